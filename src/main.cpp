@@ -6,6 +6,8 @@
 #include "app/form1.h"
 
 int main(int argc, char** argv) {
+  // Browser panes share their GL contexts with the window; set before the app.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName("XEV-Pro");
   const QString programFolder = QCoreApplication::applicationDirPath();

@@ -1,0 +1,60 @@
+// The browser pane against a page served on 127.0.0.1: load, document
+// complete, reading the body and title, filling a form; typed text placed in
+// a script stays text.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/webpane.h"
+#include "support/fixtures.h"
+
+using xev::WebPane;
+
+namespace {
+class WebPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port_ = testfixtures::port("http");
+    if (port_ == 0) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
+  }
+  QUrl page(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(path));
+  }
+  int port_ = 0;
+};
+}  // namespace
+
+TEST_F(WebPaneTest, LoadsAPageAndReadsItsTitleAndBody) {
+  WebPane pane;
+  pane.resize(400, 300);
+  QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+  pane.Navigate(page("index.html"));
+  EXPECT_TRUE(pane.Busy());
+  ASSERT_TRUE(complete.wait(20000));
+  EXPECT_FALSE(pane.Busy());
+  EXPECT_TRUE(pane.LoadSucceeded());
+  EXPECT_EQ(pane.Title(), "XEV-Pro test page");
+  EXPECT_EQ(pane.BodyText().trimmed(), "Test page");
+  EXPECT_TRUE(pane.BodyHtml().contains("Test page"));
+}
+
+TEST_F(WebPaneTest, FillsAFieldWithTextThatLooksLikeScript) {
+  WebPane pane;
+  QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+  pane.SetHtml("<html><body><form><input name='user' id='u'></form></body></html>",
+                       page(""));
+  ASSERT_TRUE(complete.wait(20000));
+  const QString hostile = QStringLiteral("a\"); alert('x'); (\"</script>\\");
+  ASSERT_TRUE(pane.FillField("user", hostile));
+  EXPECT_EQ(pane.evaluate("document.getElementById('u').value"), hostile);
+  EXPECT_FALSE(pane.FillField("nobody", "x"));
+}
+
+TEST_F(WebPaneTest, AServerThatIsNotThereEndsTheLoadAsFailed) {
+  WebPane pane;
+  QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+  pane.Navigate(QUrl("http://127.0.0.1:9/nothing"));
+  ASSERT_TRUE(complete.wait(20000));
+  EXPECT_FALSE(pane.Busy());
+  EXPECT_FALSE(pane.LoadSucceeded());
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Web pages for the tests, served on 127.0.0.1 only.
+
+Serves the files under --root. A request with a query string is answered
+from the file named after the path and the query joined by "@" when it
+exists (for example "mgetmetar.php@cccc=KDEN"), otherwise from the path's
+own file. The chosen port is written to --port-file once the server listens.
+"""
+import argparse
+import http.server
+import os
+import urllib.parse
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".php": "text/html", ".TXT": "text/plain", ".txt": "text/plain"}
+
+    def translate_path(self, path):
+        parsed = urllib.parse.urlsplit(path)
+        base = super().translate_path(parsed.path)
+        if parsed.query:
+            candidate = base + "@" + urllib.parse.unquote(parsed.query).replace("/", "%2F")
+            if os.path.isfile(candidate):
+                return candidate
+        return base
+
+    def guess_type(self, path):
+        if "@" in os.path.basename(path):
+            path = path.split("@", 1)[0]
+        return super().guess_type(path)
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, fmt, *args):
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--port-file", required=True)
+    args = parser.parse_args()
+    os.chdir(args.root)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    tmp = args.port_file + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.replace(tmp, args.port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
