@@ -21,12 +21,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-$SUDO apt-get update -q
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+fi
+
+# The central database is reached through the ODBC driver named "MariaDB
+# Unicode". Its package registers it with the driver manager when installed;
+# register it again should the driver list have lost it since.
+if ! odbcinst -q -d -n "MariaDB Unicode" >/dev/null 2>&1; then
+  $SUDO odbcinst -i -d -f /usr/share/odbc-mariadb/odbcinst.ini.template
+fi

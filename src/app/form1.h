@@ -27,6 +27,7 @@ namespace xev {
 class Designer;
 class DeparturePage;
 class PerfResultsPage;
+class ServerLink;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -117,9 +118,12 @@ class Form1 : public QWidget {
 
   // ---- navigation key dispatch (form1_dispatch.cpp) --------------------------
   void NavButton_Click(int Index);
-  // Ends the database tunnel process when one runs (the communications part
-  // starts it); safe to call with none running.
+  // Ends the database tunnel process when one runs; safe to call with none
+  // running (form1_tunnel.cpp).
   void CloseTunnel();
+  // The central server: the tunnel and the two database connections, with
+  // the server settings read from the settings folder (form1_tunnel.cpp).
+  ServerLink& server();
 
   // ---- keyboard, keypads and focus (form1_keyboard.cpp, form1_keypads.cpp) ----
   // Key preview: every key of the window comes here before the focused control.
@@ -264,6 +268,7 @@ class Form1 : public QWidget {
   void buildCompanyInfo(Designer& d);  // form1_companyinfo.cpp
   void connectSettingsEvents();        // printer page boxes (form1_companyinfo.cpp)
   bool unloaded_ = false;              // set by Form_Unload; start-up stops waiting
+  ServerLink* server_ = nullptr;       // made on first use, a child of the window
   // Splash wait until `ms` after `t0`; false when the window was unloaded.
   bool splashUntil(std::int64_t t0, int ms);  // form1_startup.cpp
   void connectShellEvents();

@@ -1,0 +1,27 @@
+// The ODBC connection string for one of the central databases: driver,
+// server and port, database and account, each value braced so that no
+// character of a password or name can end it early or add a keyword.
+#pragma once
+#include <QString>
+
+#include "comms/serversettings.h"
+
+namespace xev {
+
+// The driver's option bits the program has always connected with
+// (1 + 2 + 8 + 16 + 32 + 2048 + 16384), kept on purpose.
+inline constexpr int kOdbcOptions = 18491;
+// Seconds a single connection attempt may take, and a single read or write
+// of a statement: a server that stops answering ends in an error, never in a
+// window that hangs.
+inline constexpr int kConnectTimeoutSeconds = 3;
+inline constexpr int kReadWriteTimeoutSeconds = 15;
+
+// A value between braces, its closing braces doubled, as ODBC reads it.
+QString odbcBraced(const QString& value);
+
+// "DRIVER={...};SERVER=...;PORT=...;DATABASE={...};UID={...};PWD={...};..."
+// with no ";" at the end (the SQL layer appends to it).
+QString connectionString(const DatabaseSettings& s, int port, const QString& database);
+
+}  // namespace xev

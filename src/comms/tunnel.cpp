@@ -1,0 +1,156 @@
+#include "comms/tunnel.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace xev {
+
+namespace {
+
+// ssh is running or has failed within this time; a start that takes longer
+// is no start.
+constexpr int kStartWaitMs = 5000;
+// ssh ends at once on SIGTERM; one that does not is killed.
+constexpr int kTerminateWaitMs = 2000;
+// What ssh says on its error output is a few lines; keep no more than this.
+constexpr qsizetype kMaxErrorBytes = 16 * 1024;
+const char* const kSecretVariable = "XEV_TUNNEL_SECRET";
+
+// ssh reads an argument that begins with "-" as an option, and blanks or
+// control characters have no place in a host or user name.
+bool usableName(const QString& s) {
+  if (s.isEmpty() || s.startsWith(QLatin1Char('-'))) return false;
+  for (QChar c : s)
+    if (c.isSpace() || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
+// ssh expands "%" tokens in file settings; a literal one is doubled.
+QString literalPath(const QString& path) {
+  QString p = path;
+  return p.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// The askpass helper prints the secret that ssh passes it in its environment.
+const char* const kAskpassScript =
+    "#!/bin/sh\n"
+    "# Hands the tunnel's password to ssh; the password itself is in the\n"
+    "# environment of the ssh process only.\n"
+    "printf '%s\\n' \"$XEV_TUNNEL_SECRET\"\n";
+
+}  // namespace
+
+QStringList tunnelArguments(const TunnelSettings& s) {
+  if (!usableName(s.host) || !usableName(s.user) || !usableName(s.remoteHost)) return {};
+  QStringList args = {
+      QStringLiteral("-N"),
+      QStringLiteral("-L"),
+      QStringLiteral("127.0.0.1:%1:%2:%3").arg(s.localPort).arg(s.remoteHost).arg(s.remotePort),
+      QStringLiteral("-p"),
+      QString::number(s.port),
+      QStringLiteral("-o"),
+      QStringLiteral("ExitOnForwardFailure=yes"),
+      QStringLiteral("-o"),
+      QStringLiteral("StrictHostKeyChecking=yes"),
+  };
+  if (s.password.isEmpty()) {
+    args << QStringLiteral("-o") << QStringLiteral("BatchMode=yes");
+  } else {
+    // One try: a wrong password is refused at once instead of asked again.
+    args << QStringLiteral("-o") << QStringLiteral("BatchMode=no") << QStringLiteral("-o")
+         << QStringLiteral("NumberOfPasswordPrompts=1");
+  }
+  if (!s.knownHosts.isEmpty())
+    args << QStringLiteral("-o") << QStringLiteral("UserKnownHostsFile=\"%1\"").arg(literalPath(s.knownHosts));
+  if (!s.keyFile.isEmpty())
+    args << QStringLiteral("-i") << literalPath(s.keyFile) << QStringLiteral("-o")
+         << QStringLiteral("IdentitiesOnly=yes");
+  args << s.user + QLatin1Char('@') + s.host;
+  return args;
+}
+
+Tunnel::~Tunnel() { close(); }
+
+TunnelStart Tunnel::open(const TunnelSettings& s) {
+  if (running()) return TunnelStart::AlreadyRunning;
+  close();
+  errors_.clear();
+  failure_.clear();
+  const QStringList args = tunnelArguments(s);
+  if (args.isEmpty() || s.program.isEmpty() || s.knownHosts.contains(QLatin1Char('"'))) {
+    failure_ = QStringLiteral("The server settings name no usable host, user or known hosts file.");
+    return TunnelStart::Failed;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QString::fromLatin1(kSecretVariable));
+  if (!s.password.isEmpty()) {
+    if (!writeAskpassHelper()) {
+      failure_ = QStringLiteral("The password helper for ssh could not be written.");
+      return TunnelStart::Failed;
+    }
+    env.insert(QStringLiteral("SSH_ASKPASS"), helperDir_->filePath(QStringLiteral("askpass")));
+    env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    env.insert(QString::fromLatin1(kSecretVariable), s.password);
+  }
+  process_ = std::make_unique<QProcess>();
+  process_->setProcessEnvironment(env);
+  process_->setStandardInputFile(QProcess::nullDevice());
+  process_->setStandardOutputFile(QProcess::nullDevice());
+  process_->start(s.program, args);
+  if (!process_->waitForStarted(kStartWaitMs)) {
+    failure_ = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
+    process_.reset();
+    helperDir_.reset();
+    return TunnelStart::Failed;
+  }
+  return TunnelStart::Started;
+}
+
+void Tunnel::close() {
+  if (process_ && process_->state() != QProcess::NotRunning) {
+    process_->terminate();
+    if (!process_->waitForFinished(kTerminateWaitMs)) {
+      process_->kill();
+      process_->waitForFinished(kTerminateWaitMs);
+    }
+  }
+  process_.reset();
+  helperDir_.reset();
+}
+
+bool Tunnel::running() {
+  if (!process_) return false;
+  // Notices an ended client even when no event has been processed since.
+  process_->waitForFinished(0);
+  return process_->state() != QProcess::NotRunning;
+}
+
+bool Tunnel::hasEnded() { return process_ && !running(); }
+
+void Tunnel::collectErrors() {
+  if (!process_) return;
+  errors_ += process_->readAllStandardError();
+  if (errors_.size() > kMaxErrorBytes) errors_ = errors_.right(kMaxErrorBytes);
+}
+
+QString Tunnel::failureReason() {
+  if (!hasEnded()) return failure_;
+  collectErrors();
+  const QStringList lines = QString::fromLocal8Bit(errors_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    if (!line->trimmed().isEmpty()) return line->trimmed();
+  return QStringLiteral("ssh ended with exit code %1").arg(process_->exitCode());
+}
+
+bool Tunnel::writeAskpassHelper() {
+  helperDir_ = std::make_unique<QTemporaryDir>();  // made for the owner only
+  if (!helperDir_->isValid()) return false;
+  QFile helper(helperDir_->filePath(QStringLiteral("askpass")));
+  if (!helper.open(QIODevice::WriteOnly)) return false;
+  const QByteArray script(kAskpassScript);
+  if (helper.write(script) != script.size()) return false;
+  helper.close();
+  return helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace xev
