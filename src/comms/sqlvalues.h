@@ -1,0 +1,34 @@
+// Values bound to statements on the central databases, and the error number
+// a failed statement is reported with. Every value goes to the server bound,
+// never spliced into the statement's text.
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+namespace xev {
+
+// The error number of a connection that is closed or cannot be used: the
+// database procedures then tell the crew to press MAIN and try again.
+inline constexpr int kErrConnectionUnusable = 3709;
+// A query or connection already closed.
+inline constexpr int kErrObjectClosed = 3704;
+// A row that lacks a column position read.
+inline constexpr int kErrNoSuchColumn = 3265;
+
+// Binds a text as UTF-8 bytes: the ODBC layer would send a bound QString
+// with a terminating NUL as part of the value.
+void addTextValue(QSqlQuery& q, const QString& text);
+
+// The number a failed statement is reported with: 3709 when the connection
+// is gone (closed, lost, refused by the server mid-way), else the server's
+// own error number (0 when it gave none).
+int databaseErrorNumber(const QSqlError& e, const QSqlDatabase& db);
+
+// Runs a prepared statement; on failure throws VbError with
+// databaseErrorNumber and the driver's description.
+void execOrThrow(QSqlQuery& q, const QSqlDatabase& db);
+void execOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& sql);
+
+}  // namespace xev
