@@ -76,6 +76,7 @@ struct ShellState {
   int FocusIndex = 0;
   bool PortalSubmitted = false;
   QString StartURL;
+  QString BrowserURL;  // the address last handed to a browser pane
   std::array<QString, 24> CycleFile;
 };
 

@@ -28,6 +28,8 @@ class Designer;
 class DeparturePage;
 class PerfResultsPage;
 class ServerLink;
+class AirportSelectPage;
+class PageReaders;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -190,6 +192,10 @@ class Form1 : public QWidget {
   void HighlightLowest();
   PerfResultsPage* perfResultsPage = nullptr;  // holds the frame "PerfFrame"
 
+  // ---- airport page and page readers (form1_airport.cpp) ---------------------------
+  AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
+  PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
+
   // ---- controls -----------------------------------------------------------
   // Bezel.
   std::array<QLabel*, 17> NavButton{};
@@ -278,6 +284,7 @@ class Form1 : public QWidget {
   void buildAboutBox(Designer& d);      // form1_about.cpp
   void buildDeparture(Designer& d);     // form1_departure.cpp
   void buildPerfResults(Designer& d);   // form1_calcperf.cpp
+  void buildAirportSelect(Designer& d); // form1_airport.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

@@ -10,6 +10,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "performance/inputs/airportselectpage.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -75,13 +76,13 @@ void closeKey(Form1& f) {
       const QLineEdit* runway = nullptr;
       if (const ControlEntry* e = f.controls.find("RunwayID")) runway = qobject_cast<const QLineEdit*>(e->widget);
       step([&] { f.SetNavButton(runway && !runway->text().isEmpty() ? "A1A6B1B6B7C1C2C3" : "A1A6B1B6B7C2C3"); });
-      // ExitArptSelect(0) (performance inputs part).
+      step([&] { f.airportSelectPage->ExitArptSelect(0); });
     }
     for (QPushButton* portal : {f.Button2572, f.AccessButton3, f.Button2400})
       step([&] { portal->setEnabled(true); });
     return;
   }
-  // AirportSelect -> ExitArptSelect(0) (performance inputs part).
+  if (f.controls.shown("AirportSelect")) step([&] { f.airportSelectPage->ExitArptSelect(0); });
 }
 void nextKey(Form1& f) {
   // First match.
@@ -179,14 +180,27 @@ void Form1::NavButton_Click(int Index) {
     case kClose: closeKey(*this); break;
     case kNext: nextKey(*this); break;
     case kTestClr: clearKey(*this); break;
+    case kRwy:
+      step([&] { setForeColor(NavButton[kRwy], kVbWindowText); });
+      step([&] { showAtPagePosition(airportSelectPage->AirportSelect); });
+      step([&] { airportSelectPage->FetchMetar(); });
+      break;
+    case kEnter:
+      // Then, on other pages, the step to the next box, the message post and
+      // the risk upload.
+      if (controls.shown("AirportSelect")) step([&] { airportSelectPage->ExitArptSelect(1); });
+      break;
+    case kMakeDefault:
+      // A "Risk Report" caption opens the risk report (risk part).
+      if (NavButton[kMakeDefault]->text() != QLatin1String("Risk Report"))
+        step([&] { airportSelectPage->ExitArptSelect(2); });
+      break;
     // Waiting for their parts:
-    //   Rwy: the airport list and FetchMetar (performance inputs);
     //   Crew, Fuel, Bags: the station pages (weight and balance);
     //   NOS: websites(20); Email: the address page (communications);
     //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
     //   HOT: the holdover clock page (deicing);
-    //   ENTER: the message post and risk upload;
-    //   Make Default: RiskReport / ExitArptSelect(2).
+    //   Make Default: RiskReport (risk).
     default: break;
   }
 }

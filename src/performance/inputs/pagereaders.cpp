@@ -1,0 +1,115 @@
+#include "performance/inputs/pagereaders.h"
+
+#include "app/designer.h"
+#include "app/form1.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/portalreading.h"
+#include "performance/inputs/websettings.h"
+#include "platform/clock.h"
+#include "platform/vberror.h"
+#include "platform/vbtext.h"
+#include "platform/wait.h"
+#include "platform/webpane.h"
+
+namespace xev {
+
+namespace {
+constexpr int kMsPerSecond = 1000;
+constexpr int kAirportIdLength = 4;
+
+// Every step of a reader runs like this: a failing step is skipped.
+template <typename F>
+void step(F&& statement) {
+  resumeNext(std::forward<F>(statement));
+}
+}  // namespace
+
+PageReaders::PageReaders(Form1& form, Designer& d) : f_(form) {
+  Label11 = d.label(&form, "Label11", -1, "", 0, 0, 0, 0);
+  Label11->hide();
+}
+
+void PageReaders::waitSeconds(std::int64_t startSeconds, int seconds, const std::function<bool()>& done) {
+  const std::int64_t left = (startSeconds + seconds) * kMsPerSecond - clock().monotonicMs();
+  if (left > 0) waitFor(int(left), done);
+}
+
+void PageReaders::FillLabel(int Index) {
+  const std::int64_t startSeconds = clock().monotonicMs() / kMsPerSecond;
+  switch (Index) {
+    case 0:
+      step([&] { f_.airportSelectPage->readMetarPage(); });
+      break;
+    case 1:
+      readPortalMenu(startSeconds);
+      break;
+    case 2:
+      readVersionPage(startSeconds);
+      break;
+    default:
+      break;
+  }
+  step([&] {
+    const int i = f_.st.shell.FocusIndex;
+    if (i >= 0 && i < f_.controls.count() && f_.controls.at(i).widget) f_.controls.at(i).widget->setFocus();
+  });
+}
+
+void PageReaders::readPortalMenu(std::int64_t startSeconds) {
+  const QString portal = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
+  // The password is read only from the configured portal's own pages.
+  auto onMenuPage = [&] {
+    return WebBrowser3 && isOnServer(WebBrowser3->LocationURL(), portal) &&
+           WebBrowser3->Title().contains(QLatin1String(kPortalMenuTitle));
+  };
+  AirportSelectPage* airport = f_.airportSelectPage;
+  // The METAR label shows "METAR" again unless it shows the current
+  // airport's report.
+  auto resetMetarLabel = [&] {
+    if (Left(airport->Label9->text(), kAirportIdLength) != airport->AirportID->text())
+      airport->Label9->setText(QStringLiteral("METAR"));
+  };
+  waitSeconds(startSeconds, kPortalWaitSeconds, onMenuPage);
+  if (!onMenuPage()) {
+    step(resetMetarLabel);
+    return;
+  }
+  // The page excerpt holds the password: it goes into no control.
+  QString excerpt;
+  step([&] { excerpt = portalExcerpt(WebBrowser3->BodyHtml()); });
+  step([&] { WebBrowser3->hide(); });
+  step([&] {
+    if (const auto password = portalPasswordFrom(excerpt)) f_.st.settings.PortalPW = *password;
+  });
+  step(resetMetarLabel);
+  step([&] {
+    f_.AccessButton3->setEnabled(true);
+    f_.Button2572->setEnabled(true);
+  });
+}
+
+void PageReaders::readVersionPage(std::int64_t startSeconds) {
+  auto onVersionPage = [&] { return WebBrowser4 && WebBrowser4->Title() == QLatin1String(kVersionPageTitle); };
+  waitSeconds(startSeconds, kVersionWaitSeconds, onVersionPage);
+  if (!onVersionPage()) {
+    f_.setWindowTitle(plainCaption());
+    return;
+  }
+  step([&] { Label11->setText(WebBrowser4->BodyText().trimmed()); });
+  const QString published = Label11->text();
+  const QString notice = updateNotice(published);
+  const bool update = published != buildVersion();
+  f_.setWindowTitle(update ? notice : plainCaption());
+  step([&] {
+    const QString& url = f_.st.shell.BrowserURL;
+    if (!url.isEmpty()) f_.airportSelectPage->WebBrowser2->Navigate(QUrl::fromEncoded(url.toUtf8()));
+  });
+  if (!update) return;
+  for (int blink = 0; blink < kUpdateNoticeBlinks; ++blink) {
+    waitFor(kUpdateNoticeBlinkMs);
+    f_.setWindowTitle(f_.windowTitle() == notice ? plainCaption() : notice);
+  }
+  f_.setWindowTitle(notice);
+}
+
+}  // namespace xev

@@ -1,0 +1,29 @@
+// The outside web servers the page readers talk to: the weather service that
+// serves the METAR pages and the portal whose main-menu page carries the
+// portal password. The operator keeps them in "XEVWeb.ini" in the settings
+// folder ([Web] MetarServer=..., PortalServer=...); a missing file or key
+// keeps the built-in value.
+#pragma once
+#include <QString>
+#include <QUrl>
+
+namespace xev {
+
+inline constexpr const char* kWebSettingsFile = "XEVWeb.ini";
+
+struct WebSettings {
+  // Scheme and host (and port) of the weather service's public server.
+  QString metarServer = QStringLiteral("https://weather.noaa.gov");
+  // Scheme and host of the portal; empty until the portal's address is
+  // configured, and then no page is trusted with the portal password.
+  QString portalServer;
+};
+
+// Reads the settings file at `path`; missing keys keep their built-in values.
+WebSettings readWebSettings(const QString& path);
+
+// True when `page` lies on `server`: same scheme, host and port. An empty or
+// unreadable server matches nothing.
+bool isOnServer(const QUrl& page, const QString& server);
+
+}  // namespace xev

@@ -1,0 +1,141 @@
+// The airport page on the demo departure files, started as the program
+// starts: the airport box's key filter, the runway list of an airport, the
+// runway pick and the keys the page lights. Nothing here fetches a report:
+// the page stays hidden while its airport changes, as at start-up.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/forecolor.h"
+#include "app/navprofile.h"
+#include "app/startupfixture.h"
+#include "performance/inputs/airportselectpage.h"
+#include "platform/webpane.h"
+
+namespace xev::testing {
+namespace {
+
+class AirportPage : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    copyAllDemo();
+    for (const char* name : {"EVuroDPid.qtz", "EVuroDP.qtz"}) copyDemo(name);
+    start();
+    page = form->airportSelectPage;
+  }
+  QStringList listed(const QListWidget* list) const {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+  }
+  AirportSelectPage* page = nullptr;
+};
+
+TEST_F(AirportPage, TakesOverTheWindowsAirportBoxAndList) {
+  EXPECT_EQ(page->AirportID, form->AirportID);
+  EXPECT_EQ(page->List3, form->List3);
+  EXPECT_EQ(page->AirportID->parentWidget(), page->AirportSelect);
+  EXPECT_EQ(page->List3->parentWidget(), page->AirportSelect);
+  EXPECT_EQ(form->findChildren<QLineEdit*>("AirportID").size(), 1);
+  EXPECT_EQ(form->findChildren<QListWidget*>("List3").size(), 1);
+}
+
+TEST_F(AirportPage, StartUpListsTheAirportsAndLoadsTheHomeAirportsRunways) {
+  EXPECT_EQ(listed(page->List3), (QStringList{"KXYZ", "KXVA", "KXWB", "CXQE"}));
+  EXPECT_EQ(page->AirportID->text(), "KXYZ");
+  // The home airport's records lie apart in the file: all of them, in file order.
+  EXPECT_EQ(listed(page->List1), (QStringList{"09L", "27R", "4"}));
+  EXPECT_TRUE(page->AirportSelect->isHidden());
+  EXPECT_EQ(page->Label9->text(), "METAR");
+}
+
+TEST_F(AirportPage, TypedLowerCaseLettersBecomeUpperCase) {
+  page->AirportID->clear();
+  QTest::keyClicks(page->AirportID, "kx9-b");
+  EXPECT_EQ(page->AirportID->text(), "KX9-B");
+}
+
+TEST_F(AirportPage, ShortIdentifierShowsNoReportLoadsNoRunwaysAndLightsTheNoAirportKeys) {
+  page->AirportSelect->show();
+  page->AirportID->setText("KXY");
+  EXPECT_EQ(page->Label9->text(), "METAR");
+  EXPECT_EQ(page->List1->count(), 0);
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B6B7C2C3");
+  for (int key : {0, 12, 13, 15, 16}) EXPECT_EQ(foreColor(form->NavButton[std::size_t(key)]), kVbYellow) << key;
+  EXPECT_EQ(foreColor(form->NavButton[kNavKeyEnter]), kVbWindowText);
+}
+
+TEST_F(AirportPage, ClickingAnAirportLoadsItsRunwaysOnlyWithAFourCharacterIdentifier) {
+  page->AirportID->setText("KX");
+  page->List3->setCurrentRow(1);  // KXVA
+  EXPECT_EQ(page->AirportID->text(), "KX");
+  EXPECT_EQ(page->List1->count(), 0);
+
+  page->AirportID->setText("KXYZ");
+  page->List3->setCurrentRow(2);  // KXWB
+  EXPECT_EQ(page->AirportID->text(), "KXWB");
+  EXPECT_EQ(listed(page->List1), (QStringList{"04", "22"}));
+}
+
+TEST_F(AirportPage, ReopeningTheSameAirportKeepsItsRunwaysWithoutReadingTheFile) {
+  ASSERT_EQ(page->List1->count(), 3);
+  // A file that could no longer be read would empty the list if it were read.
+  form->files.channel(form->st.departure.DPFNum).close();
+  page->List3_Click();
+  EXPECT_EQ(listed(page->List1), (QStringList{"09L", "27R", "4"}));
+}
+
+TEST_F(AirportPage, AnIdentifierOutsideTheListHasNoRunwaysAndStaysAsTyped) {
+  page->List3->setCurrentRow(-1);  // as the shown page leaves it for an unlisted airport
+  page->AirportID->setText("KQQQ");
+  page->List3_Click();
+  EXPECT_EQ(page->List1->count(), 0);
+  EXPECT_EQ(page->AirportID->text(), "KQQQ");
+}
+
+TEST_F(AirportPage, PickingARunwayShowsItsLengthsAndLightsAccept) {
+  page->AirportSelect->show();
+  page->List1->setCurrentRow(1);
+  EXPECT_EQ(page->RunwayID->text(), "27R");
+  EXPECT_EQ(page->Label10[4]->text(), "12500");
+  EXPECT_EQ(page->Label10[5]->text(), "12000");
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1A6B6B7C1C2C3");
+  page->RunwayID->clear();
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1A6B6B7C2C3");
+}
+
+TEST_F(AirportPage, ChangingTheAirportForgetsTheRunwayAndTheReport) {
+  page->List1->setCurrentRow(0);
+  page->MetarFound = 1;
+  page->AirportID->setText("KXW");
+  EXPECT_TRUE(page->RunwayID->text().isEmpty());
+  EXPECT_EQ(page->List1->count(), 0);
+  EXPECT_EQ(page->MetarFound, 0);
+}
+
+TEST_F(AirportPage, LeavingRestoresTheEnterKeyAndTheWeatherKeys) {
+  form->NavButton[kNavKeyEnter]->setText("Accept");
+  page->AirportSelect->show();
+  page->ExitArptSelect(0);
+  EXPECT_TRUE(page->AirportSelect->isHidden());
+  EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "ENTER");
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1A2B7C1C3");
+  EXPECT_EQ(page->AirportID->text(), "KXYZ");
+}
+
+TEST_F(AirportPage, MakeDefaultStoresTheAirportAsHomeAirport) {
+  page->AirportID->setText("KXVA");
+  page->ExitArptSelect(2);
+  EXPECT_TRUE(read(programFile("XEVPassword.qtz")).contains("\"KXVA\""));
+  EXPECT_FALSE(form->NewFirstFrame->isHidden());
+}
+
+TEST_F(AirportPage, TheBrowserIsHiddenUntilAPageIsLoadedForReading) {
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
+  EXPECT_EQ(form->controls.widget("WebBrowser2"), page->WebBrowser2);
+}
+
+}  // namespace
+}  // namespace xev::testing

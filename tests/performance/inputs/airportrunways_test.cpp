@@ -1,0 +1,108 @@
+// The runways of an airport read from the runway file, on the demo files and
+// on small files that show the edge cases.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "datafiles/datafiles.h"
+#include "performance/inputs/airportrunways.h"
+#include "platform/qstring_print.h"
+#include "platform/vberror.h"
+#include "support/testpaths.h"
+
+using xev::RunwayRecord;
+
+namespace {
+
+// The runway file opened as start-up opens it, and its records' start.
+struct OpenRunwayFile {
+  explicit OpenRunwayFile(const QString& folder) {
+    files.folders.programFolder = files.folders.DataFolder = files.folders.ACFolder = folder;
+    files.StripJunk("EVuroDP.qtz", kChannel);
+    start = files.channel(kChannel).position() - 1;
+  }
+  std::vector<RunwayRecord> runways(const QString& airport) {
+    return xev::readAirportRunways(files.channel(kChannel), start, airport);
+  }
+  static constexpr int kChannel = 10;
+  xev::DataFiles files;
+  std::int64_t start = 0;
+};
+
+TEST(AirportRunways, DemoAirportSpreadOverTheFileListsAllItsRunwaysInFileOrder) {
+  OpenRunwayFile file(testpaths::demoDir());
+  const auto kxyz = file.runways("KXYZ");
+  ASSERT_EQ(kxyz.size(), 3u);
+  EXPECT_EQ(kxyz[0], (RunwayRecord{"5280", "09L", "12500", "0.4", "11800"}));
+  EXPECT_EQ(kxyz[1].id, "27R");
+  EXPECT_EQ(kxyz[2], (RunwayRecord{"5280", "4", "8000", "-999", "7600"}));
+  // Read again from the start: the file stays open at its end in between.
+  EXPECT_EQ(file.runways("KXYZ"), kxyz);
+  EXPECT_EQ(file.runways("KXVA").size(), 2u);
+}
+
+TEST(AirportRunways, IdentifierComparedExactly) {
+  OpenRunwayFile file(testpaths::demoDir());
+  EXPECT_TRUE(file.runways("kxyz").empty());
+  EXPECT_TRUE(file.runways("KXY").empty());
+  EXPECT_TRUE(file.runways("").empty());
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+TEST(AirportRunways, MoreThanSixteenRunwaysAreAllListed) {
+  QTemporaryDir dir;
+  QByteArray text = "\"# test runways\"\r\n";
+  for (int i = 1; i <= 18; ++i)
+    text += QByteArray("\"0x00000000\",\"0x0000\",\"KBIG\",100,\"") + QByteArray::number(i) +
+            "\",5000,0,\"NONE\",0,0,4900,0,0\r\n";
+  writeFile(dir.filePath("EVuroDP.qtz"), text);
+  OpenRunwayFile file(dir.path());
+  const auto big = file.runways("KBIG");
+  ASSERT_EQ(big.size(), 18u);
+  EXPECT_EQ(big.back().id, "18");
+}
+
+TEST(AirportRunways, NumbersInTheirShortestFormAndARecordCutShortEndsTheList) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("EVuroDP.qtz"),
+            "\"# test runways\"\r\n"
+            "\"0x00000000\",\"0x0000\",\"KAAA\",0100.0,\"09\",5000.00,-0.50,\"NONE\",0,0,4900.0,0,0\r\n"
+            "\"0x00000000\",\"0x0000\",\"KAAA\",100,\"27\",5000\r\n");
+  OpenRunwayFile file(dir.path());
+  const auto runways = file.runways("KAAA");
+  ASSERT_EQ(runways.size(), 1u);
+  EXPECT_EQ(runways[0], (RunwayRecord{"100", "09", "5000", "-0.5", "4900"}));
+}
+
+TEST(AirportRunways, ClosedFileIsAnError) {
+  xev::Channel closed;
+  EXPECT_THROW(xev::readAirportRunways(closed, 0, "KXYZ"), xev::VbError);
+}
+
+struct RunwayNumberCase {
+  const char* id;
+  const char* number;
+};
+
+class RunwayNumber : public ::testing::TestWithParam<RunwayNumberCase> {};
+
+TEST_P(RunwayNumber, IsTheFirstTwoCharacters) {
+  EXPECT_EQ(xev::runwayNumberText(GetParam().id), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, RunwayNumber,
+                         ::testing::Values(RunwayNumberCase{"09L", "09"}, RunwayNumberCase{"4", "4"},
+                                           RunwayNumberCase{"27", "27"}, RunwayNumberCase{"", ""}),
+                         [](const auto& info) { return "Id_" + std::string(*info.param.id ? info.param.id : "empty"); });
+
+TEST(RunwaySlope, MissingSlopeShownAsNA) {
+  EXPECT_EQ(xev::slopeShown("-999"), "NA");
+  EXPECT_EQ(xev::slopeShown("-0.4"), "-0.4");
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+<html><head><title>METAR lookup (test)</title></head>
+<body><p>Current weather observations. Enter a four-letter station identifier.</p></body></html>
