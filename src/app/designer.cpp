@@ -87,6 +87,16 @@ QCheckBox* Designer::checkBox(QWidget* parent, const QString& name, int index, c
   return c;
 }
 
+QRadioButton* Designer::optionButton(QWidget* parent, QButtonGroup* group, const QString& name, int index,
+                                     const QString& caption, int left, int top, int width, int height,
+                                     double fontSize) {
+  auto* b = new QRadioButton(caption, parent);
+  setPointSize(b, fontSize);
+  place(b, name, index, ControlKind::OptionButton, left, top, width, height);
+  group->addButton(b, index);
+  return b;
+}
+
 QComboBox* Designer::comboBox(QWidget* parent, const QString& name, int left, int top, int width) {
   auto* c = new QComboBox(parent);
   place(c, name, -1, ControlKind::ComboBox, left, top, width, 315);

@@ -2,6 +2,7 @@
 // twips per pixel, every control added to the window's collection in the order
 // it is made, and each given its object name so that tests can find it.
 #pragma once
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/controls.h"
 
@@ -32,6 +34,11 @@ class Designer {
                       int left, int top, int width, int height, double fontSize = 8.25);
   QCheckBox* checkBox(QWidget* parent, const QString& name, int index, const QString& caption,
                       int left, int top, int width, int height, double fontSize = 8.25);
+  // An option button; the members of one choice share `group`, which makes
+  // them exclusive and numbers them by their index.
+  QRadioButton* optionButton(QWidget* parent, QButtonGroup* group, const QString& name, int index,
+                             const QString& caption, int left, int top, int width, int height,
+                             double fontSize = 8.25);
   QComboBox* comboBox(QWidget* parent, const QString& name, int left, int top, int width);
   QListWidget* listBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 

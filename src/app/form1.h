@@ -30,6 +30,8 @@ class PerfResultsPage;
 class ServerLink;
 class AirportSelectPage;
 class PageReaders;
+class WeatherPage;
+class ConfigurationPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -77,6 +79,8 @@ class Form1 : public QWidget {
   void ResetMainButtons();
   // Places a page at the standard page position and brings it to the front.
   void showAtPagePosition(QWidget* page);
+  // Moves a page to the standard page position without showing it.
+  void placeAtPagePosition(QWidget* page);
   void NavButton_MouseDown(int Index);  // the lamp test
   void NavButton_MouseUp(int Index);
   void FlashBtn(QWidget* Btn, const QString& FlashON);
@@ -108,7 +112,7 @@ class Form1 : public QWidget {
   void AccessButton1_Click();   // Setup
   void AccessButton2_Click();   // Defaults
   void AccessButton6_Click();   // Email
-  void AccessButton10_Click();  // Field Conditions
+  void AccessButton10_Click();  // Field Conditions (form1_weather.cpp)
   void AccessButton11_Click();  // Performance
   void AccessButton12_Click();  // Departure
   void Button1320_Click();      // W&B
@@ -180,6 +184,10 @@ class Form1 : public QWidget {
   // ---- departure climb-gradient page (form1_departure.cpp) ---------------------
   void ShowDP();
   DeparturePage* departurePage = nullptr;  // holds the frame "Departure"
+
+  // ---- weather and configuration pages (form1_weather.cpp) ---------------------
+  WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
+  ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
 
   // ---- performance rows and slots (form1_perfinput.cpp) ------------------------
   // The engine's outside inputs read from the window and its state.
@@ -283,6 +291,7 @@ class Form1 : public QWidget {
   void buildPrinterPage(Designer& d);   // form1_printer.cpp
   void buildAboutBox(Designer& d);      // form1_about.cpp
   void buildDeparture(Designer& d);     // form1_departure.cpp
+  void buildWeatherPages(Designer& d);  // form1_weather.cpp
   void buildPerfResults(Designer& d);   // form1_calcperf.cpp
   void buildAirportSelect(Designer& d); // form1_airport.cpp
   void connectKeyboard();               // form1_keyboard.cpp

@@ -72,6 +72,7 @@ void Form1::buildDesign() {
   List2->setFont(listFont);
 
   buildDeparture(d);
+  buildWeatherPages(d);
   buildPerfResults(d);
   buildAboutBox(d);
 

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -36,8 +37,11 @@ void saveKey(Form1& f) {
 }
 
 void backKey(Form1& f) {
-  // First match. Departure -> Weather (performance inputs part) comes first.
-  if (f.controls.shown("Departure")) return;
+  // First match.
+  if (f.controls.shown("Departure")) {
+    step([&] { f.weatherPage->Weather(); });
+    return;
+  }
   if (f.controls.shown("Main")) {
     step([&] { f.ShowDP(); });
     return;

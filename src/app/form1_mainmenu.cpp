@@ -59,10 +59,6 @@ void Form1::AccessButton6_Click() {
   // Mail settings page (MailSetup).
 }
 
-void Form1::AccessButton10_Click() {
-  // Airport, runway and weather entry (Perfstartup, Weather).
-}
-
 void Form1::AccessButton11_Click() {
   // Performance configuration (CalcTO).
 }

@@ -33,8 +33,10 @@ static QPoint pagePosition(Single scaleX, Single scaleY) {
                 twipsToPixels(scaledTwips(scaleY, kPageTop, ty), ty));
 }
 
+void Form1::placeAtPagePosition(QWidget* page) { page->move(pagePosition(st.layout.ScaleX, st.layout.ScaleY)); }
+
 void Form1::showAtPagePosition(QWidget* page) {
-  page->move(pagePosition(st.layout.ScaleX, st.layout.ScaleY));
+  placeAtPagePosition(page);
   page->raise();
   page->show();
 }

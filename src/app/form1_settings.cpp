@@ -7,6 +7,8 @@
 #include "app/programprinter.h"
 #include "app/settingsbinding.h"
 #include "datafiles/settingspassword.h"
+#include "performance/engine/chartdirectory.h"
+#include "performance/inputs/configurationpage.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -90,8 +92,8 @@ void Form1::SaveCompany() {
 
   // 5. Reloading the aircraft's weight-and-balance definition and redrawing
   //    its trip page belong to the weight-and-balance part (not built yet).
-  // 6. Preparing the performance configuration page again belongs to the
-  //    performance inputs part (not built yet).
+  // 6. The chart selection again, for an aircraft with a chart directory.
+  if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
 
   // 7. Back to the main menu.
   Framesoff();

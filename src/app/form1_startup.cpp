@@ -11,6 +11,8 @@
 #include "app/programprinter.h"
 #include "app/startupreads.h"
 #include "datafiles/aircraftlist.h"
+#include "performance/engine/chartdirectory.h"
+#include "performance/inputs/configurationpage.h"
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
@@ -79,8 +81,11 @@ void Form1::Form_Load() {
   loadDepartureProcedures(*this, run);  // 25
   readPasswordFileSecond(*this, run);   // 26
 
-  // 27: the performance set-up of the current aircraft runs here once the
-  //     performance inputs part is built. 28: so does hiding its seat map.
+  // 27: the chart selection of an aircraft with a chart directory.
+  run([&] {
+    if (aircraftHasCharts(folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
+  });
+  // 28: hiding the seat map belongs to the weight-and-balance part.
   run([&] { CheckAlerts(); });
   run([&] { Adjust_Screen_To_Resolution(st.layout.FitFactorX, st.layout.FitFactorY); });
   run([&] {

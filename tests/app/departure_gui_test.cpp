@@ -10,6 +10,7 @@
 #include "app/departurepage.h"
 #include "app/navprofile.h"
 #include "shellfixture.h"
+#include "support/pagelook.h"
 
 namespace xev {
 namespace {
@@ -123,19 +124,8 @@ TEST_F(DepartureTest, LookOfThePage) {
   form->ShowDP();
   page().FtNMGradient->setText("300");
   page().DPtop->setText("4500");
-  const QRect area = page().Departure->rect();
-  const auto children = page().Departure->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  ASSERT_GE(children.size(), 20);
-  for (int i = 0; i < children.size(); ++i) {
-    const QWidget* w = children[i];
-    EXPECT_TRUE(area.contains(w->geometry())) << w->objectName().toStdString();
-    if (const auto* l = qobject_cast<const QLabel*>(w)) {
-      EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
-    }
-    for (int j = i + 1; j < children.size(); ++j)
-      EXPECT_FALSE(w->geometry().intersects(children[j]->geometry()))
-          << w->objectName().toStdString() << " / " << children[j]->objectName().toStdString();
-  }
+  ASSERT_GE(page().Departure->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 20);
+  testlook::expectTidyPage(page().Departure);
   const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
   if (!dir.isEmpty()) {
     EXPECT_TRUE(form->grab().save(QDir(dir).filePath("departure.png")));

@@ -1,0 +1,36 @@
+// The weather entry page and the configuration page in the window: built
+// with the other pages; the main menu's "Field Conditions" key opens the
+// weather page after preparing the chart selection.
+#include "app/designer.h"
+#include "app/form1.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/stationcaptions.h"
+#include "performance/inputs/weatherpage.h"
+
+namespace xev {
+
+namespace {
+// Where the pages are designed: beside the head with the other pages.
+constexpr int kDesignLeft = 8400;
+constexpr int kWeatherDesignTop = 44000, kConfigurationDesignTop = 48000;  // twips
+constexpr int kFirstRunwayConditionSlot = 26;
+}  // namespace
+
+void Form1::buildWeatherPages(Designer& d) {
+  weatherPage = new WeatherPage(*this, d, kDesignLeft, kWeatherDesignTop);
+  configurationPage = new ConfigurationPage(*this, d, kDesignLeft, kConfigurationDesignTop);
+  // The page objects hold only pointers to their frames' controls; each
+  // goes with its frame.
+  WeatherPage* weather = weatherPage;
+  QObject::connect(weather->FirstFrame, &QObject::destroyed, [weather] { delete weather; });
+  ConfigurationPage* configuration = configurationPage;
+  QObject::connect(configuration->Main, &QObject::destroyed, [configuration] { delete configuration; });
+}
+
+void Form1::AccessButton10_Click() {
+  weatherPage->RWcond->setText(stationName(*this, kFirstRunwayConditionSlot));
+  configurationPage->Perfstartup();
+  weatherPage->Weather();
+}
+
+}  // namespace xev

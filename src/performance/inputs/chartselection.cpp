@@ -1,0 +1,173 @@
+// Chart selection: captions, option stepping, the directory scan, the ticks,
+// the reset of the chart state and the runway values.
+#include "performance/inputs/chartselection.h"
+
+#include <cmath>
+
+#include "performance/engine/slotvalues.h"
+#include "platform/vberror.h"
+#include "platform/vbtext.h"
+
+namespace xev {
+
+namespace {
+constexpr int kFlapUp = 0;
+constexpr int kFlapDown = 100;  // the landing-gear style "down" setting of some charts
+constexpr int kInFlight = 1;
+constexpr int kLastListedSlot = 20;  // clearcharts empties positions 0..20
+constexpr int kClearedStepInputs = 10;  // and the step inputs 0..9
+
+// Val of a text the program wrote itself or read from a data file; a number
+// too large for any setting reads as none.
+std::optional<double> valueOf(const QString& text) {
+  double v = 0;
+  if (resumeNext([&] { v = Val(text); }) != 0) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+QString segmentCaption(int segment) {
+  switch (segment) {
+    case 1: return QStringLiteral("InFlight");
+    case 2: return QStringLiteral("Landing");
+    default: return QStringLiteral("Takeoff");
+  }
+}
+
+int segmentAfter(const QString& caption, int segment) {
+  if (caption == QLatin1String("Takeoff")) return 1;
+  if (caption == QLatin1String("InFlight")) return 2;
+  if (caption == QLatin1String("Landing")) return 0;
+  return segment;
+}
+
+QString flapKeyCaption(const QString& flapText) {
+  const double v = valueOf(flapText).value_or(kFlapUp);
+  if (v == kFlapUp) return QStringLiteral("Flaps Up");
+  if (v == kFlapDown) return QStringLiteral("Flaps Down");
+  return QStringLiteral("Flaps ") + flapText;
+}
+
+QString flapKeyCaption(int segment, const QString& flapText) {
+  if (segment == kInFlight) return QStringLiteral("Flaps Up");
+  return flapKeyCaption(flapText);
+}
+
+OptionChoice optionOrFirst(const StationSlotText& slotText, int index) {
+  auto captionOf = [&](int option) {
+    const int slot = kFirstOptionCaptionSlot + option;
+    if (option < 0 || slot > kLastStationSlot) return QString();
+    return slotText(slot);
+  };
+  const QString own = captionOf(index);
+  if (!own.isEmpty()) return {own, index};
+  return {captionOf(0), 0};
+}
+
+int iceIndexAfter(int IceIndex) {
+  const int next = IceIndex + 1;
+  return kFirstOptionCaptionSlot + next > kLastStationSlot || next < 0 ? 0 : next;
+}
+
+int runwayConditionAfter(int RwyCondIndex) {
+  const int next = RwyCondIndex + 1;
+  return next >= kRunwayConditionCount || next < 0 ? 0 : next;
+}
+
+int flapIndexAfter(const std::array<QString, kFlapListSize>& FlapList, int FlapIndex) {
+  const int next = FlapIndex + 1;
+  if (next < 0 || next >= kFlapListSize) return 0;
+  return FlapList[std::size_t(next)].isEmpty() ? 0 : next;
+}
+
+QString defaultFlapText(const QString& ACFlap) {
+  const std::optional<double> v = valueOf(ACFlap);
+  if (!v) return QString();
+  QString text;
+  if (resumeNext([&] { text = Format(*v, u"#0"); }) != 0) return QString();
+  return text;
+}
+
+std::vector<QString> selectCharts(const std::vector<ChartDirRecord>& records, const SelectionChoice& choice,
+                                  std::array<QString, kFlapListSize>& FlapList) {
+  std::vector<QString> titles;
+  const bool flapChosen = choice.flapIndex >= 0 && choice.flapIndex < kFlapListSize;
+  for (const ChartDirRecord& rec : records) {
+    if (rec.DirACId != choice.acType || rec.DirSegment != choice.segment) continue;
+    // The flap list: first appearance, six settings at most.
+    const QString flap = Format(rec.DirFlap, u"#0");
+    for (int s = 0; s < kFlapsOffered; ++s) {
+      QString& slot = FlapList[std::size_t(s)];
+      if (slot == flap || slot.isEmpty()) {
+        slot = flap;
+        break;
+      }
+    }
+    // The chart list, read after the flap list so that a first record can
+    // offer the setting it is listed under.
+    if (!flapChosen) continue;
+    const QString& chosen = FlapList[std::size_t(choice.flapIndex)];
+    if (chosen.isEmpty() || valueOf(chosen) != double(rec.DirFlap)) continue;
+    if (rec.DirIce != choice.iceIndex || rec.DirRwyCond != choice.rwyCondIndex) continue;
+    if (int(titles.size()) < kLastChartPosition) titles.push_back(rec.DirChartName);
+  }
+  return titles;
+}
+
+std::array<int, kChartPositions> chartTicks(const std::array<QString, kChartPositions>& ChartTitle,
+                                            Single ReqGradient, int DPTop) {
+  std::array<int, kChartPositions> tick{};
+  for (int i = kFirstChartPosition; i <= kLastChartPosition; ++i) {
+    const QString& c = ChartTitle[std::size_t(i)];
+    if (c == tabularDataTitle()) continue;
+    if (c == takeoffPathTitle() && (ReqGradient == 0 || DPTop == 0)) continue;
+    tick[std::size_t(i)] = 1;
+    // A takeoff-path chart replaces the plain takeoff-data chart listed just
+    // before it; a negative gradient or height does not.
+    if (c == takeoffPathTitle() && ChartTitle[std::size_t(i - 1)] == takeoffDataTitle() && ReqGradient > 0 &&
+        DPTop > 0)
+      tick[std::size_t(i - 1)] = 0;
+  }
+  return tick;
+}
+
+void clearcharts(PerfState& perf) {
+  for (int i = 0; i <= kLastListedSlot; ++i) {
+    const auto s = std::size_t(i);
+    perf.config.ChartTitle[s].clear();
+    perf.config.ChartTick[s] = 0;
+    perf.params.ParamName[s].clear();
+    perf.params.CondValue[s].clear();
+    perf.params.ParamValue[s] = 0;
+    perf.rows.SlotText[s].clear();
+    perf.rows.RowName[s].clear();
+    perf.rows.MajorName[s].clear();
+    perf.rows.MinorName[s].clear();
+  }
+  // The row names are gone, so no row is left to compute.
+  perf.rows.RowCount = 0;
+  perf.chart.MajorLabel0.clear();
+  perf.chart.MinorLabel0.clear();
+  for (int k = 0; k < kClearedStepInputs; ++k) perf.chart.StepInput[std::size_t(k)] = 0;
+  perf.env.LevelOffHgt = 0;
+}
+
+std::optional<int> runwayLengthFeet(const QString& RLengthText, int MetricUnits) {
+  int feet = 0;
+  const int err = resumeNext([&] {
+    feet = CInt(Val(RLengthText));
+    if (MetricUnits == 1) feet = CInt(feet * kFeetPerMetreEntry);
+  });
+  if (err != 0) return std::nullopt;
+  return feet;
+}
+
+std::optional<Single> requiredGradient(const QString& RequiredGradientText, bool bankNeeded) {
+  double v = 0;
+  if (resumeNext([&] { v = ValComma(RequiredGradientText); }) != 0) return std::nullopt;
+  const Single g = Sng(Sng(v) + (bankNeeded ? 1 : 0));
+  if (!std::isfinite(g)) return std::nullopt;
+  return g;
+}
+
+}  // namespace xev

@@ -1,0 +1,161 @@
+// The configuration page: its design, the chart selection run on every
+// choice, and the selector keys. The selection rules are chartselection.h's;
+// here the page reads its boxes and keys and writes the results back.
+#include "performance/inputs/configurationpage.h"
+
+#include "app/departurepage.h"
+#include "app/designer.h"
+#include "app/form1.h"
+#include "performance/engine/chartdirectory.h"
+#include "performance/inputs/chartselection.h"
+#include "performance/inputs/stationcaptions.h"
+#include "performance/inputs/weatherpage.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips
+constexpr int kKeyLeft = 1275, kKeyWidth = 3000, kKeyHeight = 900;
+constexpr int kKeyTop[] = {300, 1440, 2580};
+constexpr double kKeyFontPoints = 14;
+
+enum KeyRow { SegmentRow, FlapRow, IceRow };
+}  // namespace
+
+ConfigurationPage::ConfigurationPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+  Main = d.frame(&form, "Main", designCaption(), left, top, kPageWidth, kPageHeight);
+  auto key = [&](const char* name, int index, const char* caption, KeyRow row) {
+    auto* b = d.button(Main, name, index, caption, kKeyLeft, kKeyTop[row], kKeyWidth, kKeyHeight, kKeyFontPoints);
+    QFont font = b->font();
+    font.setBold(true);
+    b->setFont(font);
+    return b;
+  };
+  Seg[0] = key("Seg", 0, "Takeoff", SegmentRow);
+  Flap = key("Flap", -1, "Flaps 0", FlapRow);
+  Ice = key("Ice", -1, "Ice Off", IceRow);
+  // The chart list is kept on tick boxes that are never shown: the
+  // selection is automatic.
+  for (int k = 0; k < kTickBoxCount; ++k) {
+    Yes_[std::size_t(k)] = d.checkBox(Main, "Yes_", k, "", 0, 0, 0, 0);
+    Yes_[std::size_t(k)]->hide();
+  }
+  connectEvents();
+}
+
+void ConfigurationPage::connectEvents() {
+  QObject::connect(Seg[0], &QPushButton::clicked, Main, [this] { Seg_Click(0); });
+  QObject::connect(Flap, &QPushButton::clicked, Main, [this] { Flap_Click(); });
+  QObject::connect(Ice, &QPushButton::clicked, Main, [this] { Ice_Click(); });
+}
+
+void ConfigurationPage::Perfstartup() {
+  AppState& st = f_.st;
+  PerfConfiguration& c = st.perf.config;
+  WeatherPage& weather = *f_.weatherPage;
+  DeparturePage& departure = *f_.departurePage;
+
+  f_.placeAtPagePosition(Main);
+
+  // The runway values the engine reads. An entry that does not fit is
+  // refused by the environment step before any computation; until then it
+  // counts as none.
+  st.perf.env.RwyLength = runwayLengthFeet(weather.RLength->text(), st.settings.MetricUnits).value_or(0);
+  st.perf.env.ReqGradient =
+      requiredGradient(departure.RequiredGradient->text(), departure.BankNeeded[1]->isChecked()).value_or(0);
+  st.perf.rows.ResultsValid = 0;
+
+  const OptionChoice ice = optionOrFirst([this](int slot) { return stationWeight(f_, slot); }, c.IceIndex);
+  Ice->setText(ice.caption);
+  c.IceIndex = ice.index;
+
+  if (st.aircraft.PerfInitDone == 0) {
+    for (int s = 0; s < kFlapsOffered; ++s) c.FlapList[std::size_t(s)].clear();
+    st.aircraft.PerfInitDone = 1;
+  }
+
+  Seg[0]->setText(segmentCaption(c.Segment));
+  if (c.Segment == 0) {
+    c.FlapList[0] = defaultFlapText(st.aircraft.ACFlap[std::size_t(st.aircraft.safeIndex())]);
+    Flap->setText(flapKeyCaption(c.flapText()));
+  }
+
+  const OptionChoice condition =
+      optionOrFirst([this](int slot) { return stationName(f_, slot); }, c.RwyCondIndex);
+  weather.RWcond->setText(condition.caption);
+  c.RwyCondIndex = condition.index;
+
+  clearcharts();
+  // An aircraft without a chart directory lists no charts.
+  const QString acType = st.aircraft.currentType();
+  const ChartDirectory dir = readChartDirectory(
+      f_.files, chartDirectoryFileName(st.aircraft.HaveACInfo == 1, st.aircraft.CurrentAC, acType));
+  const std::vector<QString> titles =
+      selectCharts(dir.records, {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    const std::size_t slot = k + kFirstChartPosition;
+    c.ChartTitle[slot] = titles[k];
+    Yes_[slot]->setText(titles[k]);
+  }
+
+  Flap->setText(flapKeyCaption(c.Segment, c.flapText()));
+  Ice->setVisible(!Ice->text().isEmpty());
+  Seg[0]->show();
+  Flap->show();
+  SelectAll();
+}
+
+void ConfigurationPage::clearcharts() {
+  xev::clearcharts(f_.st.perf);
+  for (QCheckBox* tick : Yes_) {
+    tick->setText(QString());
+    tick->setChecked(false);
+    tick->hide();
+  }
+}
+
+void ConfigurationPage::SelectAll() {
+  if (!isShown(Main)) return;
+  PerfConfiguration& c = f_.st.perf.config;
+  const std::array<int, kChartPositions> ticks = chartTicks(c.ChartTitle, f_.st.perf.env.ReqGradient,
+                                                            f_.st.perf.env.DPTop);
+  for (int i = kFirstChartPosition; i <= kLastChartPosition; ++i) {
+    const auto s = std::size_t(i);
+    Yes_[s]->setChecked(ticks[s] == 1);
+    c.ChartTick[s] = ticks[s];
+  }
+}
+
+void ConfigurationPage::SegAssign() {
+  PerfConfiguration& c = f_.st.perf.config;
+  c.Segment = segmentAfter(Seg[0]->text(), c.Segment);
+  c.FlapIndex = 0;
+  f_.st.aircraft.PerfInitDone = 0;  // the new segment's flap list is built afresh
+  Perfstartup();
+}
+
+void ConfigurationPage::fFlap() {
+  PerfConfiguration& c = f_.st.perf.config;
+  c.FlapIndex = flapIndexAfter(c.FlapList, c.FlapIndex);
+  Flap->setText(flapKeyCaption(c.flapText()));
+  Flap->show();
+  Perfstartup();
+}
+
+void ConfigurationPage::fIce() {
+  PerfConfiguration& c = f_.st.perf.config;
+  c.IceIndex = iceIndexAfter(c.IceIndex);
+  Perfstartup();
+}
+
+void ConfigurationPage::fRWcond() {
+  PerfConfiguration& c = f_.st.perf.config;
+  c.RwyCondIndex = runwayConditionAfter(c.RwyCondIndex);
+  Perfstartup();
+}
+
+void ConfigurationPage::Seg_Click(int) { SegAssign(); }
+void ConfigurationPage::Flap_Click() { fFlap(); }
+void ConfigurationPage::Ice_Click() { fIce(); }
+
+}  // namespace xev

@@ -1,0 +1,60 @@
+// The "Configuration" page (frame "Main"): three keys stacked one above the
+// other choose the flight segment, the flap setting and the ice protection;
+// the runway-condition key of the weather page chooses the fourth. Each press
+// steps its choice and lists at once the aircraft's charts that match all
+// four; the listed charts are ticked for the computation on hidden tick boxes
+// (Yes_), the crew never picks them by hand.
+#pragma once
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <array>
+
+#include "performance/engine/perfstate.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+// Tick boxes Yes_(0..19): member k carries the title of chart position k.
+inline constexpr int kTickBoxCount = 20;
+
+class ConfigurationPage {
+ public:
+  ConfigurationPage(Form1& form, Designer& d, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* Main = nullptr;
+  std::array<QPushButton*, 1> Seg{};  // the segment key, member 0 of its array
+  QPushButton* Flap = nullptr;
+  QPushButton* Ice = nullptr;
+  std::array<QCheckBox*, kTickBoxCount> Yes_{};  // never shown
+
+  // ---- procedures -------------------------------------------------------------
+  // Refreshes the runway length and required gradient handed to the engine,
+  // the captions, the flap list and the chart list for the current choices,
+  // then ticks the charts.
+  void Perfstartup();
+  // Empties the chart list and the engine's working state of a computation.
+  void clearcharts();
+  // Ticks the listed charts; only while the page is shown.
+  void SelectAll();
+  void SegAssign();  // Takeoff -> InFlight -> Landing -> Takeoff
+  void fFlap();
+  void fIce();
+  void fRWcond();
+
+  // ---- event handlers -----------------------------------------------------------
+  void Seg_Click(int Index);
+  void Flap_Click();
+  void Ice_Click();
+
+  static QString designCaption() { return QStringLiteral("Configuration"); }
+
+ private:
+  void connectEvents();
+  Form1& f_;
+};
+
+}  // namespace xev

@@ -1,0 +1,100 @@
+// The weather and departure entries turned into the environment the engine
+// computes with: runway slope (percent), departure height (ft MSL), field
+// elevation (ft; metres in the boxes when metric units are on), required
+// gradient (percent), runway length (ft) and number, wind (degrees, knots),
+// altimeter setting (inches of mercury), temperatures (degrees Celsius) and
+// the density altitude (ft). An entry that cannot be held by its value is
+// refused with a message naming it, never stored wrapped or rounded away.
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "performance/engine/altimeter.h"
+#include "performance/engine/atmosphere.h"
+#include "platform/vbtext.h"
+
+namespace xev {
+
+// Height given to a required gradient that names no height, in the unit of
+// the entry (feet, or metres with metric units).
+inline constexpr int kDefaultDepartureHeight = 1500;
+
+// An entry refused: the box at fault (its control name) and why.
+struct EntryRefusal {
+  QString box;
+  QString message;
+};
+
+// The boxes the departure height and field elevation come from.
+struct HeightEntries {
+  QString Slope;
+  QString Elevation;
+  QString FtNMGradient;      // obstacle height (ft above ground) in obstacle mode
+  QString DPtop;             // altitude (ft MSL), or obstacle distance in obstacle mode
+  QString RequiredGradient;  // percent
+  bool obstacleMode = false;  // the departure page's unit label reads "Ft"
+  int MetricUnits = 0;
+};
+
+struct HeightValues {
+  Single RwySlope = 0;
+  int DPTop = 0;      // ft MSL, after the metric conversion
+  int FieldElev = 0;  // ft, after the metric conversion
+  // New text of the departure page's DPtop box (the default height, or a
+  // height above the field made MSL), in the entry's own unit.
+  std::optional<QString> DPtopShows;
+  std::optional<EntryRefusal> refusal;
+};
+
+// Slope, departure height and field elevation. A required gradient without
+// a height gets 1500; a height at or below the field elevation is taken as
+// above the field; metric entries are converted to feet.
+HeightValues departureHeights(const HeightEntries& in);
+
+// The boxes read after the departure height is settled.
+struct WeatherEntries {
+  QString RequiredGradient;
+  QString RLength;
+  QString RNumber;
+  QString WindSpeed;
+  QString WindDirection;
+  QString Barometric;
+  QString OAT;
+  QString DP;
+  bool fahrenheit = false;  // TempScale(1) "F" chosen
+  int MetricUnits = 0;      // only to check that the runway length fits in feet
+};
+
+// The captions of the altimeter label as the environment step leaves it:
+// hectopascals, or inches ("in", not the "In Hg" of the box's own change).
+inline QString environmentHectopascalCaption() { return QStringLiteral("hP"); }
+inline QString environmentInchCaption() { return QStringLiteral("in"); }
+
+struct WeatherValues {
+  Single ReqGradient = 0;
+  int RwyLength = 0;  // as typed: the metric conversion is the chart selection's
+  int RwyNumber = 0;
+  int WindSpd = 0;
+  int WindDir = 0;
+  AltimeterReading altimeter;  // accepted, refused, or the maintenance setting
+  QString baroCaption;         // the label's caption once accepted
+  int TempUnit = 0;            // -1 for Fahrenheit
+  Single OATC = 0;
+  Single DewPointC = 0;
+  std::optional<EntryRefusal> refusal;
+};
+
+// Required gradient, runway, wind, altimeter and temperatures. Stops at the
+// maintenance altimeter setting (not a setting to compute with), leaving
+// `altimeter` saying so.
+WeatherValues weatherValues(const WeatherEntries& in);
+
+// Density and pressure altitude at the field; a refusal when the entries
+// give no real atmosphere (a temperature below absolute zero...).
+struct AtmosphereOutcome {
+  AtmosphereResult result;
+  std::optional<EntryRefusal> refusal;
+};
+AtmosphereOutcome fieldAtmosphere(const AtmosphereInputs& in);
+
+}  // namespace xev

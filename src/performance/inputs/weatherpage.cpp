@@ -1,0 +1,206 @@
+// The weather entry page: its design and its handlers. The arithmetic is in
+// weatherentries.h and the engine's altimeter and atmosphere helpers; the
+// handlers move texts and values.
+#include "performance/inputs/weatherpage.h"
+
+#include <QButtonGroup>
+
+#include "app/departurepage.h"
+#include "app/designer.h"
+#include "app/focusevents.h"
+#include "app/form1.h"
+#include "performance/engine/altimeter.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/weatherentries.h"
+#include "platform/messagebox.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips
+constexpr int kCaptionLeft = 120, kCaptionWidth = 2100;
+constexpr int kFirstBox = 2280, kSeparator = 3270, kSecondBox = 3540, kUnit = 4530;
+constexpr int kBoxWidth = 960, kSeparatorWidth = 240, kUnitWidth = 900, kOptionWidth = 480;
+constexpr int kBoxHeight = 405, kLabelHeight = 285, kLabelDrop = 60;
+constexpr int kRowTop[] = {150, 735, 1320, 1905, 2490, 3075};
+constexpr int kConditionKeyWidth = 2220, kConditionKeyHeight = 465;
+constexpr double kPageFontPoints = 9.75;
+
+enum Row { WindRow, TemperatureRow, PressureRow, FieldRow, RunwayRow, ConditionRow };
+
+// The boxes that stand on the departure page; the rest are this page's.
+bool onDeparturePage(const QString& box) {
+  return box == QLatin1String("DPtop") || box == QLatin1String("FtNMGradient") ||
+         box == QLatin1String("RequiredGradient");
+}
+
+QString maintenanceSettingMessage(const QString& entry) {
+  return QStringLiteral("The altimeter entry \"%1\" is the maintenance setting, not an altimeter setting. "
+                        "Enter the altimeter setting to compute takeoff or landing data.")
+      .arg(entry);
+}
+}  // namespace
+
+WeatherPage::WeatherPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+  FirstFrame = d.frame(&form, "FirstFrame", designCaption(), left, top, kPageWidth, kPageHeight);
+  auto caption = [&](Row row, const char* text) {
+    Label[std::size_t(row)] = d.label(FirstFrame, "Label", row, text, kCaptionLeft, kRowTop[row] + kLabelDrop,
+                                      kCaptionWidth, kLabelHeight, kPageFontPoints);
+  };
+  auto box = [&](const char* name, Row row, int leftAt) {
+    auto* t = d.textBox(FirstFrame, name, -1, "", leftAt, kRowTop[row], kBoxWidth, kBoxHeight, kPageFontPoints);
+    t->setAlignment(Qt::AlignRight);
+    return t;
+  };
+  auto between = [&](int index, const char* text, Row row) {
+    auto* l = d.label(FirstFrame, "Separator", index, text, kSeparator, kRowTop[row] + kLabelDrop,
+                      kSeparatorWidth, kLabelHeight, kPageFontPoints);
+    l->setAlignment(Qt::AlignHCenter);
+    Separator[std::size_t(index)] = l;
+  };
+
+  caption(WindRow, "Wind Direction / Speed");
+  caption(TemperatureRow, "OAT / Dew Point");
+  caption(PressureRow, "Barometric Pressure");
+  caption(FieldRow, "Field Elev/Rwy Slope");
+  caption(RunwayRow, "Runway Length / Num");
+  caption(ConditionRow, "Runway Condition");
+
+  // The boxes in the order the Up and Down keys step through them.
+  WindDirection = box("WindDirection", WindRow, kFirstBox);
+  between(0, "@", WindRow);
+  WindSpeed = box("WindSpeed", WindRow, kSecondBox);
+  KnotsLabel = d.label(FirstFrame, "KnotsLabel", -1, "Kt", kUnit, kRowTop[WindRow] + kLabelDrop, kUnitWidth,
+                       kLabelHeight, kPageFontPoints);
+  OAT = box("OAT", TemperatureRow, kFirstBox);
+  between(1, "/", TemperatureRow);
+  DP = box("DP", TemperatureRow, kSecondBox);
+  auto* scale = new QButtonGroup(FirstFrame);
+  TempScale[0] = d.optionButton(FirstFrame, scale, "TempScale", 0, "C", kUnit, kRowTop[TemperatureRow],
+                                kOptionWidth, kBoxHeight, kPageFontPoints);
+  TempScale[1] = d.optionButton(FirstFrame, scale, "TempScale", 1, "F", kUnit + kOptionWidth,
+                                kRowTop[TemperatureRow], kOptionWidth, kBoxHeight, kPageFontPoints);
+  TempScale[0]->setChecked(true);
+  Barometric = box("Barometric", PressureRow, kFirstBox);
+  baroLabel = d.label(FirstFrame, "baroLabel", -1, inchCaption(), kSeparator + 90, kRowTop[PressureRow] + kLabelDrop,
+                      kUnitWidth, kLabelHeight, kPageFontPoints);
+  Elevation = box("Elevation", FieldRow, kFirstBox);
+  between(2, "/", FieldRow);
+  Slope = box("Slope", FieldRow, kSecondBox);
+  RLength = box("RLength", RunwayRow, kFirstBox);
+  between(3, "/", RunwayRow);
+  RNumber = box("RNumber", RunwayRow, kSecondBox);
+  RWcond = d.button(FirstFrame, "RWcond", -1, designRunwayCondition(), kFirstBox, kRowTop[ConditionRow] - 30,
+                    kConditionKeyWidth, kConditionKeyHeight, kPageFontPoints);
+  connectEvents();
+}
+
+void WeatherPage::connectEvents() {
+  QObject::connect(Barometric, &QLineEdit::textChanged, FirstFrame, [this] { Barometric_Change(); });
+  QObject::connect(RWcond, &QPushButton::clicked, FirstFrame, [this] { RWcond_Click(); });
+}
+
+void WeatherPage::Weather() {
+  f_.Framesoff();
+  f_.showAtPagePosition(FirstFrame);
+  f_.SetNavButton("A1A2B7C1C3");  // Main, Rwy, Next, ENTER, Test
+  giveFocus(WindDirection);
+  WindDirection->setCursorPosition(int(WindDirection->text().size()));
+}
+
+void WeatherPage::Barometric_Change() {
+  const AltimeterReading r = fBarometric(Barometric->text());
+  // A refused entry is usually one still being typed ("10" on the way to
+  // "1013"): it changes nothing yet, and moving on refuses it with a message.
+  if (r.accepted) {
+    f_.st.perf.env.Altimeter = r.inHg;
+    baroLabel->setText(r.unitCaption);
+    // Runs this handler again on the rewritten text, which reads as inches.
+    if (!r.rewrittenText.isEmpty()) Barometric->setText(r.rewrittenText);
+  }
+  Barometric->show();
+  baroLabel->show();
+}
+
+void WeatherPage::refuseEntry(const EntryRefusal& refusal) {
+  if (onDeparturePage(refusal.box))
+    f_.ShowDP();
+  else
+    Weather();
+  MsgBox(refusal.message);
+  if (auto* box = qobject_cast<QLineEdit*>(f_.controls.widget(refusal.box))) {
+    giveFocus(box);
+    box->selectAll();
+  }
+}
+
+bool WeatherPage::ShowMain() {
+  AppState& st = f_.st;
+  DeparturePage& departure = *f_.departurePage;
+  st.perf.rows.ResultsValid = 0;
+
+  const HeightValues heights =
+      departureHeights({Slope->text(), Elevation->text(), departure.FtNMGradient->text(), departure.DPtop->text(),
+                        departure.RequiredGradient->text(), departure.obstacleMode(), st.settings.MetricUnits});
+  if (heights.refusal) {
+    refuseEntry(*heights.refusal);
+    return false;
+  }
+  // Runs the box's change handler, which in obstacle mode recomputes the
+  // required gradient; the gradient is read after it.
+  if (heights.DPtopShows) departure.DPtop->setText(*heights.DPtopShows);
+
+  const WeatherValues v =
+      weatherValues({departure.RequiredGradient->text(), RLength->text(), RNumber->text(), WindSpeed->text(),
+                     WindDirection->text(), Barometric->text(), OAT->text(), DP->text(), TempScale[1]->isChecked(),
+                     st.settings.MetricUnits});
+  if (v.altimeter.maintenance) {
+    // The weight-and-balance pages read the maintenance setting; nothing
+    // is computed with it.
+    st.perf.env.Altimeter = v.altimeter.inHg;
+    refuseEntry({QStringLiteral("Barometric"), maintenanceSettingMessage(Barometric->text())});
+    return false;
+  }
+  if (v.refusal) {
+    refuseEntry(*v.refusal);
+    return false;
+  }
+  if (!v.altimeter.rewrittenText.isEmpty()) Barometric->setText(v.altimeter.rewrittenText);
+  baroLabel->setText(v.baroCaption);
+
+  const AtmosphereOutcome atmosphere = fieldAtmosphere(
+      {v.altimeter.inHg, heights.FieldElev, v.OATC, v.DewPointC, st.settings.SuppressNegPA == 1});
+  if (atmosphere.refusal) {
+    refuseEntry(*atmosphere.refusal);
+    return false;
+  }
+
+  PerfEnvironment& env = st.perf.env;
+  env.RwySlope = heights.RwySlope;
+  env.DPTop = heights.DPTop;
+  env.FieldElev = heights.FieldElev;
+  env.ReqGradient = v.ReqGradient;
+  env.RwyLength = v.RwyLength;
+  env.RwyNumber = v.RwyNumber;
+  env.WindSpd = v.WindSpd;
+  env.WindDir = v.WindDir;
+  env.Altimeter = v.altimeter.inHg;
+  // The density altitude leaves the station pressure (hPa) in BaroSetting.
+  env.BaroSetting = atmosphere.result.stationPressureHpa;
+  env.TempUnit = v.TempUnit;
+  env.OATC = v.OATC;
+  env.DewPointC = v.DewPointC;
+  env.PressAlt = atmosphere.result.pressAlt;
+  env.DensityAlt = atmosphere.result.densityAlt;
+
+  Barometric->show();
+  baroLabel->show();
+  f_.configurationPage->Main->show();
+  f_.SetNavButton("A1B1B7");  // Main, Back, Next
+  f_.configurationPage->Perfstartup();
+  return true;
+}
+
+void WeatherPage::RWcond_Click() { f_.configurationPage->fRWcond(); }
+
+}  // namespace xev

@@ -1,0 +1,69 @@
+// The weather entry page "Enter Weather Data" (frame "FirstFrame"): wind
+// (degrees, knots), OAT and dew point (degrees C or F), altimeter setting
+// (inHg, hPa, or inHg x 100), field elevation and runway slope, runway length
+// and number, and the runway-condition key. Its entries, with those of the
+// departure page, become the engine's environment when the crew moves on to
+// the "Configuration" page.
+#pragma once
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+namespace xev {
+
+class Designer;
+class Form1;
+struct EntryRefusal;
+
+class WeatherPage {
+ public:
+  // Builds the page's controls at their design places inside a new frame on
+  // the window, adding each to the window's control collection.
+  WeatherPage(Form1& form, Designer& d, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* FirstFrame = nullptr;
+  QLineEdit* WindDirection = nullptr;  // degrees
+  QLineEdit* WindSpeed = nullptr;      // knots
+  QLineEdit* OAT = nullptr;
+  QLineEdit* DP = nullptr;             // dew point
+  std::array<QRadioButton*, 2> TempScale{};  // "C", "F"
+  QLineEdit* Barometric = nullptr;     // inHg, hPa or inHg x 100
+  QLabel* baroLabel = nullptr;         // the unit Barometric was last read in
+  QLineEdit* Elevation = nullptr;      // ft (metres with metric units)
+  QLineEdit* Slope = nullptr;          // percent
+  QLineEdit* RLength = nullptr;        // ft (metres with metric units)
+  QLineEdit* RNumber = nullptr;        // runway heading in tens of degrees
+  QPushButton* RWcond = nullptr;       // runway condition, stepped by a press
+  std::array<QLabel*, 6> Label{};      // the row captions
+  std::array<QLabel*, 4> Separator{};  // "@", "/", "/", "/" between the paired boxes
+  QLabel* KnotsLabel = nullptr;        // "Kt"
+
+  // ---- procedures and event handlers ------------------------------------------
+  // Shows the page alone, lights its keys and puts the caret at the end of
+  // the wind direction.
+  void Weather();
+  // The altimeter box changed: reads it into the altimeter setting and
+  // labels its unit; an inch value typed without its point gets the point.
+  void Barometric_Change();
+  // Copies the entries of this page and of the departure page into the
+  // environment, shows "Configuration" and selects its charts. False when an
+  // entry cannot be used: the crew is taken to that entry with a message,
+  // the "Configuration" page stays closed and the caller goes no further.
+  bool ShowMain();
+  void RWcond_Click();
+
+  static QString designCaption() { return QStringLiteral("Enter Weather Data"); }
+  static QString designRunwayCondition() { return QStringLiteral("Dry Runway"); }
+
+ private:
+  void connectEvents();
+  // Shows the page holding the refused entry, says why and focuses it.
+  void refuseEntry(const EntryRefusal& refusal);
+  Form1& f_;
+};
+
+}  // namespace xev
