@@ -106,8 +106,11 @@ AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top
 
   Label5[2] = label("Label5", 2, "Zulu Time", kInfoLeft, 1170, 1260, 285);
   Label17 = label("Label17", -1, "", kInfoLeft + 1320, 1170, 1080, 285);
-  Label10[0] = label("Label10", 0, "Press ACCEPT to use data or CLOSE to cancel", kInfoLeft, 1500, kInfoWidth, 390);
-  Label10[1] = label("Label10", 1, "Press MAKE DEFAULT to set default airport.", kInfoLeft, 1890, kInfoWidth, 390);
+  // The two key hints, each on two lines.
+  Label10[0] = d.label(AirportSelect, "Label10", 0, "Press ACCEPT to use data or CLOSE to cancel", kInfoLeft, 1470,
+                       kInfoWidth, 420);
+  Label10[1] = d.label(AirportSelect, "Label10", 1, "Press MAKE DEFAULT to set default airport.", kInfoLeft, 1875,
+                       kInfoWidth, 420);
   for (int i : {0, 1}) Label10[std::size_t(i)]->setWordWrap(true);
 
   Label9 = label("Label9", -1, "METAR", kAirportLeft, kMetarTop, kPageWidth - 2 * kAirportLeft, kMetarHeight);

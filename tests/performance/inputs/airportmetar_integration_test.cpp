@@ -204,3 +204,20 @@ INSTANTIATE_TEST_SUITE_P(Servers, MetarFailure,
 
 }  // namespace
 }  // namespace xev::testing
+
+namespace xev::testing {
+namespace {
+
+// Pictures of the pages for a person to look at, when asked for with
+// XEV_SCREENSHOT_DIR.
+TEST_F(AirportMetar, Screenshots) {
+  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
+  setTime(12, 53);
+  pressRwy();
+  page->List1->setCurrentRow(0);
+  EXPECT_TRUE(form->grab().save(dir + "/airport_page.png"));
+}
+
+}  // namespace
+}  // namespace xev::testing
