@@ -10,6 +10,7 @@
 #include "app/navprofile.h"
 #include "performance/inputs/metardecode.h"
 #include "performance/inputs/metarfetch.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
 #include "platform/webpane.h"
 
@@ -55,15 +56,6 @@ class AirportIdKeyPress : public QObject {
   QLineEdit* box_;
 };
 
-QLineEdit* weatherBox(Form1& f, const char* name) { return qobject_cast<QLineEdit*>(f.controls.widget(name)); }
-
-void setWeatherBox(Form1& f, const char* name, const QString& text) {
-  if (QLineEdit* box = weatherBox(f, name)) box->setText(text);
-}
-
-void setWeatherPageEnabled(Form1& f, bool enabled) {
-  if (QWidget* page = f.controls.widget("FirstFrame")) page->setEnabled(enabled);
-}
 }  // namespace
 
 AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top) : f_(form) {
@@ -157,7 +149,7 @@ void AirportSelectPage::FetchMetar() {
   }
   f_.NavButton[kNavKeyEnter]->setText(acceptCaption());
   AirportID->setFocus();
-  setWeatherPageEnabled(f_, false);
+  f_.weatherPage->FirstFrame->setEnabled(false);
   if (Label9->text().contains(metarDesignText()) && AirportID->text().size() > kAirportIdLength - 1) FillMetar();
 }
 
@@ -221,36 +213,37 @@ void AirportSelectPage::List1_Click() {
 void AirportSelectPage::RunwayID_Change() { setKeys(RunwayID->text().isEmpty() ? kKeysAirport : kKeysAirportRunway); }
 
 void AirportSelectPage::ExitArptSelect(int Index) {
-  setWeatherPageEnabled(f_, true);
+  WeatherPage& weather = *f_.weatherPage;
+  weather.FirstFrame->setEnabled(true);
   AirportSelect->hide();
   setKeys(kKeysAfterLeaving);
   f_.NavButton[kNavKeyEnter]->setText("ENTER");
 
   if (Index == 0) {
-    for (const char* box : {"Elevation", "Slope", "RLength", "RNumber"}) setWeatherBox(f_, box, "");
+    for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength, weather.RNumber}) box->clear();
   } else if (Index == 2) {
     f_.SaveCompany();
   } else if (Index == 1) {
     const int i = List1->currentRow();
     if (i >= 0 && i < int(runways.size())) {
       const RunwayRecord& r = runways[std::size_t(i)];
-      setWeatherBox(f_, "Elevation", r.elevation);
-      setWeatherBox(f_, "Slope", slopeShown(r.slope));
-      setWeatherBox(f_, "RLength", r.takeoffLength);
-      setWeatherBox(f_, "RNumber", runwayNumberText(r.id));
+      weather.Elevation->setText(r.elevation);
+      weather.Slope->setText(slopeShown(r.slope));
+      weather.RLength->setText(r.takeoffLength);
+      weather.RNumber->setText(runwayNumberText(r.id));
     } else {
-      for (const char* box : {"Elevation", "Slope", "RLength"}) setWeatherBox(f_, box, "");
-      setWeatherBox(f_, "RNumber", RunwayID->text());
+      for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength}) box->clear();
+      weather.RNumber->setText(RunwayID->text());
     }
     // A label without a report (a fetch message, the design text) leaves
     // the weather boxes as they are. The altimeter comes last: writing it
     // converts and labels it.
     if (const auto w = decodeMetar(Label9->text())) {
-      setWeatherBox(f_, "WindDirection", w->WindDirection);
-      setWeatherBox(f_, "WindSpeed", w->WindSpeed);
-      setWeatherBox(f_, "OAT", w->OAT);
-      setWeatherBox(f_, "DP", w->DP);
-      setWeatherBox(f_, "Barometric", w->Barometric);
+      weather.WindDirection->setText(w->WindDirection);
+      weather.WindSpeed->setText(w->WindSpeed);
+      weather.OAT->setText(w->OAT);
+      weather.DP->setText(w->DP);
+      weather.Barometric->setText(w->Barometric);
     }
   }
 }

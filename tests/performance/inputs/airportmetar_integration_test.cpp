@@ -11,6 +11,7 @@
 #include "app/forecolor.h"
 #include "app/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/webpane.h"
 #include "webfixture.h"
 
@@ -202,6 +203,33 @@ INSTANTIATE_TEST_SUITE_P(Servers, MetarFailure,
                          ::testing::Values(FailureCase{"ServerStopped", true}, FailureCase{"ServerAnswersAnError", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AirportMetar, AcceptCopiesTheRunwayAndDecodesTheReportIntoTheWeatherPage) {
+  setTime(12, 53);
+  WeatherPage& weather = *form->weatherPage;
+  weather.Weather();
+  form->NavButton_Click(kNavKeyRwy);
+  ASSERT_FALSE(page->AirportSelect->isHidden());
+  EXPECT_FALSE(weather.FirstFrame->isEnabled());
+  page->List1->setCurrentRow(0);  // 09L
+
+  form->NavButton_Click(kNavKeyEnter);
+
+  EXPECT_TRUE(page->AirportSelect->isHidden());
+  EXPECT_TRUE(weather.FirstFrame->isEnabled());
+  EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "ENTER");
+  EXPECT_EQ(weather.WindDirection->text(), "270");
+  EXPECT_EQ(weather.WindSpeed->text(), "15");
+  EXPECT_EQ(weather.OAT->text(), "-05");
+  EXPECT_EQ(weather.DP->text(), "-10");
+  EXPECT_EQ(weather.Barometric->text(), "29.92");
+  EXPECT_EQ(weather.baroLabel->text(), "In Hg");
+  EXPECT_FLOAT_EQ(form->st.perf.env.Altimeter, 29.92f);
+  EXPECT_EQ(weather.Elevation->text(), "5280");
+  EXPECT_EQ(weather.Slope->text(), "0.4");
+  EXPECT_EQ(weather.RLength->text(), "12500");
+  EXPECT_EQ(weather.RNumber->text(), "09");
+}
+
 }  // namespace
 }  // namespace xev::testing
 
@@ -209,14 +237,18 @@ namespace xev::testing {
 namespace {
 
 // Pictures of the pages for a person to look at, when asked for with
-// XEV_SCREENSHOT_DIR.
+// XEV_SCREENSHOT_DIR: the airport page with its runways and report, then the
+// weather page after Accept.
 TEST_F(AirportMetar, Screenshots) {
   const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
   setTime(12, 53);
-  pressRwy();
+  form->weatherPage->Weather();
+  form->NavButton_Click(kNavKeyRwy);
   page->List1->setCurrentRow(0);
   EXPECT_TRUE(form->grab().save(dir + "/airport_page.png"));
+  form->NavButton_Click(kNavKeyEnter);
+  EXPECT_TRUE(form->grab().save(dir + "/weather_after_accept.png"));
 }
 
 }  // namespace

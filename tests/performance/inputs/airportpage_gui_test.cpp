@@ -11,6 +11,7 @@
 #include "app/navprofile.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/webpane.h"
 
 namespace xev::testing {
@@ -24,6 +25,23 @@ class AirportPage : public StartupFixture {
     for (const char* name : {"EVuroDPid.qtz", "EVuroDP.qtz"}) copyDemo(name);
     start();
     page = form->airportSelectPage;
+    weather = form->weatherPage;
+  }
+  // The weather page's boxes in the order wind, OAT, dew point, altimeter,
+  // elevation, slope, length, number.
+  QStringList weatherBoxes() const {
+    QStringList texts;
+    for (const QLineEdit* box : {weather->WindDirection, weather->WindSpeed, weather->OAT, weather->DP,
+                                 weather->Barometric, weather->Elevation, weather->Slope, weather->RLength,
+                                 weather->RNumber})
+      texts << box->text();
+    return texts;
+  }
+  void fillWeatherBoxes() {
+    for (QLineEdit* box : {weather->WindDirection, weather->WindSpeed, weather->OAT, weather->DP, weather->Elevation,
+                           weather->Slope, weather->RLength, weather->RNumber})
+      box->setText("7");
+    weather->Barometric->setText("30.01");
   }
   QStringList listed(const QListWidget* list) const {
     QStringList items;
@@ -31,6 +49,7 @@ class AirportPage : public StartupFixture {
     return items;
   }
   AirportSelectPage* page = nullptr;
+  WeatherPage* weather = nullptr;
 };
 
 TEST_F(AirportPage, TakesOverTheWindowsAirportBoxAndList) {
@@ -123,6 +142,64 @@ TEST_F(AirportPage, LeavingRestoresTheEnterKeyAndTheWeatherKeys) {
   EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "ENTER");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1A2B7C1C3");
   EXPECT_EQ(page->AirportID->text(), "KXYZ");
+}
+
+struct AcceptCase {
+  const char* name;
+  int runwayRow;         // -1: none picked
+  const char* typedRunway;
+  const char* metar;
+  QStringList boxes;     // wind, OAT, dew point, altimeter, elevation, slope, length, number
+};
+
+std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
+
+class Accept : public AirportPage, public ::testing::WithParamInterface<AcceptCase> {};
+
+TEST_P(Accept, CopiesTheRunwayAndDecodesTheReport) {
+  const AcceptCase& c = GetParam();
+  fillWeatherBoxes();
+  page->List1->setCurrentRow(c.runwayRow);
+  if (c.runwayRow < 0) page->RunwayID->setText(c.typedRunway);
+  page->Label9->setText(c.metar);
+  page->ExitArptSelect(1);
+  EXPECT_EQ(weatherBoxes(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Accept,
+    ::testing::Values(
+        AcceptCase{"RunwayWithSlopeAndAReport", 0, "", "KXYZ 141253Z 27015G25KT 10SM M05/M10 A2992 RMK AO2",
+                   {"270", "15", "-05", "-10", "29.92", "5280", "0.4", "12500", "09"}},
+        AcceptCase{"RunwayWithoutSlopeAndAOneCharacterName", 2, "", "KXYZ 141253Z 27015KT 9999 24/18 Q1013",
+                   {"270", "15", "24", "18", "1013", "5280", "NA", "8000", "4"}},
+        AcceptCase{"NoRunwayPickedTakesTheTypedOne", -1, "31", "KXYZ 141253Z 27015KT 24/18 A2992",
+                   {"270", "15", "24", "18", "29.92", "", "", "", "31"}},
+        AcceptCase{"LabelWithoutAReportLeavesTheWeatherAlone", 0, "", "Searching earlier data",
+                   {"7", "7", "7", "7", "30.01", "5280", "0.4", "12500", "09"}},
+        AcceptCase{"MissingGroupsClearTheirBoxes", 0, "", "LRBM 262100Z AUTO VRB02KT 9999 FEW060 ///// Q////",
+                   {"", "", "", "", "", "5280", "0.4", "12500", "09"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AirportPage, HectopascalReportIsLabelledAsSuchOnTheWeatherPage) {
+  page->Label9->setText("EXYZ 141250Z 36008KT 9999 15/10 Q1013");
+  page->ExitArptSelect(1);
+  EXPECT_EQ(weather->Barometric->text(), "1013");
+  EXPECT_EQ(weather->baroLabel->text(), "hP");
+  EXPECT_NEAR(form->st.perf.env.Altimeter, 1013 / 1013.2 * 29.92, 1e-4);
+}
+
+TEST_F(AirportPage, CloseEmptiesTheRunwayBoxesAndKeepsTheAirportPage) {
+  fillWeatherBoxes();
+  page->List1->setCurrentRow(0);
+  page->Label9->setText("KXYZ 141253Z 27015KT 24/18 A2992");
+  weather->FirstFrame->setEnabled(false);
+  page->ExitArptSelect(0);
+  EXPECT_EQ(weatherBoxes(), (QStringList{"7", "7", "7", "7", "30.01", "", "", "", ""}));
+  EXPECT_EQ(page->AirportID->text(), "KXYZ");
+  EXPECT_EQ(page->RunwayID->text(), "09L");
+  EXPECT_EQ(page->Label9->text(), "KXYZ 141253Z 27015KT 24/18 A2992");
+  EXPECT_TRUE(weather->FirstFrame->isEnabled());
 }
 
 TEST_F(AirportPage, MakeDefaultStoresTheAirportAsHomeAirport) {
