@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/form1.h"
+#include "comms/isonline.h"
 
 int main(int argc, char** argv) {
   // Browser panes share their GL contexts with the window; set before the app.
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   const QString programFolder = QCoreApplication::applicationDirPath();
   const QString xevpro = QDir::home().filePath("XEVPRO");
   xev::Form1 window(programFolder, xevpro);
+  window.isOnline = xev::IsOnline;
   window.Form_Load();
   return app.exec();
 }

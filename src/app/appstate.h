@@ -8,6 +8,7 @@
 
 #include "performance/engine/perfstate.h"
 #include "platform/vbtext.h"
+#include "risk/risklines.h"
 
 namespace xev {
 
@@ -94,6 +95,7 @@ struct AppState {
   ShellState shell;
   DepartureFileState departure;
   PerfState perf;  // the performance engine's slots, rows, path and environment
+  RiskState risk;  // the risk assessment's line table and mail recipient
 };
 
 }  // namespace xev

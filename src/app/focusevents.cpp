@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace xev {
 
@@ -19,10 +20,34 @@ class FocusInFilter : public QObject {
   }
   std::function<void()> handler;
 };
+
+class KeyPressFilter : public QObject {
+ public:
+  KeyPressFilter(QWidget* w, std::function<void(QChar&)> h) : QObject(w), box_(w), handler_(std::move(h)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->text().size() != 1) return false;
+    QChar c = ke->text().at(0);
+    handler_(c);
+    if (c == ke->text().at(0)) return false;
+    QKeyEvent changed(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(c), ke->isAutoRepeat(), ke->count());
+    QCoreApplication::sendEvent(box_, &changed);
+    return true;
+  }
+
+ private:
+  QWidget* box_;
+  std::function<void(QChar&)> handler_;
+};
 }  // namespace
 
 void onFocusIn(QWidget* w, std::function<void()> handler) {
   w->installEventFilter(new FocusInFilter(w, std::move(handler)));
+}
+
+void onKeyPress(QWidget* w, std::function<void(QChar& KeyAscii)> handler) {
+  w->installEventFilter(new KeyPressFilter(w, std::move(handler)));
 }
 
 void giveFocus(QWidget* w) {

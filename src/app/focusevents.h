@@ -14,4 +14,9 @@ void onFocusIn(QWidget* w, std::function<void()> handler);
 // Gives `w` the focus and makes sure its focus handler has run once.
 void giveFocus(QWidget* w);
 
+// Installs `handler` as the key-press handler ("KeyPress") of the box `w`:
+// it sees each typed character and may change it; the box then types the
+// character the handler leaves instead of the one pressed.
+void onKeyPress(QWidget* w, std::function<void(QChar& KeyAscii)> handler);
+
 }  // namespace xev

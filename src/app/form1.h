@@ -32,6 +32,9 @@ class AirportSelectPage;
 class PageReaders;
 class WeatherPage;
 class ConfigurationPage;
+class RiskPage;
+class FRATPage;
+class RiskReportsPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -204,6 +207,13 @@ class Form1 : public QWidget {
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
 
+  // ---- flight risk assessment (src/risk/form1_risk.cpp) -------------------------
+  void RiskButton_Click();  // Risk Assess: the trip-entry page
+  void RiskReport();        // the risk report page, behind the settings password
+  RiskPage* riskPage = nullptr;                // holds the frame "Risk"
+  FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
+  RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
+
   // ---- controls -----------------------------------------------------------
   // Bezel.
   std::array<QLabel*, 17> NavButton{};
@@ -294,6 +304,7 @@ class Form1 : public QWidget {
   void buildWeatherPages(Designer& d);  // form1_weather.cpp
   void buildPerfResults(Designer& d);   // form1_calcperf.cpp
   void buildAirportSelect(Designer& d); // form1_airport.cpp
+  void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

@@ -74,6 +74,7 @@ void Form1::buildDesign() {
   buildDeparture(d);
   buildWeatherPages(d);
   buildPerfResults(d);
+  buildRiskPages(d);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -13,6 +13,8 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
+#include "risk/fratpage.h"
+#include "risk/riskreportspage.h"
 
 namespace xev {
 
@@ -32,8 +34,8 @@ void saveKey(Form1& f) {
   if (f.controls.shown("CompanyInfo")) step([&] { f.SaveCompany(); });
   if (f.controls.shown("AircraftSelect")) step([&] { f.ACSelection(); });
   if (f.controls.shown("WBCalcFrame")) step([&] { f.SaveAC(); });
-  // WBMailSetup -> SaveMail, SetupLinks -> SaveLinks (communications part);
-  // FRATFrame -> SaveRisk (risk part).
+  // WBMailSetup -> SaveMail, SetupLinks -> SaveLinks (communications part).
+  if (f.controls.shown("FRATFrame")) step([&] { f.fratPage->SaveRisk(); });
 }
 
 void backKey(Form1& f) {
@@ -62,8 +64,13 @@ void printKey(Form1& f) {
     step([&] { f.SetPrinter(); });
     return;
   }
-  // FRATFrame -> PrintRiskReport; otherwise PrintTOLDCard and MakeMessage(1)
-  // (communications part).
+  if (f.controls.shown("FRATFrame")) {
+    // A typed answer being entered is complete once the leg is printed.
+    step([&] { f.fratPage->completeTypedEntry(); });
+    step([&] { f.fratPage->PrintRiskReport(); });
+    return;
+  }
+  // Otherwise PrintTOLDCard and MakeMessage(1) (communications part).
 }
 
 void closeKey(Form1& f) {
@@ -114,8 +121,18 @@ void nextKey(Form1& f) {
     }
     return;
   }
-  // Then the seat map, the station pages, the holdover inputs, the risk pages
-  // and the browser, each with its part.
+  // Then the seat map, the station pages, the holdover inputs (their parts).
+  if (f.controls.shown("Risk")) {
+    step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
+    step([&] { f.fratPage->RebuildFRAT(); });
+    return;
+  }
+  if (f.controls.shown("RiskReports")) {
+    step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
+    step([&] { f.riskReportsPage->FRATreports(); });
+    return;
+  }
+  // Then the browser (communications part).
 }
 
 // Empties a box of another part's page, by its control name; its change
@@ -195,8 +212,9 @@ void Form1::NavButton_Click(int Index) {
       if (controls.shown("AirportSelect")) step([&] { airportSelectPage->ExitArptSelect(1); });
       break;
     case kMakeDefault:
-      // A "Risk Report" caption opens the risk report (risk part).
-      if (NavButton[kMakeDefault]->text() != QLatin1String("Risk Report"))
+      if (NavButton[kMakeDefault]->text() == QLatin1String("Risk Report"))
+        step([&] { RiskReport(); });
+      else
         step([&] { airportSelectPage->ExitArptSelect(2); });
       break;
     // Waiting for their parts:
@@ -204,7 +222,6 @@ void Form1::NavButton_Click(int Index) {
     //   NOS: websites(20); Email: the address page (communications);
     //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
     //   HOT: the holdover clock page (deicing);
-    //   Make Default: RiskReport (risk).
     default: break;
   }
 }

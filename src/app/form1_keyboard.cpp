@@ -59,37 +59,12 @@ class KeyPreview : public QObject {
  private:
   Form1* form_;
 };
-
-// Raises Text1_KeyPress for each typed character of a Text1 box, and types
-// the character it leaves instead of the one pressed.
-class Text1KeyPress : public QObject {
- public:
-  Text1KeyPress(Form1* f, QLineEdit* box, int index) : QObject(box), form_(f), box_(box), index_(index) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* ke = static_cast<QKeyEvent*>(event);
-    if (ke->text().size() != 1) return false;
-    QChar c = ke->text().at(0);
-    form_->Text1_KeyPress(index_, c);
-    if (c == ke->text().at(0)) return false;
-    QKeyEvent changed(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(c), ke->isAutoRepeat(),
-                      ke->count());
-    QCoreApplication::sendEvent(box_, &changed);
-    return true;
-  }
-
- private:
-  Form1* form_;
-  QLineEdit* box_;
-  int index_;
-};
 }  // namespace
 
 void Form1::connectKeyboard() {
   qApp->installEventFilter(new KeyPreview(this));
   for (int i = 0; i < int(Text1.size()); ++i) {
-    QLineEdit* box = Text1[std::size_t(i)];
-    box->installEventFilter(new Text1KeyPress(this, box, i));
+    onKeyPress(Text1[std::size_t(i)], [this, i](QChar& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
   }
   connectFocusHandlers();
 }

@@ -90,8 +90,8 @@ void Form1::Command3_Click() {
     case kPendingWBSetup: AccessButton1_Click(); break;
     case kPendingWBDefaults: AccessButton2_Click(); break;
     case kPendingMailSetup: AccessButton6_Click(); break;
-    case kPendingLinksSetup:   // the links set-up (Command14_Click 6), not built yet
-    case kPendingRiskReports:  // the risk reports (RiskReport), not built yet
+    case kPendingRiskReports: RiskReport(); break;
+    case kPendingLinksSetup:  // the links set-up (Command14_Click 6), not built yet
     default: break;
   }
 }

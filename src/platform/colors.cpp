@@ -4,7 +4,9 @@ namespace xev {
 
 QColor toQColor(VbColor c) {
   if (c & 0x80000000u) {
-    // System colours: only window text is used, for inert keys.
+    // System colours: the active window border's light grey behind grid
+    // headings; every other one is window text, the dim grey of inert keys.
+    if (c == kVbActiveBorder) return QColor(0xB4, 0xB4, 0xB4);
     return QColor(0x80, 0x80, 0x80);
   }
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));

@@ -13,8 +13,10 @@ import urllib.parse
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # The portal's pages are programs ending ".exe" that answer with HTML.
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".php": "text/html", ".TXT": "text/plain", ".txt": "text/plain"}
+                      ".php": "text/html", ".exe": "text/html",
+                      ".TXT": "text/plain", ".txt": "text/plain"}
 
     def translate_path(self, path):
         parsed = urllib.parse.urlsplit(path)

@@ -12,6 +12,8 @@ WebSettings readWebSettings(const QString& path) {
   const QString metar = ini.value(QStringLiteral("Web/MetarServer")).toString().trimmed();
   if (!metar.isEmpty()) s.metarServer = metar;
   s.portalServer = ini.value(QStringLiteral("Web/PortalServer"), s.portalServer).toString().trimmed();
+  s.portalDefaultPassword =
+      ini.value(QStringLiteral("Web/PortalDefaultPassword"), s.portalDefaultPassword).toString().trimmed();
   return s;
 }
 

@@ -1,8 +1,8 @@
 // The outside web servers the page readers talk to: the weather service that
 // serves the METAR pages and the portal whose main-menu page carries the
 // portal password. The operator keeps them in "XEVWeb.ini" in the settings
-// folder ([Web] MetarServer=..., PortalServer=...); a missing file or key
-// keeps the built-in value.
+// folder ([Web] MetarServer=..., PortalServer=..., PortalDefaultPassword=...);
+// a missing file or key keeps the built-in value.
 #pragma once
 #include <QString>
 #include <QUrl>
@@ -17,6 +17,9 @@ struct WebSettings {
   // Scheme and host of the portal; empty until the portal's address is
   // configured, and then no page is trusted with the portal password.
   QString portalServer;
+  // The one-character password the portal account takes when the crew has
+  // set none (with the user name "PILOT").
+  QString portalDefaultPassword = QStringLiteral("1");
 };
 
 // Reads the settings file at `path`; missing keys keep their built-in values.

@@ -1,0 +1,86 @@
+#include "risk/fratanswers.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+
+const QString kChosen = QStringLiteral("1");
+const QString kUnticked = QStringLiteral("0");
+
+bool hasLimits(const RiskLine& line) { return line.FRATYes != 0 || line.FRATNo != 0; }
+
+// The leading number of a typed value as a Single; a number too large for
+// one counts as infinitely large, of its sign.
+double typedNumber(const QString& text) {
+  double v = 0;
+  if (resumeNext([&] { v = Val(text); }) != 0) v = text.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+  if (std::fabs(v) > FLT_MAX) return v < 0 ? -HUGE_VAL : HUGE_VAL;
+  return double(Sng(v));
+}
+
+// Lines that show an answer cell with a picture or a typed value.
+bool showsAnswerCell(const RiskLine& line) {
+  const RiskLineKind k = riskLineKind(line.FRATCode);
+  return k == RiskLineKind::Question || k == RiskLineKind::Value || k == RiskLineKind::Radio;
+}
+
+}  // namespace
+
+QString answerTimeStamp(const QDateTime& utc) {
+  return Format(utc.toUTC(), u"YYYY/MM/DD hh:mm:ss AMPM");
+}
+
+bool isTypedLine(const RiskLine& line) { return line.FRATTyped == QLatin1String("Y"); }
+
+std::vector<int> clickAnswerCell(RiskLineTable& lines, int r, int lastRow, const QString& timeStamp) {
+  std::vector<int> changed;
+  RiskLine& line = lines[r];
+  line.FRATTime = timeStamp;
+  const RiskLineKind kind = riskLineKind(line.FRATCode);
+  if ((kind != RiskLineKind::Question && kind != RiskLineKind::Radio) || !line.FRATTyped.isEmpty()) return changed;
+  changed.push_back(r);
+  if (line.FRATRadio.isEmpty()) {
+    line.FRATAnswer = line.FRATAnswer == kChosen ? kUnticked : kChosen;
+    return changed;
+  }
+  if (line.FRATAnswer == kChosen) {
+    line.FRATAnswer.clear();  // withdrawn: the group has no choice
+    return changed;
+  }
+  // A choice empties the other radio lines of its group; lines without a
+  // radio marker are no choices and keep their answers.
+  const int last = std::min(lastRow, kLastRiskLine);
+  for (int j = kFirstRiskLine; j <= last; ++j) {
+    RiskLine& other = lines[j];
+    if (j == r || other.FRATGroup != line.FRATGroup || other.FRATRadio.isEmpty() || !showsAnswerCell(other))
+      continue;
+    if (!other.FRATAnswer.isEmpty()) changed.push_back(j);
+    other.FRATAnswer.clear();
+  }
+  line.FRATAnswer = kChosen;
+  return changed;
+}
+
+std::optional<QString> typedValueAfterKey(const RiskLine& line, const QString& text, int keyAscii) {
+  QString out = text;
+  if (keyAscii == kBackspaceKey) {
+    out.chop(1);
+  } else {
+    if (keyAscii < 0x20 || keyAscii == 0x7F || keyAscii == '"') return std::nullopt;
+    out += QChar(keyAscii);
+  }
+  if (hasLimits(line) && typedNumber(out) > double(line.FRATYes)) out.clear();
+  return out;
+}
+
+QString completedTypedValue(const RiskLine& line, const QString& text) {
+  if (hasLimits(line) && typedNumber(text) < double(line.FRATNo)) return {};
+  return text;
+}
+
+}  // namespace xev

@@ -1,0 +1,42 @@
+// Answering the questionnaire: a click on a line's answer cell ticks,
+// unticks, chooses or withdraws it and stamps the time; typed lines take a
+// value key by key within their limits. Works on the line table alone; the
+// page shows the rows these functions report as changed.
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "risk/risklines.h"
+
+namespace xev {
+
+inline constexpr int kBackspaceKey = 8;
+
+// The answer time stamp: the UTC date and time as "YYYY/MM/DD hh:mm:ss AMPM"
+// ("2024/03/05 02:07:09 PM").
+QString answerTimeStamp(const QDateTime& utc);
+
+// True for a line whose answer is typed (typed flag "Y").
+bool isTypedLine(const RiskLine& line);
+
+// A click on the answer cell of row r (1..60): every such click stamps the
+// line's time; a tick line (question or radio kind, not typed, no radio
+// marker) toggles between "1" and "0"; a radio line is chosen ("1"), which
+// empties the other radio lines of its group, or, when already chosen, is
+// withdrawn (empty). Returns the rows whose answers changed, r first.
+std::vector<int> clickAnswerCell(RiskLineTable& lines, int r, int lastRow, const QString& timeStamp);
+
+// The typed value of a line after one key: backspace removes the last
+// character (nothing on an empty value), any other character is appended;
+// with limits (yes- or no-points not 0) a value above the maximum empties
+// the text. Empty optional: the key is refused (a double quote, or a control
+// character other than backspace, which no answer may hold).
+std::optional<QString> typedValueAfterKey(const RiskLine& line, const QString& text, int keyAscii);
+
+// A typed value once its entry is complete: with limits, a value below the
+// minimum is emptied; otherwise the text stays.
+QString completedTypedValue(const RiskLine& line, const QString& text);
+
+}  // namespace xev

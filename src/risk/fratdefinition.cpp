@@ -1,0 +1,102 @@
+#include "risk/fratdefinition.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+
+struct DefinitionRecord {
+  int number = 0;  // 0 when the line number is outside 1..60
+  QString code, text;
+  Single yes = 0, no = 0;
+  QString radio, typed, formula, help;
+};
+
+DefinitionRecord readRecord(Channel& ch) {
+  DefinitionRecord r;
+  (void)ch.readItem();  // record prefix
+  (void)ch.readItem();
+  r.number = riskLineNumber(ch.readItem());
+  r.code = ch.readItem();
+  r.text = ch.readItem();
+  r.yes = readRiskPoints(ch);
+  r.no = readRiskPoints(ch);
+  r.radio = ch.readItem();
+  r.typed = ch.readItem();
+  r.formula = ch.readItem();
+  r.help = ch.readItem();
+  (void)ch.readItem();  // fields 10 and 11 are not kept
+  (void)ch.readItem();
+  return r;
+}
+
+// Stores what the line's kind keeps; the type code is kept for every kind.
+void store(const DefinitionRecord& r, RiskLine& line) {
+  line.FRATCode = r.code;
+  const RiskLineKind kind = riskLineKind(r.code);
+  if (kind == RiskLineKind::Other) return;
+  line.FRATText = r.text;
+  if (kind == RiskLineKind::Heading) return;
+  line.FRATYes = r.yes;
+  line.FRATNo = r.no;
+  line.FRATRadio = r.radio;
+  line.FRATTyped = r.typed;
+  line.FRATGroup = riskLineGroup(r.code);
+  line.FRATFormula = r.formula;
+  if (kind != RiskLineKind::Computed) line.FRATHelp = r.help;
+}
+
+}  // namespace
+
+int riskLineNumber(const QString& item) {
+  const double v = Val(item);
+  if (!(v > kFirstRiskLine - 1.5 && v < kLastRiskLine + 1.5)) return 0;  // far outside, or not a number
+  const int n = CInt(v);
+  return n >= kFirstRiskLine && n <= kLastRiskLine ? n : 0;
+}
+
+int riskLineGroup(const QString& code) { return CInt(Val(Mid(code, 2))); }
+
+Single readRiskPoints(Channel& ch) {
+  const double v = Val(ch.readItem());
+  if (!(std::fabs(v) <= FLT_MAX)) throw VbError(kErrOverflow, QStringLiteral("Overflow"));
+  return Sng(v);
+}
+
+FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName, RiskLineTable& table) {
+  FratDefinitionRead read;
+  const int channel = files.FileNumber(QStringLiteral("FRAT"));
+  files.StripJunk(fratName + QStringLiteral(".qtz"), channel);
+  Channel& ch = files.channel(channel);
+  if (!ch.isOpen()) return read;
+  read.opened = true;
+  read.path = ch.path();
+  if (!ch.atEnd()) ch.stepBack();  // onto the comma after the prefix the opener consumed
+  int last = 0;
+  while (last < kLastRiskLine && !ch.atEnd()) {
+    DefinitionRecord r;
+    const int err = resumeNext([&] {
+      r = readRecord(ch);
+      if (r.number != 0) {
+        RiskLine line = table[r.number];
+        store(r, line);  // the group may overflow: the slot stays as it was
+        table[r.number] = line;
+      }
+    });
+    if (err != 0) {
+      read.damaged = true;
+      break;
+    }
+    if (r.number == 0) continue;
+    last = r.number;
+    read.lines.push_back(r.number);
+  }
+  ch.close();
+  return read;
+}
+
+}  // namespace xev

@@ -1,0 +1,402 @@
+// The FRAT page: its design, the build of the page for a leg, the scoring
+// shown on it and its buttons. The answering handlers and the leg file are
+// in fratpage_answers.cpp.
+#include "risk/fratpage.h"
+
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "datafiles/filenames.h"
+#include "performance/inputs/websettings.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "platform/webpane.h"
+#include "risk/answerpictures.h"
+#include "risk/fratdefinition.h"
+#include "risk/riskpage.h"
+#include "risk/riskscoring.h"
+#include "risk/routeweather.h"
+
+namespace xev {
+
+namespace {
+// Design of the page, twips at design scale.
+constexpr int kPageWidth = 10500, kPageHeight = 9660;
+constexpr QRect kGridDesign{60, 120, 7188, 8928};
+constexpr QRect kScoreDesign{7392, 456, 900, 564};
+constexpr QRect kApprovalDesign{8400, 456, 2064, 564};
+constexpr QRect kBrowserDesign{7428, 1320, 2928, 7668};
+constexpr int kButtonTop = 9132, kButtonWidth = 1512, kButtonHeight = 408;
+constexpr int kButtonLefts[4] = {156, 1860, 3540, 5220};
+constexpr const char* kButtonCaptions[4] = {"Save", "Send", "Print", "Close"};
+constexpr int kStartRows = 15;
+constexpr double kGridPoints = 9.75, kScorePoints = 15.75, kApprovalPoints = 12, kButtonPoints = 9.75;
+constexpr VbColor kPageBack = RGB(0, 0, 0);
+constexpr VbColor kApprovalColour = RGB(255, 255, 255);
+constexpr VbColor kHeadingText = RGB(0, 0, 0);
+
+// Layout of the built page, twips.
+constexpr int kPageGap = 100;         // between the window area and the page, the grid and the pane
+constexpr int kPaneRightMargin = 250;  // the pane's width leaves this much of the page
+constexpr int kButtonGap = 50;         // below the grid
+constexpr int kGridScrollReserve = 340;  // the scroll bar's room beside the columns
+constexpr double kItemShare = 0.82, kAnswerShare = 0.18;
+constexpr int kRowsInView = 12;
+
+// The help pop-up, twips.
+constexpr int kAlertWidth = 3060, kAlertHeight = 2070;
+constexpr VbColor kAlertBack = RGB(255, 255, 128);
+
+const QString kTitle = QStringLiteral("Risk Assessment");
+const QString kDefaultQuestionnaire = QStringLiteral("FRAT");
+const QString kDefaultPortalUser = QStringLiteral("PILOT");
+const QString kLegProfile = QStringLiteral("A1A7B3C1");  // Main, Save, Print, ENTER
+const QString kNoLegProfile = QStringLiteral("A1B3");     // Main, Print
+
+int px(double twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
+int pxY(double twips) { return twipsToPixels(twips, TwipsPerPixelY()); }
+double twipsX(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelX()); }
+double twipsY(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelY()); }
+QRect designRect(const QRect& r) { return Designer::designRect(r.x(), r.y(), r.width(), r.height()); }
+
+void setFont(QWidget* w, double points, bool bold = false) {
+  QFont f = w->font();
+  f.setFamily(QStringLiteral("Liberation Sans"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  w->setFont(f);
+}
+}  // namespace
+
+FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
+  FRATFrame = d.frame(&form, "FRATFrame", "", left, top, kPageWidth, kPageHeight);
+  setBackColor(FRATFrame, kPageBack);
+
+  FRATGrid = new FlexGrid(FRATFrame);
+  FRATGrid->setObjectName("FRATGrid");
+  setFont(FRATGrid, kGridPoints);
+  FRATGrid->setGeometry(designRect(kGridDesign));
+  FRATGrid->setFocusPolicy(Qt::StrongFocus);  // typed answers come through the grid
+  FRATGrid->setRows(kStartRows);
+  FRATGrid->setCols(2);
+  form.controls.add(FRATGrid, ControlKind::Grid, "FRATGrid");
+
+  RiskScore = d.textBox(FRATFrame, "RiskScore", -1, "0", kScoreDesign.x(), kScoreDesign.y(), kScoreDesign.width(),
+                        kScoreDesign.height(), kScorePoints);
+  RiskScore->setAlignment(Qt::AlignCenter);
+  RiskScore->setReadOnly(true);  // the score is the questionnaire's, never typed
+  RiskApproval = d.label(FRATFrame, "RiskApproval", -1, pendingApproval(), kApprovalDesign.x(), kApprovalDesign.y(),
+                         kApprovalDesign.width(), kApprovalDesign.height(), kApprovalPoints);
+  RiskApproval->setTextFormat(Qt::PlainText);
+  RiskApproval->setWordWrap(true);
+  setForeColor(RiskApproval, kApprovalColour);
+  setBackColor(RiskApproval, kPageBack);
+
+  WebBrowser5 = new QWidget(FRATFrame);
+  WebBrowser5->setObjectName("WebBrowser5");
+  WebBrowser5->setGeometry(designRect(kBrowserDesign));
+  new QVBoxLayout(WebBrowser5);
+  WebBrowser5->layout()->setContentsMargins(0, 0, 0, 0);
+  WebBrowser5->hide();
+  form.controls.add(WebBrowser5, ControlKind::Browser, "WebBrowser5");
+
+  for (int i = 0; i < int(Command12.size()); ++i) {
+    Command12[std::size_t(i)] = d.button(FRATFrame, "Command12", i, kButtonCaptions[i], kButtonLefts[i], kButtonTop,
+                                         kButtonWidth, kButtonHeight, kButtonPoints);
+    QObject::connect(Command12[std::size_t(i)], &QPushButton::clicked, FRATFrame, [this, i] { Command12_Click(i); });
+  }
+
+  // The help pop-up lies over the page area of the window, not in the page.
+  RiskAlert = d.frame(&form, "RiskAlert", "Risk Message", left, top + kPageHeight + 300, kAlertWidth, kAlertHeight);
+  setBackColor(RiskAlert, kAlertBack);
+  RiskAlert->setFrameShape(QFrame::Box);
+  QLabel* title = d.label(RiskAlert, "RiskAlertTitle", -1, RiskAlert->accessibleName(), 120, 60, 2820, 285);
+  title->setAlignment(Qt::AlignCenter);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  RiskMessage = d.label(RiskAlert, "RiskMessage", -1, "", 240, 375, 2625, 1080);
+  RiskMessage->setTextFormat(Qt::PlainText);
+  RiskMessage->setWordWrap(true);
+  RiskMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label29 = d.label(RiskAlert, "Label29", -1, "EXIT", 915, 1635, 1230, 300);
+  Label29->setAlignment(Qt::AlignCenter);
+  for (QWidget* w : {static_cast<QWidget*>(title), static_cast<QWidget*>(RiskMessage), static_cast<QWidget*>(Label29)})
+    setBackColor(w, kAlertBack);
+  connectAnswering();
+}
+
+// ---- building the page ----------------------------------------------------------
+
+void FRATPage::RebuildFRAT() {
+  reported_.clear();
+  editingRow_ = 0;
+  const QString& name = f_.st.settings.FRATName;
+  // The name becomes file names (and a table name): anything but a plain
+  // name is refused before anything is read.
+  if (!isSafeFileNamePart(name)) {
+    MsgBox(QStringLiteral("The risk questionnaire name \"") + name +
+               QStringLiteral("\" cannot name a file: only letters, digits, blanks, \"-\", \"_\" and \".\" are "
+                              "allowed. Correct it on the User Information page."),
+           kOkOnly, kTitle);
+    return;
+  }
+  clearLineTable();
+  reloadLeg();
+  showRouteWeather();
+  clearGrid();
+  layOutPage();
+  setPageKeys();
+  if (!loadQuestionnaire()) return;
+  sizeRows();
+  RiskCalc();
+}
+
+void FRATPage::clearLineTable() { f_.st.risk.lines.clearForBuild(); }
+
+void FRATPage::reloadLeg() {
+  readLegAnswers();
+  if (wantsCentralAnswers()) mergeCentralAnswers();
+}
+
+bool FRATPage::wantsCentralAnswers() const {
+  return f_.st.settings.FRATName != kDefaultQuestionnaire && f_.riskPage->tripAndLegGiven() && f_.isOnline &&
+         f_.isOnline();
+}
+
+void FRATPage::showRouteWeather() {
+  const RiskPage& trip = *f_.riskPage;
+  const QString dep = trip.field(kDeparture), dest = trip.field(kDestination), alt = trip.field(kAlternate);
+  if ((!dest.isEmpty() || !dep.isEmpty()) && f_.isOnline && f_.isOnline()) {
+    const WebSettings web = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
+    SettingsState& s = f_.st.settings;
+    if (s.PortalUser.isEmpty()) {
+      s.PortalUser = kDefaultPortalUser;
+      s.PortalPW = web.portalDefaultPassword;
+    }
+    const QString address = routeWeatherAddress(web.portalServer, dep, dest, alt);
+    if (!address.isEmpty()) {
+      f_.st.shell.BrowserURL = address;
+      WebBrowser5->show();
+      routeWeatherPane()->Navigate(QUrl::fromEncoded(address.toLatin1()));
+      return;
+    }
+  }
+  WebBrowser5->hide();
+}
+
+WebPane* FRATPage::routeWeatherPane() {
+  if (!pane_) {
+    // Made on first use: a browser costs its own processes, and many runs
+    // never show route weather.
+    pane_ = new WebPane(WebBrowser5);
+    pane_->setObjectName("RouteWeather");
+    WebBrowser5->layout()->addWidget(pane_);
+  }
+  return pane_;
+}
+
+void FRATPage::clearGrid() {
+  FlexGrid& g = *FRATGrid;
+  g.Clear();
+  g.setCols(2);
+  // Colours of an earlier questionnaire's headings go with it.
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) {
+      g.setRow(r);
+      g.setCol(c);
+      g.setCellBackColor(kGridDefaultBack);
+      g.setCellForeColor(kGridDefaultFore);
+    }
+  // Until this leg is scored the page shows no score of another leg.
+  showNoScore();
+  RiskScore->show();
+}
+
+void FRATPage::showNoScore() {
+  RiskScore->setText(QStringLiteral("0"));
+  RiskApproval->setText(pendingApproval());
+  f_.st.risk.RiskMailTo.clear();
+}
+
+Single FRATPage::screenWidthTwips() const {
+  if (f_.st.layout.ScreenPixX > 0) return Single(f_.st.layout.ScreenPixX * kDesignTwipsPerPixel);
+  const QScreen* screen = f_.screen();
+  return screen ? Single(twipsX(screen->geometry().width())) : f_.windowWidthTwips();
+}
+
+// The page stands right of the normal window area, or with docking on
+// covers the whole window with its own buttons under the grid. Positions are
+// the window's own, so the page lies at the window's top edge.
+void FRATPage::layOutPage() {
+  const Single screenWidth = screenWidthTwips();
+  f_.setWindowWidthTwips(screenWidth);
+  double pageLeft = 0, pageWidth = 0;
+  if (f_.st.settings.DockingOn == 1) {
+    FRATFrame->raise();
+    pageWidth = screenWidth - kPageGap;
+    const int buttonTop = FRATGrid->y() + FRATGrid->height() + pxY(kButtonGap);
+    for (QPushButton* b : Command12) {
+      b->move(b->x(), buttonTop);
+      b->show();
+    }
+  } else {
+    pageLeft = f_.st.layout.NormalWidth + kPageGap;
+    pageWidth = screenWidth - f_.st.layout.NormalWidth - kPageGap;
+    for (QPushButton* b : Command12) b->hide();
+  }
+  FRATFrame->setGeometry(px(pageLeft), 0, std::max(0, px(pageWidth)), f_.height());
+  FRATFrame->show();
+  const double gridLeft = twipsX(FRATGrid->x());
+  const double gridWidth = pageWidth / 2;
+  FRATGrid->resize(std::max(0, px(gridWidth)), FRATGrid->height());
+  const int beside = px(gridWidth + gridLeft + kPageGap);
+  WebBrowser5->setGeometry(beside, WebBrowser5->y(), std::max(0, px(pageWidth - gridWidth - kPaneRightMargin)),
+                           WebBrowser5->height());
+  RiskScore->move(beside, RiskScore->y());
+}
+
+void FRATPage::setPageKeys() {
+  const bool leg = f_.riskPage->tripAndLegGiven();
+  f_.SetNavButton(leg ? kLegProfile : kNoLegProfile);
+  f_.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
+  Command12[kFratSave]->setEnabled(leg);
+  Command12[kFratSend]->setEnabled(leg);
+}
+
+bool FRATPage::loadQuestionnaire() {
+  const QString dataFolder = f_.files.folders.DataFolder;
+  for (AnswerPicture p : {AnswerPicture::Checked, AnswerPicture::UnChecked, AnswerPicture::Radio, AnswerPicture::UnRadio})
+    pictures_[std::size_t(p)] = answerPictureImage(dataFolder, p);
+  const QString name = f_.st.settings.FRATName;
+  const FratDefinitionRead read = readFratDefinition(f_.files, name, f_.st.risk.lines);
+  if (!read.opened) {
+    MsgBox(QStringLiteral("The risk questionnaire \"") + name +
+               QStringLiteral(".qtz\" could not be read from the data folder. The leg cannot be assessed."),
+           kOkOnly, kTitle);
+    return false;
+  }
+  FlexGrid& g = *FRATGrid;
+  g.setTextMatrix(0, 0, QStringLiteral("F.R.A.T."));
+  g.setTextMatrix(0, 1, QStringLiteral("Check if true"));
+  for (int c = 0; c < 2; ++c) {
+    g.setRow(0);
+    g.setCol(c);
+    g.setCellAlignment(Qt::AlignCenter);
+  }
+  g.setFixedRows(1);
+  for (int n : read.lines) {
+    if (n > lastRow()) g.setRows(n + 1);  // rows are added as lines need them, never removed
+    writeLine(n);
+  }
+  if (read.damaged) {
+    const QString after = read.lines.empty() ? QStringLiteral("no line could be read")
+                                             : QStringLiteral("the lines after line ") +
+                                                   QString::number(read.lines.back()) + QStringLiteral(" are missing");
+    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") + after + ".",
+           kOkOnly, kTitle);
+  }
+  return true;
+}
+
+void FRATPage::writeLine(int n) {
+  const RiskLine& line = f_.st.risk.lines[n];
+  FlexGrid& g = *FRATGrid;
+  switch (riskLineKind(line.FRATCode)) {
+    case RiskLineKind::Heading:
+      g.setTextMatrix(n, 0, line.FRATText);
+      g.setRow(n);
+      g.setCol(0);
+      g.setCellBackColor(kVbActiveBorder);
+      g.setCellForeColor(kHeadingText);
+      break;
+    case RiskLineKind::Question:
+    case RiskLineKind::Value:
+    case RiskLineKind::Radio:
+      g.setTextMatrix(n, 0, line.FRATText);
+      showAnswerCell(n);
+      break;
+    default:
+      break;  // computed and unknown lines leave their row blank
+  }
+}
+
+// The answer cell of a line: its typed value, or the picture of its tick
+// or radio state, centred.
+void FRATPage::showAnswerCell(int n) {
+  const RiskLine& line = f_.st.risk.lines[n];
+  FlexGrid& g = *FRATGrid;
+  g.setRow(n);
+  g.setCol(1);
+  if (line.FRATTyped == QLatin1String("Y"))
+    g.setTextMatrix(n, 1, line.FRATAnswer);
+  else
+    g.setCellPicture(picture(answerPicture(line)));
+  g.setCellPictureAlignment(Qt::AlignCenter);
+  g.setCellAlignment(Qt::AlignCenter);
+}
+
+QPixmap FRATPage::picture(AnswerPicture p) const { return pictures_[std::size_t(p)]; }
+
+void FRATPage::sizeRows() {
+  FlexGrid& g = *FRATGrid;
+  const long rowHeight = CLng(twipsY(g.height()) / kRowsInView);
+  for (int r = 0; r < g.Rows(); ++r) g.setRowHeight(r, int(rowHeight));
+  g.setScrollBars(FlexGrid::flexScrollVertical);
+  const double columns = twipsX(g.width()) - kGridScrollReserve;
+  g.setColWidth(0, int(CLng(columns * kItemShare)));
+  g.setColWidth(1, int(CLng(columns * kAnswerShare)));
+}
+
+// ---- scoring ------------------------------------------------------------------------
+
+void FRATPage::RiskCalc() {
+  const RiskScoreResult s = scoreRisk(f_.st.risk.lines, lastRow(), f_.files, f_.st.settings.FRATName);
+  RiskScore->setText(s.scoreText);
+  // A total in no range shows "Pending": an approval read for another
+  // total never stands beside this one.
+  RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());
+  f_.st.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
+  for (const QString& table : s.unreadableTables)
+    reportOnce(QStringLiteral("The risk table \"") + table +
+               QStringLiteral("\" is missing or damaged in the data folder: the score or its approval may be "
+                              "incomplete."));
+  RiskApproval->move(RiskScore->x() + RiskScore->width(), RiskApproval->y());
+}
+
+void FRATPage::reportOnce(const QString& message) {
+  if (reported_.contains(message)) return;
+  reported_.insert(message);
+  MsgBox(message, kOkOnly, kTitle);
+}
+
+// ---- buttons ------------------------------------------------------------------------
+
+void FRATPage::Command12_Click(int Index) {
+  switch (Index) {
+    case kFratSave: f_.NavButton_Click(kNavKeySave); break;
+    case kFratSend: f_.NavButton_Click(kNavKeyEnter); break;
+    case kFratPrint:
+      if (Command12[kFratPrint]->text() == QLatin1String("Print"))
+        f_.NavButton_Click(kNavKeyPrint);
+      else
+        ExportRisk();
+      break;
+    case kFratClose: f_.NavButton_Click(kNavKeyMain); break;
+    default: break;
+  }
+}
+
+// ---- left for the central server and the printed report -------------------------------
+
+void FRATPage::mergeCentralAnswers() {}
+
+void FRATPage::ExportRisk() {}
+
+void FRATPage::PrintRiskReport() {}
+
+}  // namespace xev

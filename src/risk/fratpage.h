@@ -1,0 +1,136 @@
+// The FRAT page (frame "FRATFrame"): the company's risk questionnaire as a
+// two-column grid (item, answer) for the leg entered on the trip page, its
+// score and approval text, the route weather beside it, and four buttons
+// that stand in for the bezel keys when the page covers the bezel (docking).
+// Scores are the questionnaire's points; positions are twips.
+#pragma once
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <array>
+
+#include "platform/flexgrid.h"
+#include "risk/risklines.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+class WebPane;
+
+// Members of the button array Command12.
+enum FratButton { kFratSave = 0, kFratSend = 1, kFratPrint = 2, kFratClose = 3 };
+
+class FRATPage {
+ public:
+  FRATPage(Designer& d, Form1& form, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* FRATFrame = nullptr;
+  FlexGrid* FRATGrid = nullptr;
+  QLineEdit* RiskScore = nullptr;   // the total score
+  QLabel* RiskApproval = nullptr;   // the approval text of the total
+  QWidget* WebBrowser5 = nullptr;   // holds the route weather pane
+  std::array<QPushButton*, 4> Command12{};  // Save, Send, Print or Export, Close
+
+  // ---- building the page ------------------------------------------------------
+  // Builds the page for the leg on the trip page, in these steps: the line
+  // table cleared, the leg's earlier answers reloaded, the route weather
+  // shown, the grid cleared, the page laid out for the docking mode, the keys
+  // set, the questionnaire loaded into table and grid, the rows sized, and
+  // the page scored.
+  void RebuildFRAT();
+  void clearLineTable();
+  void reloadLeg();
+  void showRouteWeather();
+  void clearGrid();
+  void layOutPage();
+  void setPageKeys();
+  bool loadQuestionnaire();  // false when the questionnaire could not be read
+  void sizeRows();
+
+  // ---- scoring ----------------------------------------------------------------
+  // Scores the answers on the grid and shows the total, its approval text
+  // (or "Pending" when no range holds it) and places the approval right of
+  // the score. A range or approval table that cannot be read is reported
+  // once per page build.
+  void RiskCalc();
+
+  // ---- answering -------------------------------------------------------------------
+  // The help pop-up: a frame of the window over the page area.
+  QFrame* RiskAlert = nullptr;
+  QLabel* RiskMessage = nullptr;
+  QLabel* Label29 = nullptr;  // "EXIT"
+  // A click on the item cell shows the line's help; on the answer cell it
+  // answers the line and stamps its time. Every click and key rescores.
+  void FRATGrid_Click();
+  void FRATGrid_KeyPress(int KeyAscii);
+  void Label29_Click();
+  void RiskAlert_Click();
+  void RiskMessage_Click();
+  // The typed value being entered is complete (the current cell left its
+  // line, or the leg is saved, sent or printed): a value below the line's
+  // minimum is cleared.
+  void completeTypedEntry();
+
+  // ---- leg answer file ------------------------------------------------------------
+  // Writes the leg's answers to its file in the aircraft folder and dims
+  // the Save key; a trip or leg number that cannot name a file, or a file
+  // that cannot be written, is reported and Save stays lit.
+  void SaveRisk();
+  // Reads the leg's saved answers back into the line table (trip and leg
+  // both given; online or not).
+  void readLegAnswers();
+
+  // ---- buttons ------------------------------------------------------------------
+  // Save, Send, Print and Close press the bezel keys Save, ENTER, Print and
+  // Main; the third button captioned otherwise ("Export") exports the
+  // central risk table.
+  void Command12_Click(int Index);
+
+  // ---- left for the central server and the printed report ----------------------
+  // The central risk table's answers of this leg, newer than the local ones,
+  // replace them (tunnel, risk database, merge); nothing is merged until the
+  // central server is built.
+  void mergeCentralAnswers();
+  // The central reload runs for a company questionnaire (any name but
+  // exactly "FRAT"), with trip and leg given, while online.
+  bool wantsCentralAnswers() const;
+  // Writes the central risk table to the day's export file; nothing until
+  // the central server is built.
+  void ExportRisk();
+  // Prints the risk assessment of the leg; nothing until the printed risk
+  // report is built.
+  void PrintRiskReport();
+
+  // The route weather pane, made when the page first shows weather; null
+  // before that.
+  WebPane* weatherPane() const { return pane_; }
+  // The last grid row (the grid's line count less one).
+  int lastRow() const { return FRATGrid->Rows() - 1; }
+
+  static QString pendingApproval() { return QStringLiteral("Pending"); }
+
+ private:
+  WebPane* routeWeatherPane();
+  void writeLine(int n);
+  void showAnswerCell(int n);
+  void showNoScore();
+  Single screenWidthTwips() const;
+  QPixmap picture(AnswerPicture p) const;
+
+  void connectAnswering();
+  void reportOnce(const QString& message);
+  QString legPath() const;
+
+  Form1& f_;
+  WebPane* pane_ = nullptr;
+  int editingRow_ = 0;  // the typed line whose value is being entered, 0 for none
+  std::array<QPixmap, 5> pictures_;  // by AnswerPicture, loaded at each build
+  QSet<QString> reported_;           // messages shown during this build
+};
+
+}  // namespace xev

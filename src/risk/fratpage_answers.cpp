@@ -1,0 +1,146 @@
+// The FRAT page's answering: clicks and keys on the grid, the help pop-up,
+// and the leg answer file that keeps the answers of a leg.
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/labelmouse.h"
+#include "app/navprofile.h"
+#include "datafiles/datafiles.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+#include "risk/fratanswers.h"
+#include "risk/fratpage.h"
+#include "risk/legfile.h"
+#include "risk/riskpage.h"
+
+namespace xev {
+
+namespace {
+// The pop-up is centred on the standard page area, at design twips.
+constexpr int kPageAreaLeft = 1140, kPageAreaTop = 780;
+constexpr int kPageAreaWidth = 5550, kPageAreaHeight = 3780;
+const QString kTitle = QStringLiteral("Risk Assessment");
+const QString kLegProfile = QStringLiteral("A1A7B3C1");  // Main, Save, Print, ENTER
+
+QString unnamedLegMessage(const QString& trip, const QString& leg) {
+  return QStringLiteral("The answers of trip \"") + trip + QStringLiteral("\" leg \"") + leg +
+         QStringLiteral("\" cannot be kept in a file: trip and leg numbers may hold only letters, digits, blanks, "
+                        "\"-\", \"_\" and \".\".");
+}
+}  // namespace
+
+void FRATPage::connectAnswering() {
+  QObject::connect(FRATGrid, &FlexGrid::Click, FRATFrame, [this] { resumeNext([&] { FRATGrid_Click(); }); });
+  QObject::connect(FRATGrid, &FlexGrid::KeyPress, FRATFrame,
+                   [this](int key) { resumeNext([&] { FRATGrid_KeyPress(key); }); });
+  onLabelMouse(Label29, {{}, {}, [this] { Label29_Click(); }});
+  onLabelMouse(RiskAlert, {{}, {}, [this] { RiskAlert_Click(); }});
+  onLabelMouse(RiskMessage, {{}, {}, [this] { RiskMessage_Click(); }});
+}
+
+void FRATPage::FRATGrid_Click() {
+  const QString stamp = answerTimeStamp(clock().utcNow());
+  const int r = FRATGrid->Row();
+  if (r != editingRow_) completeTypedEntry();
+  if (r < kFirstRiskLine || r > kLastRiskLine) return;
+  RiskLineTable& lines = f_.st.risk.lines;
+  if (FRATGrid->Col() == 0) {
+    const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    const double width = pixelsToTwips(RiskAlert->width(), tx), height = pixelsToTwips(RiskAlert->height(), ty);
+    RiskAlert->move(twipsToPixels((kPageAreaWidth - width) / 2 + kPageAreaLeft, tx),
+                    twipsToPixels((kPageAreaHeight - height) / 2 + kPageAreaTop, ty));
+    RiskAlert->raise();
+    RiskAlert->show();
+    RiskMessage->setText(lines[r].FRATHelp);
+  } else {
+    for (int row : clickAnswerCell(lines, r, lastRow(), stamp)) showAnswerCell(row);
+    FRATGrid->setRow(r);
+    FRATGrid->setCol(1);
+    FRATGrid->setCellPictureAlignment(Qt::AlignCenter);
+    if (f_.riskPage->tripAndLegGiven()) f_.SetNavButton(kLegProfile);
+  }
+  RiskCalc();
+}
+
+void FRATPage::FRATGrid_KeyPress(int KeyAscii) {
+  const int r = FRATGrid->Row();
+  RiskLineTable& lines = f_.st.risk.lines;
+  if (r >= kFirstRiskLine && r <= kLastRiskLine && isTypedLine(lines[r])) {
+    // Keys edit the answer cell, also while the item cell is current.
+    const std::optional<QString> text = typedValueAfterKey(lines[r], FRATGrid->TextMatrix(r, 1), KeyAscii);
+    if (text) {
+      FRATGrid->setTextMatrix(r, 1, *text);
+      FRATGrid->setRow(r);
+      FRATGrid->setCol(1);
+      FRATGrid->setCellAlignment(Qt::AlignCenter);
+      lines[r].FRATAnswer = *text;
+      editingRow_ = r;
+    }
+  }
+  RiskCalc();
+}
+
+void FRATPage::completeTypedEntry() {
+  const int r = editingRow_;
+  editingRow_ = 0;
+  if (r < kFirstRiskLine || r > kLastRiskLine || r > lastRow()) return;
+  RiskLine& line = f_.st.risk.lines[r];
+  if (!isTypedLine(line)) return;
+  const QString done = completedTypedValue(line, line.FRATAnswer);
+  if (done == line.FRATAnswer) return;
+  line.FRATAnswer = done;
+  FRATGrid->setTextMatrix(r, 1, done);
+  RiskCalc();
+}
+
+void FRATPage::Label29_Click() { RiskAlert->hide(); }
+void FRATPage::RiskAlert_Click() { RiskAlert->hide(); }
+void FRATPage::RiskMessage_Click() { RiskAlert->hide(); }
+
+// ---- leg answer file ----------------------------------------------------------------
+
+QString FRATPage::legPath() const {
+  const RiskPage& trip = *f_.riskPage;
+  return legFilePath(f_.files.folders.ACFolder, trip.field(kTripNumber), trip.field(kLegNumber));
+}
+
+void FRATPage::SaveRisk() {
+  completeTypedEntry();
+  const RiskPage& trip = *f_.riskPage;
+  const QString path = legPath();
+  if (path.isEmpty()) {
+    MsgBox(unnamedLegMessage(trip.field(kTripNumber), trip.field(kLegNumber)) + QStringLiteral(" Nothing was saved."),
+           kOkOnly, kTitle);
+    return;
+  }
+  try {
+    writeLegFile(path, f_.st.risk.lines, lastRow());
+  } catch (const VbError& e) {
+    MsgBox(QStringLiteral("The answers of this leg could not be saved to \"") + path + QStringLiteral("\": ") +
+               e.description(),
+           kOkOnly, kTitle);
+    return;
+  }
+  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+}
+
+void FRATPage::readLegAnswers() {
+  const RiskPage& trip = *f_.riskPage;
+  if (!trip.tripAndLegGiven()) return;
+  const QString path = legPath();
+  if (path.isEmpty()) {
+    reportOnce(unnamedLegMessage(trip.field(kTripNumber), trip.field(kLegNumber)));
+    return;
+  }
+  if (!FileExists(path)) return;
+  Channel& ch = f_.files.channel(f_.files.FileNumber(QStringLiteral("TRIPRA")));
+  LegFileRead read;
+  const int err = resumeNext([&] { read = readLegFile(ch, path, f_.st.risk.lines); });
+  ch.close();
+  if (err != 0 || read.damaged)
+    reportOnce(QStringLiteral("The saved answers of this leg in \"") + path +
+               QStringLiteral("\" are damaged: only the answers before the damage were read."));
+}
+
+}  // namespace xev

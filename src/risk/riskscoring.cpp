@@ -1,0 +1,160 @@
+#include "risk/riskscoring.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/vberror.h"
+#include "risk/fratdefinition.h"
+
+namespace xev {
+
+namespace {
+
+struct RangeRecord {
+  Single low = 0, high = 0, points = 0;
+};
+
+struct ApprovalRecord {
+  Single low = 0, high = 0;
+  QString approval, recipient;
+};
+
+template <typename Record>
+struct TableScan {
+  bool readable = false;  // opened, and no damaged record before the match
+  std::optional<Record> match;
+};
+
+// Scans a table of the score channel from its first record for the first
+// record `holds` accepts. Reading stops at the match: later records are not
+// read, so damage after it does not count.
+template <typename Record, typename ReadOne, typename Holds>
+TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne readOne, Holds holds) {
+  TableScan<Record> scan;
+  const int channel = files.FileNumber(QStringLiteral("RASCORE"));
+  files.StripJunk(fileName, channel);
+  Channel& ch = files.channel(channel);
+  if (!ch.isOpen()) return scan;
+  scan.readable = true;
+  if (!ch.atEnd()) ch.stepBack();
+  while (!ch.atEnd()) {
+    Record r;
+    if (resumeNext([&] { r = readOne(ch); }) != 0) {
+      scan.readable = false;
+      break;
+    }
+    if (holds(r)) {
+      scan.match = r;
+      break;
+    }
+  }
+  ch.close();
+  return scan;
+}
+
+RangeRecord readRange(Channel& ch) {
+  RangeRecord r;
+  (void)ch.readItem();  // record prefix
+  (void)ch.readItem();
+  r.low = readRiskPoints(ch);
+  r.high = readRiskPoints(ch);
+  r.points = readRiskPoints(ch);
+  return r;
+}
+
+ApprovalRecord readApproval(Channel& ch) {
+  ApprovalRecord r;
+  (void)ch.readItem();
+  (void)ch.readItem();
+  r.low = readRiskPoints(ch);
+  r.high = readRiskPoints(ch);
+  r.approval = ch.readItem();
+  r.recipient = ch.readItem();
+  return r;
+}
+
+std::optional<int> formulaLine(const QString& part) {
+  int n = -1;
+  if (resumeNext([&] { n = CInt(Val(part)); }) != 0) return std::nullopt;
+  if (n < 0 || n > kLastRiskLine) return std::nullopt;
+  return n;
+}
+
+void noteUnreadable(RiskScoreResult& out, const QString& fileName) {
+  if (!out.unreadableTables.contains(fileName)) out.unreadableTables.append(fileName);
+}
+
+}  // namespace
+
+std::optional<int> computedDifference(const RiskLineTable& lines, const QString& formula) {
+  const int first = formula.indexOf(QLatin1Char(':'));
+  if (first < 0) return std::nullopt;
+  const int last = formula.lastIndexOf(QLatin1Char(':'));
+  const std::optional<int> a = formulaLine(formula.left(first));
+  const std::optional<int> b = formulaLine(formula.mid(last + 1));
+  if (!a || !b) return std::nullopt;
+  int d = 0;
+  const int err = resumeNext([&] { d = CInt(Val(lines[*a].FRATAnswer) - Val(lines[*b].FRATAnswer)); });
+  if (err != 0) return std::nullopt;
+  return d;
+}
+
+RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName) {
+  RiskScoreResult out;
+  Single total = 0;
+  const int last = std::min(lastRow, kLastRiskLine);
+  for (int i = kFirstRiskLine; i <= last; ++i) {
+    const RiskLine& line = lines[i];
+    switch (riskLineKind(line.FRATCode)) {
+      case RiskLineKind::Question:
+        total = Sng(total + (line.FRATAnswer == QLatin1String("1") ? line.FRATYes : line.FRATNo));
+        break;
+      case RiskLineKind::Radio:
+        if (line.FRATAnswer == QLatin1String("1")) total = Sng(total + line.FRATYes);
+        break;
+      case RiskLineKind::Computed: {
+        const std::optional<int> d = computedDifference(lines, line.FRATFormula);
+        if (!d) break;
+        const QString table = QStringLiteral("C") + CStr(line.FRATGroup) + QStringLiteral(".qtz");
+        const auto scan = scanTable<RangeRecord>(files, table, readRange, [&](const RangeRecord& r) {
+          return r.low <= *d && *d <= r.high;
+        });
+        if (!scan.readable) noteUnreadable(out, table);
+        if (scan.match) total = Sng(total + scan.match->points);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  out.total = total;
+  out.scoreText = plainDecimal(total);
+
+  const QString approvals = fratName + QStringLiteral("Result.qtz");
+  const auto scan = scanTable<ApprovalRecord>(files, approvals, readApproval, [&](const ApprovalRecord& r) {
+    return r.low <= total && total <= r.high;
+  });
+  if (!scan.readable) noteUnreadable(out, approvals);
+  if (scan.match) {
+    out.approvalFound = true;
+    out.approval = scan.match->approval;
+    out.mailTo = scan.match->recipient;
+  }
+  return out;
+}
+
+QString plainDecimal(Single value) {
+  const QString text = CStr(value);
+  if (!text.contains(QLatin1Char('E'))) return text;
+  // The digits CStr keeps, written out without an exponent.
+  const double v = text.toDouble();
+  const int exponent = int(std::floor(std::log10(std::fabs(v))));
+  QString plain = QString::number(v, 'f', std::max(0, 6 - exponent));
+  if (plain.contains(QLatin1Char('.'))) {
+    while (plain.endsWith(QLatin1Char('0'))) plain.chop(1);
+    if (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
+  }
+  return plain;
+}
+
+}  // namespace xev

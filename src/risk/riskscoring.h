@@ -1,0 +1,45 @@
+// Scoring the risk assessment: the points of every answered line added up,
+// computed lines looked up in their range tables C<n>.qtz, and the total
+// mapped through the approval table <FRATName>Result.qtz to an approval text
+// and the recipient of the assessment's mail. Tables are read afresh on
+// every scoring, so a changed table counts at once.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "datafiles/datafiles.h"
+#include "risk/risklines.h"
+
+namespace xev {
+
+struct RiskScoreResult {
+  Single total = 0;
+  QString scoreText;          // the total in plain decimal ("12", "12.5")
+  bool approvalFound = false;  // a range of the approval table holds the total
+  QString approval;           // its approval text
+  QString mailTo;             // its recipient; empty without a match
+  // Range and approval tables that were missing, unreadable or damaged
+  // before a matching record: their file names, each once.
+  QStringList unreadableTables;
+};
+
+// Scores grid rows 1..lastRow of the line table (rows beyond the
+// questionnaire included): a Q line adds its yes-points when answered
+// exactly "1", else its no-points; an R line its yes-points when answered
+// "1"; a C line the points of the first range holding the difference of its
+// two typed answers; every other line nothing.
+RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName);
+
+// The difference a computed line looks up: the leading number of line a's
+// answer less that of line b's, a and b from the formula "a:b" (before the
+// first colon, after the last), rounded halves to even. Empty when the
+// formula has no colon, names a line outside 0..60, or the difference is
+// beyond the 16-bit range: such a line adds nothing.
+std::optional<int> computedDifference(const RiskLineTable& lines, const QString& formula);
+
+// A score as plain decimal text: no grouping, no exponent, no trailing
+// zeros, the seven significant digits a Single holds.
+QString plainDecimal(Single value);
+
+}  // namespace xev

@@ -1,0 +1,76 @@
+// The risk assessment on the demo data, as a crew uses it: the program
+// started, a leg answered and saved, the program started again offline, and
+// the leg opened again with its answers and its score.
+#include <QFile>
+
+#include "app/startupfixture.h"
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+
+namespace xev {
+namespace {
+
+class DemoLeg : public testing::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    copyAllDemo();
+    for (const char* name : {"FRAT.qtz", "FRATResult.qtz", "C1.qtz", "bmp/Checked.bmp", "bmp/UnChecked.bmp",
+                             "bmp/Radio.bmp", "bmp/UnRadio.bmp"})
+      copyDemo(name);
+  }
+  void openLeg(Form1& f) {
+    f.RiskButton_Click();
+    const QString trip[] = {"T1044", "2", "KDEN", "KASE", ""};
+    for (int i = 0; i < kTripFieldCount; ++i) f.riskPage->Text9[std::size_t(i)]->setText(trip[i]);
+    f.NavButton_Click(13);
+  }
+  void click(Form1& f, int row) {
+    f.fratPage->FRATGrid->setRow(row);
+    f.fratPage->FRATGrid->setCol(1);
+    f.fratPage->FRATGrid_Click();
+  }
+  void type(Form1& f, int row, const QString& keys) {
+    f.fratPage->FRATGrid->setRow(row);
+    for (QChar k : keys) f.fratPage->FRATGrid_KeyPress(k.unicode());
+  }
+};
+
+TEST_F(DemoLeg, AnsweredSavedAndReopenedOffline) {
+  Form1& first = start();
+  openLeg(first);
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  FRATPage& page = *first.fratPage;
+  EXPECT_EQ(page.FRATGrid->TextMatrix(2, 0), "Pilot in command has fewer than 100 hours in type");
+  EXPECT_EQ(page.FRATGrid->Rows(), 19);  // 18 lines
+  click(first, 2);   // captain new in type: 5
+  type(first, 4, "13");
+  type(first, 5, "12");  // one duty hour left at arrival: 5
+  click(first, 10);  // IFR at destination: 4
+  click(first, 15);  // wet runway: 2
+  click(first, 18);  // night arrival at an uncontrolled airport: 2.5
+  click(first, 2);   // completes the typed value
+  click(first, 2);
+  EXPECT_EQ(page.RiskScore->text(), "18.5");
+  EXPECT_EQ(page.RiskApproval->text(), "Mitigate and inform the duty manager");
+  EXPECT_EQ(first.st.risk.RiskMailTo, "duty.manager@example.com");
+  first.NavButton_Click(6);
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  ASSERT_TRUE(QFile::exists(programFile("RA-T1044-2.qtz")));
+
+  form.reset();
+  Form1& second = start();
+  ASSERT_FALSE(second.isOnline());  // nothing installs a network test here: offline
+  openLeg(second);
+  const RiskLineTable& lines = second.st.risk.lines;
+  EXPECT_EQ(lines[2].FRATAnswer, "1");
+  EXPECT_EQ(lines[4].FRATAnswer, "13");
+  EXPECT_EQ(lines[10].FRATAnswer, "1");
+  EXPECT_EQ(second.fratPage->FRATGrid->TextMatrix(5, 1), "12");
+  EXPECT_EQ(second.fratPage->RiskScore->text(), "18.5");
+  EXPECT_EQ(second.fratPage->RiskApproval->text(), "Mitigate and inform the duty manager");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace xev

@@ -1,0 +1,191 @@
+// Reading the risk questionnaire into the line table: which lines are read,
+// where the reading ends, what each kind of line keeps, and damaged files.
+#include <gtest/gtest.h>
+
+#include "platform/vberror.h"
+#include "riskfiles.h"
+#include "risk/fratdefinition.h"
+
+namespace xev {
+namespace {
+
+using testing::DefLine;
+using testing::RiskDataFolder;
+
+class FratDefinitionTest : public ::testing::Test {
+ protected:
+  FratDefinitionRead read(const std::vector<DefLine>& lines) {
+    testing::writeQuestionnaire(folder.path(), "FRAT", lines);
+    return readFratDefinition(folder.files, "FRAT", table);
+  }
+  RiskDataFolder folder;
+  RiskLineTable table;
+};
+
+struct StopCase {
+  const char* name;
+  std::vector<DefLine> lines;
+  std::vector<int> expected;  // line numbers read, in file order
+};
+
+class ReadingEnds : public FratDefinitionTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ReadingEnds, AtLineSixtyOrTheEndOfTheFile) {
+  const FratDefinitionRead r = read(GetParam().lines);
+  EXPECT_TRUE(r.opened);
+  EXPECT_FALSE(r.damaged);
+  EXPECT_EQ(r.lines, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadingEnds,
+    ::testing::Values(
+        StopCase{"EightLines", {{"1", "G", "a"}, {"2", "Q", "b"}, {"3", "Q", "c"}, {"4", "T", "d"},
+                                {"5", "R1", "e"}, {"6", "R1", "f"}, {"7", "C1", "g"}, {"8", "Q", "h"}},
+                 {1, 2, 3, 4, 5, 6, 7, 8}},
+        StopCase{"LineSixtyEndsTheReading", {{"59", "Q", "a"}, {"60", "Q", "b"}, {"3", "Q", "never"}}, {59, 60}},
+        StopCase{"ZeroAndAboveSixtyAreSkipped",
+                 {{"0", "Q", "zero"}, {"2", "Q", "a"}, {"61", "Q", "big"}, {"-4", "Q", "neg"}, {"3", "Q", "b"}},
+                 {2, 3}},
+        StopCase{"NonNumericLineNumberIsSkipped", {{"x", "Q", "a"}, {"4", "Q", "b"}}, {4}},
+        StopCase{"HugeLineNumberIsSkipped", {{"99999999", "Q", "a"}, {"5", "Q", "b"}}, {5}},
+        StopCase{"LineAfterSixtyOutOfOrderStillEnds", {{"60", "G", "end"}, {"61", "Q", "x"}}, {60}},
+        StopCase{"EmptyFile", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FratDefinitionTest, EachKindKeepsItsOwnFields) {
+  read({{"1", "G", "Crew", "5", "6", "R", "Y", "1:2", "heading help"},
+        {"2", "Q7", "Question", "2.5", "1", "", "", "", "question help"},
+        {"3", "T", "Typed", "24", "0", "", "Y", "", "typed help"},
+        {"4", "R3", "Radio", "4", "0", "R", "", "", "radio help"},
+        {"5", "C2", "Computed", "0", "0", "", "", "3:4", "computed help"},
+        {"6", "X9", "Other", "9", "9", "R", "Y", "1:2", "other help"}});
+  const RiskLine& g = table[1];
+  EXPECT_EQ(g.FRATCode, "G");
+  EXPECT_EQ(g.FRATText, "Crew");
+  EXPECT_EQ(g.FRATYes, 0);
+  EXPECT_TRUE(g.FRATRadio.isEmpty());
+  EXPECT_TRUE(g.FRATHelp.isEmpty());  // a heading has no help text
+  EXPECT_EQ(g.FRATGroup, 0);
+
+  const RiskLine& q = table[2];
+  EXPECT_EQ(q.FRATYes, 2.5f);
+  EXPECT_EQ(q.FRATNo, 1.0f);
+  EXPECT_EQ(q.FRATGroup, 7);
+  EXPECT_EQ(q.FRATHelp, "question help");
+
+  EXPECT_EQ(table[3].FRATTyped, "Y");
+  EXPECT_EQ(table[3].FRATYes, 24.0f);
+  EXPECT_EQ(table[4].FRATRadio, "R");
+  EXPECT_EQ(table[4].FRATGroup, 3);
+
+  const RiskLine& c = table[5];
+  EXPECT_EQ(c.FRATFormula, "3:4");
+  EXPECT_EQ(c.FRATGroup, 2);
+  EXPECT_TRUE(c.FRATHelp.isEmpty());  // a computed line keeps no help
+
+  const RiskLine& other = table[6];
+  EXPECT_EQ(other.FRATCode, "X9");  // the code alone
+  EXPECT_TRUE(other.FRATText.isEmpty());
+  EXPECT_EQ(other.FRATYes, 0);
+  EXPECT_TRUE(other.FRATFormula.isEmpty());
+}
+
+struct GroupCase {
+  const char* name;
+  const char* code;
+  int group;
+};
+
+class RadioGroups : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(RadioGroups, AreTheNumberAfterTheKindLetter) { EXPECT_EQ(riskLineGroup(GetParam().code), GetParam().group); }
+
+INSTANTIATE_TEST_SUITE_P(Codes, RadioGroups,
+                         ::testing::Values(GroupCase{"BareLetter", "R", 0}, GroupCase{"Numbered", "R2", 2},
+                                           GroupCase{"TwoDigits", "R12", 12}, GroupCase{"HalfToEvenDown", "R2.5", 2},
+                                           GroupCase{"HalfToEvenUp", "R3.5", 4}, GroupCase{"Negative", "C-3", -3},
+                                           GroupCase{"LettersAfter", "R4x", 4}, GroupCase{"Empty", "", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FratDefinitionTest, CodesWithTheSameNumberShareAGroupAndABareLetterIsGroupZero) {
+  read({{"1", "R1", "a"}, {"2", "R1", "b"}, {"3", "R", "c"}, {"4", "R2", "d"}});
+  EXPECT_EQ(table[1].FRATGroup, table[2].FRATGroup);
+  EXPECT_EQ(table[3].FRATGroup, 0);
+  EXPECT_NE(table[4].FRATGroup, table[1].FRATGroup);
+}
+
+TEST_F(FratDefinitionTest, ClearingForABuildKeepsCodeAndTextOnly) {
+  read({{"1", "Q", "Question", "5", "1", "R", "Y", "1:2", "help"}});
+  table[1].FRATAnswer = "1";
+  table[1].FRATTime = "2024/03/05 02:07:09 PM";
+  table.clearForBuild();
+  EXPECT_EQ(table[1].FRATCode, "Q");
+  EXPECT_EQ(table[1].FRATText, "Question");
+  EXPECT_EQ(table[1].FRATYes, 0);
+  EXPECT_TRUE(table[1].FRATRadio.isEmpty());
+  EXPECT_TRUE(table[1].FRATAnswer.isEmpty());
+  EXPECT_TRUE(table[1].FRATTime.isEmpty());
+  EXPECT_TRUE(table[1].FRATHelp.isEmpty());
+}
+
+TEST_F(FratDefinitionTest, AMissingFileOpensNothing) {
+  const FratDefinitionRead r = readFratDefinition(folder.files, "NoSuch", table);
+  EXPECT_FALSE(r.opened);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+struct DamageCase {
+  const char* name;
+  QStringList records;
+  std::vector<int> kept;
+  bool damaged;
+};
+
+class DamagedQuestionnaire : public FratDefinitionTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// Damaged files never crash or hang: the lines before the damage are kept.
+TEST_P(DamagedQuestionnaire, KeepsTheLinesBeforeTheDamage) {
+  testing::writeDataFile(folder.path(), "FRAT.qtz", GetParam().records);
+  const FratDefinitionRead r = readFratDefinition(folder.files, "FRAT", table);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(r.damaged, GetParam().damaged);
+  EXPECT_EQ(r.lines, GetParam().kept);
+}
+
+const QString kGood1 = testing::recordLine({"1", "Q", "first", "2"});
+const QString kGood2 = testing::recordLine({"2", "Q", "second", "3"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedQuestionnaire,
+    ::testing::Values(
+        DamageCase{"LastRecordCutShort", {kGood1, kGood2, R"("0x00000000","0x0000",3,"Q","cut")"}, {1, 2}, true},
+        DamageCase{"PointsNotNumbers", {testing::recordLine({"1", "Q", "a", "many", "few"}), kGood2}, {1, 2}, false},
+        DamageCase{"PointsBeyondSingle", {kGood1, testing::recordLine({"2", "Q", "a", "1E39"})}, {1}, true},
+        DamageCase{"GroupBeyondSixteenBits", {testing::recordLine({"1", "R99999", "a"}), kGood2}, {}, true},
+        DamageCase{"OnlyComments", {}, {}, false},
+        DamageCase{"PrefixOnly", {R"("0x00000000")"}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever bytes a file holds, the reading ends and names only lines 1..60.
+TEST_F(FratDefinitionTest, ArbitraryBytesNeverHangOrNameALineOutsideTheTable) {
+  std::srand(21);
+  for (int round = 0; round < 200; ++round) {
+    QByteArray bytes;
+    const int size = std::rand() % 400;
+    const char alphabet[] = "0123456789,\"\r\n #QGRTC:-.Ee\xff";
+    for (int i = 0; i < size; ++i) bytes += alphabet[std::rand() % (sizeof alphabet - 1)];
+    QFile f(QDir(folder.path()).filePath("FRAT.qtz"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const FratDefinitionRead r = readFratDefinition(folder.files, "FRAT", table);
+    for (int n : r.lines) {
+      EXPECT_GE(n, 1);
+      EXPECT_LE(n, 60);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace xev

@@ -1,0 +1,134 @@
+// The leg answer file: its name, its records, reading it back by row number,
+// and trip or leg texts that cannot name a file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/vberror.h"
+#include "risk/legfile.h"
+#include "riskfiles.h"
+
+namespace xev {
+namespace {
+
+class LegFileTest : public ::testing::Test {
+ protected:
+  QString path() const { return legFilePath(folder.path(), "T12", "3"); }
+  QString fileText() const {
+    QFile f(path());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<missing>");
+  }
+  LegFileRead readBack(RiskLineTable& into) {
+    Channel ch;
+    return readLegFile(ch, path(), into);
+  }
+  testing::RiskDataFolder folder;
+  RiskLineTable table;
+};
+
+TEST_F(LegFileTest, OneRecordPerGridRowWithoutPrefix) {
+  for (int i = 1; i <= 10; ++i) table[i].FRATCode = i == 1 ? "G" : "Q";
+  table[2].FRATAnswer = "1";
+  table[2].FRATTime = "2024/03/05 02:07:09 PM";
+  table[12].FRATTime = "2024/03/05 02:08:00 PM";  // a blank row whose answer cell was clicked
+  writeLegFile(path(), table, 14);
+  EXPECT_EQ(path(), folder.path() + "/RA-T12-3.qtz");
+  const QStringList records = fileText().split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(records.size(), 14);
+  EXPECT_EQ(records[0], R"(1,"G","","")");
+  EXPECT_EQ(records[1], R"(2,"Q","2024/03/05 02:07:09 PM","1")");
+  EXPECT_EQ(records[10], R"(11,"","","")");
+  EXPECT_EQ(records[11], R"(12,"","2024/03/05 02:08:00 PM","")");
+  EXPECT_EQ(records[13], R"(14,"","","")");
+}
+
+TEST_F(LegFileTest, AnswersAndTimesComeBackWhole) {
+  table[4].FRATAnswer = "1,5";  // a typed value with a comma
+  table[4].FRATTime = "t4";
+  table[5].FRATAnswer = "0";
+  table[7].FRATAnswer = "  spaced  ";
+  writeLegFile(path(), table, 14);
+  RiskLineTable back;
+  const LegFileRead r = readBack(back);
+  EXPECT_EQ(r.records, 14);
+  EXPECT_FALSE(r.damaged);
+  EXPECT_EQ(back[4].FRATAnswer, "1,5");
+  EXPECT_EQ(back[4].FRATTime, "t4");
+  EXPECT_EQ(back[5].FRATAnswer, "0");
+  EXPECT_EQ(back[7].FRATAnswer, "  spaced  ");
+  EXPECT_TRUE(back[6].FRATAnswer.isEmpty());
+}
+
+TEST_F(LegFileTest, SavingTwiceReplacesTheFile) {
+  table[1].FRATAnswer = "1";
+  writeLegFile(path(), table, 20);
+  table[1].FRATAnswer = "0";
+  writeLegFile(path(), table, 14);
+  EXPECT_EQ(fileText().count("\r\n"), 14);
+  RiskLineTable back;
+  readBack(back);
+  EXPECT_EQ(back[1].FRATAnswer, "0");
+}
+
+TEST_F(LegFileTest, AnOlderFileLandsByRowNumber) {
+  // Saved when the questionnaire had other lines: answers go by row.
+  QFile f(path());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("3,\"Q\",\"old time\",\"1\"\r\n9,\"R2\",\"\",\"1\"\r\n61,\"Q\",\"\",\"1\"\r\n0,\"Q\",\"\",\"1\"\r\n");
+  f.close();
+  table[3].FRATCode = "G";
+  table[2].FRATAnswer = "kept";
+  const LegFileRead r = readBack(table);
+  EXPECT_EQ(r.records, 2);
+  EXPECT_EQ(table[3].FRATAnswer, "1");
+  EXPECT_EQ(table[3].FRATTime, "old time");
+  EXPECT_EQ(table[3].FRATCode, "G");  // the saved code is not used
+  EXPECT_EQ(table[9].FRATAnswer, "1");
+  EXPECT_EQ(table[2].FRATAnswer, "kept");  // no record: left as it was
+}
+
+TEST_F(LegFileTest, ARecordCutShortEndsTheReading) {
+  QFile f(path());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("1,\"Q\",\"\",\"1\"\r\n2,\"Q\"");
+  f.close();
+  const LegFileRead r = readBack(table);
+  EXPECT_TRUE(r.damaged);
+  EXPECT_EQ(r.records, 1);
+  EXPECT_EQ(table[1].FRATAnswer, "1");
+}
+
+TEST_F(LegFileTest, AMissingFolderIsAnErrorAndWritesNothing) {
+  const QString missing = legFilePath(folder.path() + "/no-such-aircraft", "T12", "3");
+  EXPECT_THROW(writeLegFile(missing, table, 14), VbError);
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
+struct NameCase {
+  const char* name;
+  QString trip, leg;
+  bool named;
+};
+
+class LegFileName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(LegFileName, AllowsOnlyPlainNames) {
+  const QString path = legFilePath("/data/N101XJ", GetParam().trip, GetParam().leg);
+  EXPECT_EQ(!path.isEmpty(), GetParam().named) << path.toStdString();
+  if (GetParam().named) {
+    EXPECT_EQ(path, "/data/N101XJ/RA-" + GetParam().trip + "-" + GetParam().leg + ".qtz");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LegFileName,
+    ::testing::Values(NameCase{"Plain", "T12", "3", true}, NameCase{"BlankDashUnderscoreDot", "A 1-2_3", "4.5", true},
+                      NameCase{"Slash", "A/B", "1", false}, NameCase{"Backslash", "A\\B", "1", false},
+                      NameCase{"ClimbsOut", "..", "1", false}, NameCase{"DotsInside", "A..B", "1", false},
+                      NameCase{"Quote", "A\"B", "1", false}, NameCase{"SingleQuote", "O'HARE", "1", false},
+                      NameCase{"EmptyLeg", "T12", "", false}, NameCase{"EmptyTrip", "", "1", false},
+                      NameCase{"LeadingDot", ".hidden", "1", false}, NameCase{"Colon", "C:", "1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace xev

@@ -1,0 +1,209 @@
+// Scoring a questionnaire: points by kind of line, computed lines through
+// their range tables, the approval table, the score's text, and damaged or
+// missing tables.
+#include <gtest/gtest.h>
+
+#include "risk/fratdefinition.h"
+#include "risk/riskscoring.h"
+#include "riskfiles.h"
+
+namespace xev {
+namespace {
+
+using testing::approvalRecord;
+using testing::rangeRecord;
+
+struct LineSpec {
+  int n = 0;
+  QString code = {};
+  Single yes = 0, no = 0;
+  QString answer = {};
+  QString formula = {};
+};
+
+struct ScoreCase {
+  const char* name;
+  std::vector<LineSpec> lines;
+  QStringList rangeTable;  // C1.qtz; no file when empty
+  QString score;
+  QString approval;  // empty: no range of the approval table holds the total
+  int lastRow = 14;
+};
+
+const QStringList kApprovals = {approvalRecord("0", "9.99", "Low", "low@example.com"),
+                                approvalRecord("10", "19.99", "Medium", "medium@example.com"),
+                                approvalRecord("10", "29.99", "Overlapped", "never@example.com")};
+
+QString mailOf(const QString& approval) {
+  if (approval == "Low") return "low@example.com";
+  if (approval == "Medium") return "medium@example.com";
+  return {};
+}
+
+class Scoring : public ::testing::TestWithParam<ScoreCase> {
+ protected:
+  testing::RiskDataFolder folder;
+  RiskLineTable table;
+};
+
+TEST_P(Scoring, AddsThePointsOfTheAnsweredLines) {
+  const ScoreCase& c = GetParam();
+  testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+  if (!c.rangeTable.isEmpty()) testing::writeDataFile(folder.path(), "C1.qtz", c.rangeTable);
+  for (const LineSpec& l : c.lines) {
+    RiskLine& line = table[l.n];
+    line.FRATCode = l.code;
+    line.FRATYes = l.yes;
+    line.FRATNo = l.no;
+    line.FRATAnswer = l.answer;
+    line.FRATFormula = l.formula;
+    line.FRATGroup = riskLineGroup(l.code);
+  }
+  const RiskScoreResult r = scoreRisk(table, c.lastRow, folder.files, "FRAT");
+  EXPECT_EQ(r.scoreText, c.score);
+  EXPECT_EQ(r.approvalFound, !c.approval.isEmpty());
+  EXPECT_EQ(r.approval, c.approval);
+  EXPECT_EQ(r.mailTo, mailOf(c.approval));
+  EXPECT_TRUE(r.unreadableTables.isEmpty()) << r.unreadableTables.join(",").toStdString();
+}
+
+const QStringList kDifferenceRanges = {rangeRecord("-99", "-1", "1"), rangeRecord("0", "0", "7"),
+                                       rangeRecord("1", "2", "3"), rangeRecord("3", "5", "4"),
+                                       rangeRecord("0", "99", "50")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Scoring,
+    ::testing::Values(
+        ScoreCase{"UnansweredQuestionAddsItsNoPoints", {{1, "Q", 5, 2, ""}}, {}, "2", "Low"},
+        ScoreCase{"QuestionAnsweredOneAddsItsYesPoints", {{1, "Q", 5, 2, "1"}}, {}, "5", "Low"},
+        ScoreCase{"QuestionAnsweredZeroAddsItsNoPoints", {{1, "Q", 5, 2, "0"}}, {}, "2", "Low"},
+        ScoreCase{"QuestionWithOtherTextAddsItsNoPoints", {{1, "Q", 5, 2, "01"}}, {}, "2", "Low"},
+        ScoreCase{"ChosenRadioAddsItsYesPoints", {{1, "R1", 4, 3, "1"}}, {}, "4", "Low"},
+        ScoreCase{"UnchosenRadioAddsNothing", {{1, "R1", 4, 3, ""}, {2, "R1", 6, 3, "0"}}, {}, "0", "Low"},
+        ScoreCase{"ValueAndHeadingLinesAddNothing", {{1, "T", 5, 5, "1"}, {2, "G", 5, 5, "1"}, {3, "X", 5, 5, "1"}},
+                  {}, "0", "Low"},
+        ScoreCase{"ComputedLineWithEmptySourcesLooksUpZero", {{1, "T"}, {2, "T"}, {3, "C1", 0, 0, "", "1:2"}},
+                  kDifferenceRanges, "7", "Low"},
+        ScoreCase{"ComputedLineLooksUpTheDifference",
+                  {{1, "T", 0, 0, "12"}, {2, "T", 0, 0, "9"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "4",
+                  "Low"},
+        ScoreCase{"NegativeDifference", {{1, "T", 0, 0, "2"}, {2, "T", 0, 0, "9"}, {3, "C1", 0, 0, "", "1:2"}},
+                  kDifferenceRanges, "1", "Low"},
+        ScoreCase{"DifferenceRoundsHalfToEven",
+                  {{1, "T", 0, 0, "2.5"}, {2, "T", 0, 0, "0"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "3",
+                  "Low"},
+        ScoreCase{"OverlappingRangesTakeTheFirst",
+                  {{1, "T", 0, 0, "50"}, {2, "T", 0, 0, "46"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "4",
+                  "Low"},
+        ScoreCase{"FormulaTakesTheTextBeforeTheFirstAndAfterTheLastColon",
+                  {{1, "T", 0, 0, "12"}, {2, "T", 0, 0, "9"}, {3, "C1", 0, 0, "", "1:junk:2"}}, kDifferenceRanges,
+                  "4", "Low"},
+        ScoreCase{"DifferenceInNoRangeAddsNothing",
+                  {{1, "T", 0, 0, "500"}, {2, "T", 0, 0, "9"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "0",
+                  "Low"},
+        ScoreCase{"FormulaWithoutColonAddsNothing", {{1, "T", 0, 0, "3"}, {3, "C1", 0, 0, "", "1"}},
+                  kDifferenceRanges, "0", "Low"},
+        ScoreCase{"FormulaNamingALineOutsideTheTableAddsNothing", {{1, "T", 0, 0, "3"}, {3, "C1", 0, 0, "", "1:61"}},
+                  kDifferenceRanges, "0", "Low"},
+        ScoreCase{"DifferenceBeyondSixteenBitsAddsNothing",
+                  {{1, "T", 0, 0, "40000"}, {2, "T", 0, 0, "0"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "0",
+                  "Low"},
+        ScoreCase{"FractionalTotalShowsItsDecimals", {{1, "Q", 2.5f, 0, "1"}, {2, "Q", 0.25f, 0, "1"}}, {}, "2.75",
+                  "Low"},
+        ScoreCase{"TotalsAddInSinglePrecision", {{1, "Q", 0.1f, 0, "1"}, {2, "Q", 0.2f, 0, "1"}}, {}, "0.3", "Low"},
+        ScoreCase{"OverlappingApprovalRangesTakeTheFirst", {{1, "Q", 12, 0, "1"}}, {}, "12", "Medium"},
+        ScoreCase{"TotalInNoApprovalRangeIsPending", {{1, "Q", 30, 0, "1"}}, {}, "30", ""},
+        ScoreCase{"NegativeTotalInNoRangeIsPending", {{1, "Q", 0, -3, ""}}, {}, "-3", ""},
+        ScoreCase{"FractionBetweenRangesIsPending", {{1, "Q", 9.995f, 0, "1"}}, {}, "9.995", ""},
+        ScoreCase{"RowsBeyondTheGridAreNotScored", {{14, "Q", 1, 0, "1"}, {15, "Q", 50, 0, "1"}}, {}, "1", "Low"},
+        ScoreCase{"LineSixtyIsScoredOnAFullGrid", {{60, "Q", 3, 0, "1"}}, {}, "3", "Low", 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ScoringTables : public ::testing::Test {
+ protected:
+  testing::RiskDataFolder folder;
+  RiskLineTable table;
+  void computedLine() {
+    table[1].FRATCode = "C1";
+    table[1].FRATGroup = 1;
+    table[1].FRATFormula = "2:3";
+  }
+};
+
+TEST_F(ScoringTables, AMissingRangeTableAddsNothingAndIsNamed) {
+  testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+  computedLine();
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+  EXPECT_EQ(r.scoreText, "0");
+  EXPECT_EQ(r.unreadableTables, QStringList{"C1.qtz"});
+  EXPECT_TRUE(r.approvalFound);
+}
+
+TEST_F(ScoringTables, AMissingApprovalTableLeavesTheTotalPending) {
+  table[1].FRATCode = "Q";
+  table[1].FRATNo = 4;
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "Company");
+  EXPECT_EQ(r.scoreText, "4");
+  EXPECT_FALSE(r.approvalFound);
+  EXPECT_TRUE(r.mailTo.isEmpty());
+  EXPECT_EQ(r.unreadableTables, QStringList{"CompanyResult.qtz"});
+}
+
+TEST_F(ScoringTables, NegativeGroupsNameTheirTable) {
+  testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+  testing::writeDataFile(folder.path(), "C-2.qtz", {rangeRecord("0", "0", "6")});
+  table[1].FRATCode = "C-2";
+  table[1].FRATGroup = -2;
+  table[1].FRATFormula = "2:3";
+  EXPECT_EQ(scoreRisk(table, 14, folder.files, "FRAT").scoreText, "6");
+}
+
+struct DamagedTable {
+  const char* name;
+  QStringList ranges;
+  QString score;
+  bool reported;
+};
+
+class DamagedRangeTable : public ScoringTables, public ::testing::WithParamInterface<DamagedTable> {};
+
+// A record cut short or beyond range before the match makes the table
+// unreadable; damage after the match is never read.
+TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
+  testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+  testing::writeDataFile(folder.path(), "C1.qtz", GetParam().ranges);
+  computedLine();
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+  EXPECT_EQ(r.scoreText, GetParam().score);
+  EXPECT_EQ(!r.unreadableTables.isEmpty(), GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedRangeTable,
+    ::testing::Values(DamagedTable{"NonNumbersReadAsZero", {rangeRecord("low", "high", "5")}, "5", false},
+                      DamagedTable{"CutShortBeforeTheMatch", {R"("0x00000000","0x0000",0)"}, "0", true},
+                      DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "2",
+                                   false},
+                      DamagedTable{"PointsBeyondSingle", {rangeRecord("0", "0", "1e40")}, "0", true},
+                      DamagedTable{"Empty", {}, "0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DecimalCase {
+  const char* name;
+  Single value;
+  const char* text;
+};
+
+class PlainDecimal : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(PlainDecimal, HasNoExponentAndNoTrailingZeros) { EXPECT_EQ(plainDecimal(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Values, PlainDecimal,
+                         ::testing::Values(DecimalCase{"Whole", 12, "12"}, DecimalCase{"Zero", 0, "0"},
+                                           DecimalCase{"Half", 12.5f, "12.5"}, DecimalCase{"Negative", -3.25f, "-3.25"},
+                                           DecimalCase{"Tiny", 0.00001f, "0.00001"},
+                                           DecimalCase{"Large", 12345678.0f, "12345680"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace xev
