@@ -179,6 +179,13 @@ long CLng(double x) {
   return long(r);
 }
 
+Single CSng(double x) {
+  // A value that rounds to the largest Single still fits; beyond it (or
+  // infinite, or not a number) it cannot be held.
+  if (!std::isfinite(x) || std::abs(x) > double(std::numeric_limits<float>::max())) overflow();
+  return static_cast<Single>(x);
+}
+
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 

@@ -44,6 +44,10 @@ double Fix(double x);
 
 // Stores a value in single precision, as a Single variable would.
 inline Single Sng(double x) { return static_cast<Single>(x); }
+// As Sng for a value read from a file or typed: one beyond the range of a
+// Single (about 3.4E+38), infinite or not a number throws VbError(kErrOverflow)
+// instead of becoming infinite.
+Single CSng(double x);
 
 // Formats a number with a display pattern. Supported: "0", "#", "00", "0#",
 // "#0", "##", "####", "0.0", "#.0", "0.#", "#.#", "#0.0", "##.0", "00.0",

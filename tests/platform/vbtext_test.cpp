@@ -149,6 +149,17 @@ TEST(CLng, RoundsHalvesToEvenWithinThirtyTwoBits) {
   EXPECT_EQ(overflowCode([] { CLng(-2147483649.0); }), kErrOverflow);
 }
 
+TEST(CSng, KeepsWhatASingleHoldsAndRefusesTheRest) {
+  EXPECT_EQ(CSng(0.1), 0.1f);
+  EXPECT_EQ(CSng(-3.4e38), -3.4e38f);
+  EXPECT_EQ(CSng(1e-50), 0.0f);  // too small to hold is 0, as Val reads it
+  for (double x : {1e39, -1e300, 3.5e38, std::numeric_limits<double>::quiet_NaN(),
+                   std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(overflowCode([x] { CSng(x); }), kErrOverflow);
+  }
+}
+
 TEST(IntAndFix, RoundDownAndTowardsZero) {
   const struct {
     double x, intValue, fixValue;

@@ -1,8 +1,6 @@
 // The performance computation, row by row.
 #include "performance/engine/calcperf.h"
 
-#include <QSet>
-
 #include "datafiles/datafiles.h"
 #include "performance/engine/chartnames.h"
 #include "performance/engine/optionconditions.h"
@@ -29,10 +27,13 @@ void resetForComputation(PerfState& perf, ResultLines& lines) {
   perf.chart.ResultText.clear();
 }
 
-// Names of the input rows the crew left without a number (an option row's
-// empty text is its first choice, not a missing entry).
-QSet<QString> readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, CalcPerfOutcome& out) {
-  QSet<QString> missing;
+// Reads the input rows into the slots and notes the rows the crew left
+// without a number (an option row's empty text is its first choice, not a
+// missing entry). Whether a chart is handed no number for such a slot is
+// decided by the row lookup, after the vocabulary rules, since a rule may
+// feed the axis from a kept result or the environment.
+void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, CalcPerfOutcome& out) {
+  perf.params.EntryMissing = {};
   for (int i = 0; i < kInputRows; ++i) {
     const InputRowTexts& row = entries.rows[std::size_t(i)];
     bool refused = false;
@@ -49,30 +50,12 @@ QSet<QString> readEntries(PerfState& perf, const CalcPerfEntries& entries, bool 
     const QString& name = perf.params.ParamName[std::size_t(i)];
     if (cond.isEmpty() && !name.isEmpty()) {
       if (antiiceswitch(perf.params, i, perf.options).captionToAircraftName) out.captionToAircraftName = true;
-      if (optionCondition(name, perf.options).isNull()) missing.insert(name);
+      if (optionCondition(name, perf.options).isNull()) perf.params.EntryMissing[std::size_t(i)] = true;
       // The chosen member is the slot's value too: the row lookup rewrites
       // the text of slots from 9 up from their values.
       perf.params.ParamValue[std::size_t(i)] = ValComma(perf.params.CondValue[std::size_t(i)]);
     }
   }
-  return missing;
-}
-
-// True when the row's chart reads an input the crew left without a number:
-// the chart would otherwise run on 0 for it.
-bool readsMissingEntry(const PerfState& perf, int r, const ChartDirectory& dir, const PerfInputs& in,
-                       const QSet<QString>& missing) {
-  if (missing.isEmpty()) return false;
-  // A curve family's parameter is an input as much as an axis is.
-  for (const QString& family : {perf.rows.MajorName[std::size_t(r)], perf.rows.MinorName[std::size_t(r)]})
-    if (!family.isEmpty() && missing.contains(family)) return true;
-  const ChartDirRecord* rec =
-      dir.firstMatch(perf.rows.RowName[std::size_t(r)], chartConfigurationFor(perf, in.aircraft));
-  if (!rec) return false;
-  const double steps = rec->stepCount();
-  for (int k = 0; k <= steps && k < kChartAxisCount; ++k)
-    if (missing.contains(rec->DirParam[std::size_t(k)])) return true;
-  return false;
 }
 
 // The chart state a row lookup starts from: nothing of the previous row's
@@ -122,7 +105,6 @@ struct RowRun {
   const CalcPerfEntries& entries;
   const ChartDirectory& dir;
   ComputationMemory& memory;
-  QSet<QString> missingEntries;
 };
 
 // One row through lookup, chain, formatting and search; its texts.
@@ -132,8 +114,7 @@ RowTexts computeRow(RowRun& run, int r) {
   resetForRow(perf);
   checkchartnames(perf, r, run.dir, run.in);
   RowEvaluation eval;
-  eval.chartMissing = perf.chart.ChartMissing != 0 || perf.chart.InputMissing ||
-                     readsMissingEntry(perf, r, run.dir, run.in, run.missingEntries);
+  eval.chartMissing = perf.chart.ChartMissing != 0 || perf.chart.InputMissing;
   std::shared_ptr<const DigitisedChart> chart;
   if (eval.chartMissing) {
     row.value = missingDataText();
@@ -158,8 +139,11 @@ RowTexts computeRow(RowRun& run, int r) {
   const SearchOutcome found =
       runRowSearch(row, eval, searchContextFor(perf, run.in), run.memory.search, evaluate);
   if (found.assumedTempSlot) {
+    // Offered to later charts under its name, in a slot of no other input
+    // (as every kept result is).
     const int idx = perf.params.ParamIdx;
-    if (idx >= 0 && idx < kSlotCount) perf.params.ParamName[std::size_t(idx)] = QStringLiteral("Assumed Temp");
+    if (idx >= 0 && idx < kSlotCount && perf.params.ParamName[std::size_t(idx)].isEmpty())
+      perf.params.ParamName[std::size_t(idx)] = QStringLiteral("Assumed Temp");
     perf.kept.AssumedTemp = found.SearchTrial;
   }
   if (row.unit == QLatin1String("Scale"))
@@ -176,6 +160,15 @@ void trackWeightLimit(PerfState& perf, const RowTexts& row) {
 }
 
 }  // namespace
+
+bool readsTakeoffPath(const QString& rowName) {
+  if (rowName.startsWith(QLatin1String("Level Off"))) return true;
+  const QString u = UCase(rowName);
+  for (const char* prefix : {"2ND SEG", "MAX WGT FINAL SEG", "MAX WGT ENROUTE", "ENROUTE SEG", "CLIMB GRADIENT",
+                             "REF CLIMB GRAD"})
+    if (u.startsWith(QLatin1String(prefix))) return true;
+  return false;
+}
 
 QString conditionText(const InputRowTexts& row, bool metric, bool* refused) {
   const QString text = commaAsPoint(row.text);
@@ -198,26 +191,31 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
   const bool metric = in.MetricUnits == 1;
   const Single actualOat = perf.env.OATC;
   resetForComputation(perf, lines);
-  const QSet<QString> missingEntries = readEntries(perf, entries, metric, out);
+  readEntries(perf, entries, metric, out);
 
   const ChartDirectory dir = readChartDirectory(files, chartDirectoryFileNameFor(in.aircraft));
   ComputationMemory memory;
-  RowRun run{perf, files, in, entries, dir, memory, missingEntries};
+  RowRun run{perf, files, in, entries, dir, memory};
   const bool pathUsable = !perf.path.pathDataMissing && !perf.path.pathInvalid;
   const int rowCount = std::min(perf.rows.RowCount, kMaxResultRows);
   for (int r = 1; r <= rowCount; ++r) {
     const QString name = perf.rows.RowName[std::size_t(r)];
     if (Right(in.aircraft.acType, 2) == QLatin1String("EU") && name == QLatin1String("1st Seg Distance")) continue;
     RowTexts row{name, invalidText(), QString()};
-    try {
-      row = computeRow(run, r);
-    } catch (const VbError&) {
-      // A row that failed part-way shows no number of its own.
-      row = RowTexts{name, invalidText(), QString()};
-      ++out.failedRows;
-    }
-    if (name.startsWith(QLatin1String("Level Off")) && !pathUsable)
+    if (!pathUsable && readsTakeoffPath(name)) {
+      // The path that would give this row its gradient or its level-off
+      // height could not run: a search against the gradient the crew entered
+      // would show a maximum weight the obstacle never checked.
       row.value = perf.path.pathDataMissing ? missingDataText() : invalidText();
+    } else {
+      try {
+        row = computeRow(run, r);
+      } catch (const VbError&) {
+        // A row that failed part-way shows no number of its own.
+        row = RowTexts{name, invalidText(), QString()};
+        ++out.failedRows;
+      }
+    }
     perf.rows.RowName[std::size_t(r)] = row.name;
     perf.chart.ResultText = row.value;
     // An assumed temperature sets the thrust of the rows after it; the

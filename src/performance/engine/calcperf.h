@@ -47,6 +47,11 @@ struct CalcPerfOutcome {
 CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in,
                          const CalcPerfEntries& entries, ResultLines& lines);
 
+// True for the rows that read what the takeoff path leaves: the level-off
+// line and the rows searched against the gradient the path requires or its
+// final segment. When the path could not run they show no value.
+bool readsTakeoffPath(const QString& rowName);
+
 // The condition text of one input row: the typed text with "," read as ".",
 // in pounds for a weight caption in metric units; an entry that is no number
 // gives an empty text (which the row lookup treats as no input).

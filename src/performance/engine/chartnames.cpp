@@ -31,6 +31,9 @@ struct VocabularyRow {
   std::function<bool(const QString& row, const QString& cond, const VocabularyContext&)> rowTest;
   std::function<bool(const QString& axis)> axisTest;
   std::function<QString(const QString& cond, const VocabularyContext&)> text;
+  // The rule's empty text stands for the number 0 (a switch that is off),
+  // not for a value that is missing.
+  bool emptyIsZero = false;
 };
 
 std::function<bool(const QString&)> axisIs(const char* name) {
@@ -82,7 +85,8 @@ const std::vector<VocabularyRow>& vocabulary() {
        axisIs("Inertial Separator"),
        [](const QString&, const Ctx& c) {
          return c.kept.MaxTOTorque >= kInertialSeparatorTorque ? Format(0, u"#") : Format(c.BASel, u"#");
-       }},
+       },
+       true},
       {[](const QString& row, const QString&, const Ctx&) { return readsKeptReferences(row); },
        axisIs("AccelGoRef"), [](const QString&, const Ctx& c) { return Format(c.kept.AccelGoRef, u"#"); }},
       {rowStarts({"T/O GROUND RUN"}), axisIs("TOFactor"),
@@ -161,10 +165,16 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
       cond = Format(p.ParamValue[std::size_t(s)], u"0.0");
     const VocabularyContext ctx{perf.kept, c.ResultText, perf.env.LevelOffHgt, perf.env.RwyLength,
                                 perf.options.BASel, in.aircraft.acType};
-    if (const auto t = vocabularyRule(row, n, cond, ctx)) cond = *t;
+    // The crew's entry decides whether a number stands behind the slot, even
+    // where its text is rewritten from the slot's value; a vocabulary rule
+    // that feeds the axis from a kept result or the environment decides
+    // instead.
+    bool hasNumber = !p.EntryMissing[std::size_t(s)];
+    if (const auto t = vocabularyRule(row, n, cond, ctx, &hasNumber)) cond = *t;
+    if (!hasNumber) c.InputMissing = true;
     if (U(row, 13) == QLatin1String("ASSUMED TEMP.") && Left(n, 3) == QLatin1String("OAT"))
       c.AssumedTempAxis = k;
-    c.StepInput[std::size_t(k)] = Sng(Val(commaAsPoint(cond)));
+    c.StepInput[std::size_t(k)] = CSng(Val(commaAsPoint(cond)));
     if (cond.isEmpty()) filled = false;
   } else if (n != noAxisName() && n != QLatin1String("V1") && n != QLatin1String("Vmbe")) {
     // No slot carries this input: the chart would read whatever an earlier
@@ -173,10 +183,15 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
   }
   for (int t = 0; t <= kFreeSlotLimit; ++t) {
     const QString& name = p.ParamName[std::size_t(t)];
-    if (!perf.rows.MajorName[std::size_t(r)].isEmpty() && perf.rows.MajorName[std::size_t(r)] == name)
+    // A curve family's parameter is an input as much as an axis is.
+    if (!perf.rows.MajorName[std::size_t(r)].isEmpty() && perf.rows.MajorName[std::size_t(r)] == name) {
       c.MajorLabel0 = p.CondValue[std::size_t(t)];
-    if (!perf.rows.MinorName[std::size_t(r)].isEmpty() && perf.rows.MinorName[std::size_t(r)] == name)
+      if (p.EntryMissing[std::size_t(t)]) c.InputMissing = true;
+    }
+    if (!perf.rows.MinorName[std::size_t(r)].isEmpty() && perf.rows.MinorName[std::size_t(r)] == name) {
       c.MinorLabel0 = p.CondValue[std::size_t(t)];
+      if (p.EntryMissing[std::size_t(t)]) c.InputMissing = true;
+    }
   }
   if (n == QLatin1String("V1") || n == QLatin1String("Vmbe")) {
     const double kept = n == QLatin1String("V1") ? perf.kept.V1Speed : perf.kept.Vmbe;
@@ -189,13 +204,15 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
 }  // namespace
 
 std::optional<QString> vocabularyRule(const QString& rowName, const QString& axisName,
-                                      const QString& condValue, const VocabularyContext& ctx) {
+                                      const QString& condValue, const VocabularyContext& ctx,
+                                      bool* givesNumber) {
   std::optional<QString> out;
   QString cond = condValue;
   for (const VocabularyRow& v : vocabulary()) {
     if (v.axisTest(axisName) && v.rowTest(rowName, cond, ctx)) {
       cond = v.text(cond, ctx);
       out = cond;
+      if (givesNumber) *givesNumber = IsNumeric(cond) || (cond.isEmpty() && v.emptyIsZero);
     }
   }
   return out;

@@ -34,9 +34,13 @@ inline constexpr double kMillimetresPerInchAsCharted = 24;
 
 // The vocabulary table: the new condition text of the slot feeding axis
 // `axisName` of row `rowName`, or none when no rule of the table applies.
-// The rules run in the table's order; a later rule that applies wins.
+// The rules run in the table's order; a later rule that applies wins. When a
+// rule applies, `givesNumber` (if given) tells whether a number stands behind
+// its text: a kept result of 0 formats to no number (the row that keeps it
+// gave none), while the inertial separator's empty text is a deliberate 0.
 std::optional<QString> vocabularyRule(const QString& rowName, const QString& axisName,
-                                      const QString& condValue, const VocabularyContext& ctx);
+                                      const QString& condValue, const VocabularyContext& ctx,
+                                      bool* givesNumber = nullptr);
 
 // checkchartnames for result row r (1..RowCount) against the directory.
 // Sets perf.chart (ChartMissing, ChartNum, StepCount, ChartUnit, StepInput,

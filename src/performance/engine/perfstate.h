@@ -53,6 +53,10 @@ struct ParameterSlots {
   int ParamIdx = 0;         // slot index shared with the option panel and the computation
   int ParamIdxStart = 0;    // the copy saved once the input page is laid out
   int GrossWeightSlot = -1;  // -1 when no slot carries the gross weight
+  // Slots whose row on the input page the crew left without a number (and
+  // that no option fills): a chart is handed no number for them unless a
+  // vocabulary rule supplies one. Set by the computation from the entries.
+  std::array<bool, kSlotCount> EntryMissing{};
 };
 
 // The rows the computation fills: one per chart, or a fixed list of a page kind.
@@ -79,9 +83,11 @@ struct RowChartState {
   QString MajorLabel0;  // MajorLabel(0): the major family's target
   QString MinorLabel0;  // MinorLabel(0)
   QString ResultText;   // value text of the row being computed (the previous row's on entry)
-  // An axis of the matched record (other than "<none>", "V1", "Vmbe") found
-  // no slot: its input would be whatever an earlier row left, so the row is
-  // to be shown as missing data.
+  // An input of the matched record has no number behind it: an axis (other
+  // than "<none>", "V1", "Vmbe") found no slot, or its slot holds no entry
+  // and no vocabulary rule gave it a value, or a curve family's slot holds
+  // no entry. The chart would run on 0 or on an earlier row's input, so the
+  // row is to be shown as missing data.
   bool InputMissing = false;
 };
 

@@ -62,6 +62,11 @@ void emptySlots(PerfState& perf) {
     perf.params.ParamValue[std::size_t(i)] = 0;
   }
   perf.params.GrossWeightSlot = -1;
+  perf.params.EntryMissing = {};  // the entries belong to the slots being replaced
+  // So do the marks of a takeoff path that could not run: only a path run
+  // for these rows may set them again.
+  perf.path.pathDataMissing = false;
+  perf.path.pathInvalid = false;
   perf.chart.GrossWeightAxis = -1;
   perf.search.WeightLimit = 0;
   perf.search.TrialWeight = 0;

@@ -44,9 +44,17 @@ void landingFactors(Single v, const AdjustmentContext& ctx, ComputationMemory& m
   if (ctx.boxes.ai115) row.value = Format(Val(row.value) * kLandingFactor115, "0");
 }
 
-// A kept result is offered to later charts under a keyword in a slot.
+// A kept result is offered to later charts under a keyword in a slot. The
+// keyword never takes a slot that holds another input's name: the slot
+// index moves on from the input page's rows into the fixed slots, and a
+// "Pressure Altitude" or "2nd Seg Net" replaced there would leave every
+// later row without that input. A chart's own axis of the keyword's name
+// already has its slot from the parameter set-up.
 void placeKeyword(ParameterSlots& p, int slotIndex, const char* keyword, int idxStep) {
-  if (slotIndex >= 0 && slotIndex < kSlotCount) p.ParamName[std::size_t(slotIndex)] = QString::fromLatin1(keyword);
+  if (slotIndex >= 0 && slotIndex < kSlotCount) {
+    QString& name = p.ParamName[std::size_t(slotIndex)];
+    if (name.isEmpty()) name = QString::fromLatin1(keyword);
+  }
   p.ParamIdx += idxStep;
 }
 

@@ -29,10 +29,15 @@ HeadwindResult Headwindcomp(int RwyNumber, int WindDir, int WindSpd) {
     r.headwind = WindSpd;
     return r;
   }
-  const double rad = windAngle(RwyNumber * kDegreesPerRunwayNumber, WindDir) / kDegreesPerRadian;
-  r.crosswind = Sng(std::sin(rad) * WindSpd);
-  r.crosswindText = Format(std::sin(rad) * WindSpd, u"#.0") + QStringLiteral(" Kts");
-  r.headwind = CInt(std::cos(rad) * WindSpd);
+  const int runwayHeading = RwyNumber * kDegreesPerRunwayNumber;
+  const double side = windAngle(runwayHeading, WindDir) / kDegreesPerRadian;
+  r.crosswind = Sng(std::sin(side) * WindSpd);
+  r.crosswindText = Format(std::sin(side) * WindSpd, u"#.0") + QStringLiteral(" Kts");
+  // The headwind takes the plain difference of the two directions: with the
+  // program's own pi the cosine of 350 degrees is not quite that of 10, and
+  // the component is rounded at the half knot as it always has been.
+  const double along = std::abs(runwayHeading - WindDir) / kDegreesPerRadian;
+  r.headwind = CInt(std::cos(along) * WindSpd);
   return r;
 }
 

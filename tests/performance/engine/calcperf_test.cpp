@@ -171,6 +171,50 @@ TEST(DemoLandingLimits, LandingDistanceLongerThanTheRunwayIsRedInFeetAndMetres) 
   }
 }
 
+// The demo XJ100 against a controlling obstacle. The top-of-climb chart
+// asks 2 + 100 x (obstacle height) / (distance + 7000) percent; the XJ100
+// climbs at most about 7.2 % in the second segment at its lightest weight
+// (11000 lb) at 2000 ft and 25 C. An obstacle 1500 ft up at 2500 ft asks
+// 17.8 %: no weight clears it, and "Invalid" is the right answer. One
+// 1000 ft up at 20000 ft asks 5.7 %, which a weight of about 12550 lb meets.
+struct ObstacleCase {
+  const char* name;
+  int heightAgl, distance;
+  bool reachable;
+};
+
+const ObstacleCase kObstacles[] = {
+    {"SteeperThanTheLightestWeightClimbs", 1500, 2500, false},
+    {"DistantObstacleWithinReach", 1000, 20000, true},
+};
+
+class DemoObstacle : public ::testing::TestWithParam<ObstacleCase> {};
+
+TEST_P(DemoObstacle, SecondSegmentWeightMeetsTheGradientTheObstacleAsks) {
+  const ObstacleCase& o = GetParam();
+  DemoComputation c = enginetest::demoTakeoff();
+  c.in.entries.departure.obstacleMode = true;
+  c.in.entries.departure.DPtopText = QString::number(o.distance);
+  c.perf.env.DPTop = c.perf.env.FieldElev + o.heightAgl;
+  c.buildInputs();
+  c.compute();
+  const double asked = formulaValue("XJ100", "2nd Seg TOC",
+                                    {{"Obstacle Distance", o.distance}, {"Obstacle Height", o.heightAgl + 35}});
+  EXPECT_NEAR(c.perf.env.ReqGradient, asked, kGradientPct + kCurveRounding);
+  const int i = c.lineOf("Max Wgt 2nd Seg");
+  ASSERT_GE(i, 0);
+  if (!o.reachable) {
+    EXPECT_EQ(c.lines[std::size_t(i)].value, "Invalid ");
+    return;
+  }
+  QMap<QString, double> at{{"Pressure Altitude", 2000}, {"OAT Celsius", 25}, {"Gross Weight", 16500}};
+  Expect e{c};
+  e.weight("Max Wgt 2nd Seg", formulaWeightAt("XJ100", "2nd Segment", at, "Gross Weight", asked, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, DemoObstacle, ::testing::ValuesIn(kObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Computation, SecondCallWithCurrentResultsOnlyShows) {
   DemoComputation c = enginetest::demoLanding();
   c.buildInputs();
@@ -413,6 +457,59 @@ TEST(Computation, LevelOffAltitudeIsCorrectedWithTheAirsTemperatureNotAnAssumedO
   EXPECT_GT(Val(actual), 2000);
   EXPECT_EQ(levelOff(true), actual);
 }
+
+// A takeoff path that could not run: every row that reads what the path
+// leaves (the second segment's required gradient, the level-off height)
+// says so; the second segment is not searched against the gradient the crew
+// entered, which no obstacle check ever confirmed. Other rows are computed.
+struct PathFailureCase {
+  const char* name;
+  std::function<void(const QString& folder)> spoil;
+  int obstacleHeightAgl;
+  const char* value;
+};
+
+const PathFailureCase kPathFailures[] = {
+    {"RangeFileMissing", [](const QString& folder) { QFile::remove(folder + "/XEV_ObsRange_XJ100.qtz"); }, 1500,
+     "Missing Data "},
+    {"ScanStepsUnusable",
+     [](const QString& folder) {
+       QFile::remove(folder + "/XEV_ObsRange_XJ100.qtz");
+       appendLines(folder + "/XEV_ObsRange_XJ100.qtz",
+                   {R"("# demo data, not for flight: a scan whose height step is 0")",
+                    R"("0x00000000","0x0000",15,435,8000,2035,60000)",
+                    R"("0x00000000","0x0000",115,0,4000,400,6000)"});
+     },
+     3000, "Invalid "},
+};
+
+class PathFailure : public ::testing::TestWithParam<PathFailureCase> {};
+
+TEST_P(PathFailure, RowsThatReadThePathSaySoAndAreNotSearched) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  copyDemoCharts(dir.path());
+  GetParam().spoil(dir.path());
+  DemoComputation c(0, dir.path());
+  c.in.entries.departure.obstacleMode = false;
+  c.perf.env.DPTop = c.perf.env.FieldElev + GetParam().obstacleHeightAgl;
+  c.perf.env.ReqGradient = 2.5f;
+  c.typed.insert("Gross Weight", "16500");
+  c.pick({"T/O Distance", "2nd Segment", "Takeoff Path"});
+  c.buildInputs();
+  c.compute();
+  EXPECT_EQ(c.lines[1].name, "2nd Segment");  // not renamed by a search
+  EXPECT_EQ(c.lines[1].value, GetParam().value);
+  EXPECT_EQ(c.lines[1].unit, "");
+  const int levelOff = c.lineOf("Level Off Altitude");
+  ASSERT_GE(levelOff, 0);
+  EXPECT_EQ(c.lines[std::size_t(levelOff)].value, GetParam().value);
+  EXPECT_EQ(c.lineOf("Max Wgt 2nd Seg"), -1);
+  EXPECT_GT(Val(c.lines[0].value), 1000);  // the field length is computed as ever
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathFailure, ::testing::ValuesIn(kPathFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadCharts, MissingPointFileAndMissingDirectory) {
   QTemporaryDir dir;

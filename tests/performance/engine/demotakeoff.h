@@ -11,22 +11,16 @@
 #include <initializer_list>
 
 #include "datafiles/datafiles.h"
-#include "performance/engine/calcperf.h"
+#include "performance/engine/computationfixture.h"
 #include "performance/engine/demochartformulas.h"
-#include "performance/engine/perffixture.h"
-#include "performance/engine/resultrows.h"
 #include "support/testpaths.h"
 
 namespace enginetest {
 
-struct DemoComputation : PerfFixture {
-  xev::ResultLines lines;
-  xev::CalcPerfEntries entries;
-  QMap<QString, QString> typed;  // caption -> what the crew types over the offered value
-
+struct DemoComputation : ComputationFixture {
   explicit DemoComputation(int segment, const QString& folder = testpaths::demoDir())
-      : PerfFixture(folder, QStringLiteral("XJ100"), segment == 0 ? QStringLiteral("15") : QStringLiteral("35"),
-                    segment) {
+      : ComputationFixture(folder, QStringLiteral("XJ100"), segment == 0 ? QStringLiteral("15") : QStringLiteral("35"),
+                           segment) {
     in.aircraft.acName = QStringLiteral("N101XJ");
     in.weights.StaWgt15 = QStringLiteral("0");
     in.weights.StaWgt21 = QStringLiteral("11000");
@@ -40,28 +34,6 @@ struct DemoComputation : PerfFixture {
     e.WindSpd = 10;  // no runway number: all of it is headwind
     e.OATC = 25;
     e.PressAlt = 2000;
-  }
-
-  // fInput, then the input page as the crew leaves it: each row shows its
-  // slot's name and offered value, with the typed values over them.
-  void buildInputs() {
-    fInput(perf, files, in);
-    perf.params.ParamIdxStart = 0;
-    for (int i = 0; i < xev::kInputRows; ++i) {
-      const QString name = perf.params.ParamName[std::size_t(i)];
-      entries.rows[std::size_t(i)] = {name, typed.value(name, perf.params.CondValue[std::size_t(i)])};
-    }
-  }
-
-  xev::CalcPerfOutcome compute() {
-    perf.rows.ResultsValid = 0;
-    return xev::CalcPerf(perf, files, in, entries, lines);
-  }
-
-  int lineOf(const QString& name) const {
-    for (int i = 0; i < xev::kResultLines; ++i)
-      if (lines[std::size_t(i)].name == name) return i;
-    return -1;
   }
 };
 

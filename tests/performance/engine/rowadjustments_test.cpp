@@ -49,6 +49,24 @@ const AdjustCase kCases[] = {
        EXPECT_EQ(p.params.ParamName[3], "LndFactor");
        EXPECT_EQ(p.params.ParamIdx, 4);
      }},
+    // The slot index runs on from the input page's rows into the fixed
+    // slots: the keyword leaves another input's name where it is.
+    {"KeywordLeavesAnotherInputsSlotAlone", "T/O Ground Run", "FT", 2100, "2100",
+     [](PerfState& p, AdjustmentContext&, ComputationMemory&) {
+       p.params.ParamIdx = slot::PressureAltitude;
+       p.params.ParamName[slot::PressureAltitude] = "Pressure Altitude";
+     },
+     [](const PerfState& p, const ComputationMemory&, const RowTexts&) {
+       EXPECT_EQ(p.kept.GroundRun, 2100);
+       EXPECT_EQ(p.params.ParamName[slot::PressureAltitude], "Pressure Altitude");
+       EXPECT_EQ(p.params.ParamIdx, slot::PressureAltitude + 1);
+     }},
+    {"BrakeEnergyLeavesTheAccelStopReferenceAlone", "AccelStop-BE", "FT", 5400, "5400",
+     [](PerfState& p, AdjustmentContext&, ComputationMemory&) { p.params.ParamName[slot::AccelStopRef] = "AccelStopRef"; },
+     [](const PerfState& p, const ComputationMemory&, const RowTexts&) {
+       EXPECT_EQ(p.kept.AccelStopBE, 5400);
+       EXPECT_EQ(p.params.ParamName[slot::AccelStopRef], "AccelStopRef");
+     }},
     {"FuelFlowOneDecimal", "Fuel Flow", "PPH", 812.46f, "812.5"},
     {"GradientEndingOneDecimal", "Obstacle Gradient", "", 3.04f, "3.0"},
     {"AccelStopBEKeptUnderItsKeyword", "AccelStop-BE", "FT", 5400, "5400",

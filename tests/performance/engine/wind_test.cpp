@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindCase{"AcrossNorthRunway01Wind350", 1, 350, 20, 19, "-6.8"},
                       WindCase{"AcrossNorthRunway35Wind330", 35, 330, 20, 19, "-6.8"},
                       WindCase{"WindZeroMeansNorth", 1, 0, 20, 20, "-3.5"},
-                      WindCase{"Calm", 27, 0, 0, 0, ".0"}),
+                      WindCase{"Calm", 27, 0, 0, 0, ".0"},
+                      // Runway 01, wind 250: the headwind takes the 240 degrees
+                      // between them, whose cosine with the program's pi lies
+                      // past the half knot; the crosswind is read the short way.
+                      WindCase{"HalfKnotOfTheDirectionDifferenceOneKnot", 1, 250, 1, -1, "-.9"},
+                      WindCase{"HalfKnotOfTheDirectionDifferenceFiveKnots", 1, 250, 5, -3, "-4.3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunwayWind, WithoutARunwayTheWholeWindIsHeadwind) {
