@@ -9,6 +9,10 @@
 #include "performance/engine/perfstate.h"
 #include "platform/vbtext.h"
 #include "risk/risklines.h"
+#include "weightbalance/paxsums.h"
+#include "weightbalance/season.h"
+#include "weightbalance/seatmap.h"
+#include "weightbalance/stationtable.h"
 
 namespace xev {
 
@@ -88,6 +92,22 @@ struct DepartureFileState {
   std::int64_t DPStart = 0;
 };
 
+// Weight and balance: the current aircraft's station table (read by the
+// performance pages and the engine too), the season's standard passenger
+// weights, the cabin seat map with its arms and passenger sums, and the
+// state of its pages.
+struct WeightBalanceState {
+  StationTable stations;
+  SeasonWeights season;
+  SeatMap seats;
+  SeatArms arms;
+  PaxSums pax;
+  int WBSetupMode = 0;
+  int WBBasePage = 0;
+  int WBPage = 1;
+  int WBPageLive = 0;
+};
+
 struct AppState {
   AircraftState aircraft;
   SettingsState settings;
@@ -96,6 +116,7 @@ struct AppState {
   DepartureFileState departure;
   PerfState perf;  // the performance engine's slots, rows, path and environment
   RiskState risk;  // the risk assessment's line table and mail recipient
+  WeightBalanceState wb;
 };
 
 }  // namespace xev

@@ -35,6 +35,7 @@ class ConfigurationPage;
 class RiskPage;
 class FRATPage;
 class RiskReportsPage;
+class PaxPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -213,6 +214,9 @@ class Form1 : public QWidget {
   RiskPage* riskPage = nullptr;                // holds the frame "Risk"
   FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
   RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
+
+  // ---- weight and balance (src/weightbalance) -----------------------------------
+  PaxPage* paxPage = nullptr;  // holds the seat page "Pax"
 
   // ---- controls -----------------------------------------------------------
   // Bezel.

@@ -7,6 +7,9 @@
 #include "datafiles/aircraftlist.h"
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
+#include "weightbalance/seatmap.h"
+#include "weightbalance/wbdefinition.h"
+#include "weightbalance/wbsettings.h"
 
 namespace xev {
 
@@ -51,8 +54,8 @@ void Form1::ACSelection() {
     List2->setCurrentRow(current >= 0 && current < List2->count() ? current : -1);
     return;
   }
-  // The seat map of the previous aircraft is cleared here once the seat-map
-  // pages exist.
+  // Nothing of the previous aircraft's cabin stays aboard the new one.
+  clearForAircraftChange(st.wb.seats);
   st.aircraft.PerfInitDone = 0;
   st.aircraft.CurrentAC = row;
   const QString& type = st.aircraft.ACType[std::size_t(row)];
@@ -64,9 +67,9 @@ void Form1::ACSelection() {
 }
 
 void Form1::SaveAC() {
-  // The station table is written to the aircraft's definition (wbsettings 1)
-  // here once the weight-and-balance pages exist.
-  setForeColor(NavButton[kNavKeySave], kVbWindowText);
+  keepAircraftValuesAsNumbers(st.wb.stations);
+  // A save that failed keeps the key lit, so the crew can try again.
+  if (wbsettings(*this, 1)) setForeColor(NavButton[kNavKeySave], kVbWindowText);
 }
 
 }  // namespace xev

@@ -5,6 +5,7 @@
 #include "app/bezellayout.h"
 #include "app/form1.h"
 #include "platform/twips.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 
@@ -38,8 +39,7 @@ void Form1::RightSide_Click(int Index) {
     } else if (QWidget* seats = controls.widget("Pax")) {
       putBack(*this, seats);
       SetNavButton("A1B6B7C3");
-      // The seat map's passenger keys (SetLeftButton 1) are set here once the
-      // seat map is built.
+      paxPage->SetLeftButton(1);
     }
     return;
   }

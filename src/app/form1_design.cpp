@@ -6,6 +6,7 @@
 #include "app/designer.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 
@@ -75,6 +76,7 @@ void Form1::buildDesign() {
   buildWeatherPages(d);
   buildPerfResults(d);
   buildRiskPages(d);
+  paxPage = PaxPage::build(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -15,6 +15,7 @@
 #include "platform/vberror.h"
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 
@@ -121,7 +122,12 @@ void nextKey(Form1& f) {
     }
     return;
   }
-  // Then the seat map, the station pages, the holdover inputs (their parts).
+  if (f.controls.shown("Pax")) {
+    step([&] { f.paxPage->fSeatsDone(); });
+    f.st.wb.WBPageLive = 1;
+    return;
+  }
+  // Then the station pages and the holdover inputs (their parts).
   if (f.controls.shown("Risk")) {
     step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
     step([&] { f.fratPage->RebuildFRAT(); });
@@ -169,9 +175,12 @@ void clearKey(Form1& f) {
     for (int i = 0; i < f.st.perf.params.ParamIdx; ++i) step([&] { setBox(f, "TCondition", "", i); });
     return;
   }
-  // The seat map (SeatsGrid): its seats emptied, its file deleted and the
-  // seat map redrawn (weight-and-balance part). Otherwise nothing: the main
-  // menu's Test key works through its press and release (the lamp test).
+  if (f.controls.shown("SeatsGrid")) {
+    step([&] { f.paxPage->clearSeats(); });
+    return;
+  }
+  // Otherwise nothing: the main menu's Test key works through its press and
+  // release (the lamp test).
 }
 }  // namespace
 

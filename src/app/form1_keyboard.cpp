@@ -12,6 +12,7 @@
 #include "app/virtualkeys.h"
 #include "platform/flexgrid.h"
 #include "platform/vberror.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 
@@ -138,8 +139,8 @@ void Form1::Form_KeyDown(int KeyCode, int Shift) {
   }
   if (Shift == vk::kCtrlMask) {
     if (KeyCode >= vk::kF1 && KeyCode <= vk::kF6) {
-      // The seat map's passenger-type keys (LeftSide_Click) answer here
-      // once the seat map is built; until then it is never shown.
+      // The seat map's passenger-kind and season keys.
+      if (controls.shown("SeatsGrid")) paxPage->LeftSide_Click(KeyCode - vk::kF1);
       return;
     }
     if (KeyCode >= vk::kF7 && KeyCode <= vk::kF12) {

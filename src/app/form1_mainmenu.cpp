@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "datafiles/settingspassword.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 
@@ -69,7 +70,11 @@ void Form1::AccessButton12_Click() {
 }
 
 void Form1::Button1320_Click() {
-  // Trip weight and balance (CalculatePaxMnt, fCalculateWB).
+  NavButton[kNavKeyTest]->setText("CLR");
+  paxPage->CalculatePaxMnt();
+  // The trip weight-and-balance pages open here (fCalculateWB) once the
+  // station pages are built.
+  if (paxPage->fCalculateWB) paxPage->fCalculateWB();
 }
 
 void Form1::Button1946_Click() {

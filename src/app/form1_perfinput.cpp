@@ -28,9 +28,16 @@ PerfInputs Form1::perfInputs() {
   in.entries.ElevationText = boxText(*this, "Elevation");
   in.entries.RLengthText = boxText(*this, "RLength");
   if (departurePage) in.entries.departure = departurePage->entries();
-  // The station table and the weights come from the weight-and-balance
-  // part (StaWgt, StaArm, CalculatedWgt...); not built yet, so the weights
-  // read as none entered.
+  // The station table's values; the weights of the trip (CalculatedWgt...)
+  // come from the station pages, built apart, and read as none entered.
+  const StationTable& t = st.wb.stations;
+  in.weights.StaWgt15 = t.StaWgt[station::TaxiFuel];
+  in.weights.StaWgt21 = t.StaWgt[station::BasicWeight];
+  in.weights.StaWgt22 = t.StaWgt[station::MaxTakeoff];
+  in.weights.StaWgt25 = t.StaWgt[station::MaxLanding];
+  in.weights.StaWgt36 = t.StaWgt[station::EngineCount];
+  in.weights.StaArm32 = t.StaArm[station::Lemac];
+  in.weights.StaArm33 = t.StaArm[station::Mac];
   return in;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/wbsettings.h"
 
 namespace xev {
 
@@ -72,10 +74,15 @@ void Form1::Form_Load() {
   folders.ACFolder = aircraftFolder(folders.DataFolder, st.settings.PerACFolders,  // 23
                                     st.aircraft.currentType());
 
-  // 24: the weight-and-balance set-up (its definition, station pages) runs
-  //     here once that part is built. Channels 1 and 2 are done with.
+  // 24: the aircraft's weight-and-balance definition; channels 1 and 2 are
+  //     done with. Drawing the first station page (wbpages 1, 0) belongs to
+  //     the station pages, built apart.
+  run([&] { wbsettings(*this, 0); });
   run([&] { files.channel(1).close(); });
   run([&] { files.channel(2).close(); });
+  st.wb.WBSetupMode = 0;
+  st.wb.WBBasePage = 0;
+  st.wb.WBPage = 1;
   Framesoff();
 
   loadDepartureProcedures(*this, run);  // 25
@@ -85,7 +92,7 @@ void Form1::Form_Load() {
   run([&] {
     if (aircraftHasCharts(folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
   });
-  // 28: hiding the seat map belongs to the weight-and-balance part.
+  run([&] { paxPage->Pax->hide(); });  // 28
   run([&] { CheckAlerts(); });
   run([&] { Adjust_Screen_To_Resolution(st.layout.FitFactorX, st.layout.FitFactorY); });
   run([&] {

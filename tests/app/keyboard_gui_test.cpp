@@ -5,6 +5,7 @@
 
 #include "app/navprofile.h"
 #include "keysfixture.h"
+#include "weightbalance/paxpage.h"
 
 namespace xev {
 namespace {
@@ -143,13 +144,13 @@ class GridKeys : public KeysFixture {
  protected:
   void SetUp() override {
     KeysFixture::SetUp();
-    page = new QFrame(form.get());
-    page->setGeometry(form->NewFirstFrame->geometry());
-    grid = new FlexGrid(page);
+    // The seat page's grid, filled with more lines than it shows.
+    page = form->paxPage->Pax;
+    page->move(form->NewFirstFrame->pos());
+    grid = form->paxPage->SeatsGrid;
     grid->setRows(40);
     grid->setCols(3);
     grid->setGeometry(0, 0, 300, 120);
-    form->controls.add(grid, ControlKind::Grid, "SeatsGrid");
     page->show();
     page->raise();
   }

@@ -1,0 +1,212 @@
+// The seat page: its design, the side keys that choose the passenger kind,
+// the season toggle and the typed passenger weight.
+#include "weightbalance/paxpage.h"
+
+#include <QEvent>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/labelmouse.h"
+#include "platform/vberror.h"
+#include "weightbalance/season.h"
+#include "weightbalance/seatcelldelegate.h"
+#include "weightbalance/weightentry.h"
+
+namespace xev {
+
+namespace {
+// Where the page is designed: beside the head with the other pages. The
+// station pages show it 60 twips left of and above the standard page place,
+// so it is that much larger than a standard page.
+constexpr int kDesignLeft = 8400, kDesignTop = 47000;
+constexpr int kPageWidth = 5670, kPageHeight = 3975;
+constexpr int kMargin = 60;
+constexpr int kGridHeight = 2700;
+constexpr double kGridFontPoints = 9.75;
+constexpr int kBoxRowTop = 2820, kSecondRowTop = 3135, kNoteTop = 3480;
+constexpr int kBoxHeight = 300, kNoteHeight = 480;  // the note has room for two lines
+
+constexpr int kSideKeys = 6;
+constexpr int kSeasonKey = 5;
+constexpr int kEnteredWeightKey = 4;
+constexpr int kEnteredWeightProfile = 5;
+
+// A box that shows a choice made elsewhere (the side keys, the season key):
+// the crew cannot tick it by itself, so exactly one kind stays ticked.
+class ShowOnly : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+void showOnly(QCheckBox* box) {
+  box->installEventFilter(new ShowOnly(box));
+  box->setFocusPolicy(Qt::NoFocus);
+}
+}  // namespace
+
+PaxPage* PaxPage::build(Designer& d, Form1& f) {
+  auto* page = new PaxPage(f);
+  page->buildControls(d, kDesignLeft, kDesignTop);
+  page->connectEvents();
+  // The page object holds only pointers to the frame's controls; it goes
+  // with the frame.
+  QObject::connect(page->Pax, &QObject::destroyed, [page] { delete page; });
+  return page;
+}
+
+void PaxPage::buildControls(Designer& d, int left, int top) {
+  Pax = d.frame(&f_, "Pax", "", left, top, kPageWidth, kPageHeight);
+  SeatsGrid = new FlexGrid(Pax);
+  QFont font = SeatsGrid->font();
+  font.setFamily("Liberation Sans");
+  font.setPointSizeF(kGridFontPoints);
+  SeatsGrid->setFont(font);
+  SeatsGrid->setObjectName("SeatsGrid");
+  SeatsGrid->setGeometry(Designer::designRect(kMargin, kMargin, kPageWidth - 2 * kMargin, kGridHeight));
+  SeatsGrid->setCols(5);
+  SeatsGrid->setItemDelegate(new SeatCellDelegate(SeatsGrid));
+  f_.controls.add(SeatsGrid, ControlKind::Grid, "SeatsGrid");
+
+  struct Kind {
+    QCheckBox** box;
+    const char* name;
+    const char* caption;
+    int left, width;
+  };
+  const Kind kinds[] = {
+      {&MalePax, "MalePax", "Male", kMargin, 840},       {&FemalePax, "FemalePax", "Female", 900, 960},
+      {&ChildPax, "ChildPax", "Child", 1860, 840},       {&EmptyPax, "EmptyPax", "Empty", 2700, 900},
+      {&OtherPax, "OtherPax", "Actual Weight", 3600, 1500},
+  };
+  for (const Kind& k : kinds) {
+    *k.box = d.checkBox(Pax, k.name, -1, k.caption, k.left, kBoxRowTop, k.width, kBoxHeight);
+    showOnly(*k.box);
+  }
+  Summer = d.checkBox(Pax, "Summer", -1, "Summer", kMargin, kSecondRowTop, 1200, kBoxHeight);
+  showOnly(Summer);
+  ActualWgt = d.textBox(Pax, "ActualWgt", -1, "", 3600, kSecondRowTop, 1080, 330);
+  ActualWgt->setAlignment(Qt::AlignRight);
+  ActualWgt->hide();
+  SeatNote = d.label(Pax, "SeatNote", -1, "", kMargin, kNoteTop, kPageWidth - 2 * kMargin, kNoteHeight);
+  SeatNote->setStyleSheet("color: rgb(192, 0, 0)");
+  SeatNote->setWordWrap(true);
+  SeatNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PaxPage::connectEvents() {
+  for (int i = 0; i < kSideKeys; ++i)
+    onLabelMouse(f_.LeftSide[std::size_t(i)], {nullptr, nullptr, [this, i] { LeftSide_Click(i); }});
+  QObject::connect(SeatsGrid, &QTableWidget::cellClicked, Pax, [this](int row, int col) {
+    // The clicked cell becomes the grid's current cell, as the grid control does.
+    // A seat change that fails leaves the cabin as it was; the error goes
+    // no further than this click.
+    resumeNext([&] {
+      SeatsGrid->setRow(row);
+      SeatsGrid->setCol(col);
+      SeatsGrid_Click();
+    });
+  });
+  QObject::connect(ActualWgt, &QLineEdit::textEdited, Pax, [this](const QString& t) { ActualWgt_Edited(t); });
+}
+
+void PaxPage::ActualWgt_Edited(const QString& text) {
+  const WeightEntryCheck check = checkWeightEntry(text);
+  if (check == WeightEntryCheck::Acceptable) {
+    acceptedWeight_ = text;
+    entryNote_.clear();
+  } else {
+    entryNote_ = check == WeightEntryCheck::Comma ? weightCommaMessage() : weightEntryMessage();
+    ActualWgt->setText(acceptedWeight_);
+  }
+  showNotes();
+}
+
+void PaxPage::SetLeftButton(int profile) {
+  ActualWgt->hide();
+  if (QWidget* stations = f_.controls.widget("WBCalcFrame")) stations->hide();
+  auto keys = [&](int chosen) {
+    for (int i = 0; i < kSideKeys; ++i)
+      setForeColor(f_.LeftSide[std::size_t(i)], i == chosen ? kVbGreen : kVbYellow);
+  };
+  auto tick = [&](QCheckBox* chosen) {
+    for (QCheckBox* box : {MalePax, FemalePax, ChildPax, OtherPax, EmptyPax}) box->setChecked(box == chosen);
+  };
+  switch (profile) {
+    case 0:
+      for (QLabel* key : f_.LeftSide) setForeColor(key, kVbWindowText);
+      f_.Text14->setFocus();
+      break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+      keys(profile - 1);
+      QCheckBox* const boxes[] = {MalePax, FemalePax, ChildPax, EmptyPax};
+      tick(boxes[profile - 1]);
+      f_.Text14->setFocus();
+      break;
+    }
+    case kEnteredWeightProfile:
+      keys(kEnteredWeightKey);
+      tick(OtherPax);
+      ActualWgt->clear();
+      acceptedWeight_.clear();
+      ActualWgt->show();
+      ActualWgt->setFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void PaxPage::showSeason() {
+  const bool summer = f_.st.wb.season.summer;
+  Summer->setChecked(summer);
+  f_.LeftSide[kSeasonKey]->setText(seasonKeyCaption(summer));
+  const QString tip = seasonTooltip(summer, f_.st.aircraft.currentName());
+  Pax->setToolTip(tip);
+  SeatsGrid->setToolTip(tip);
+}
+
+void PaxPage::fSummer() {
+  // The snapshot of the last load or save counts, not what was typed since.
+  applySeason(f_.st.wb.season, !Summer->isChecked());
+  showSeason();
+}
+
+void PaxPage::LeftSide_Click(int Index) {
+  if (Index < 0 || Index >= kSideKeys) return;
+  if (foreColor(f_.LeftSide[std::size_t(Index)]) == kVbWindowText) return;  // inert
+  switch (Index) {
+    case 0: fMalePax(); break;
+    case 1: fFemalePax(); break;
+    case 2: fChildPax(); break;
+    case 3: fEmptyPax(); break;
+    case 4: fOtherPax(); break;
+    case kSeasonKey: fSummer(); break;
+    default: break;
+  }
+}
+
+void PaxPage::showNotes() {
+  QStringList notes;
+  for (const QString* note : {&layoutNote_, &picturesNote_, &sumsNote_, &entryNote_})
+    if (!note->isEmpty()) notes << *note;
+  SeatNote->setText(notes.join(QLatin1Char(' ')));
+  SeatNote->setToolTip(SeatNote->text());
+}
+
+}  // namespace xev

@@ -1,0 +1,83 @@
+// The seat page (frame "Pax"): the cabin drawn seat by seat in the grid
+// SeatsGrid, the passenger kind the next click on a seat applies (chosen on
+// the bezel's left side keys, shown in the kind boxes), the typed weight of a
+// passenger of entered weight, and the season of the standard weights. The
+// page moves texts and draws; the seat map, the sums and the files are the
+// models' (seatmap.h, paxsums.h, seatfiles.h).
+#pragma once
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <functional>
+
+#include "platform/flexgrid.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+class PaxPage {
+ public:
+  // Builds the page's controls at their design places on the window, adding
+  // them to its control collection, and wires the left side keys. The page
+  // object lives as long as its frame.
+  static PaxPage* build(Designer& d, Form1& f);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* Pax = nullptr;
+  FlexGrid* SeatsGrid = nullptr;
+  QCheckBox* MalePax = nullptr;
+  QCheckBox* FemalePax = nullptr;
+  QCheckBox* ChildPax = nullptr;
+  QCheckBox* EmptyPax = nullptr;
+  QCheckBox* OtherPax = nullptr;
+  QCheckBox* Summer = nullptr;
+  QLineEdit* ActualWgt = nullptr;  // weight of a passenger of entered weight, pounds
+  QLabel* SeatNote = nullptr;      // what the page could not read or draw
+
+  // ---- passenger kinds and season (side keys) --------------------------------
+  void SetLeftButton(int profile);
+  void fMalePax() { SetLeftButton(1); }
+  void fFemalePax() { SetLeftButton(2); }
+  void fChildPax() { SetLeftButton(3); }
+  void fEmptyPax() { SetLeftButton(4); }
+  void fOtherPax() { SetLeftButton(5); }
+  void fSummer();
+  void LeftSide_Click(int Index);
+  // Shows the season in force: the Summer box, the season key, the tooltips.
+  void showSeason();
+
+  // ---- passenger sums -----------------------------------------------------
+  void CalculatePaxMnt();
+
+  // ---- seat map -------------------------------------------------------------
+  void SeatsStartup();
+  void fSeatsDone();
+  void SeatsGrid_Click();
+  void CreateLayout();
+  // The CLR key: every seat emptied, the saved assignments deleted, the map
+  // loaded again.
+  void clearSeats();
+
+  // Procedures of the station pages, which are built apart; until they are
+  // installed the seat page goes without them.
+  std::function<void(int CurrentCol, int CurrentRow)> ChangePaxSeat;
+  std::function<void(int page, int wbsetupmode)> wbpages;
+  std::function<void()> fCalculateWB;
+
+ private:
+  explicit PaxPage(Form1& f) : f_(f) {}
+  void buildControls(Designer& d, int left, int top);
+  void connectEvents();
+  void ActualWgt_Edited(const QString& text);
+  void showNotes();
+  Form1& f_;
+  QString acceptedWeight_;  // the box's last acceptable text
+  // The notes of the page, each kept until its own step runs again.
+  QString layoutNote_, picturesNote_, sumsNote_, entryNote_;
+};
+
+}  // namespace xev

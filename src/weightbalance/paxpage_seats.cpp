@@ -1,0 +1,179 @@
+// The seat page's seat map: loading it from the aircraft's files, drawing it,
+// saving the assignments when the crew moves on, and the passenger sums.
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "datafiles/filenames.h"
+#include "datafiles/recordwriter.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/paxsums.h"
+#include "weightbalance/seatfiles.h"
+#include "weightbalance/seatpictures.h"
+
+namespace xev {
+
+namespace {
+constexpr int kCrewKey = 2;
+constexpr int kStationPage = 2;
+constexpr int kTripMode = 0;
+const QString kLeaveSeatsProfile = QStringLiteral("A1A3A4A5B1B6B7C1C3");
+constexpr VbColor kLabelColumnBack = RGB(224, 224, 224);  // the grid's fixed column
+
+// Why the layout gave no seat map, in the crew's words; empty when it did.
+QString layoutTrouble(const QString& file, const SeatFileRead& read) {
+  if (!read.opened) return QStringLiteral("No seat layout ") + file + QStringLiteral(" was found: the seat map is empty.");
+  if (read.badRow)
+    return QStringLiteral("The seat layout ") + file + QStringLiteral(" has a row \"") + *read.badRow +
+           QStringLiteral("\" that is not 0 to 25: the seat map is empty.");
+  if (read.cutShort)
+    return QStringLiteral("The seat layout ") + file + QStringLiteral(" is damaged (a row is cut short): the seat map is empty.");
+  if (read.records.empty()) return QStringLiteral("The seat layout ") + file + QStringLiteral(" has no rows: the seat map is empty.");
+  return {};
+}
+
+QString assignmentTrouble(const QString& file, const SeatFileRead& read) {
+  if (read.badRow)
+    return QStringLiteral("The seat assignments ") + file + QStringLiteral(" have a row \"") + *read.badRow +
+           QStringLiteral("\" that is not 0 to 25; it was left out.");
+  if (read.cutShort)
+    return QStringLiteral("The seat assignments ") + file + QStringLiteral(" are damaged (a row is cut short); the rows before it were read.");
+  return {};
+}
+}  // namespace
+
+void PaxPage::SeatsStartup() {
+  SeatMap& map = f_.st.wb.seats;
+  const AircraftState& ac = f_.st.aircraft;
+  const auto layoutName = seatLayoutFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
+  SeatFileRead layout;
+  if (layoutName) layout = readSeatFile(f_.files, *layoutName, f_.files.FileNumber(QStringLiteral("XEVSO")));
+  layoutNote_ = layoutName ? layoutTrouble(*layoutName, layout)
+                           : QStringLiteral("The aircraft name \"") + ac.currentName() +
+                                 QStringLiteral("\" cannot name a seat layout file: the seat map is empty.");
+  if (!layoutNote_.isEmpty()) {
+    // Nothing half-read is shown or counted; the occupants stay in memory
+    // and in their file for when the layout reads again.
+    map.LayoutLoaded = false;
+    blankPictures(map);
+  } else {
+    applyLayout(map, layout.records);
+    map.LayoutLoaded = true;
+    const auto assignName = seatAssignmentFileName(ac.currentName());
+    if (assignName && FileExists(joinPath(f_.files.folders.DataFolder, *assignName))) {
+      const SeatFileRead assigned = readSeatFile(f_.files, *assignName, f_.files.FileNumber(QStringLiteral("XEVSD")));
+      applyAssignments(map, assigned.records);
+      layoutNote_ = assignmentTrouble(*assignName, assigned);
+    }
+    rebuildPictures(map);
+  }
+  CreateLayout();
+  SeatsGrid->show();
+}
+
+void PaxPage::fSeatsDone() {
+  SetLeftButton(0);
+  f_.SetNavButton(kLeaveSeatsProfile);
+  setForeColor(f_.NavButton[kCrewKey], kVbWindowText);
+  WeightBalanceState& wb = f_.st.wb;
+  // Without a layout the map showed nothing: the saved occupants stay as
+  // they are rather than be written over with an empty cabin.
+  if (wb.seats.LayoutLoaded) {
+    const QString acName = f_.st.aircraft.currentName();
+    const auto name = seatAssignmentFileName(acName);
+    const QString folder = name ? f_.files.folderFor(*name, f_.files.FileNumber(QStringLiteral("XEVSD"))) : QString();
+    const QString text = seatAssignmentFileText(wb.seats);
+    if (!name)
+      MsgBox(QStringLiteral("The aircraft name \"") + acName +
+             QStringLiteral("\" cannot name a file: the seat assignments were not saved."));
+    else if (resumeNext([&] { writeWholeFile(joinPath(folder, *name), text); }) != 0)
+      MsgBox(QStringLiteral("The seat assignments could not be saved to ") + joinPath(folder, *name) +
+             QStringLiteral(". The file there is unchanged."));
+  }
+  wb.WBPage = kStationPage;
+  CalculatePaxMnt();
+  if (wbpages) wbpages(wb.WBPage, kTripMode);
+}
+
+void PaxPage::SeatsGrid_Click() {
+  const int col = SeatsGrid->Col();
+  if (col < kFirstCabinColumn || col > kLastCabinColumn) return;
+  if (ChangePaxSeat) ChangePaxSeat(col, SeatsGrid->Row());
+}
+
+void PaxPage::CreateLayout() {
+  const SeatMap& map = f_.st.wb.seats;
+  FlexGrid& g = *SeatsGrid;
+  g.clearContents();
+  const SeatColumnWidths widths = seatColumnWidths(pixelsToTwips(g.width(), TwipsPerPixelX()));
+  g.setColWidth(0, int(widths.label));
+  for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) g.setColWidth(c, int(widths.seat));
+  g.setRows(map.LayoutLoaded ? map.SeatRowCount + 1 : 0);
+
+  const QString folder = joinPath(f_.files.folders.DataFolder, QLatin1String(kSeatPictureFolder));
+  QStringList missing;
+  const int rowHeight = twipsToPixels(kSeatRowHeightTwips, TwipsPerPixelY());
+  for (int r = 0; r < g.Rows(); ++r) {
+    g.setTextMatrix(r, 0, map.SeatRowLabel[std::size_t(r)]);
+    g.item(r, 0)->setBackground(toQColor(kLabelColumnBack));
+    g.setRowHeight(r, rowHeight);
+    for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) {
+      const auto picture = seatCellPicture(map.SeatPicture(c, r));
+      if (!picture) continue;
+      // Read from disk at every drawing, so a picture replaced in the data
+      // folder shows at once.
+      const QPixmap pm(joinPath(folder, picture->file));
+      if (pm.isNull()) {
+        if (!missing.contains(picture->file)) missing << picture->file;
+        continue;
+      }
+      g.setTextMatrix(r, c, picture->weightText ? seatWeightText(map.SeatAssign(c, r)) : QString());
+      QTableWidgetItem* cell = g.item(r, c);
+      cell->setTextAlignment(Qt::AlignCenter);
+      cell->setData(Qt::DecorationRole, pm);
+    }
+  }
+  picturesNote_ = missing.isEmpty() ? QString()
+                                    : QStringLiteral("Seat pictures missing from the folder ") +
+                                          QLatin1String(kSeatPictureFolder) + QStringLiteral(": ") +
+                                          missing.join(QStringLiteral(", ")) + QStringLiteral(" (drawn empty).");
+  showNotes();
+}
+
+void PaxPage::CalculatePaxMnt() {
+  WeightBalanceState& wb = f_.st.wb;
+  const AircraftState& ac = f_.st.aircraft;
+  const SeatArmsRead read = loadSeatArms(f_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
+  // Without a seat-arm file the aircraft has no seat map: nobody is aboard it.
+  wb.pax = read.armFile ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};
+  sumsNote_ = read.missingRemovableWeightFile.isEmpty()
+                  ? QString()
+                  : QStringLiteral("No removable-seat weights (") + read.missingRemovableWeightFile +
+                        QStringLiteral("): a seat taken out counts 0 lb.");
+  const QString caption = paxCountCaption(wb.pax.PaxCount);
+  // The passenger row of the summary page; the load sheet's row follows it
+  // once the load sheet is built.
+  if (auto* row = qobject_cast<QLabel*>(f_.controls.widget(QStringLiteral("Label2"), 1))) row->setText(caption);
+  SeatsGrid->setToolTip(paxCountTooltip(wb.pax.PaxCount));
+  showNotes();
+}
+
+void PaxPage::clearSeats() {
+  clearAssignments(f_.st.wb.seats);
+  if (const auto name = seatAssignmentFileName(f_.st.aircraft.currentName())) {
+    const QString path = joinPath(f_.files.folders.DataFolder, *name);
+    if (FileExists(path) && !QFile::remove(path))
+      MsgBox(QStringLiteral("The saved seat assignments ") + path +
+             QStringLiteral(" could not be deleted; they come back when the seat map is opened again."));
+  }
+  if (fCalculateWB)
+    fCalculateWB();
+  else
+    SeatsStartup();
+}
+
+}  // namespace xev

@@ -1,0 +1,125 @@
+// Seat arms and passenger sums.
+#include "weightbalance/paxsums.h"
+
+#include "datafiles/datafiles.h"
+#include "datafiles/filenames.h"
+#include "weightbalance/seatfiles.h"
+
+namespace xev {
+
+namespace {
+
+// Family letter and "Seat_" come before the kind in a seat's picture name.
+constexpr int kKindStart = 7;
+
+Single armValue(const QString& text) {
+  double v = 0;
+  if (resumeNext([&] { v = ValComma(text); }) != 0) return 0;
+  return Sng(v);
+}
+
+// The passenger's own weight typed for the seat (leading number, point as
+// the decimal separator).
+double enteredWeight(const QString& occupant) {
+  double w = 0;
+  if (resumeNext([&] { w = Val(occupant); }) != 0) return 0;
+  return w;
+}
+
+void readValues(DataFiles& files, const QString& fileName, SeatColumnValues& into) {
+  const int channel = files.FileNumber(QStringLiteral("XEVSA"));
+  const SeatFileRead read = readSeatFile(files, fileName, channel);
+  for (const SeatRowRecord& rec : read.records)
+    for (int c = 0; c < kCabinColumns; ++c) into[std::size_t(c)][std::size_t(rec.row)] = armValue(rec.cells[std::size_t(c)]);
+}
+
+// A single-precision sum rounded after the addition.
+void add(Single& sum, double value) { sum = Sng(double(sum) + value); }
+
+}  // namespace
+
+PaxKind paxKindOf(const QString& p) {
+  const QString rest = Mid(p, kKindStart);
+  if (Left(rest, 4) == QLatin1String("male")) return PaxKind::Male;
+  if (Left(rest, 6) == QLatin1String("female")) return PaxKind::Female;
+  if (Left(rest, 5) == QLatin1String("child")) return PaxKind::Child;
+  if (Left(rest, 5) == QLatin1String("other")) return PaxKind::Other;
+  if (rest == QLatin1String("remove")) return PaxKind::Removed;
+  return PaxKind::None;
+}
+
+SeatArmsRead loadSeatArms(DataFiles& files, const AircraftSeatFiles& ac, SeatArms& arms) {
+  arms = SeatArms{};
+  SeatArmsRead out;
+  const auto armName = seatArmFileName(ac.acName, ac.currentAC, ac.haveACInfo);
+  if (!armName || !FileExists(joinPath(files.folderFor(*armName, 0), *armName))) return out;
+  readValues(files, *armName, arms.SeatArm);
+  out.armFile = true;
+
+  const auto removableArms = removableSeatArmFileName(ac.acName);
+  const auto removableWeights = removableSeatWeightFileName(ac.acName);
+  if (!removableArms || !FileExists(joinPath(files.folders.ACFolder, *removableArms))) return out;
+  readValues(files, *removableArms, arms.RemovableSeatArm);
+  out.removableSeats = true;
+  if (!FileExists(joinPath(files.folders.ACFolder, *removableWeights))) {
+    out.missingRemovableWeightFile = *removableWeights;
+    return out;
+  }
+  readValues(files, *removableWeights, arms.RemovableSeatWgt);
+  return out;
+}
+
+PaxSums sumPassengers(const SeatMap& map, const SeatArms& arms, const SeasonWeights& season) {
+  PaxSums s;
+  for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) {
+    const auto col = std::size_t(c - 1);
+    for (int r = 0; r < kSeatRows; ++r) {
+      const QString& p = map.SeatPicture(c, r);
+      if (p.isEmpty() || p == QLatin1String("aisle") || p == QLatin1String("blank")) continue;
+      const Single arm = arms.SeatArm[col][std::size_t(r)];
+      Single& moment = s.SeatMoment[std::size_t(c)][std::size_t(r)];
+      moment = 0;
+      const PaxKind kind = paxKindOf(p);
+      switch (kind) {
+        case PaxKind::Male:
+        case PaxKind::Female:
+        case PaxKind::Child: {
+          const Single standard = kind == PaxKind::Male     ? season.StdMaleWgt
+                             : kind == PaxKind::Female ? season.StdFemaleWgt
+                                                       : season.StdChildWgt;
+          moment = Sng(double(arm) * double(standard));
+          add(s.PaxWeight, standard);
+          s.StdWeightPaxFlag = 1;
+          ++s.PaxCount;
+          break;
+        }
+        case PaxKind::Other: {
+          const double w = enteredWeight(map.SeatAssign(c, r));
+          moment = Sng(double(arm) * w);
+          add(s.PaxWeight, w);
+          ++s.PaxCount;
+          break;
+        }
+        case PaxKind::Removed: {
+          const Single ra = arms.RemovableSeatArm[col][std::size_t(r)];
+          const Single rw = arms.RemovableSeatWgt[col][std::size_t(r)];
+          add(s.RemovedSeatMoment, Sng(double(ra) * double(rw)));
+          add(s.RemovedSeatWeight, rw);
+          break;
+        }
+        case PaxKind::None:
+          break;
+      }
+      add(s.PaxMoment, moment);
+    }
+  }
+  return s;
+}
+
+QString paxCountCaption(int paxCount) { return QStringLiteral("+  Pax Cnt = ") + Format(paxCount, u"0"); }
+
+QString paxCountTooltip(int paxCount) {
+  return QStringLiteral("Total pax count") + QStringLiteral(" = ") + Format(paxCount, u"0");
+}
+
+}  // namespace xev

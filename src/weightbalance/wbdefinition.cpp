@@ -1,0 +1,130 @@
+// Keys, caption conversion, loading and saving of the aircraft definition.
+#include "weightbalance/wbdefinition.h"
+
+#include "datafiles/datafiles.h"
+#include "datafiles/filenames.h"
+#include "datafiles/recordwriter.h"
+#include "platform/vberror.h"
+#include "platform/vbtext.h"
+#include "weightbalance/recordreader.h"
+
+namespace xev {
+
+namespace {
+
+struct KeyGroup {
+  QChar letter;
+  int count;  // stations 1..count
+  int base;   // slot = base + station number
+};
+
+// In the order the keys are tested and the file is written.
+constexpr KeyGroup kGroups[] = {
+    {u'P', 10, 0}, {u'F', 5, 10}, {u'B', 5, 15}, {u'W', 5, 20}, {u'C', 10, 25}, {u'V', 5, 35},
+};
+
+constexpr int kFirstConditionSlot = station::FirstCondition;
+constexpr int kLastConditionSlot = station::LastCondition;
+constexpr int kFirstAircraftValue = 37, kLastAircraftValue = 39;  // V2..V4
+
+const KeyGroup* groupOf(QChar letter) {
+  for (const KeyGroup& g : kGroups)
+    if (g.letter == letter) return &g;
+  return nullptr;
+}
+
+// Old definitions named the runway-condition rows after the sides of a
+// switch ("Left", "Mid Right", "Right"); today's rows carry the runway and
+// ice captions. The arm is never touched.
+void convertOldCaptionRow(int slot, StationRecord& r) {
+  if (slot < kFirstConditionSlot || slot > kLastConditionSlot) return;
+  if (Right(r.name, 5) != QLatin1String("Right") && Right(r.name, 4) != QLatin1String("Left")) return;
+  const bool midRight = r.name == QLatin1String("Mid Right");
+  if (slot == kFirstConditionSlot) {
+    r.name = QStringLiteral("Dry Runway");
+    r.weight = QStringLiteral("Ice Off");
+  } else {
+    r.name.clear();
+    r.weight.clear();
+    if (slot == kFirstConditionSlot + 1 && midRight) r.weight = QStringLiteral("Ice On");
+  }
+}
+
+}  // namespace
+
+std::optional<QString> aircraftFileKey(const QString& acName, int currentAC, int haveACInfo) {
+  if (haveACInfo != 1) return Format(currentAC, u"#");
+  if (!isSafeFileNamePart(acName)) return std::nullopt;
+  return acName;
+}
+
+std::optional<QString> definitionFileName(const QString& acName, int currentAC, int haveACInfo) {
+  const auto key = aircraftFileKey(acName, currentAC, haveACInfo);
+  if (!key) return std::nullopt;
+  return QStringLiteral("XEV_AC_") + *key + QStringLiteral(".qtz");
+}
+
+std::optional<int> stationSlotForKey(const QString& key) {
+  if (key.isEmpty()) return std::nullopt;
+  const KeyGroup* g = groupOf(key.at(0));
+  if (!g) return std::nullopt;
+  int number = 0;
+  // A number too large for its variable names no station either.
+  if (resumeNext([&] { number = CInt(Val(Mid(key, 2))); }) != 0) return std::nullopt;
+  if (number < 1 || number > g->count) return std::nullopt;
+  return g->base + number;
+}
+
+QString stationKeyForSlot(int slot) {
+  for (const KeyGroup& g : kGroups)
+    if (slot > g.base && slot <= g.base + g.count) return QString(g.letter) + Format(slot - g.base, u"#");
+  return {};
+}
+
+bool placeStationRecord(StationTable& table, const StationRecord& record) {
+  const auto slot = stationSlotForKey(record.key);
+  if (!slot) return false;
+  StationRecord r = record;
+  if (r.key.at(0) == u'C') convertOldCaptionRow(*slot, r);
+  const auto i = std::size_t(*slot);
+  table.StaName[i] = r.name;
+  table.StaWgt[i] = r.weight;
+  table.StaArm[i] = r.arm;
+  return true;
+}
+
+DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, StationTable& table) {
+  table.clear();
+  DefinitionLoad out;
+  constexpr int kFields = 4;  // key, name, weight, arm
+  // A record cut short is not stored: half a record could put a station's
+  // name beside another station's weight, or a cut weight in its place.
+  const RecordsRead read = readRecords(files, fileName, files.FileNumber(QStringLiteral("XEV_AC")), kFields,
+                                       [&](const QStringList& f) {
+                                         if (placeStationRecord(table, {f[0], f[1], f[2], f[3]}))
+                                           ++out.placed;
+                                         else
+                                           ++out.skipped;
+                                       });
+  out.opened = read.opened;
+  out.damaged = read.cutShort;
+  return out;
+}
+
+void keepAircraftValuesAsNumbers(StationTable& table) {
+  for (int slot = kFirstAircraftValue; slot <= kLastAircraftValue; ++slot) {
+    QString& value = table.StaWgt[std::size_t(slot)];
+    resumeNext([&] { value = CStr(Val(value)); });
+  }
+}
+
+QString definitionFileText(const StationTable& table) {
+  RecordWriter w;
+  for (int slot = 1; slot <= kDefinitionSlots; ++slot) {
+    const auto i = std::size_t(slot);
+    w.begin().text(stationKeyForSlot(slot)).text(table.StaName[i]).text(table.StaWgt[i]).text(table.StaArm[i]).end();
+  }
+  return w.contents();
+}
+
+}  // namespace xev

@@ -1,0 +1,184 @@
+// The seat page's side keys: the passenger kind they choose, the season
+// toggle, the keyboard's Ctrl+F1..F6, and the typed passenger weight.
+#include "app/virtualkeys.h"
+#include "wbwindow.h"
+
+namespace xev::testing {
+namespace {
+
+constexpr VbColor G = kVbGreen, Y = kVbYellow, I = kVbWindowText;
+
+struct ProfileCase {
+  const char* name;
+  int profile;
+  std::vector<VbColor> keys;
+  const char* ticked;  // the one kind box ticked afterwards
+  bool weightBoxShown;
+};
+
+const ProfileCase kProfiles[] = {
+    {"Male", 1, {G, Y, Y, Y, Y, Y}, "MalePax", false},
+    {"Female", 2, {Y, G, Y, Y, Y, Y}, "FemalePax", false},
+    {"Child", 3, {Y, Y, G, Y, Y, Y}, "ChildPax", false},
+    {"EmptyOrRemove", 4, {Y, Y, Y, G, Y, Y}, "EmptyPax", false},
+    {"EnteredWeight", 5, {Y, Y, Y, Y, G, Y}, "OtherPax", true},
+};
+
+class SideKeyProfile : public WbWindow, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(SideKeyProfile, LightsItsKeyAndTicksItsKind) {
+  const ProfileCase& c = GetParam();
+  copyDemoAircraft();
+  start();
+  selectAircraft(1);
+  showSeatPage();
+  pax().ActualWgt->setText("185");
+  pax().ActualWgt->show();
+  pax().SetLeftButton(c.profile);
+  EXPECT_EQ(sideKeys(), c.keys);
+  for (QCheckBox* box : {pax().MalePax, pax().FemalePax, pax().ChildPax, pax().EmptyPax, pax().OtherPax})
+    EXPECT_EQ(box->isChecked(), box->objectName() == c.ticked) << box->objectName().toStdString();
+  EXPECT_EQ(!pax().ActualWgt->isHidden(), c.weightBoxShown);
+  // The entered-weight kind starts a new weight every time; the others keep it.
+  EXPECT_EQ(pax().ActualWgt->text(), c.weightBoxShown ? "" : "185");
+  EXPECT_EQ(form->focusWidget(), c.weightBoxShown ? static_cast<QWidget*>(pax().ActualWgt) : form->Text14);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SideKeyProfile, ::testing::ValuesIn(kProfiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PaxKinds : public WbWindow {
+ protected:
+  void SetUp() override {
+    WbWindow::SetUp();
+    copyDemoAircraft();
+    start();
+    selectAircraft(1);
+    showSeatPage();
+  }
+  void ctrlF(int n) { form->Form_KeyDown(vk::kF1 + n - 1, vk::kCtrlMask); }
+};
+
+TEST_F(PaxKinds, ProfileZeroMakesEveryKeyInertAndKeepsTheBoxes) {
+  pax().SetLeftButton(3);
+  pax().SetLeftButton(0);
+  EXPECT_EQ(sideKeys(), std::vector<VbColor>(6, I));
+  EXPECT_TRUE(pax().ChildPax->isChecked());
+  EXPECT_TRUE(pax().ActualWgt->isHidden());
+}
+
+TEST_F(PaxKinds, CtrlFunctionKeysPressTheSideKeysWhileTheSeatMapIsShown) {
+  ctrlF(4);
+  EXPECT_TRUE(pax().EmptyPax->isChecked());
+  ctrlF(5);
+  EXPECT_TRUE(pax().OtherPax->isChecked());
+  EXPECT_FALSE(pax().ActualWgt->isHidden());
+  ASSERT_FALSE(pax().Summer->isChecked());
+  ctrlF(6);
+  EXPECT_TRUE(pax().Summer->isChecked());
+  EXPECT_EQ(form->LeftSide[5]->text(), "Sum");
+}
+
+TEST_F(PaxKinds, AfterProfileZeroTheCtrlFunctionKeysDoNothing) {
+  pax().SetLeftButton(1);
+  pax().SetLeftButton(0);
+  for (int n : {4, 5, 6}) ctrlF(n);
+  EXPECT_TRUE(pax().MalePax->isChecked());
+  EXPECT_FALSE(pax().EmptyPax->isChecked());
+  EXPECT_FALSE(pax().OtherPax->isChecked());
+  EXPECT_FALSE(pax().Summer->isChecked());
+  EXPECT_EQ(form->LeftSide[5]->text(), "Win");
+}
+
+TEST_F(PaxKinds, CtrlFunctionKeysDoNothingWhenTheSeatMapIsHidden) {
+  form->Framesoff();
+  ctrlF(2);
+  EXPECT_TRUE(pax().MalePax->isChecked());
+  EXPECT_FALSE(pax().FemalePax->isChecked());
+}
+
+TEST_F(PaxKinds, ClickingTheSideKeysChoosesTheKind) {
+  QTest::mouseClick(form->LeftSide[2], Qt::LeftButton);
+  EXPECT_TRUE(pax().ChildPax->isChecked());
+  EXPECT_EQ(sideKeys(), (std::vector<VbColor>{Y, Y, G, Y, Y, Y}));
+}
+
+TEST_F(PaxKinds, TogglingTheSeasonTwiceReturnsToTheSeasonInForce) {
+  const SeasonWeights& s = form->st.wb.season;
+  ASSERT_FALSE(s.summer);
+  const Single winterMale = s.StdMaleWgt;
+  pax().LeftSide_Click(5);
+  EXPECT_TRUE(s.summer);
+  EXPECT_EQ(s.StdMaleWgt, 200.0f);
+  EXPECT_EQ(pax().SeatsGrid->toolTip(), "Summer Weights - N202XT");
+  pax().LeftSide_Click(5);
+  EXPECT_FALSE(s.summer);
+  EXPECT_EQ(s.StdMaleWgt, winterMale);
+  EXPECT_EQ(pax().Pax->toolTip(), "Winter Weights - N202XT");
+}
+
+TEST_F(PaxKinds, TheKindBoxesOnlyShowWhatTheSideKeysChose) {
+  QTest::mouseClick(pax().FemalePax, Qt::LeftButton);
+  EXPECT_TRUE(pax().MalePax->isChecked());
+  EXPECT_FALSE(pax().FemalePax->isChecked());
+}
+
+TEST_F(PaxKinds, TheArrowThatOpensTheSeatPageChoosesMale) {
+  pax().SetLeftButton(4);
+  form->RightSide_Click(0);
+  EXPECT_TRUE(pax().MalePax->isChecked());
+  EXPECT_EQ(sideKeys(), (std::vector<VbColor>{G, Y, Y, Y, Y, Y}));
+}
+
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  const char* kept;  // the box afterwards
+  const char* note;  // "" = none
+};
+
+const char* const kCommaNote = "Type the weight in pounds without a comma: 185 or 185.5";
+const char* const kDigitsNote = "Type the weight in pounds, digits only (up to 99999.9)";
+
+const TypedCase kTyped[] = {
+    {"Whole", "185", "185", ""},
+    {"Decimal", "185.5", "185.5", ""},
+    {"ThousandsSeparator", "16,", "16", kCommaNote},
+    {"DecimalComma", "185,", "185", kCommaNote},
+    {"Quote", "18\"", "18", kDigitsNote},
+    {"Letters", "l", "", kDigitsNote},
+    {"Negative", "-", "", kDigitsNote},
+    {"SecondPoint", "18.5.", "18.5", kDigitsNote},
+    {"TwoDecimals", "18.55", "18.5", kDigitsNote},
+    {"TooLong", "123456", "12345", kDigitsNote},
+};
+
+class TypedWeight : public PaxKinds, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedWeight, IsKeptOrRefusedWithAClearNote) {
+  const TypedCase& c = GetParam();
+  pax().SetLeftButton(5);
+  QTest::keyClicks(pax().ActualWgt, c.typed);
+  EXPECT_EQ(pax().ActualWgt->text(), c.kept);
+  EXPECT_EQ(pax().SeatNote->text(), c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TypedWeight, ::testing::ValuesIn(kTyped),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaxKinds, AThousandsSeparatorTypedOnNeverGivesASmallNumber) {
+  pax().SetLeftButton(5);
+  QTest::keyClicks(pax().ActualWgt, "16,500");
+  EXPECT_EQ(pax().ActualWgt->text(), "16500");
+}
+
+TEST_F(PaxKinds, APastedThousandsSeparatorIsRefusedWhole) {
+  pax().SetLeftButton(5);
+  QTest::keyClicks(pax().ActualWgt, "19");
+  pax().ActualWgt->selectAll();
+  pax().ActualWgt->insert("16,500");  // a paste
+  EXPECT_EQ(pax().ActualWgt->text(), "19");
+}
+
+}  // namespace
+}  // namespace xev::testing

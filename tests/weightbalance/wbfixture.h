@@ -1,0 +1,53 @@
+// Scratch data folders for the weight-and-balance tests: a data-file layer
+// whose data, aircraft and program folders are one temporary folder, and
+// helpers that write .qtz records into it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "datafiles/datafiles.h"
+
+namespace wbtest {
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(bytes);
+}
+
+inline QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One record line: the record prefix, then every field quoted.
+inline QByteArray record(const QStringList& fields) {
+  QByteArray line = "\"0x00000000\",\"0x0000\"";
+  for (const QString& f : fields) line += ",\"" + f.toUtf8() + "\"";
+  return line + "\r\n";
+}
+
+inline QByteArray commented(const QByteArray& records) { return "\"# test data, not for flight\"\r\n" + records; }
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    files.folders.programFolder = dir.path();
+    files.folders.DataFolder = dir.path();
+    files.folders.ACFolder = dir.path();
+  }
+  QString path(const QString& name) const { return dir.path() + "/" + name; }
+  void write(const QString& name, const QByteArray& bytes) { writeBytes(path(name), bytes); }
+
+  QTemporaryDir dir;
+  xev::DataFiles files;
+};
+
+}  // namespace wbtest
