@@ -31,13 +31,13 @@ PerfInputs Form1::perfInputs() {
   // The station table's values; the weights of the trip (CalculatedWgt...)
   // come from the station pages, built apart, and read as none entered.
   const StationTable& t = st.wb.stations;
-  in.weights.StaWgt15 = t.StaWgt[station::TaxiFuel];
-  in.weights.StaWgt21 = t.StaWgt[station::BasicWeight];
-  in.weights.StaWgt22 = t.StaWgt[station::MaxTakeoff];
-  in.weights.StaWgt25 = t.StaWgt[station::MaxLanding];
-  in.weights.StaWgt36 = t.StaWgt[station::EngineCount];
-  in.weights.StaArm32 = t.StaArm[station::Lemac];
-  in.weights.StaArm33 = t.StaArm[station::Mac];
+  in.weights.StaWgt15 = t.StaWgt[stationslot::TaxiFuel];
+  in.weights.StaWgt21 = t.StaWgt[stationslot::BasicWeight];
+  in.weights.StaWgt22 = t.StaWgt[stationslot::MaxTakeoff];
+  in.weights.StaWgt25 = t.StaWgt[stationslot::MaxLanding];
+  in.weights.StaWgt36 = t.StaWgt[stationslot::EngineCount];
+  in.weights.StaArm32 = t.StaArm[stationslot::Lemac];
+  in.weights.StaArm33 = t.StaArm[stationslot::Mac];
   return in;
 }
 

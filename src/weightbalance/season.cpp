@@ -30,10 +30,10 @@ bool isSummerOn(const QDate& today, const QString& summerStart, const QString& w
 void applySeason(SeasonWeights& s, bool summer) {
   const auto& v = summer ? s.SummerValues : s.WinterValues;
   s.summer = summer;
-  s.StdMaleWgt = Sng(leadingNumber(v[station::MaleWeight]));
-  s.StdFemaleWgt = Sng(leadingNumber(v[station::FemaleWeight]));
-  s.StdChildWgt = Sng(leadingNumber(v[station::ChildWeight]));
-  s.ZeroFuelOnlyFlag = v[station::ZeroFuelOnly];
+  s.StdMaleWgt = Sng(leadingNumber(v[stationslot::MaleWeight]));
+  s.StdFemaleWgt = Sng(leadingNumber(v[stationslot::FemaleWeight]));
+  s.StdChildWgt = Sng(leadingNumber(v[stationslot::ChildWeight]));
+  s.ZeroFuelOnlyFlag = v[stationslot::ZeroFuelOnly];
 }
 
 void selectSeason(SeasonWeights& s, const StationTable& table, const QDate& today) {
@@ -41,7 +41,7 @@ void selectSeason(SeasonWeights& s, const StationTable& table, const QDate& toda
     s.SummerValues[std::size_t(j)] = table.StaWgt[std::size_t(j)];
     s.WinterValues[std::size_t(j)] = table.StaArm[std::size_t(j)];
   }
-  applySeason(s, isSummerOn(today, s.SummerValues[station::SeasonStart], s.WinterValues[station::SeasonStart]));
+  applySeason(s, isSummerOn(today, s.SummerValues[stationslot::SeasonStart], s.WinterValues[stationslot::SeasonStart]));
 }
 
 QString seasonTooltip(bool summer, const QString& acName) {

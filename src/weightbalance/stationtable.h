@@ -24,7 +24,7 @@ struct StationTable {
 };
 
 // What the slots hold, for the readers outside the weight and balance.
-namespace station {
+namespace stationslot {
 inline constexpr int SeasonStart = 1;     // P1: summer / winter start, MM/DD
 inline constexpr int MaleWeight = 2;      // P2..P4: summer / winter standard weights
 inline constexpr int FemaleWeight = 3;
@@ -44,6 +44,6 @@ inline constexpr int LastCondition = 31;
 inline constexpr int Lemac = 32;          // C7: arm = leading edge of the MAC, inches
 inline constexpr int Mac = 33;            // C8: arm = MAC length, inches
 inline constexpr int EngineCount = 36;    // V1: weight = number of engines
-}  // namespace station
+}  // namespace stationslot
 
 }  // namespace xev

@@ -23,8 +23,8 @@ constexpr KeyGroup kGroups[] = {
     {u'P', 10, 0}, {u'F', 5, 10}, {u'B', 5, 15}, {u'W', 5, 20}, {u'C', 10, 25}, {u'V', 5, 35},
 };
 
-constexpr int kFirstConditionSlot = station::FirstCondition;
-constexpr int kLastConditionSlot = station::LastCondition;
+constexpr int kFirstConditionSlot = stationslot::FirstCondition;
+constexpr int kLastConditionSlot = stationslot::LastCondition;
 constexpr int kFirstAircraftValue = 37, kLastAircraftValue = 39;  // V2..V4
 
 const KeyGroup* groupOf(QChar letter) {

@@ -6,10 +6,14 @@
 namespace xev {
 
 namespace {
-// The station table belongs to the weight-and-balance part. Until its table
-// is part of the window's state every slot reads empty, as for an aircraft
-// without a definition file: no ice options, no runway-condition captions.
-QString stationTableSlot(const Form1&, bool /*weightColumn*/, int /*slot*/) { return QString(); }
+// The weight-and-balance part's table of the current aircraft; an aircraft
+// without a definition file reads empty: no ice options, no runway-condition
+// captions.
+QString stationTableSlot(const Form1& f, bool weightColumn, int slot) {
+  if (slot < 0 || slot >= kStationSlots) return QString();
+  const StationTable& t = f.st.wb.stations;
+  return weightColumn ? t.StaWgt[std::size_t(slot)] : t.StaName[std::size_t(slot)];
+}
 }  // namespace
 
 QString stationName(const Form1& f, int slot) { return stationTableSlot(f, false, slot); }
