@@ -116,11 +116,10 @@ void PaxPage::CreateLayout() {
 
   const QString folder = joinPath(f_.files.folders.DataFolder, QLatin1String(kSeatPictureFolder));
   QStringList missing;
-  const int rowHeight = twipsToPixels(kSeatRowHeightTwips, TwipsPerPixelY());
   for (int r = 0; r < g.Rows(); ++r) {
     g.setTextMatrix(r, 0, map.SeatRowLabel[std::size_t(r)]);
     g.item(r, 0)->setBackground(toQColor(kLabelColumnBack));
-    g.setRowHeight(r, rowHeight);
+    g.setRowHeight(r, kSeatRowHeightTwips);
     for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) {
       const auto picture = seatCellPicture(map.SeatPicture(c, r));
       if (!picture) continue;
