@@ -3,6 +3,7 @@
 // weather page after preparing the chart selection.
 #include "app/designer.h"
 #include "app/form1.h"
+#include "app/navprofile.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/stationcaptions.h"
 #include "performance/inputs/weatherpage.h"
@@ -28,6 +29,7 @@ void Form1::buildWeatherPages(Designer& d) {
 }
 
 void Form1::AccessButton10_Click() {
+  NavButton[kNavKeyTest]->setText("CLR");
   weatherPage->RWcond->setText(stationName(*this, kFirstRunwayConditionSlot));
   configurationPage->Perfstartup();
   weatherPage->Weather();

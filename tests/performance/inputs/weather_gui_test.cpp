@@ -35,6 +35,7 @@ TEST_F(Weather, FieldConditionsKeyOpensThePage) {
   EXPECT_TRUE(form->NewFirstFrame->isHidden());
   EXPECT_EQ(weather().FirstFrame->pos(), form->NewFirstFrame->pos());
   EXPECT_EQ(form->st.shell.NavCodeString, "A1A2B7C1C3");
+  EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), "CLR");
   EXPECT_EQ(keyColour(kNavKeyRwy), kVbYellow);  // lit only while the page is shown
   EXPECT_EQ(weather().WindDirection->cursorPosition(), 3);
   EXPECT_EQ(weather().FirstFrame->accessibleName(), "Enter Weather Data");
