@@ -32,6 +32,7 @@ class AirportSelectPage;
 class PageReaders;
 class WeatherPage;
 class ConfigurationPage;
+class PerfInputsPage;
 class RiskPage;
 class FRATPage;
 class RiskReportsPage;
@@ -193,6 +194,13 @@ class Form1 : public QWidget {
   WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
   ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
 
+  // ---- performance inputs page and the road through the performance pages
+  //      (src/performance/inputs/form1_perfpages.cpp) ----------------------------
+  PerfInputsPage* perfInputsPage = nullptr;  // holds the frame "Chart4Frame"
+  void CalcTO();
+  void fBack2Perf();
+  void fBack3();
+
   // ---- performance rows and slots (form1_perfinput.cpp) ------------------------
   // The engine's outside inputs read from the window and its state.
   PerfInputs perfInputs();
@@ -307,6 +315,7 @@ class Form1 : public QWidget {
   void buildDeparture(Designer& d);     // form1_departure.cpp
   void buildWeatherPages(Designer& d);  // form1_weather.cpp
   void buildPerfResults(Designer& d);   // form1_calcperf.cpp
+  void buildPerfInputs(Designer& d);    // src/performance/inputs/form1_perfpages.cpp
   void buildAirportSelect(Designer& d); // form1_airport.cpp
   void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
   void connectKeyboard();               // form1_keyboard.cpp

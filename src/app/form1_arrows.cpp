@@ -44,8 +44,8 @@ void Form1::RightSide_Click(int Index) {
     return;
   }
 
-  // Option-panel paging. The rows themselves are laid out by the performance
-  // inputs part (ShowParameters); until it is built only the arrows change.
+  // Option-panel paging; the rows are laid out by the inputs page
+  // (ShowParameters).
   auto showRows = [this](int start) {
     if (ShowParameters) ShowParameters(start);
   };

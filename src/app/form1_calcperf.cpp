@@ -41,7 +41,8 @@ CalcPerfEntries entriesFromWindow(Form1& f) {
     }
   }
   if (QAbstractButton* ap2 = buttonNamed(f, "AP_", 2)) {
-    out.boxes.ap2Available = ap2->isEnabled();
+    // "80%" counts only while the factor row shows it (the 80 % rule on).
+    out.boxes.ap2Available = !ap2->isHidden();
     out.boxes.ap2Checked = ap2->isChecked();
   }
   if (QAbstractButton* ai115 = buttonNamed(f, "AI115", -1)) out.boxes.ai115 = ai115->isChecked();

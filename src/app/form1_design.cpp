@@ -75,6 +75,7 @@ void Form1::buildDesign() {
   buildDeparture(d);
   buildWeatherPages(d);
   buildPerfResults(d);
+  buildPerfInputs(d);
   buildRiskPages(d);
   paxPage = PaxPage::build(d, *this);
   buildAboutBox(d);

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
 #include "risk/fratpage.h"
@@ -49,8 +50,15 @@ void backKey(Form1& f) {
     step([&] { f.ShowDP(); });
     return;
   }
-  // Then Chart4Frame -> fBack2Perf; PerfFrame -> fBack3 (performance inputs
-  // part); WBCalcFrame in trip or set-up mode (weight-and-balance part).
+  if (f.controls.shown("Chart4Frame")) {
+    step([&] { f.fBack2Perf(); });
+    return;
+  }
+  if (f.controls.shown("PerfFrame")) {
+    step([&] { f.fBack3(); });
+    return;
+  }
+  // Then WBCalcFrame in trip or set-up mode (weight-and-balance part).
   if (f.controls.shown("CompanyInfo") || f.controls.shown("AircraftSelect")) {
     step([&] { f.MainMenuAppear(); });
     step([&] { f.ResetMainButtons(); });
@@ -102,7 +110,10 @@ void nextKey(Form1& f) {
     step([&] { f.ShowDP(); });
     return;
   }
-  if (f.controls.shown("Departure")) return;  // CalcTO (performance inputs part)
+  if (f.controls.shown("Departure")) {
+    step([&] { f.CalcTO(); });
+    return;
+  }
   if (f.controls.shown("Main")) {
     step([&] { f.fInput(); });
     return;
@@ -114,6 +125,7 @@ void nextKey(Form1& f) {
       step([&] { f.controls.widget("Chart4Frame")->hide(); });
       step([&] { f.SetNavButton("A1B1B2B3B6"); });
     } else {
+      if (!f.perfInputsPage->entriesAcceptable()) return;
       f.st.shell.PerfAlert = 1;
       step([&] { f.CheckAlerts(); });
       step([&] { f.ResultsLayout(); });

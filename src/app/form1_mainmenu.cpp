@@ -61,7 +61,8 @@ void Form1::AccessButton6_Click() {
 }
 
 void Form1::AccessButton11_Click() {
-  // Performance configuration (CalcTO).
+  NavButton[kNavKeyTest]->setText("CLR");
+  CalcTO();
 }
 
 void Form1::AccessButton12_Click() {

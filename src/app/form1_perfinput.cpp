@@ -2,7 +2,10 @@
 // slots from the AppState; the window shows what it refused and hands over
 // to the option panel and the input page.
 #include "app/departurepage.h"
+#include "app/focusevents.h"
 #include "app/form1.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/perfinputspage.h"
 #include "performance/engine/resultrows.h"
 #include "platform/messagebox.h"
 
@@ -46,13 +49,16 @@ void Form1::fInput() {
   const FInputResult res = xev::fInput(st.perf, files, perfInputs());
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
-  // PAGE SIDE (performance inputs part, not built yet): button2assignment
-  // builds the option groups and row captions; with rows, ShowParameters(0)
-  // lays out the first page of slots, the ParamIdx it leaves is saved in
-  // ParamIdxStart, Chart4Frame is shown at the page position and Main is
-  // hidden; then TCondition(GrossWeightSlot) takes the focus.
-  if (res.haveRows && ShowParameters) ShowParameters(0);
-  st.perf.params.ParamIdxStart = st.perf.params.ParamIdx;
+  if (!res.haveRows) return;  // the configuration page stays
+  ParameterSlots& p = st.perf.params;
+  p.ParamIdx = 0;
+  perfInputsPage->button2assignment();
+  perfInputsPage->ShowParameters(0);
+  p.ParamIdxStart = p.ParamIdx;
+  showAtPagePosition(perfInputsPage->Chart4Frame);
+  configurationPage->Main->hide();
+  if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < kInputPageRows)
+    giveFocus(perfInputsPage->TCondition[std::size_t(p.GrossWeightSlot)]);
 }
 
 }  // namespace xev

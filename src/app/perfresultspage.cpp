@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "app/designer.h"
+#include "performance/inputs/resultscolumns.h"
 #include "platform/twips.h"
 
 namespace xev {
@@ -12,9 +13,6 @@ namespace {
 constexpr int kPageWidth = 5550, kPageHeight = 3855;  // twips, the standard page
 constexpr int kGridMargin = 60;
 constexpr double kGridFontPoints = 9.75;
-// Room the column widths leave for the grid's scroll bar and borders.
-constexpr int kGridWidthReserve = 325;
-constexpr double kNameShare = 0.5, kValueShare = 0.35, kUnitShare = 0.15;
 constexpr VbColor kGridBack = RGB(255, 255, 255);
 }  // namespace
 
@@ -41,11 +39,22 @@ void PerfResultsPage::ResultsLayout() {
   FlexGrid& g = *PerformGrid;
   g.setRows(kResultLines);
   g.setCols(kResultColumns);
-  const double width = pixelsToTwips(g.width(), TwipsPerPixelX()) - kGridWidthReserve;
-  g.setColWidth(0, int(width * kNameShare));
-  g.setColWidth(1, int(width * kValueShare));
-  g.setColWidth(2, int(width * kUnitShare));
   g.Clear();
+  const ResultColumns widths = resultColumnWidths(pixelsToTwips(g.width(), TwipsPerPixelX()));
+  g.setColWidth(0, widths.name);
+  g.setColWidth(1, widths.value);
+  g.setColWidth(2, widths.unit);
+  // Names left, values right, both centred in the line; units keep theirs.
+  for (int r = 0; r < g.Rows(); ++r) {
+    g.setRow(r);
+    g.setCol(0);
+    g.setCellAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g.setCol(1);
+    g.setCellAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  g.setRow(0);
+  g.setCol(0);
+  g.viewport()->update();
 }
 
 void PerfResultsPage::showLines(const ResultLines& lines) {

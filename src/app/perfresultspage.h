@@ -24,7 +24,7 @@ class PerfResultsPage {
   FlexGrid* PerformGrid = nullptr;
 
   // 21 lines, 3 columns (0.5, 0.35 and 0.15 of the grid width less 325
-  // twips), every cell emptied.
+  // twips; names aligned left, values right), every cell emptied.
   void ResultsLayout();
   // Grid line i takes line i of the computation.
   void showLines(const ResultLines& lines);

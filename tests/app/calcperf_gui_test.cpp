@@ -6,6 +6,7 @@
 
 #include "app/perfresultspage.h"
 #include "performance/engine/demotakeoff.h"
+#include "performance/inputs/perfinputspage.h"
 #include "platform/qstring_print.h"
 #include "shellfixture.h"
 
@@ -26,6 +27,14 @@ class WindowComputation : public xev::testing::ShellFixture {
     form->st.aircraft.CurrentAC = 1;
     form->st.aircraft.HaveACInfo = 1;
     form->st.perf = c.perf;
+    // The inputs page as Next on the configuration page leaves it, with the
+    // crew's entries typed into its boxes.
+    form->st.perf.params.ParamIdx = 0;
+    form->perfInputsPage->button2assignment();
+    for (int i = 0; i < kInputRows; ++i) {
+      const InputRowTexts& row = c.entries.rows[std::size_t(i)];
+      if (!row.caption.isEmpty()) form->perfInputsPage->TCondition[std::size_t(i)]->setText(row.text);
+    }
   }
   FlexGrid& grid() { return *form->perfResultsPage->PerformGrid; }
 };

@@ -5,6 +5,7 @@
 
 #include "app/navprofile.h"
 #include "keysfixture.h"
+#include "performance/inputs/perfinputspage.h"
 
 namespace xev {
 namespace {
@@ -127,8 +128,7 @@ class NextOnTheInputsPage : public Dispatch {
  protected:
   void SetUp() override {
     Dispatch::SetUp();
-    inputs = new QFrame(form.get());
-    form->controls.add(inputs, ControlKind::Frame, "Chart4Frame");
+    inputs = form->perfInputsPage->Chart4Frame;
     form->Framesoff();
     form->showAtPagePosition(inputs);
     form->SetNavButton("A1B7");

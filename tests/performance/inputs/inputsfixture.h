@@ -15,7 +15,8 @@
 
 namespace xev::testing {
 
-// One directory record: title, segment, flap, ice option, runway condition.
+// One directory record: title, segment, flap, ice option, runway condition,
+// and the names of its inputs.
 struct Chart {
   QString title;
   int segment = 0;
@@ -23,6 +24,7 @@ struct Chart {
   int ice = 0;
   int rwyCond = 0;
   QString acId = QStringLiteral("XJ100");
+  QStringList axes = {};  // the chart's input names (up to eight)
 };
 
 class InputsFixture : public ShellFixture {
@@ -56,7 +58,7 @@ class InputsFixture : public ShellFixture {
     int n = 0;
     for (const Chart& c : charts) {
       QStringList fields = {"0x00000000", "0x0000", QString::number(++n), c.acId, c.title, "1"};
-      for (int axis = 0; axis < 8; ++axis) fields << "<none>";
+      for (int axis = 0; axis < 8; ++axis) fields << c.axes.value(axis, "<none>");
       fields << "FT" << "";
       QStringList quoted;
       for (const QString& field : fields) quoted << "\"" + field + "\"";

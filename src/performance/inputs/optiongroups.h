@@ -1,0 +1,91 @@
+// The option panel's rules, free of widgets: which chart input names are
+// answered by a group of exclusive choices rather than a typed number, the
+// keyword table that captions each group and picks its default member, the
+// text a numeric input shows (weights in pounds, or kilograms in metric
+// units; pressures in inches of mercury), and what an exclusive click leaves.
+#pragma once
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace xev {
+
+// The seven groups of the input page, in the order the page hides them.
+enum class OptionGroup { AI, AS, AP, AA, BA, FF, AG };
+inline constexpr int kOptionGroupCount = 7;
+inline constexpr int kMaxGroupMembers = 3;
+
+// "AI_", "AS_"... : the control name of a group's members.
+QString optionGroupName(OptionGroup g);
+// The highest member a group can have: 2 for AI_, AP_ and AA_, 1 for the others.
+int optionGroupHighestMember(OptionGroup g);
+
+// Keyword tests of the tables: whether an upper-cased name begins with one
+// of `keys`; whether a name ends in "INOP" without beginning with "#" (a
+// "#2 ENGINE INOP" is a typed value).
+bool beginsWithAny(const QString& upperName, std::initializer_list<const char*> keys);
+bool endsInop(const QString& name);
+
+// True when the input named `name` is answered by choosing, not typing.
+bool isOptionRow(const QString& name);
+
+// Width allowance added to a member's caption width, in twips; "Nac Only"
+// is given more.
+inline constexpr int kMemberWidthAllowance = 700;
+inline constexpr int kNacOnlyWidthAllowance = 900;
+
+// One row of the keyword table applied to a name.
+struct GroupAssignment {
+  OptionGroup group = OptionGroup::AI;
+  int chknum = 1;  // highest member loaded
+  // Captions of the members this row captions (none: left as they are).
+  std::array<std::optional<QString>, kMaxGroupMembers> captions;
+  std::array<bool, kMaxGroupMembers> hidden{};  // members made invisible
+  std::array<int, kMaxGroupMembers> widthAllowance{kMemberWidthAllowance, kMemberWidthAllowance,
+                                                   kMemberWidthAllowance};
+  int defaultMember = 0;
+  bool withAI115 = false;  // the factor row: the "115%" box shown, unticked
+};
+
+inline QString ai115Caption() { return QStringLiteral("115%"); }
+
+// Every row of the keyword table that holds for `name`, in table order (a
+// name can match several rows; a later one re-captions the same group).
+// Empty for a name that matches none.
+std::vector<GroupAssignment> groupAssignments(const QString& name, bool landing80);
+
+// What a numeric row shows, and what it changes besides.
+struct NumericRow {
+  QString text;                  // the box's text
+  bool grossWeight = false;      // the row may be the gross-weight row
+  std::optional<double> value;   // a new ParamValue (the "RCR" row)
+};
+
+// The text of a numeric row for slot value `v` (pounds for weights). Whole
+// values are written "#"; others "#.00" for "Baro Pressure" and "#.#"
+// otherwise. A weight is shown in kilograms with metric units, a fractional
+// one too, since the computation reads every weight box back as kilograms.
+NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metric);
+
+// The runway condition reading that "RCR" rows take from the chosen runway
+// condition (0..5); empty for the conditions that have none.
+QString rcrText(int rwyCondIndex);
+
+// The state an exclusive click on member `index` leaves: the selection
+// variable and the ticks (only the clicked member; a ticked member clicked
+// again stays ticked, so a group is never emptied). "80%" of the factor
+// group is held as selection 1, as "60%" is.
+struct ClickOutcome {
+  int selection = 0;
+  std::array<bool, kMaxGroupMembers> ticked{};
+};
+ClickOutcome exclusiveClick(OptionGroup g, int index, bool landing80);
+
+// A weight typed with a thousands separator ("16,500") would be read with
+// the decimal comma as 16.5: such an entry of a weight row is refused with
+// this message; none for any other entry.
+std::optional<QString> weightEntryRefusal(const QString& caption, const QString& text);
+
+}  // namespace xev

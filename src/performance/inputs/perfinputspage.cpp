@@ -1,0 +1,325 @@
+// The performance inputs page: its design, the option-group pass, the page
+// layout and the handlers that mark the results out of date.
+#include "performance/inputs/perfinputspage.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "app/designer.h"
+#include "app/focusevents.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5595, kPageHeight = 3405;  // twips
+constexpr int kLabelWidth = 1995, kLabelHeight = 345;
+constexpr int kBoxWidth = 1860, kBoxHeight = 375;
+constexpr int kMemberWidth = 1590, kMemberHeight = 435;
+constexpr int kAI115Width = 1230;
+constexpr double kPageFontPoints = 12;
+constexpr VbColor kPageBack = RGB(0, 0, 0);
+constexpr VbColor kPageText = RGB(224, 224, 224);
+constexpr int kLastShownRow = 18;
+constexpr int kUpperArrow = 0, kLowerArrow = 5;
+
+void bold(QWidget* w) {
+  QFont font = w->font();
+  font.setBold(true);
+  w->setFont(font);
+}
+
+void blackAndGrey(QWidget* w) {
+  setBackColor(w, kPageBack);
+  setForeColor(w, kPageText);
+}
+
+double widthTwips(const QWidget* w) { return pixelsToTwips(w->width(), TwipsPerPixelX()); }
+double heightTwips(const QWidget* w) { return pixelsToTwips(w->height(), TwipsPerPixelY()); }
+double topTwips(const QWidget* w) { return pixelsToTwips(w->y(), TwipsPerPixelY()); }
+
+void moveTwips(QWidget* w, double left, double top) {
+  w->move(twipsToPixels(left, TwipsPerPixelX()), twipsToPixels(top, TwipsPerPixelY()));
+}
+}  // namespace
+
+PerfInputsPage::PerfInputsPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+  loaded_.fill(1);
+  Chart4Frame = d.frame(&form, "Chart4Frame", designCaption(), left, top, kPageWidth, kPageHeight);
+  blackAndGrey(Chart4Frame);
+  for (int i = 0; i < kInputPageRows; ++i) {
+    // The design text of every label; a label shows only once a slot's
+    // name has replaced it.
+    QLabel* l = d.label(Chart4Frame, "LCondition", i, "LCondition", kLabelLeft, 0, kLabelWidth, kLabelHeight,
+                        kPageFontPoints);
+    bold(l);
+    blackAndGrey(l);
+    l->hide();
+    LCondition[std::size_t(i)] = l;
+    QLineEdit* t = d.textBox(Chart4Frame, "TCondition", i, "", kPageWidth - kBoxWidth - kNumericBoxMargin, 0,
+                             kBoxWidth, kBoxHeight, kPageFontPoints);
+    bold(t);
+    t->hide();
+    TCondition[std::size_t(i)] = t;
+  }
+  auto members = [&](auto& group, OptionGroup g) {
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      QCheckBox* c = d.checkBox(Chart4Frame, optionGroupName(g), int(k), "", 0, 0, kMemberWidth, kMemberHeight,
+                                kPageFontPoints);
+      bold(c);
+      blackAndGrey(c);
+      c->hide();
+      group[k] = c;
+    }
+  };
+  members(AI_, OptionGroup::AI);
+  members(AS_, OptionGroup::AS);
+  members(AP_, OptionGroup::AP);
+  members(AA_, OptionGroup::AA);
+  members(BA_, OptionGroup::BA);
+  members(FF_, OptionGroup::FF);
+  members(AG_, OptionGroup::AG);
+  AI115 = d.checkBox(Chart4Frame, "AI115", -1, ai115Caption(), 0, 0, kAI115Width, kMemberHeight, kPageFontPoints);
+  bold(AI115);
+  blackAndGrey(AI115);
+  AI115->hide();
+  connectEvents();
+}
+
+void PerfInputsPage::connectEvents() {
+  for (int i = 0; i < kInputPageRows; ++i)
+    QObject::connect(TCondition[std::size_t(i)], &QLineEdit::textChanged, Chart4Frame,
+                     [this, i] { TCondition_Change(i); });
+  for (int g = 0; g < kOptionGroupCount; ++g) {
+    const auto group = OptionGroup(g);
+    for (int k = 0; k <= optionGroupHighestMember(group); ++k)
+      QObject::connect(anyMember(group, k), &QCheckBox::clicked, Chart4Frame,
+                       [this, group, k] { groupClick(group, k); });
+  }
+  QObject::connect(AI115, &QCheckBox::clicked, Chart4Frame, [this] { AI115_Click(); });
+}
+
+QCheckBox* PerfInputsPage::anyMember(OptionGroup g, int index) const {
+  auto pick = [index](const auto& group) -> QCheckBox* {
+    return index >= 0 && index < int(group.size()) ? group[std::size_t(index)] : nullptr;
+  };
+  switch (g) {
+    case OptionGroup::AI: return pick(AI_);
+    case OptionGroup::AS: return pick(AS_);
+    case OptionGroup::AP: return pick(AP_);
+    case OptionGroup::AA: return pick(AA_);
+    case OptionGroup::BA: return pick(BA_);
+    case OptionGroup::FF: return pick(FF_);
+    case OptionGroup::AG: return pick(AG_);
+  }
+  return nullptr;
+}
+
+QCheckBox* PerfInputsPage::member(OptionGroup g, int index) const {
+  return index < loaded_[std::size_t(g)] ? anyMember(g, index) : nullptr;
+}
+
+int& PerfInputsPage::selection(OptionGroup g) {
+  OptionSelections& o = f_.st.perf.options;
+  switch (g) {
+    case OptionGroup::AI: return o.AISel;
+    case OptionGroup::AS: return o.ASSel;
+    case OptionGroup::AP: return o.APSel;
+    case OptionGroup::AA: return o.AASel;
+    case OptionGroup::BA: return o.BASel;
+    case OptionGroup::FF: return o.FFSel;
+    case OptionGroup::AG: return o.AGSel;
+  }
+  return o.AISel;
+}
+
+void PerfInputsPage::load(OptionGroup g, int chknum) {
+  const int wanted = std::min(chknum, optionGroupHighestMember(g)) + 1;
+  int& have = loaded_[std::size_t(g)];
+  if (wanted > have) have = wanted;
+}
+
+// ---- option groups ----------------------------------------------------------
+
+void PerfInputsPage::groupClick(OptionGroup g, int Index) {
+  if (OptionBusy != 0) return;
+  OptionBusy = 1;
+  const ClickOutcome out = exclusiveClick(g, Index, f_.st.settings.Landing80 == 1);
+  selection(g) = out.selection;
+  for (int k = 0; k <= optionGroupHighestMember(g); ++k)
+    if (QCheckBox* m = member(g, k)) m->setChecked(out.ticked[std::size_t(k)]);
+  OptionBusy = 0;
+  f_.st.perf.rows.ResultsValid = 0;
+}
+
+void PerfInputsPage::AI115_Click() { f_.st.perf.rows.ResultsValid = 0; }
+
+void PerfInputsPage::TCondition_Change(int) { f_.st.perf.rows.ResultsValid = 0; }
+
+int PerfInputsPage::captionWidthTwips(const QString& caption) const {
+  // Measured in the window's own font, as the design does, not the boxes'.
+  return int(pixelsToTwips(QFontMetrics(f_.font()).horizontalAdvance(caption), TwipsPerPixelX()));
+}
+
+void PerfInputsPage::applyGroup(const GroupAssignment& a) {
+  load(a.group, a.chknum);
+  auto size = [this](QCheckBox* box, const QString& caption, int allowance) {
+    box->resize(twipsToPixels(captionWidthTwips(caption) + allowance, TwipsPerPixelX()), box->height());
+  };
+  for (int k = 0; k < kMaxGroupMembers; ++k) {
+    QCheckBox* m = member(a.group, k);
+    if (!m) continue;
+    const auto s = std::size_t(k);
+    if (a.captions[s]) m->setText(*a.captions[s]);
+    if (a.hidden[s]) m->hide();
+    else if (a.captions[s]) size(m, *a.captions[s], a.widthAllowance[s]);
+  }
+  if (a.withAI115) {
+    AI115->setText(ai115Caption());
+    AI115->show();
+    size(AI115, ai115Caption(), kMemberWidthAllowance);
+  }
+  // The default applied as a click would leave it; the click behaviour is
+  // not run, so "80%" can never be the default held as selection 1.
+  bool changed = false;
+  for (int k = 0; k < kMaxGroupMembers; ++k) {
+    QCheckBox* m = member(a.group, k);
+    if (!m) continue;
+    const bool tick = k == a.defaultMember;
+    changed = changed || m->isChecked() != tick;
+    m->setChecked(tick);
+  }
+  if (a.withAI115) {
+    changed = changed || AI115->isChecked();
+    AI115->setChecked(false);
+  }
+  selection(a.group) = a.defaultMember;
+  if (changed) f_.st.perf.rows.ResultsValid = 0;
+}
+
+void PerfInputsPage::assignNumeric(int slot) {
+  ParameterSlots& p = f_.st.perf.params;
+  const auto s = std::size_t(slot);
+  const NumericRow row =
+      numericRow(p.ParamName[s], p.ParamValue[s], f_.st.perf.config.RwyCondIndex, f_.st.settings.MetricUnits == 1);
+  if (row.value) p.ParamValue[s] = *row.value;
+  if (row.grossWeight && p.GrossWeightSlot == -1) p.GrossWeightSlot = slot;
+  TCondition[s]->setText(row.text);
+}
+
+void PerfInputsPage::button2assignment() {
+  ParameterSlots& p = f_.st.perf.params;
+  for (; p.ParamIdx <= kLastShownRow; ++p.ParamIdx) {
+    const int i = p.ParamIdx;
+    const auto s = std::size_t(i);
+    const QString& name = p.ParamName[s];
+    if (name.isEmpty()) continue;
+    resumeNext([&] {
+      TCondition[s]->setText(QString());
+      QLabel* label = LCondition[s];
+      TCondition[s]->resize(TCondition[s]->width(), label->height());
+      label->setText(name);
+      label->adjustSize();  // the label sizes itself to the name
+      label->resize(label->width(), TCondition[s]->height());
+      if (isOptionRow(name)) {
+        for (const GroupAssignment& a : groupAssignments(name, f_.st.settings.Landing80 == 1)) applyGroup(a);
+      } else {
+        assignNumeric(i);
+      }
+    });
+  }
+}
+
+// ---- layout -----------------------------------------------------------------
+
+void PerfInputsPage::placeGroups(int slot, double top) {
+  const QString& name = f_.st.perf.params.ParamName[std::size_t(slot)];
+  const double frameWidth = widthTwips(Chart4Frame);
+  auto widget = [this](const PlacedMember& m) -> QWidget* { return m.ai115 ? AI115 : member(m.group, m.index); };
+  for (const GroupPlacement& p : groupPlacements(name, f_.st.settings.Landing80 == 1)) {
+    std::vector<double> widths;
+    for (const PlacedMember& m : p.members) {
+      QWidget* w = widget(m);
+      widths.push_back(w ? widthTwips(w) : 0);
+    }
+    const std::vector<double> lefts = memberLefts(frameWidth, widths, p.members);
+    for (std::size_t k = 0; k < p.members.size(); ++k) {
+      if (QWidget* w = widget(p.members[k])) {
+        moveTwips(w, lefts[k], top);
+        w->show();
+      }
+    }
+    for (const PlacedMember& m : p.hiddenAfter)
+      if (QWidget* w = widget(m)) w->hide();
+    if (p.antiIceLabel) LCondition[std::size_t(slot)]->setText(antiIceLabel());
+  }
+}
+
+void PerfInputsPage::ShowParameters(int StartButton) {
+  ParameterSlots& p = f_.st.perf.params;
+  const double gap = rowGap(f_.st.layout.FontAdjust);
+  for (int k = 0; k <= kLastShownRow; ++k) {
+    TCondition[std::size_t(k)]->hide();
+    LCondition[std::size_t(k)]->hide();
+    for (int g = 0; g < kOptionGroupCount; ++g)
+      if (QCheckBox* m = member(OptionGroup(g), k)) m->hide();
+  }
+  AI115->hide();
+
+  const int last = lastSlotOfPage(StartButton);
+  for (p.ParamIdx = StartButton; p.ParamIdx <= last; ++p.ParamIdx) {
+    const int i = p.ParamIdx;
+    const auto s = std::size_t(i);
+    const QString& name = p.ParamName[s];
+    if (name.isEmpty()) continue;  // a blank line: the rows below keep their places
+    resumeNext([&] {
+      QLabel* label = LCondition[s];
+      label->setText(name);
+      label->show();
+      moveTwips(label, kLabelLeft, rowTop(i, StartButton, gap, heightTwips(TCondition[s])));
+      const double top = topTwips(label);
+      if (isOptionRow(name)) {
+        placeGroups(i, top);
+      } else {
+        QLineEdit* box = TCondition[s];
+        box->show();
+        moveTwips(box, numericBoxLeft(widthTwips(Chart4Frame), widthTwips(box)), top);
+      }
+    });
+  }
+  // Labels are never emptied, so the first page always offers the next one.
+  if (StartButton == kFirstPageStart && !LCondition[kSecondPageStart]->text().isEmpty())
+    f_.FlashBtn(f_.RightSide[kLowerArrow], "Y");
+}
+
+void PerfInputsPage::showPageOf(int slot) {
+  const int start = pageStartOf(slot);
+  ShowParameters(start);
+  // The key press hid both arrows; the page shown gets those it pages with.
+  const auto& names = f_.st.perf.params.ParamName;
+  const bool thirdPage = !names[kThirdPageStart].isEmpty() || !names[kThirdPageStart + 1].isEmpty();
+  if (start != kFirstPageStart) f_.FlashBtn(f_.RightSide[kUpperArrow], "Y");
+  if (start == kSecondPageStart && thirdPage) f_.FlashBtn(f_.RightSide[kLowerArrow], "Y");
+}
+
+bool PerfInputsPage::entriesAcceptable() {
+  const ParameterSlots& p = f_.st.perf.params;
+  for (int i = 0; i <= kLastShownRow; ++i) {
+    const auto s = std::size_t(i);
+    if (p.ParamName[s].isEmpty()) continue;
+    if (const auto refusal = weightEntryRefusal(LCondition[s]->text(), TCondition[s]->text())) {
+      showPageOf(i);
+      MsgBox(*refusal);
+      giveFocus(TCondition[s]);
+      TCondition[s]->selectAll();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace xev

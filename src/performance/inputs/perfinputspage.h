@@ -1,0 +1,96 @@
+// The performance inputs page (frame "Chart4Frame"): one row per input the
+// chosen charts name, its name on the left and, flush with the right-hand
+// side, a box for a typed value or a group of exclusive choices ("Off" /
+// "On", "0%" / "60%" / "80%"...). Eight rows a page; the side arrows page
+// through the three pages. The rules are optiongroups.h's and
+// parameterlayout.h's; the page moves texts, ticks and places.
+#pragma once
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <optional>
+
+#include "performance/inputs/optiongroups.h"
+#include "performance/inputs/parameterlayout.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+class PerfInputsPage {
+ public:
+  PerfInputsPage(Form1& form, Designer& d, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* Chart4Frame = nullptr;
+  std::array<QLabel*, kInputPageRows> LCondition{};
+  std::array<QLineEdit*, kInputPageRows> TCondition{};
+  std::array<QCheckBox*, 3> AI_{};
+  std::array<QCheckBox*, 2> AS_{};
+  std::array<QCheckBox*, 3> AP_{};
+  std::array<QCheckBox*, 3> AA_{};
+  std::array<QCheckBox*, 2> BA_{};
+  std::array<QCheckBox*, 2> FF_{};
+  std::array<QCheckBox*, 2> AG_{};
+  QCheckBox* AI115 = nullptr;
+  // 1 while a click behaviour runs, so that its own tick changes are not
+  // taken for clicks.
+  int OptionBusy = 0;
+
+  // ---- procedures -------------------------------------------------------------
+  // Captions, values, group captions, widths and defaults of every named
+  // slot from ParamIdx to 18; leaves ParamIdx at 19.
+  void button2assignment();
+  // Lays out the page of rows beginning at slot StartButton (0, 9 or 17).
+  void ShowParameters(int StartButton);
+  // Make members 0..chknum of a group available (none made twice).
+  void LoadAI(int chknum) { load(OptionGroup::AI, chknum); }
+  void LoadAS(int chknum) { load(OptionGroup::AS, chknum); }
+  void LoadAP(int chknum) { load(OptionGroup::AP, chknum); }
+  void LoadAA(int chknum) { load(OptionGroup::AA, chknum); }
+  void LoadBA(int chknum) { load(OptionGroup::BA, chknum); }
+  void LoadFF(int chknum) { load(OptionGroup::FF, chknum); }
+  void LoadAG(int chknum) { load(OptionGroup::AG, chknum); }
+  // A weight typed with a thousands separator is refused with a message and
+  // its box takes the focus; true when every entry can be computed with.
+  bool entriesAcceptable();
+
+  // ---- event handlers ---------------------------------------------------------
+  void AI__Click(int Index) { groupClick(OptionGroup::AI, Index); }
+  void AS__Click(int Index) { groupClick(OptionGroup::AS, Index); }
+  void AP__Click(int Index) { groupClick(OptionGroup::AP, Index); }
+  void AA__Click(int Index) { groupClick(OptionGroup::AA, Index); }
+  void BA__Click(int Index) { groupClick(OptionGroup::BA, Index); }
+  void FF__Click(int Index) { groupClick(OptionGroup::FF, Index); }
+  void AG__Click(int Index) { groupClick(OptionGroup::AG, Index); }
+  void AI115_Click();
+  void TCondition_Change(int Index);
+
+  // Member `index` of a group once loaded, null before.
+  QCheckBox* member(OptionGroup g, int index) const;
+  // Members made available so far, per group (member 0 from the start).
+  int loadedMembers(OptionGroup g) const { return loaded_[std::size_t(g)]; }
+
+  static QString designCaption() { return QStringLiteral("Performance Inputs"); }
+
+ private:
+  QCheckBox* anyMember(OptionGroup g, int index) const;
+  int& selection(OptionGroup g);
+  void load(OptionGroup g, int chknum);
+  void groupClick(OptionGroup g, int Index);
+  void applyGroup(const GroupAssignment& a);
+  void assignNumeric(int slot);
+  void placeGroups(int slot, double top);
+  int captionWidthTwips(const QString& caption) const;
+  // Lays out the page that holds `slot`, with the arrows it pages with.
+  void showPageOf(int slot);
+  void connectEvents();
+
+  Form1& f_;
+  std::array<int, kOptionGroupCount> loaded_{};
+};
+
+}  // namespace xev

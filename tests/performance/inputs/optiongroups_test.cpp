@@ -1,0 +1,198 @@
+// The option panel's keyword rules alone: which names are answered by a
+// group, the captions, hidden members and default of every row of the group
+// table, the numeric formats, the exclusive click and the refusal of a
+// weight typed with a thousands separator.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "performance/inputs/optiongroups.h"
+
+namespace xev {
+namespace {
+
+// "AI_ -(hidden)/Nac Only/Full =2": the captions of members 0..chknum ("-"
+// when left as they were), the hidden ones, and the default.
+QString summary(const std::vector<GroupAssignment>& rows) {
+  QStringList out;
+  for (const GroupAssignment& a : rows) {
+    QStringList members;
+    for (int k = 0; k <= a.chknum; ++k) {
+      const auto s = std::size_t(k);
+      members << (a.captions[s] ? *a.captions[s] : QStringLiteral("-")) + (a.hidden[s] ? "(hidden)" : "");
+    }
+    out << optionGroupName(a.group) + " " + members.join('/') + " =" + QString::number(a.defaultMember) +
+               (a.withAI115 ? " +115%" : "");
+  }
+  return out.join("; ");
+}
+
+struct GroupCase {
+  const char* test;
+  const char* name;
+  bool landing80;
+  bool optionRow;
+  const char* groups;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.test; }
+
+class GroupTableTest : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupTableTest, CaptionsHiddenMembersAndDefault) {
+  const GroupCase& c = GetParam();
+  EXPECT_EQ(isOptionRow(c.name), c.optionRow);
+  EXPECT_EQ(summary(groupAssignments(c.name, c.landing80)), QString(c.groups));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GroupTableTest,
+    ::testing::Values(
+        GroupCase{"AntiIce", "ANTI-ICE", false, true, "AI_ Off/Nac/Full =0"},
+        GroupCase{"AntiIceAlt", "ANTI-ICE ALT 6000", false, true, "AI_ Off/On<=6K/On >6K =0"},
+        GroupCase{"AntiIceSysLowerCase", "anti-ice sys", false, true, "AI_ -(hidden)/Nac Only/Full =2"},
+        GroupCase{"AntiiceWithoutHyphen", "ANTIICE", false, true, "AI_ On/Surface/Both =0"},
+        GroupCase{"IcePrevention", "ICE PREVENTION", false, true, "AI_ Off/On/-(hidden) =0"},
+        GroupCase{"ScaleAloneIsTyped", "SCALE", false, false, "AS_ Km/Hr/Kts =1"},
+        GroupCase{"AntiSkid", "ANTI-SKID", false, true, "AS_ Off/On =1"},
+        GroupCase{"AntiSkidInop", "ANTI-SKID INOP", false, true, "AS_ Off/On =1; FF_ No/Yes =0"},
+        GroupCase{"FactorWithout80", "FACTOR", false, true, "AP_ 0%/60% =0 +115%"},
+        GroupCase{"FactorWith80", "FACTOR", true, true, "AP_ 0%/60%/80% =0 +115%"},
+        GroupCase{"Apr", "APR", false, true, "AA_ Off/Armed =1"},
+        GroupCase{"Apu", "APU BLEED", false, true, "AA_ Off/On =0"},
+        GroupCase{"Eec", "EEC", false, true, "AA_ Off/On =1"},
+        GroupCase{"NoseBrakes", "NOSE BRAKES", false, true, "AA_ Off/On =1"},
+        GroupCase{"NoseWheelGetsNoGroup", "NOSE WHEEL", false, true, ""},
+        GroupCase{"CtotTwoGroups", "CTOT", false, true, "AA_ Off/On =1; BA_ Off/On =1"},
+        GroupCase{"Spoilers", "SPOILERS", false, true, "FF_ Manual/Auto =1"},
+        GroupCase{"EngInop", "ENG INOP", false, true, "FF_ No/Yes =0"},
+        GroupCase{"NumberedEngineInopIsTyped", "#2 ENGINE INOP", false, false, ""},
+        GroupCase{"ThrustInopTwoRows", "THRUST REVERSER INOP", false, true, "FF_ No/Yes =0; FF_ Stow/Auto =1"},
+        GroupCase{"RollingTakeoff", "ROLLING T/O", false, true, "FF_ No/Yes =0"},
+        GroupCase{"Best", "BEST CLIMB", false, true, "AA_ Economy/Power =0"},
+        GroupCase{"Mode", "MODE", false, true, "AA_ T/O/Alt T/O/E T/O =0"},
+        GroupCase{"TakeoffMethod", "T/O METHOD", false, true, "AA_ A/B/C =0"},
+        GroupCase{"Mode1", "MODE-1", false, true, "AA_ T/O-1/Alt T/O-1 =0"},
+        GroupCase{"Mode2GetsNoGroup", "MODE 2", false, true, ""},
+        GroupCase{"BleedAir", "BLEED AIR", false, true, "BA_ Off/On =1"},
+        GroupCase{"Packs", "A/C PACKS", false, true, "BA_ Off/On =1"},
+        GroupCase{"Light", "LANDING LIGHT", false, true, "BA_ Off/On =0"},
+        GroupCase{"Separator", "INERTIAL SEPARATOR", false, true, "BA_ Normal/Bypass =0"},
+        GroupCase{"EngineBleed", "ENGINE BLEED", false, true, "BA_ Closed/Open =1"},
+        GroupCase{"Vref10", "VREF+10", false, true, "AG_ No/Yes =0"},
+        GroupCase{"IceAccumulation", "ICE ACCUMULATION", false, true, "AG_ No/Yes =0"},
+        GroupCase{"WetRunway", "WET RUNWAY", false, true, "FF_ No/Yes =1"},
+        GroupCase{"ReversersOperable", "T/R OPERABLE", false, true, "FF_ No/Yes =1"},
+        GroupCase{"GrossWeightIsTyped", "Gross Weight", false, false, ""}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+TEST(GroupTable, NacOnlyIsGivenMoreRoom) {
+  const auto rows = groupAssignments("ANTI-ICE SYS", false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].widthAllowance[1], kNacOnlyWidthAllowance);
+  EXPECT_EQ(rows[0].widthAllowance[2], kMemberWidthAllowance);
+}
+
+// ---- numeric rows -------------------------------------------------------------
+
+struct NumericCase {
+  const char* test;
+  const char* name;
+  double value;
+  int rwyCond;
+  bool metric;
+  const char* text;
+  bool grossWeight;
+  std::optional<double> newValue;
+};
+
+void PrintTo(const NumericCase& c, std::ostream* os) { *os << c.test; }
+
+class NumericTest : public ::testing::TestWithParam<NumericCase> {};
+
+TEST_P(NumericTest, ShowsTheValueAsTheCrewReadsIt) {
+  const NumericCase& c = GetParam();
+  const NumericRow row = numericRow(c.name, c.value, c.rwyCond, c.metric);
+  EXPECT_EQ(row.text, QString(c.text));
+  EXPECT_EQ(row.grossWeight, c.grossWeight);
+  EXPECT_EQ(row.value, c.newValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, NumericTest,
+    ::testing::Values(
+        NumericCase{"BaroTwoPlaces", "Baro Pressure", 29.92, 0, false, "29.92", false, {}},
+        NumericCase{"BaroOnePlaceWritesTwo", "Baro Pressure", 29.9, 0, false, "29.90", false, {}},
+        NumericCase{"BaroWhole", "Baro Pressure", 30, 0, false, "30", false, {}},
+        NumericCase{"OtherFractionKeepsThePoint", "Temp Correction", 12.04, 0, false, "12.", false, {}},
+        NumericCase{"ZeroIsEmpty", "Headwind", 0, 0, false, "", false, {}},
+        NumericCase{"RcrDry", "RCR", 0, 0, false, "23", false, 23.0},
+        NumericCase{"RcrWet", "RCR", 0, 1, false, "12", false, 12.0},
+        NumericCase{"RcrCondition2", "RCR", 5, 2, false, "", false, 0.0},
+        NumericCase{"RcrCondition3", "RCR", 0, 3, false, "", false, 0.0},
+        NumericCase{"RcrIce", "RCR", 0, 4, false, "6", false, 6.0},
+        NumericCase{"RcrCondition5", "RCR", 0, 5, false, "23", false, 23.0},
+        NumericCase{"GrossWeightPounds", "Gross Weight", 16500, 0, false, "16500", true, {}},
+        NumericCase{"GrossWeightKilograms", "Gross Weight", 22100, 0, true, "10000", true, {}},
+        NumericCase{"OtherWeightKilograms", "Zero Fuel Weight", 15000, 0, true, "6787", false, {}},
+        NumericCase{"FractionalWeightPounds", "Gross Weight", 16500.5, 0, false, "16500.5", false, {}},
+        // Read back as kilograms by the computation, so shown in kilograms.
+        NumericCase{"FractionalWeightKilograms", "Landing Weight", 22100.5, 0, true, "10000", false, {}},
+        NumericCase{"GrossWeightIsCaseSensitive", "GROSS WEIGHT", 16500, 0, false, "16500", false, {}}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+// ---- clicks ---------------------------------------------------------------------
+
+TEST(ExclusiveClick, TicksOnlyTheClickedMember) {
+  const ClickOutcome out = exclusiveClick(OptionGroup::AI, 1, false);
+  EXPECT_EQ(out.selection, 1);
+  EXPECT_EQ(out.ticked, (std::array<bool, 3>{false, true, false}));
+}
+
+TEST(ExclusiveClick, EightyPercentIsHeldAsSelectionOne) {
+  const ClickOutcome out = exclusiveClick(OptionGroup::AP, 2, true);
+  EXPECT_EQ(out.selection, 1);
+  EXPECT_EQ(out.ticked, (std::array<bool, 3>{false, false, true}));
+  EXPECT_EQ(exclusiveClick(OptionGroup::AA, 2, true).selection, 2);
+}
+
+// ---- weights typed with a thousands separator ---------------------------------
+
+struct WeightCase {
+  const char* test;
+  const char* caption;
+  const char* text;
+  bool refused;
+};
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.test; }
+
+class WeightEntryTest : public ::testing::TestWithParam<WeightCase> {};
+
+TEST_P(WeightEntryTest, RefusesOnlyGroupedWeights) {
+  const WeightCase& c = GetParam();
+  const auto refusal = weightEntryRefusal(c.caption, c.text);
+  EXPECT_EQ(refusal.has_value(), c.refused);
+  if (refusal) {
+    EXPECT_TRUE(refusal->contains(c.caption)) << refusal->toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, WeightEntryTest,
+    ::testing::Values(WeightCase{"Grouped", "Gross Weight", "16,500", true},
+                      WeightCase{"GroupedTwice", "Gross Weight", "1,234,567", true},
+                      WeightCase{"GroupedWithBlanks", "Landing Weight", " 9,800 ", true},
+                      WeightCase{"Plain", "Gross Weight", "16500", false},
+                      WeightCase{"DecimalComma", "Gross Weight", "16,5", false},
+                      WeightCase{"NotAWeight", "Baro Pressure", "29,920", false},
+                      WeightCase{"Empty", "Gross Weight", "", false}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+TEST(WeightEntry, MessageGivesTheNumberWithoutTheComma) {
+  EXPECT_EQ(weightEntryRefusal("Gross Weight", "16,500").value(),
+            "The Gross Weight \"16,500\" is written with a thousands separator. Enter it without the comma: 16500.");
+}
+
+}  // namespace
+}  // namespace xev

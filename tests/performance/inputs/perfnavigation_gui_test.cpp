@@ -1,0 +1,172 @@
+// The road through the performance pages by the keys: Next from the
+// departure page and the main menu's "Performance" key open
+// "Configuration" only for an aircraft with a chart directory of one of the
+// two names; Next there builds the inputs page; Back from the results shows
+// the old inputs page, or rebuilds it when an input changed; the results
+// grid's layout.
+#include <QApplication>
+#include <QTest>
+
+#include "app/perfresultspage.h"
+#include "inputsfixture.h"
+#include "performance/inputs/perfinputspage.h"
+
+namespace xev {
+namespace {
+
+using testing::Chart;
+
+constexpr int kBackKey = 7, kNextKey = 13, kDownArrow = 5;
+
+class Navigation : public testing::InputsFixture {
+ protected:
+  PerfInputsPage& inputs() { return *form->perfInputsPage; }
+  PerfResultsPage& results() { return *form->perfResultsPage; }
+
+  // "Configuration" through the keys: the weather page, the departure
+  // page, then Next.
+  void toConfiguration() {
+    form->AccessButton10->click();
+    form->NavButton_Click(kNextKey);
+    ASSERT_TRUE(isShown(departure().Departure));
+    form->NavButton_Click(kNextKey);
+  }
+
+  // The results page as the computation leaves it.
+  void toResults() {
+    form->NavButton_Click(kNextKey);
+    ASSERT_TRUE(isShown(results().PerfFrame));
+  }
+};
+
+const std::vector<Chart> kWithOptions = {
+    {"T/O Distance", 0, 15, 0, 0, "XJ100", {"Pressure Altitude", "Gross Weight", "ANTI-ICE"}},
+    {"V1", 0, 15, 0, 0, "XJ100", {"Gross Weight", "SPOILERS"}}};
+
+TEST_F(Navigation, NextFromTheDepartureAndBackFromTheInputsPage) {
+  writeDirectory(kWithOptions);
+  toConfiguration();
+  ASSERT_TRUE(isShown(configuration().Main));
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7");
+  EXPECT_EQ(form->focusWidget(), form->Text14);
+
+  form->NavButton_Click(kNextKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_FALSE(isShown(configuration().Main));
+  EXPECT_EQ(form->st.perf.params.ParamIdxStart, 8);
+  const int gross = form->st.perf.params.GrossWeightSlot;
+  ASSERT_GE(gross, 0);
+  EXPECT_EQ(form->focusWidget(), inputs().TCondition[std::size_t(gross)]);
+  EXPECT_FALSE(inputs().AI_[0]->isHidden());
+
+  form->NavButton_Click(kBackKey);
+  EXPECT_TRUE(isShown(configuration().Main));
+  EXPECT_FALSE(isShown(inputs().Chart4Frame));
+  EXPECT_TRUE(form->RightSide[kDownArrow]->isHidden());
+  form->NavButton_Click(kBackKey);
+  EXPECT_TRUE(isShown(departure().Departure));
+}
+
+TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
+  writeDirectory(kWithOptions);
+  toConfiguration();
+  form->NavButton_Click(kNextKey);
+  const int gross = form->st.perf.params.GrossWeightSlot;
+  QLineEdit* weight = inputs().TCondition[std::size_t(gross)];
+  QTest::keyClicks(weight, "16000");
+  inputs().AI_[1]->click();
+  toResults();
+  ASSERT_EQ(form->st.perf.rows.ResultsValid, 1);
+
+  // Without a change: the page that gave the results, as it was left.
+  form->NavButton_Click(kBackKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_FALSE(isShown(results().PerfFrame));
+  EXPECT_EQ(weight->text(), "16000");
+  EXPECT_TRUE(inputs().AI_[1]->isChecked());
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B6B7C1C3");
+  EXPECT_FALSE(form->RightSide[kDownArrow]->isHidden());
+  EXPECT_EQ(form->focusWidget(), weight);
+
+  // An option clicked since: the inputs are built again from the charts.
+  toResults();
+  form->st.perf.search.WeightLimit = 15000;
+  form->st.perf.search.TrialWeight = 15500;
+  inputs().FF_[0]->click();
+  ASSERT_EQ(form->st.perf.rows.ResultsValid, 0);
+  form->NavButton_Click(kBackKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_TRUE(inputs().AI_[0]->isChecked());  // back to the defaults
+  EXPECT_FALSE(inputs().AI_[1]->isChecked());
+  EXPECT_TRUE(inputs().FF_[1]->isChecked());
+  EXPECT_TRUE(weight->text().isEmpty());
+  EXPECT_EQ(form->st.perf.search.WeightLimit, 0);
+  EXPECT_EQ(form->st.perf.search.TrialWeight, 0);
+  EXPECT_EQ(form->focusWidget(), weight);
+}
+
+TEST_F(Navigation, ChartSetWithoutGrossWeightLeavesTheFocusOnBack) {
+  writeDirectory({{"T/O Distance", 0, 15, 0, 0, "XJ100", {"Pressure Altitude", "OAT Celsius"}}});
+  toConfiguration();
+  form->NavButton_Click(kNextKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_EQ(form->st.perf.params.GrossWeightSlot, -1);
+  toResults();
+  form->AirportID->setFocus();
+  form->NavButton_Click(kBackKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_EQ(form->focusWidget(), form->AirportID);
+}
+
+struct DirectoryCase {
+  const char* test;
+  const char* file;
+  int haveACInfo;
+  bool opens;
+};
+
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.test; }
+
+class PerformanceKey : public Navigation, public ::testing::WithParamInterface<DirectoryCase> {};
+
+TEST_P(PerformanceKey, OpensConfigurationOnlyForTheTwoDirectoryNames) {
+  const DirectoryCase& c = GetParam();
+  AircraftState& ac = form->st.aircraft;
+  ac.ACName[1] = "N102XJ";
+  ac.ACType[1] = "XJ100";
+  ac.ACFlap[1] = "15";
+  ac.CurrentAC = 1;
+  ac.HaveACInfo = c.haveACInfo;
+  writeDirectory({{"T/O Distance", 0, 15}}, c.file);
+  form->AccessButton11->click();
+  EXPECT_EQ(isShown(configuration().Main), c.opens);
+  EXPECT_EQ(isShown(form->NewFirstFrame), !c.opens);
+  EXPECT_EQ(form->NavButton[16]->text(), "CLR");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PerformanceKey,
+    ::testing::Values(DirectoryCase{"ByType", "XEVCharts_XJ100.qtz", 1, true},
+                      DirectoryCase{"Plain", "XEVCharts.qtz", 0, true},
+                      DirectoryCase{"ByAircraftNumber", "XEVCharts_1.qtz", 0, false}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+TEST_F(Navigation, ResultsLayoutRoundsTheColumnsAndAlignsThem) {
+  FlexGrid& g = *results().PerformGrid;
+  g.resize(6825 / 15, g.height());
+  form->ResultsLayout();
+  EXPECT_EQ(g.Rows(), 21);
+  EXPECT_EQ(g.ColWidth(0), twipsToPixels(3250, 15) * 15);
+  EXPECT_EQ(g.ColWidth(1), twipsToPixels(2275, 15) * 15);
+  EXPECT_EQ(g.ColWidth(2), twipsToPixels(975, 15) * 15);
+  for (int r : {0, 20}) {
+    g.setRow(r);
+    g.setCol(0);
+    EXPECT_EQ(g.CellAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    g.setCol(1);
+    EXPECT_EQ(g.CellAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+}  // namespace
+}  // namespace xev
