@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "comms/mailsettings.h"
 #include "performance/engine/perfstate.h"
 #include "platform/vbtext.h"
 #include "risk/risklines.h"
@@ -117,6 +118,7 @@ struct AppState {
   PerfState perf;  // the performance engine's slots, rows, path and environment
   RiskState risk;  // the risk assessment's line table and mail recipient
   WeightBalanceState wb;
+  MailState mail;  // the mail account settings and the operator's mail service
 };
 
 }  // namespace xev

@@ -37,6 +37,8 @@ class RiskPage;
 class FRATPage;
 class RiskReportsPage;
 class PaxPage;
+class MailSetupPage;
+class MailAddressPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -215,6 +217,9 @@ class Form1 : public QWidget {
   // ---- airport page and page readers (form1_airport.cpp) ---------------------------
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
+  // ---- mail settings and the address page (comms/mailpages.cpp) -----------------
+  MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
+  MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
 
   // ---- flight risk assessment (src/risk/form1_risk.cpp) -------------------------
   void RiskButton_Click();  // Risk Assess: the trip-entry page
@@ -318,6 +323,7 @@ class Form1 : public QWidget {
   void buildPerfInputs(Designer& d);    // src/performance/inputs/form1_perfpages.cpp
   void buildAirportSelect(Designer& d); // form1_airport.cpp
   void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
+  void buildMailPages(Designer& d);     // comms/mailpages.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

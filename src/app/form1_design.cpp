@@ -78,6 +78,7 @@ void Form1::buildDesign() {
   buildPerfInputs(d);
   buildRiskPages(d);
   paxPage = PaxPage::build(d, *this);
+  buildMailPages(d);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -13,6 +13,8 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "comms/mailaddresspage.h"
+#include "comms/mailsetuppage.h"
 #include "platform/vberror.h"
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
@@ -36,7 +38,8 @@ void saveKey(Form1& f) {
   if (f.controls.shown("CompanyInfo")) step([&] { f.SaveCompany(); });
   if (f.controls.shown("AircraftSelect")) step([&] { f.ACSelection(); });
   if (f.controls.shown("WBCalcFrame")) step([&] { f.SaveAC(); });
-  // WBMailSetup -> SaveMail, SetupLinks -> SaveLinks (communications part).
+  if (f.controls.shown("WBMailSetup")) step([&] { f.mailSetupPage->SaveMail(); });
+  // SetupLinks -> SaveLinks (communications part).
   if (f.controls.shown("FRATFrame")) step([&] { f.fratPage->SaveRisk(); });
 }
 
@@ -238,9 +241,10 @@ void Form1::NavButton_Click(int Index) {
       else
         step([&] { airportSelectPage->ExitArptSelect(2); });
       break;
+    case kEmail: step([&] { mailAddressPage->showForEmailKey(); }); break;
     // Waiting for their parts:
     //   Crew, Fuel, Bags: the station pages (weight and balance);
-    //   NOS: websites(20); Email: the address page (communications);
+    //   NOS: websites(20) (communications);
     //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
     //   HOT: the holdover clock page (deicing);
     default: break;

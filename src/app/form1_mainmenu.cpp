@@ -3,6 +3,7 @@
 // run, the protected pages open only through the password prompt.
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "comms/mailsetuppage.h"
 #include "datafiles/settingspassword.h"
 #include "weightbalance/paxpage.h"
 
@@ -57,7 +58,7 @@ void Form1::AccessButton2_Click() {
 void Form1::AccessButton6_Click() {
   st.shell.PendingPage = kPendingMailSetup;
   if (showPasswordPromptIfNeeded()) return;
-  // Mail settings page (MailSetup).
+  mailSetupPage->MailSetup();
 }
 
 void Form1::AccessButton11_Click() {

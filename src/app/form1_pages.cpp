@@ -4,6 +4,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "comms/mailsetuppage.h"
 #include "platform/twips.h"
 
 namespace xev {
@@ -59,8 +60,10 @@ static bool holdoverClockRunning(Form1&) { return false; }
 static bool holdoverTimeRunOut(Form1&) { return false; }
 
 // TurnonEmail: the stored mail settings light the Email key and leave Save
-// inert. The mail part is not built yet; until then Print lights alone.
-static void turnOnEmailKey(Form1&) {}
+// inert.
+static void turnOnEmailKey(Form1& f) {
+  if (f.mailSetupPage) f.mailSetupPage->TurnonEmail();
+}
 
 static bool pageShown(Form1& f, const char* frameName) {
   const ControlEntry* e = f.controls.find(frameName);

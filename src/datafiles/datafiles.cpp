@@ -58,7 +58,7 @@ int DataFiles::FileNumber(const QString& filename) const {
 QString DataFiles::folderFor(const QString& filename, int fileNumber) const {
   // Settings files fall back to the copy in the program folder until the
   // settings folder holds its own.
-  if (isOneOf(filename, {"XEVPassword.qtz", "CIinfo.qtz", "WBmail.qtz"})) {
+  if (isOneOf(filename, {"XEVPassword.qtz", "CIinfo.qtz", "WBmail.qtz", "MailService.qtz"})) {
     if (folders.BaseFolder.isEmpty() || !FileExists(joinPath(folders.BaseFolder, filename)))
       return folders.programFolder;
     return folders.BaseFolder;

@@ -33,7 +33,9 @@ const ProfileRow kProfiles[] = {
     {"Empty", "", {}},
     // Rwy needs the weather page shown, Close a wide window or one of its pages.
     {"RwyAndCloseNeedTheirPages", "A1A2B6B7", {0, 13}},
-    {"EveryCode", "A1A2A3A4A5A6A7B1B2B3B4B5B6B7C1C2C3", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16}, true},
+    // Print (B3) loads the mail settings, whose boxes put Save (A7, lit
+    // before it) out again.
+    {"EveryCode", "A1A2A3A4A5A6A7B1B2B3B4B5B6B7C1C2C3", {0, 2, 3, 4, 5, 7, 8, 9, 10, 13, 14, 15, 16}, true},
 };
 
 class SetNavButtonTest : public ShellFixture, public ::testing::WithParamInterface<ProfileRow> {};

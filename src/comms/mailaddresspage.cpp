@@ -1,0 +1,62 @@
+// The address page: its design and its two buttons.
+#include "comms/mailaddresspage.h"
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/recordtextvalidator.h"
+#include "comms/mailsetuppage.h"
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5565, kPageHeight = 3825;  // twips
+constexpr int kContentLeft = 165, kContentWidth = 5145;
+constexpr int kTitleTop = 300, kTitleHeight = 420;
+constexpr int kPromptTop = 960, kPromptHeight = 300;
+constexpr double kTitlePoints = 12;
+constexpr double kFontPoints = 9.75;
+constexpr VbColor kPageBack = RGB(0, 0, 0);
+constexpr VbColor kCaptionFore = RGB(255, 255, 255);
+constexpr int kSend = 0;
+}  // namespace
+
+MailAddressPage::MailAddressPage(Designer& d, Form1& f, int left, int top) : f_(f) {
+  EnterEmail = d.frame(&f, "EnterEmail", "Enter Email", left, top, kPageWidth, kPageHeight);
+  setBackColor(EnterEmail, kPageBack);
+  Label27[0] = d.label(EnterEmail, "Label27", 0, "Enter Email Address", kContentLeft, kPromptTop, kContentWidth,
+                       kPromptHeight, kFontPoints);
+  Label27[1] = d.label(EnterEmail, "Label27", 1, designTitle(), kContentLeft, kTitleTop, kContentWidth,
+                       kTitleHeight, kTitlePoints);
+  for (QLabel* l : Label27) {
+    setForeColor(l, kCaptionFore);
+    l->setAlignment(Qt::AlignCenter);
+  }
+  NewEmailAddress = d.textBox(EnterEmail, "NewEmailAddress", -1, "", kContentLeft, 1350, kContentWidth, 375,
+                              kFontPoints);
+  refuseRecordBreakingText(NewEmailAddress);
+  Command9[0] = d.button(EnterEmail, "Command9", 0, "Send", 270, 2850, 1470, 525, kFontPoints);
+  Command9[1] = d.button(EnterEmail, "Command9", 1, "Exit", 3720, 2850, 1470, 525, kFontPoints);
+  for (int i = 0; i < 2; ++i)
+    QObject::connect(Command9[std::size_t(i)], &QPushButton::clicked, EnterEmail, [this, i] { Command9_Click(i); });
+}
+
+void MailAddressPage::showForEmailKey() {
+  Label27[1]->setText(f_.controls.shown("WBCalcFrame") ? weightBalanceTitle() : performanceTitle());
+  f_.showAtPagePosition(EnterEmail);
+  NewEmailAddress->setFocus();
+}
+
+void MailAddressPage::Command9_Click(int Index) {
+  if (Index == kSend) {
+    // Runs from a button: an error must end here, not in the event loop.
+    resumeNext([&] {
+      if (!f_.mailSetupPage->SaveMail()) return;
+      // The result of the page underneath is mailed here (result documents).
+    });
+  }
+  EnterEmail->hide();
+}
+
+}  // namespace xev

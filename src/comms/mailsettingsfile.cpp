@@ -1,0 +1,40 @@
+#include "comms/mailsettingsfile.h"
+
+#include "datafiles/datafiles.h"
+#include "datafiles/recordwriter.h"
+
+namespace xev {
+
+namespace {
+// Both mail files are read on the mail-settings channel, one after the other.
+int mailChannel(DataFiles& files) { return files.FileNumber(QStringLiteral("WBmail")); }
+}  // namespace
+
+bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings) {
+  if (!FileExists(joinPath(settingsFolder, kMailSettingsFileName))) return false;
+  const int fnum = mailChannel(files);
+  files.StripJunk(kMailSettingsFileName, fnum);
+  Channel& ch = files.channel(fnum);
+  settings = readMailSettings(ch);
+  ch.close();
+  return true;
+}
+
+void loadMailServiceFile(DataFiles& files, MailService& service) {
+  const int fnum = mailChannel(files);
+  files.StripJunk(kMailServiceFileName, fnum);
+  Channel& ch = files.channel(fnum);
+  readMailService(ch, service);
+  ch.close();
+}
+
+void loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail) {
+  loadMailServiceFile(files, mail.service);
+  loadMailSettingsFile(files, settingsFolder, mail.settings);
+}
+
+void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings) {
+  writeWholeFile(joinPath(settingsFolder, kMailSettingsFileName), mailSettingsLine(settings), /*ownerOnly=*/true);
+}
+
+}  // namespace xev

@@ -1,0 +1,28 @@
+// The mail settings on disk: WBmail.qtz and MailService.qtz read through the
+// data-file layer from the settings folder (or the program folder until the
+// settings folder holds its own copy), and WBmail.qtz written whole,
+// owner-only, as it holds the account password.
+#pragma once
+#include <QString>
+
+#include "comms/mailsettings.h"
+
+namespace xev {
+
+class DataFiles;
+
+// When `settingsFolder`/WBmail.qtz exists: reads its record into `settings`
+// and returns true. Otherwise `settings` keeps what it holds.
+bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings);
+
+// Reads MailService.qtz over the values `service` holds, when there is one.
+void loadMailServiceFile(DataFiles& files, MailService& service);
+
+// Both of the above: the operator's service, then the crew's settings.
+void loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail);
+
+// Writes `settingsFolder`/WBmail.qtz whole and owner-only. Throws VbError
+// when it cannot be written; the old file then stays as it was.
+void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings);
+
+}  // namespace xev

@@ -1,0 +1,183 @@
+// The mail-settings page: its design, the two loaders, the saver and the
+// change handlers. The settings themselves are plain data (mailsettings.h).
+#include "comms/mailsetuppage.h"
+
+#include <utility>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "app/recordtextvalidator.h"
+#include "app/settingsbinding.h"
+#include "comms/mailaddresspage.h"
+#include "comms/mailsettingsfile.h"
+#include "datafiles/datafiles.h"
+#include "platform/messagebox.h"
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5625, kPageHeight = 3885;  // twips
+constexpr int kBoxWidth = 3930, kBoxHeight = 420;
+constexpr int kShortBoxWidth = 1020;
+constexpr int kCaptionLeft = 90, kCcCaptionLeft = 105, kPortCaptionLeft = 3810;
+constexpr int kCaptionWidth = 1440, kPortCaptionWidth = 700, kCaptionHeight = 300;
+constexpr int kCaptionDrop = 60;  // a caption sits a little lower than its box
+constexpr int kLastRowTop = 3375;
+constexpr int kGmtLeft = 1650, kPortLeft = 4545;
+constexpr double kFontPoints = 9.75;
+constexpr VbColor kPageBack = RGB(0, 0, 0);
+constexpr VbColor kCaptionFore = RGB(255, 255, 255);
+constexpr int kEmailKey = 10;
+const QString kBuiltInPortText = QStringLiteral("465");
+
+struct BoxRow {
+  const char* caption;
+  int captionLeft;
+  int boxLeft;
+  int top;
+};
+// The six full-width rows, in box order.
+constexpr BoxRow kRows[] = {
+    {"Server", kCaptionLeft, 1665, 60},     {"User ID", kCaptionLeft, 1650, 612},
+    {"Password", kCaptionLeft, 1650, 1164}, {"Sender", kCaptionLeft, 1635, 1716},
+    {"To:", kCaptionLeft, 1620, 2268},      {"CC:", kCcCaptionLeft, 1605, 2820},
+};
+}  // namespace
+
+MailSetupPage::MailSetupPage(Designer& d, Form1& f, int left, int top) : f_(f) {
+  WBMailSetup = d.frame(&f, "WBMailSetup", "Email Setup", left, top, kPageWidth, kPageHeight);
+  setBackColor(WBMailSetup, kPageBack);
+  auto caption = [&](int i, const char* text, int captionLeft, int rowTop, int width) {
+    QLabel* l = d.label(WBMailSetup, "MailCaption", i, text, captionLeft, rowTop + kCaptionDrop, width,
+                        kCaptionHeight, kFontPoints);
+    setForeColor(l, kCaptionFore);
+    MailCaption[std::size_t(i)] = l;
+  };
+  const QString designTexts[] = {f.st.mail.service.server, designUserIdText(), QStringLiteral("Email Password"),
+                                 QStringLiteral("Sender"), designReceiverText(), QStringLiteral("CC Receiver")};
+  const char* names[] = {"Server_Text", "EmailUserID", "EmailPW", "sender_text", "receiver_text", "CCreceiver_text"};
+  QLineEdit** boxes[] = {&Server_Text, &EmailUserID, &EmailPW, &sender_text, &receiver_text, &CCreceiver_text};
+  for (int i = 0; i < 6; ++i) {
+    const BoxRow& r = kRows[i];
+    caption(i, r.caption, r.captionLeft, r.top, kCaptionWidth);
+    *boxes[i] = d.textBox(WBMailSetup, names[i], -1, designTexts[i], r.boxLeft, r.top, kBoxWidth, kBoxHeight,
+                          kFontPoints);
+  }
+  caption(6, "GMT Diff", kCaptionLeft, kLastRowTop, kCaptionWidth);
+  GMT_text = d.textBox(WBMailSetup, "GMT_text", -1, "GMT", kGmtLeft, kLastRowTop, kShortBoxWidth, kBoxHeight,
+                       kFontPoints);
+  caption(7, "Port", kPortCaptionLeft, kLastRowTop, kPortCaptionWidth);
+  SMTP_port = d.textBox(WBMailSetup, "SMTP_port", -1, "Port", kPortLeft, kLastRowTop, kShortBoxWidth, kBoxHeight,
+                        kFontPoints);
+  // The password is never shown, not even while it is typed.
+  EmailPW->setEchoMode(QLineEdit::Password);
+  for (QLineEdit* box : {Server_Text, EmailUserID, EmailPW, sender_text, receiver_text, CCreceiver_text, GMT_text,
+                         SMTP_port})
+    refuseRecordBreakingText(box);
+  connectEvents();
+}
+
+void MailSetupPage::connectEvents() {
+  const std::pair<QLineEdit*, void (MailSetupPage::*)()> handlers[] = {
+      {receiver_text, &MailSetupPage::receiver_text_Change}, {sender_text, &MailSetupPage::sender_text_Change},
+      {Server_Text, &MailSetupPage::Server_Text_Change},     {SMTP_port, &MailSetupPage::SMTP_port_Change},
+      {EmailUserID, &MailSetupPage::EmailUserID_Change},     {EmailPW, &MailSetupPage::EmailPW_Change},
+      {CCreceiver_text, &MailSetupPage::CCreceiver_text_Change}, {GMT_text, &MailSetupPage::GMT_text_Change},
+  };
+  for (const auto& row : handlers) {
+    const auto handler = row.second;
+    QObject::connect(row.first, &QLineEdit::textChanged, WBMailSetup, [this, handler] { (this->*handler)(); });
+  }
+}
+
+void MailSetupPage::lightSave() { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+void MailSetupPage::receiver_text_Change() { lightSave(); }
+void MailSetupPage::sender_text_Change() { lightSave(); }
+void MailSetupPage::Server_Text_Change() { lightSave(); }
+void MailSetupPage::SMTP_port_Change() { lightSave(); }
+void MailSetupPage::EmailUserID_Change() { lightSave(); }
+void MailSetupPage::EmailPW_Change() { lightSave(); }
+void MailSetupPage::CCreceiver_text_Change() { lightSave(); }
+void MailSetupPage::GMT_text_Change() { lightSave(); }
+
+void MailSetupPage::loadSettings() { loadMailState(f_.files, settingsFolder(f_), f_.st.mail); }
+
+void MailSetupPage::fillAccountBoxes(const MailSettings& s, bool defaults) {
+  Server_Text->setText(defaults ? f_.st.mail.service.server : s.MailServer);
+  EmailUserID->setText(defaults ? maskedMailValue() : s.MailUser);
+  EmailPW->setText(defaults ? maskedMailValue() : s.MailPW);
+  sender_text->setText(defaults ? maskedMailValue() : s.MailSender);
+  SMTP_port->setText(defaults ? kBuiltInPortText : s.MailPort);
+}
+
+void MailSetupPage::TurnonEmail() {
+  loadSettings();
+  const MailSettings& s = f_.st.mail.settings;
+  fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailUser.isEmpty());
+  receiver_text->setText(s.MailReceiver);
+  GMT_text->setText(s.MailGMT);
+  f_.mailAddressPage->NewEmailAddress->setText(s.MailCC);
+  const bool account = !Server_Text->text().isEmpty() && !EmailUserID->text().isEmpty() &&
+                       !sender_text->text().isEmpty();
+  const bool noReceiver = s.MailReceiver.isEmpty() || s.MailReceiver.toUpper() == designReceiverText().toUpper();
+  // With a stored receiver the key keeps what the key profile gave it.
+  if (account && noReceiver) setForeColor(f_.NavButton[kEmailKey], kVbYellow);
+  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+}
+
+void MailSetupPage::MailSetup() {
+  f_.Framesoff();
+  f_.showAtPagePosition(WBMailSetup);
+  f_.SetNavButton("A1");
+  loadSettings();
+  const MailSettings& s = f_.st.mail.settings;
+  fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailServer.isEmpty());
+  receiver_text->setText(s.MailReceiver);
+  CCreceiver_text->setText(s.MailCC);
+  GMT_text->setText(s.MailGMT);
+  // Filling the boxes lit Save; only Main stays lit.
+  f_.SetNavButton("A1");
+}
+
+bool MailSetupPage::SaveMail() {
+  MailService& service = f_.st.mail.service;
+  loadMailServiceFile(f_.files, service);
+  MailSettings s;
+  const QString typed = f_.mailAddressPage->NewEmailAddress->text();
+  s.MailCC = typed.isEmpty() ? CCreceiver_text->text() : typed;
+  s.MailServer = Server_Text->text();
+  s.MailUser = EmailUserID->text();
+  s.MailPW = EmailPW->text();
+  s.MailSender = sender_text->text();
+  s.MailReceiver = receiver_text->text();
+  s.MailGMT = GMT_text->text();
+  s.MailPort = SMTP_port->text();
+  if (const std::optional<QString> refusal = portRefusal(s.MailPort)) {
+    MsgBox(*refusal);
+    return false;
+  }
+  // An id of the built-in account's domain is the built-in account: kept
+  // masked, so that its own password and sender are used. The password is
+  // kept as typed.
+  if (inBuiltInAccountDomain(s.MailUser, service)) {
+    s.MailUser = maskedMailValue();
+    s.MailSender = maskedMailValue();
+    EmailPW->setText(maskedMailValue());
+  }
+  const QString folder = settingsFolder(f_);
+  try {
+    writeMailSettingsFile(folder, s);
+  } catch (const VbError& e) {
+    MsgBox(QStringLiteral("The mail settings could not be saved to ") + joinPath(folder, kMailSettingsFileName) +
+           QStringLiteral(": ") + e.description());
+    return false;
+  }
+  f_.st.mail.settings = s;
+  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+  return true;
+}
+
+}  // namespace xev
