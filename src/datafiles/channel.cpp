@@ -1,6 +1,8 @@
 // The item reader of a file channel. The whole file is held in memory (data
 // files are a few kilobytes), so positions are plain byte offsets into it and
-// a step back or a seek to a recorded position costs nothing.
+// a step back or a seek to a recorded position costs nothing. A file far
+// larger than any data file is refused before it is read, so that a damaged
+// or misplaced file cannot stall the window.
 #include "datafiles/channel.h"
 
 #include <QDir>
@@ -24,13 +26,18 @@ constexpr char kComma = ',';
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
+// A zero-width no-break space (U+FEFF) in UTF-8. At the very start of a file
+// it is a byte order mark; inside an item it is text like any other.
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+constexpr qsizetype kUtf8BomLength = 3;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == kCR || c == kLF; }
 
 // Files written by editors on other systems may carry a UTF-8 byte order
 // mark; it is not part of the first item.
 qsizetype byteOrderMarkLength(const QByteArray& data) {
-  return data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  return data.startsWith(kUtf8Bom) ? kUtf8BomLength : 0;
 }
 
 bool isValidUtf8(const QByteArray& data) {
@@ -54,16 +61,19 @@ void Channel::open(const QString& path) {
   // Folders, pipes and devices are no data files (a pipe would block the
   // window until something writes to it).
   if (!info.isFile()) throw VbError(kErrPathFileAccess, QStringLiteral("Path/File access error"));
+  if (info.size() > kMaxDataFileBytes) throw VbError(kErrPathFileAccess, QStringLiteral("File too large"));
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) {
     const bool denied = file.error() == QFileDevice::OpenError && !info.isReadable();
     throw VbError(denied ? kErrPermission : kErrPathFileAccess,
                   denied ? QStringLiteral("Permission denied") : QStringLiteral("Path/File access error"));
   }
-  data_ = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
+  // Read no more than the cap allows, in case the file grew since it was looked at.
+  data_ = file.read(kMaxDataFileBytes + 1);
+  if (file.error() != QFileDevice::NoError || data_.size() > kMaxDataFileBytes) {
+    const bool tooLarge = data_.size() > kMaxDataFileBytes;
     data_.clear();
-    throw VbError(kErrPathFileAccess, QStringLiteral("Path/File access error"));
+    throw VbError(kErrPathFileAccess, tooLarge ? QStringLiteral("File too large") : QStringLiteral("Path/File access error"));
   }
   utf8_ = isValidUtf8(data_);
   start_ = byteOrderMarkLength(data_);
@@ -86,8 +96,16 @@ void Channel::requireOpen() const {
 }
 
 QString Channel::decode(std::int64_t from, std::int64_t to) const {
-  const QByteArrayView bytes(data_.constData() + from, to - from);
-  return utf8_ ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+  QByteArrayView bytes(data_.constData() + from, to - from);
+  if (!utf8_) return QString::fromLatin1(bytes);
+  // The UTF-8 decoder would take a U+FEFF that begins an item for a byte
+  // order mark and drop it; it belongs to the text.
+  QString text;
+  while (bytes.startsWith(kUtf8Bom)) {
+    text += QChar(0xFEFF);
+    bytes = bytes.sliced(kUtf8BomLength);
+  }
+  return text + QString::fromUtf8(bytes);
 }
 
 std::int64_t Channel::blanksEnd(std::int64_t p) const {

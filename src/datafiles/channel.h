@@ -10,11 +10,18 @@
 
 namespace xev {
 
+// The largest data file a channel opens: 4 MB, several times the largest
+// file any kind holds (a digitised chart or a continent's departure runways
+// take a few hundred kilobytes). A file of tens of megabytes, read whole on
+// the window's thread, would stall the window for seconds.
+inline constexpr qint64 kMaxDataFileBytes = qint64(4) * 1024 * 1024;
+
 class Channel {
  public:
   // Opens `path` for reading; throws VbError 53 (file not found), 76 (path
-  // not found: the folder is missing) or 70 (cannot be read). The previous
-  // file, if any, is closed first.
+  // not found: the folder is missing), 70 (cannot be read) or 75 (a folder,
+  // a pipe or device, or a file larger than kMaxDataFileBytes, refused
+  // without reading it). The previous file, if any, is closed first.
   void open(const QString& path);
   void close();
   bool isOpen() const { return open_; }
@@ -27,12 +34,13 @@ class Channel {
   // trimmed; two separators in a row give an empty item, as does a line end
   // right after a comma; blank lines hold no item. The separator after the
   // item is consumed (a comma, or CR LF / LF / CR). Texts are UTF-8 when the
-  // whole file is valid UTF-8, otherwise Latin-1; a leading byte order mark
-  // is skipped. Throws VbError 52 on a closed channel and 62 at end of file.
+  // whole file is valid UTF-8, otherwise Latin-1 (files of older versions); a
+  // byte order mark at the start of the file is skipped, a U+FEFF that begins
+  // an item is kept. Throws VbError 52 on a closed channel and 62 at end of file.
   QString readItem();
   // Typed reads of the next item, as the runtime converts it into a variable.
   double readNumber();  // Val of the item
-  Single readSingle() { return Sng(readNumber()); }
+  Single readSingle() { return CSng(readNumber()); }  // overflow (6) beyond a Single
   int readInteger();    // CInt of the item
 
   // True when no item is left, i.e. exactly when readItem would fail past

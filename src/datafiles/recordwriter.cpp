@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,6 +25,9 @@ constexpr int kErrPathFileAccess = 75;  // the runtime's "path/file access error
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOrdinaryFile = kOwnerOnly | QFileDevice::ReadGroup |
                                                    QFileDevice::ReadOther;
+// Marks the temporary files of a save, so that those a killed save left
+// behind can be told from every other file of the folder.
+constexpr const char* kTemporaryMark = ".xevsave-";
 
 // A text field cannot hold a double quote or a line break: either would cut
 // the record short when it is read back. Entry refuses them; this is the last
@@ -34,14 +39,6 @@ QString recordSafe(QString text) {
   return text;
 }
 
-// Latin-1 keeps the files readable by the older tools; text that Latin-1
-// cannot hold is written as UTF-8, which the reader recognises.
-QByteArray encode(const QString& contents) {
-  const bool latin1 = std::all_of(contents.begin(), contents.end(),
-                                  [](QChar c) { return c.unicode() < 0x100; });
-  return latin1 ? contents.toLatin1() : contents.toUtf8();
-}
-
 void syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -49,9 +46,52 @@ void syncFolder(const QString& folder) {
   ::close(fd);
 }
 
-[[noreturn]] void failWrite(QTemporaryFile& tmp, int code, const char* what) {
-  tmp.remove();
-  throw VbError(code, QString::fromLatin1(what));
+int codeForErrno(int err) { return err == EACCES || err == EPERM || err == EROFS ? kErrPermission : kErrPathFileAccess; }
+
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// One file written to its temporary file, not yet renamed over the old one.
+struct Prepared {
+  QString target;
+  std::unique_ptr<QTemporaryFile> tmp;
+};
+
+void discard(std::vector<Prepared>& prepared) {
+  for (Prepared& p : prepared)
+    if (p.tmp) p.tmp->remove();
+}
+
+Prepared prepare(const FileToWrite& f) {
+  const QString target = QString(f.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QFileInfo info(target);
+  const QString folder = info.absolutePath();
+  if (!QDir(folder).exists()) throw FileWriteError(kErrPathNotFound, target, QStringLiteral("Path not found"));
+  if (info.isDir()) throw FileWriteError(kErrPathFileAccess, target, QStringLiteral("Is a directory"));
+
+  // Created owner-only; widened below for ordinary files once written.
+  Prepared p{info.absoluteFilePath(), std::make_unique<QTemporaryFile>(
+                                          folder + QStringLiteral("/.") + info.fileName() +
+                                          QLatin1String(kTemporaryMark) + QStringLiteral("XXXXXX"))};
+  QTemporaryFile& tmp = *p.tmp;
+  errno = 0;
+  if (!tmp.open()) {
+    const int err = errno;
+    throw FileWriteError(codeForErrno(err), target, err ? systemReason(err) : tmp.errorString());
+  }
+  auto fail = [&](int err) {
+    const QString reason = err ? systemReason(err) : tmp.errorString();
+    tmp.remove();
+    throw FileWriteError(codeForErrno(err), target, reason);
+  };
+  const QByteArray bytes = f.contents.toUtf8();
+  errno = 0;
+  if (tmp.write(bytes) != bytes.size() || !tmp.flush()) fail(errno);
+  if (::fsync(tmp.handle()) != 0) fail(errno);
+  QFileDevice::Permissions perms = kOwnerOnly;
+  if (!f.ownerOnly) perms = info.exists() ? info.permissions() : kOrdinaryFile;
+  if (!tmp.setPermissions(perms)) fail(errno);
+  tmp.close();
+  return p;
 }
 
 }  // namespace
@@ -113,31 +153,51 @@ bool breaksRecord(const QString& text) {
          text.contains(QLatin1Char('\n'));
 }
 
-void writeWholeFile(const QString& path, const QString& contents, bool ownerOnly) {
-  const QString target = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const QFileInfo info(target);
-  const QString folder = info.absolutePath();
-  if (!QDir(folder).exists()) throw VbError(kErrPathNotFound, QStringLiteral("Path not found"));
-  if (info.isDir()) throw VbError(kErrPathFileAccess, QStringLiteral("Path/File access error"));
+FileWriteError::FileWriteError(int code, const QString& path, const QString& reason)
+    : VbError(code, reason), path_(path), reason_(reason) {}
 
-  // Created owner-only; widened below for ordinary files once written.
-  QTemporaryFile tmp(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  if (!tmp.open()) throw VbError(kErrPermission, QStringLiteral("Permission denied"));
-  const QByteArray bytes = encode(contents);
-  if (tmp.write(bytes) != bytes.size() || !tmp.flush())
-    failWrite(tmp, kErrPathFileAccess, "Path/File access error");
-  if (::fsync(tmp.handle()) != 0) failWrite(tmp, kErrPathFileAccess, "Path/File access error");
-  QFileDevice::Permissions perms = kOwnerOnly;
-  if (!ownerOnly) perms = info.exists() ? info.permissions() : kOrdinaryFile;
-  if (!tmp.setPermissions(perms)) failWrite(tmp, kErrPermission, "Permission denied");
-  tmp.close();
-  if (std::rename(QFile::encodeName(tmp.fileName()).constData(),
-                  QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-    const int code = errno == EACCES || errno == EPERM ? kErrPermission : kErrPathFileAccess;
-    failWrite(tmp, code, "Cannot replace the file");
+QString FileWriteError::message() const {
+  return QStringLiteral("The file \"%1\" could not be saved: %2. The file as it was before is kept.")
+      .arg(QDir::toNativeSeparators(path_), reason_);
+}
+
+QString failedWriteTitle() { return QStringLiteral("Save failed"); }
+
+void writeWholeFile(const QString& path, const QString& contents, bool ownerOnly) {
+  writeWholeFiles({FileToWrite{path, contents, ownerOnly}});
+}
+
+void writeWholeFiles(const std::vector<FileToWrite>& files) {
+  std::vector<Prepared> prepared;
+  try {
+    for (const FileToWrite& f : files) prepared.push_back(prepare(f));
+  } catch (const FileWriteError&) {
+    discard(prepared);
+    throw;
   }
-  tmp.setAutoRemove(false);
-  syncFolder(folder);
+  QStringList folders;
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    Prepared& p = prepared[i];
+    if (std::rename(QFile::encodeName(p.tmp->fileName()).constData(), QFile::encodeName(p.target).constData()) != 0) {
+      const int err = errno;
+      // Renames within one folder do not fail once the file could be made
+      // there; should one fail, the files not yet renamed stay as they were.
+      for (std::size_t j = i; j < prepared.size(); ++j) prepared[j].tmp->remove();
+      throw FileWriteError(codeForErrno(err), p.target, systemReason(err));
+    }
+    p.tmp->setAutoRemove(false);
+    const QString folder = QFileInfo(p.target).absolutePath();
+    if (!folders.contains(folder)) folders << folder;
+  }
+  for (const QString& folder : folders) syncFolder(folder);
+}
+
+void removeLeftoverTemporaryFiles(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const QDir dir(folder);
+  const QStringList pattern{QStringLiteral(".*") + QLatin1String(kTemporaryMark) + QStringLiteral("??????")};
+  for (const QString& name : dir.entryList(pattern, QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(dir.filePath(name));
 }
 
 }  // namespace xev

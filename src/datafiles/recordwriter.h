@@ -3,7 +3,10 @@
 // that replaces a file atomically.
 #pragma once
 #include <QString>
+#include <vector>
 
+#include "platform/messagebox.h"
+#include "platform/vberror.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -40,13 +43,72 @@ class RecordWriter {
 // break. Text boxes of the settings pages refuse it at entry.
 bool breaksRecord(const QString& text);
 
-// Replaces the file at `path` with `contents` (written as Latin-1, the
-// system's 8-bit text, or as UTF-8 when a character does not fit in Latin-1;
-// the reader tells the two apart): a temporary file in the same folder is written,
-// flushed and renamed over the old one, so a failure never leaves a half
-// written or missing file. With `ownerOnly` the file gets mode 0600 (files
-// holding passwords). Throws VbError 76 when the folder is missing, 75/70
-// when the file cannot be written.
+// ---- Writing files -----------------------------------------------------------
+//
+// Every file the program writes goes through writeWholeFile or
+// writeWholeFiles, and every save built on them keeps one rule: a write that
+// fails shows one clear message naming the file and what went wrong (let
+// saveOrReport show it), the old file stays whole (the writers below replace a
+// file only once its new contents are safely on disk), and the page's Save key
+// stays lit, so that the crew can try again. A page's saver therefore stops at
+// the first failed write and neither darkens Save nor leaves the page.
+
+// A file that could not be written: `path()` names it, `reason()` says what
+// went wrong in the words of the system ("Permission denied", "No space left
+// on device"). Its code is the runtime's: 76 path not found, 70 permission
+// denied, 75 any other failure to write.
+class FileWriteError : public VbError {
+ public:
+  FileWriteError(int code, const QString& path, const QString& reason);
+  QString path() const { return path_; }
+  QString reason() const { return reason_; }
+  // The message the crew sees.
+  QString message() const;
+
+ private:
+  QString path_, reason_;
+};
+
+// The title of that message.
+QString failedWriteTitle();
+
+struct FileToWrite {
+  QString path;
+  QString contents;
+  bool ownerOnly = false;  // mode 0600: files holding passwords
+};
+
+// Replaces the file at `path` with `contents`, written as UTF-8 (the reader
+// takes a file that is not valid UTF-8 as the older Latin-1): a temporary
+// file in the same folder is written, flushed and renamed over the old one,
+// so a failure never leaves a half written or missing file. With `ownerOnly`
+// the file gets mode 0600. Throws FileWriteError.
 void writeWholeFile(const QString& path, const QString& contents, bool ownerOnly = false);
+
+// Replaces several files that belong together (the two settings files): all
+// of them are written to temporary files first, and only when every one is
+// written are they renamed over the old files, in the order given. When any
+// write fails, no file is replaced. Throws FileWriteError.
+void writeWholeFiles(const std::vector<FileToWrite>& files);
+
+// Removes the temporary files a save left in `folder` when the program was
+// killed between writing and renaming them. Run at start-up, before any
+// save; the files the program reads are never touched.
+void removeLeftoverTemporaryFiles(const QString& folder);
+
+// Runs `writes` (one save of a page) and reports a failed write as the rule
+// above says: one message naming the file and the reason. Returns false
+// after such a failure, so that the page stays as it is with Save lit.
+// Other errors go on to the caller.
+template <typename F>
+bool saveOrReport(F&& writes) {
+  try {
+    writes();
+    return true;
+  } catch (const FileWriteError& e) {
+    MsgBox(e.message(), kOkOnly, failedWriteTitle());
+    return false;
+  }
+}
 
 }  // namespace xev

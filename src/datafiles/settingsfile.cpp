@@ -1,13 +1,21 @@
 #include "datafiles/settingsfile.h"
 
 #include "datafiles/recordwriter.h"
+#include "platform/vberror.h"
 #include "platform/vbtext.h"
 
 namespace xev {
 
 namespace {
 constexpr int kUnsetPrefixLength = 8;  // "Aircraft"
+
+// A value outside its sane range: the runtime's "Invalid property value".
+template <typename T>
+T inRange(T value, T low, T high) {
+  if (!(value >= low && value <= high)) throw VbError(kErrInvalidProperty, QStringLiteral("Invalid property value"));
+  return value;
 }
+}  // namespace
 
 void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
   // One Input statement: each field lands in its place as soon as it is read,
@@ -41,14 +49,20 @@ void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
 }
 
 namespace {
+// A font offset as the arrows left it; its range is start-up's to judge.
+Single fontOffsetToWrite(const QString& text) {
+  const QString t = QString(text).replace(',', '.');
+  return IsNumeric(t) ? CSng(Val(t)) : 0.0f;
+}
+
 // Fields 10 to 48, shared by the main record and the shared copy.
 void writeCommonFields(RecordWriter& w, const SettingsRecord& rec) {
   for (const auto& slot : rec.acName5to14) w.text(slot);
   w.text(rec.portalPassword);
   w.text(rec.portalUser);
   for (const auto& slot : rec.acName17to19) w.text(slot);
-  w.number(fontAdjustFrom(rec.fontAdjust));
-  w.number(gridFontAdjustFrom(rec.gridFontAdjust));
+  w.number(fontOffsetToWrite(rec.fontAdjust));
+  w.number(fontOffsetToWrite(rec.gridFontAdjust));
   for (const auto& slot : rec.settingsText) w.text(slot);
   w.integer(1);  // field 40 is always written as 1
   w.integer(rec.dockingOn);
@@ -94,13 +108,18 @@ long lastMsgIndexFrom(const QString& stored) { return IsNumeric(stored) ? CLng(V
 Single fontAdjustFrom(const QString& stored) {
   QString t = stored;
   t.replace(',', '.');
-  return IsNumeric(t) ? Sng(Val(t)) : 0.0f;
+  return IsNumeric(t) ? inRange(CSng(Val(t)), kMinFontAdjust, kMaxFontAdjust) : 0.0f;
 }
 
-Single gridFontAdjustFrom(const QString& stored) { return IsNumeric(stored) ? Sng(Val(stored)) : 0.0f; }
+Single gridFontAdjustFrom(const QString& stored) {
+  return IsNumeric(stored) ? inRange(CSng(Val(stored)), kMinFontAdjust, kMaxFontAdjust) : 0.0f;
+}
 
 QString screenSizeText(const QString& stored, const QString& fallback) {
-  return Val(stored) == 0 ? fallback : stored;
+  const double pixels = Val(stored);
+  if (pixels == 0) return fallback;
+  inRange(pixels, kMinWindowPixels, kMaxWindowPixels);
+  return stored;
 }
 
 // ---- XEVPassword.qtz ----------------------------------------------------------
@@ -123,7 +142,11 @@ QString homeAirportFrom(const QString& value) {
   return value.size() == kIcaoLength ? value : QString();
 }
 
-Single fitFactorFrom(const QString& value) { return value.isEmpty() ? 0.0f : Sng(ValComma(value)); }
+Single fitFactorFrom(const QString& value) {
+  if (value.isEmpty()) return 0.0f;
+  const Single factor = CSng(ValComma(value));
+  return factor == 0 ? factor : inRange(factor, kMinFitFactor, kMaxFitFactor);
+}
 
 QString fitFactorText(Single factor) { return CStr(factor).replace(',', '.'); }
 

@@ -61,7 +61,23 @@ QString settingsRecordLine(const SettingsRecord& rec);
 // field 9 = aircraft-name slot 4, fields 10 to 48 as the main record.
 QString sharedSettingsRecordLine(const SettingsRecord& rec, const QString& acName4);
 
-// Start-up rules for single fields.
+// Sane ranges of the stored layout values. A file can hold anything (a crew
+// can type 1e300 into the width box and save it); a value outside its range
+// would leave a window of no size, controls laid out far off screen or fonts
+// no save can write back, so start-up replaces it by its default and reports
+// it as an invalid property value ("Err = 380"), or as an overflow ("Err =
+// 6") when it does not even fit its type.
+inline constexpr double kMinWindowPixels = 200;     // window width or height
+inline constexpr double kMaxWindowPixels = 10000;   // beyond any screen
+inline constexpr Single kDesignFitFactor = 1;       // the design fit
+inline constexpr Single kMinFitFactor = 0.1f;       // 0 itself means automatic
+inline constexpr Single kMaxFitFactor = 10;
+inline constexpr Single kMinFontAdjust = -8;        // points; design fonts are 8 to 10
+inline constexpr Single kMaxFontAdjust = 40;
+
+// Start-up rules for single fields. Those that read a number throw
+// VbError 6 for a value beyond its type and VbError 380 for one outside its
+// sane range; the caller then keeps the default.
 // A stored text counts as unset when its first eight characters are "Aircraft".
 bool isUnsetSettingText(const QString& text);
 // FRATName: the stored name, or "FRAT" when empty or unset.

@@ -77,10 +77,11 @@ bool settingsPasswordMatches(const QString& typed, const QString& stored) {
   return constantTimeEqual(typed.toUtf8(), stored.toUtf8());
 }
 
-QString settingsPasswordToStore(const QString& boxText, const QString& stored) {
-  if (boxText.isEmpty()) return {};
-  if (boxText == stored && isHashedSettingsPassword(stored)) return stored;
-  return hashSettingsPassword(boxText);
+QString settingsPasswordToStore(const QString& boxText, const QString& stored, bool remove) {
+  if (remove) return {};
+  if (!boxText.isEmpty()) return hashSettingsPassword(boxText);
+  if (stored.isEmpty() || isHashedSettingsPassword(stored)) return stored;
+  return hashSettingsPassword(stored);
 }
 
 }  // namespace xev

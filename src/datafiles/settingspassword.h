@@ -18,11 +18,11 @@ bool isHashedSettingsPassword(const QString& stored);
 // `stored` means no password, matched only by an empty text.
 bool settingsPasswordMatches(const QString& typed, const QString& stored);
 
-// What the settings-password file keeps after a save, given the text of the
-// password box (which shows the stored form under password echo) and the
-// stored form: empty for an empty box (no password); the stored hash when the
-// box still holds it; otherwise a fresh hash of the box text (a new password,
-// or a legacy clear value, which is so replaced at its first save).
-QString settingsPasswordToStore(const QString& boxText, const QString& stored);
+// What the settings-password file keeps after a save. The password box never
+// shows what is stored: it is typed into only to set a new password. So an
+// empty box keeps the stored form (a legacy clear value is replaced by its
+// hash, once); a typed text becomes a fresh hash; `remove` (the page's
+// "Remove password" box) stores no password at all.
+QString settingsPasswordToStore(const QString& boxText, const QString& stored, bool remove = false);
 
 }  // namespace xev

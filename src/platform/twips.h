@@ -2,6 +2,11 @@
 // to the pixel at 96 dots per inch and 12 at 120. Widgets are placed in pixels
 // from design twips through these helpers.
 #pragma once
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+class QWidget;
 
 namespace xev {
 
@@ -14,12 +19,32 @@ int TwipsPerPixelX();
 int TwipsPerPixelY();
 void setTwipsPerPixel(int x, int y);
 
-// Nearest pixel, a half away from zero. A scale of 0 or less (no screen
-// known) counts as the design scale rather than dividing by zero.
+// The furthest a control is ever placed from the window's corner, in
+// pixels: far beyond any screen, yet far inside an int, so that no absurd
+// factor or stored size turns into an undefined conversion.
+inline constexpr double kMaxPlacementPixels = 1 << 24;
+
+// Nearest pixel, a half away from zero, within +-kMaxPlacementPixels (not a
+// number gives 0). A scale of 0 or less (no screen known) counts as the
+// design scale rather than dividing by zero.
 inline int twipsToPixels(double twips, int twipsPerPixel) {
   if (twipsPerPixel <= 0) twipsPerPixel = kDesignTwipsPerPixel;
-  return static_cast<int>(twips / twipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
+  double px = twips / twipsPerPixel + (twips >= 0 ? 0.5 : -0.5);
+  if (!(px == px)) px = 0;
+  px = px < -kMaxPlacementPixels ? -kMaxPlacementPixels : px > kMaxPlacementPixels ? kMaxPlacementPixels : px;
+  return static_cast<int>(px);
 }
 inline double pixelsToTwips(int pixels, int twipsPerPixel) { return double(pixels) * twipsPerPixel; }
+
+// The screen a window lies on, in device pixels: its whole size (what the
+// automatic fit is chosen from) and the part left free by panels and task
+// bars (what a window may fill). Tests can fix it with setScreenArea
+// (nullopt returns to the real screen).
+struct ScreenArea {
+  QSize size;
+  QRect available;
+};
+ScreenArea screenArea(const QWidget* w);
+void setScreenArea(std::optional<ScreenArea> fixed);
 
 }  // namespace xev

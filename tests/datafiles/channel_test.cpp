@@ -2,6 +2,8 @@
 // the read position stands, and the errors a reader recovers by.
 #include "datafiles/channel.h"
 
+#include "datafiles/datafiles.h"
+
 #include <gtest/gtest.h>
 
 #include "datafiles_fixture.h"
@@ -144,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Latin1", "\"Z\xFCrich\"", QString::fromLatin1("Z\xFCrich")},
                       // One bad byte anywhere makes the whole file Latin-1.
                       DecodeCase{"Latin1ElsewhereInFile", "\"\xC3\xBC\",\"\xFC\"",
-                                 QString::fromLatin1("\xC3\xBC")}),
+                                 QString::fromLatin1("\xC3\xBC")},
+                      // A byte order mark begins the file; a U+FEFF that
+                      // begins an item is text.
+                      DecodeCase{"ByteOrderMarkBeforeTheFirstItem", "\xEF\xBB\xBF\"LFPG\"", "LFPG"},
+                      DecodeCase{"ZeroWidthNoBreakSpaceBeginningAnItem", "\"\xEF\xBB\xBFLFPG\"",
+                                 QString(QChar(0xFEFF)) + "LFPG"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelTest, ReadsOnAClosedChannelFailWithBadFileNumber) {
@@ -181,6 +188,37 @@ TEST(ChannelTest, OpenReportsWhatIsMissing) {
     EXPECT_EQ(errorOf([&] { ch.open(r.path); }), r.code) << r.name;
     EXPECT_FALSE(ch.isOpen()) << r.name << ": the previous file stays closed";
   }
+}
+
+// A file far beyond any data file is refused without being read: the
+// window must not stall on a damaged or misplaced file.
+TEST(ChannelTest, AFileBeyondTheSizeCapIsRefusedUnread) {
+  ScratchDir dir;
+  const QString huge = dir.write("ACInfo.qtz", "\"# an aircraft list grown far too large\"\r\n");
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(kMaxDataFileBytes + 1));  // sparse: nothing to read is written
+  }
+  Channel ch;
+  EXPECT_EQ(errorOf([&] { ch.open(huge); }), 75);
+  EXPECT_FALSE(ch.isOpen());
+
+  // Through the data-file layer the channel stays closed: the reader's next
+  // read fails as for a missing file.
+  DataFiles files;
+  files.folders = {dir.path(), dir.path(), dir.path(), dir.path()};
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_FALSE(files.channel(4).isOpen());
+
+  // At the cap itself the file is still a data file.
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(kMaxDataFileBytes));
+  }
+  ch.open(huge);
+  EXPECT_TRUE(ch.isOpen());
 }
 
 TEST(ChannelTest, BackslashesInAPathAreSeparators) {

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kCasesPerSeed = 150;
 constexpr int kMaxFileBytes = 3000;
-constexpr qsizetype kLongLineBytes = 10 * 1024 * 1024;
+// As long as a line of the largest data file a channel opens can be.
+constexpr qsizetype kLongLineBytes = kMaxDataFileBytes - 64;
 
 // Bytes that matter to the reader come often; any other byte now and then.
 QByteArray randomFile(std::mt19937& rng) {
@@ -94,9 +95,10 @@ TEST_P(FuzzTest, StripJunkOpensArbitraryFilesAndReadingEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FuzzTest, ::testing::Values(1u, 7u, 2026u, 424242u));
+INSTANTIATE_TEST_SUITE_P(Seeds, FuzzTest, ::testing::Values(1u, 7u, 2026u, 424242u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
-TEST(FuzzLongLineTest, TenMegabyteLinesAreReadWhole) {
+TEST(FuzzLongLineTest, LinesAsLongAsTheLargestFileAreReadWhole) {
   ScratchDir dir;
   struct Row {
     const char* name;

@@ -8,6 +8,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles_fixture.h"
+#include "platform/messagebox.h"
 #include "platform/vberror.h"
 
 using namespace xev;
@@ -71,27 +72,48 @@ TEST(RecordWriterTest, RoundTripThroughStripJunk) {
   EXPECT_TRUE(ch.atEnd());
 }
 
-TEST(WriteWholeFileTest, TextIsLatin1UnlessACharacterDoesNotFit) {
-  ScratchDir dir;
-  struct Row {
-    const char* name;
-    QString text;
-    QByteArray bytes;
-  };
-  const Row rows[] = {
-      {"ascii", "\"KXYZ\"\r\n", "\"KXYZ\"\r\n"},
-      {"latin1", QString::fromUtf8("\"Z\xC3\xBCrich\"\r\n"), "\"Z\xFCrich\"\r\n"},
-      {"euro needs utf8", QString::fromUtf8("\"5 \xE2\x82\xAC\"\r\n"), "\"5 \xE2\x82\xAC\"\r\n"},
-  };
-  for (const Row& r : rows) {
-    const QString path = dir.file("WBmail.qtz");
-    writeWholeFile(path, r.text);
-    EXPECT_EQ(dftest::readBytes(path), r.bytes) << r.name;
-    Channel ch;
-    ch.open(path);
-    EXPECT_EQ(ch.readItem(), r.text.mid(1, r.text.size() - 4)) << r.name;
-  }
+// Every text is written as UTF-8 and read back as it was written, whatever
+// its characters: a text whose Latin-1 bytes would happen to be valid UTF-8
+// ("\u00C2\u00A3" is C2 A3, the UTF-8 of "\u00A3") must not come back changed.
+struct RoundTripCase {
+  const char* name;
+  QString text;
+};
+
+QString everyLatin1Character() {
+  QString t;
+  for (char16_t c = 1; c <= 0xFF; ++c)
+    if (c != u'"' && c != u'\r' && c != u'\n') t += QChar(c);  // refused at entry
+  return t;
 }
+
+const RoundTripCase kRoundTrips[] = {
+    {"EveryLatin1Character", everyLatin1Character()},
+    {"Latin1PairThatLooksLikeUtf8", QString::fromUtf8("\xC3\x82\xC2\xA3 and \xC3\x83\xC2\xBC")},
+    {"CharacterBeyondLatin1", QString::fromUtf8("5 \xE2\x82\xAC")},
+    {"LeadingZeroWidthNoBreakSpace", QString(QChar(0xFEFF)) + "Crew"},
+    {"TwoLeadingZeroWidthNoBreakSpaces", QString(2, QChar(0xFEFF)) + "Crew"},
+};
+
+class TextRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(TextRoundTrip, WrittenAsUtf8AndReadBackUnchanged) {
+  ScratchDir dir;
+  const QString path = dir.file("WBmail.qtz");
+  RecordWriter w;
+  w.begin().text(GetParam().text).text(GetParam().text).end();
+  writeWholeFile(path, w.contents());
+  EXPECT_EQ(dftest::readBytes(path), w.contents().toUtf8());
+  Channel ch;
+  ch.open(path);
+  EXPECT_EQ(ch.readItem(), "0x00000000");
+  EXPECT_EQ(ch.readItem(), "0x0000");
+  EXPECT_EQ(ch.readItem(), GetParam().text);
+  EXPECT_EQ(ch.readItem(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteWholeFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   ScratchDir dir;
@@ -113,6 +135,64 @@ TEST(WriteWholeFileTest, FailuresRaiseTheirCodesAndKeepTheOldFile) {
   EXPECT_FALSE(QFileInfo::exists(dir.file("missing")));
   EXPECT_EQ(resumeNext([&] { writeWholeFile(dir.file("afolder"), "x"); }), 75);
   EXPECT_TRUE(QFileInfo(dir.file("afolder")).isDir());
+}
+
+TEST(WriteWholeFileTest, AFailedWriteNamesTheFileAndWhatWentWrong) {
+  ScratchDir dir;
+  QDir().mkpath(dir.file("CIinfo.qtz"));  // a folder where the file should be
+  try {
+    writeWholeFile(dir.file("CIinfo.qtz"), "x");
+    FAIL() << "written";
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(e.path(), dir.file("CIinfo.qtz"));
+    EXPECT_EQ(e.message(), "The file \"" + QDir::toNativeSeparators(dir.file("CIinfo.qtz")) +
+                               "\" could not be saved: Is a directory. The file as it was before is kept.");
+  }
+}
+
+TEST(WriteWholeFileTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll) {
+  ScratchDir dir;
+  const QString password = dir.write("XEVPassword.qtz", "old password file\r\n");
+  const QString settings = dir.write("CIinfo.qtz", "old settings file\r\n");
+  // The second file cannot be written: the first is not replaced either.
+  EXPECT_EQ(resumeNext([&] {
+              writeWholeFiles({{password, "new password file\r\n", true},
+                               {dir.file("gone/CIinfo.qtz"), "new settings file\r\n", true}});
+            }),
+            kErrPathNotFound);
+  EXPECT_EQ(dftest::readBytes(password), "old password file\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"CIinfo.qtz", "XEVPassword.qtz"}));
+  // Both written: both replaced.
+  writeWholeFiles({{password, "new password file\r\n", true}, {settings, "new settings file\r\n", true}});
+  EXPECT_EQ(dftest::readBytes(password), "new password file\r\n");
+  EXPECT_EQ(dftest::readBytes(settings), "new settings file\r\n");
+}
+
+TEST(WriteWholeFileTest, TemporariesOfAKilledSaveAreRemovedAndNothingElse) {
+  ScratchDir dir;
+  dir.write(".CIinfo.qtz.xevsave-a1B2c3", "half a save");
+  dir.write(".XEVPassword.qtz.xevsave-Zz9yY8", "half a save");
+  dir.write("CIinfo.qtz", "kept");
+  dir.write(".hidden-file", "kept");
+  dir.write("notes.xevsave-a1B2c3", "kept: not one of ours");
+  removeLeftoverTemporaryFiles(dir.path());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({".hidden-file", "CIinfo.qtz", "notes.xevsave-a1B2c3"}));
+}
+
+TEST(WriteWholeFileTest, SaveOrReportShowsOneMessageAndTellsTheCaller) {
+  ScratchDir dir;
+  RecordingMessageSeam seen;
+  setMessages(&seen);
+  QDir().mkpath(dir.file("Links.qtz"));
+  EXPECT_FALSE(saveOrReport([&] { writeWholeFile(dir.file("Links.qtz"), "x"); }));
+  ASSERT_EQ(seen.shown.size(), 1u);
+  EXPECT_TRUE(seen.shown[0].text.contains(QDir::toNativeSeparators(dir.file("Links.qtz"))));
+  EXPECT_EQ(seen.shown[0].title, failedWriteTitle());
+  EXPECT_TRUE(saveOrReport([&] { writeWholeFile(dir.file("Other.qtz"), "x"); }));
+  EXPECT_EQ(seen.shown.size(), 1u);
+  setMessages(nullptr);
 }
 
 TEST(WriteWholeFileTest, PasswordFilesAreOwnerOnly) {

@@ -209,10 +209,52 @@ TEST(SettingsPassword, IsStoredAsASaltedHashThatMatchesOnlyTheExactText) {
 
 TEST(SettingsPassword, EmptyMeansNoPassword) {
   EXPECT_EQ(hashSettingsPassword(""), "");
-  EXPECT_EQ(settingsPasswordToStore("", "anything"), "");
+  EXPECT_EQ(settingsPasswordToStore("", ""), "");
   EXPECT_TRUE(settingsPasswordMatches("", ""));
   EXPECT_FALSE(settingsPasswordMatches("x", ""));
 }
+
+// What a save stores from the password box, which never shows the stored
+// form: an empty box keeps the password, a typed one replaces it, the
+// "Remove password" box removes it.
+struct StoreCase {
+  const char* name;
+  const char* box;
+  const char* stored;  // "hash:x" for a hash of x, else a legacy clear value
+  bool remove;
+  const char* matches;  // the password that opens afterwards; nullptr: none stored
+};
+
+const StoreCase kStores[] = {
+    {"EmptyBoxKeepsTheHash", "", "hash:Chief7", false, "Chief7"},
+    {"TypedTextReplacesIt", "Copilot", "hash:Chief7", false, "Copilot"},
+    {"RemoveBoxRemovesIt", "", "hash:Chief7", true, nullptr},
+    {"RemoveWinsOverTypedText", "Copilot", "hash:Chief7", true, nullptr},
+    {"EmptyBoxHashesALegacyClearValue", "", "Pilot", false, "Pilot"},
+    {"TypedTextSetsAFirstPassword", "First1", "", false, "First1"},
+    {"EmptyBoxWithoutPasswordStaysWithout", "", "", false, nullptr},
+};
+
+class PasswordStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(PasswordStore, ABoxThatNeverShowsTheStoredForm) {
+  const StoreCase& c = GetParam();
+  const QString stored = QString(c.stored).startsWith("hash:") ? hashSettingsPassword(QString(c.stored).mid(5))
+                                                               : QString(c.stored);
+  const QString after = settingsPasswordToStore(c.box, stored, c.remove);
+  if (!c.matches) {
+    EXPECT_EQ(after, "");
+    return;
+  }
+  EXPECT_TRUE(isHashedSettingsPassword(after));
+  EXPECT_TRUE(settingsPasswordMatches(c.matches, after));
+  if (isHashedSettingsPassword(stored) && QString(c.box).isEmpty()) {
+    EXPECT_EQ(after, stored);  // not hashed afresh
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, PasswordStore, ::testing::ValuesIn(kStores),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsPassword, ALegacyClearValueIsAcceptedAndReplacedByAHashAtTheNextSave) {
   const QString legacy = "Pilot";
@@ -220,16 +262,13 @@ TEST(SettingsPassword, ALegacyClearValueIsAcceptedAndReplacedByAHashAtTheNextSav
   EXPECT_TRUE(settingsPasswordMatches("Pilot", legacy));
   EXPECT_FALSE(settingsPasswordMatches("PILOT", legacy));
 
-  // The box shows what is stored; saving it unchanged hashes the clear value.
-  const QString saved = settingsPasswordToStore(legacy, legacy);
+  // Saved with the box left empty, the clear value becomes its hash.
+  const QString saved = settingsPasswordToStore("", legacy);
   EXPECT_TRUE(isHashedSettingsPassword(saved));
   EXPECT_TRUE(settingsPasswordMatches("Pilot", saved));
-  // The next save with the box unchanged keeps that hash as it is.
-  EXPECT_EQ(settingsPasswordToStore(saved, saved), saved);
-  // A new text in the box becomes a new hash.
-  const QString changed = settingsPasswordToStore("Copilot", saved);
-  EXPECT_TRUE(settingsPasswordMatches("Copilot", changed));
-  EXPECT_FALSE(settingsPasswordMatches("Pilot", changed));
+  EXPECT_FALSE(saved.contains("Pilot"));
+  // The next save with the box empty keeps that hash as it is.
+  EXPECT_EQ(settingsPasswordToStore("", saved), saved);
 }
 
 TEST(SettingsPassword, ADamagedHashIsOnlyMatchedAsText) {

@@ -2,6 +2,8 @@
 // rounding of positions.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/colors.h"
 #include "platform/twips.h"
 
@@ -35,6 +37,10 @@ TEST(Twips, ToPixelsRoundsToTheNearestPixel) {
       {"below a half", 7, 15, 0},
       {"zero", 0, 15, 0},
       {"no scale counts as the design scale", 1185, 0, 79},
+      // Absurd factors and stored sizes stay far off screen, never undefined.
+      {"beyond any screen", 1e300, 15, 1 << 24},
+      {"far beyond to the left", -1e300, 15, -(1 << 24)},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), 15, 0},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

@@ -64,6 +64,25 @@ TEST_F(PointFiles, FileStatesThatGiveNoResult) {
   EXPECT_TRUE(read(5).usable());
 }
 
+// A chart value no Single can hold is an overflow in the record that holds
+// it: the file is damaged, not read as an infinite value.
+TEST(PointFileValues, BeyondASingleMakeTheFileDamaged) {
+  for (const char* value : {"1e39", "-3.5e38", "1e400"}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("FIX_01.qtz"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"# Test chart, not for flight\"\r\n\"0x00000000\",\"0x0000\",1,0,0,1,\"\",\"\"\r\n");
+    f.write(QStringLiteral("\"0x00000000\",\"0x0000\",1,0,10,%1,\"\",\"\"\r\n").arg(value).toUtf8());
+    f.close();
+    DataFiles files;
+    enginetest::useFolder(files, dir.path());
+    const DigitisedChart c = readDigitisedChart(files, QStringLiteral("FIX"), 1);
+    EXPECT_EQ(c.points.status, ChartFileStatus::Damaged) << value;
+    EXPECT_FALSE(c.usable()) << value;
+  }
+}
+
 TEST_F(PointFiles, TypeThatCannotNameAFileGivesNoChart) {
   EXPECT_FALSE(readDigitisedChart(files, QStringLiteral("../FIX"), 1).usable());
 }
