@@ -108,11 +108,16 @@ void drawKeys(QPainter& p, const Scale& s) {
     const int top = bezel::kSideKeyTops[i];
     const int left = i == bezel::kSideKeyCount - 1 ? bezel::kLeftSideLeftLast : bezel::kLeftSideLeft;
     drawCap(p, s, s.rect({left, top, bezel::kLeftSideWidth, bezel::kSideKeyHeight}));
-    const QRectF right = s.rect({bezel::kRightArrowLeft, top, bezel::kRightArrowSize, bezel::kRightArrowSize});
+  }
+  // The right-hand column: the two arrow keys and the message-board tabs.
+  for (const TwipRect& r : {bezel::kUpperArrow, bezel::kLowerArrow}) {
+    const QRectF right = s.rect(r);
     drawCap(p, s, right);
     p.fillRect(right, QColor(0x2b, 0x29, 0x2d));
-    if (i == 0 || i == bezel::kSideKeyCount - 1) drawEngravedArrow(p, right, i == 0);
+    drawEngravedArrow(p, right, r.top == bezel::kUpperArrow.top);
   }
+  for (int top : bezel::kMsgBrdTops)
+    drawCap(p, s, s.rect({bezel::kMsgBrdLeft, top, bezel::kMsgBrdWidth, bezel::kSideKeyHeight}));
   drawCap(p, s, s.rect(bezel::kWarningLamp));
   drawCap(p, s, s.rect(bezel::kOffKey));
   for (const auto& k : bezel::kNumPad) drawCap(p, s, s.rect(k.rect));

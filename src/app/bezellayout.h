@@ -40,8 +40,12 @@ constexpr const char* kLeftSideCaptions[kSideKeyCount] = {"M", "F", "C", "E/X", 
 constexpr int kLeftSideLeft = 195;
 constexpr int kLeftSideLeftLast = 180;  // "S/W" sits a little further out
 constexpr int kLeftSideWidth = 600;
-// The arrow images lie on the right line keys; the message-board tab legends
-// are printed on the head beside them.
+// The right-hand column: the two arrow keys (images 0 and 5 of RightSide,
+// at their design places) above and below the four message-board tabs. The
+// other members of the image array are never shown; they keep the line
+// keys' places.
+constexpr TwipRect kUpperArrow{7236, 1248, 456, 348};
+constexpr TwipRect kLowerArrow{7236, 4056, 456, 348};
 constexpr int kRightArrowLeft = 6930;
 constexpr int kRightArrowSize = 330;
 constexpr int kMsgBrdLeft = 7320;

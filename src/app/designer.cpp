@@ -1,5 +1,8 @@
 #include "app/designer.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "platform/twips.h"
 
 namespace xev {
@@ -27,9 +30,65 @@ static void setPointSize(QWidget* w, double pt) {
   w->setFont(f);
 }
 
+namespace {
+constexpr const char* kCaptionCentred = "xevCaptionCentred";
+constexpr double kCaptionPoints = 8.25;
+constexpr int kCaptionInsetPx = 8;
+
+// A frame shows its caption as its title, at its top left above whatever it
+// holds (a control placed over that corner covers it, as in the design). An
+// empty frame such as the splash shows it large in its middle instead. The
+// caption is the frame's accessible name, so that a page that re-captions
+// its frame shows the new caption.
+class CaptionedFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    const QString caption = accessibleName();
+    if (caption.isEmpty()) return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    QFont f = font();
+    f.setFamily("Liberation Sans");
+    if (property(kCaptionCentred).toBool()) {
+      f.setBold(true);
+      f.setPixelSize(std::max(12, height() / 5));
+      p.setFont(f);
+      p.drawText(rect(), Qt::AlignCenter, caption);
+      return;
+    }
+    f.setPointSizeF(kCaptionPoints);
+    p.setFont(f);
+    const QRect title = p.boundingRect(rect().adjusted(kCaptionInsetPx, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                                       caption);
+    if (coveredByAControl(title)) return;
+    p.drawText(title, Qt::AlignLeft | Qt::AlignTop, caption);
+  }
+
+ private:
+  // A button or box of the frame's own lying over the title's corner (the
+  // main menu's first row) hides the title, as it does in the design; a
+  // cut-off line of text would read as a fault. Labels are see-through.
+  bool coveredByAControl(const QRect& title) const {
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!child->isHidden() && !qobject_cast<const QLabel*>(child) && child->geometry().intersects(title))
+        return true;
+    return false;
+  }
+};
+}  // namespace
+
+void showCaptionCentred(QFrame* frame) {
+  frame->setProperty(kCaptionCentred, true);
+  frame->update();
+}
+
 QFrame* Designer::frame(QWidget* parent, const QString& name, const QString& caption,
                         int left, int top, int width, int height) {
-  auto* f = new QFrame(parent);
+  auto* f = new CaptionedFrame(host(parent));
   f->setFrameShape(QFrame::NoFrame);
   f->setAccessibleName(caption);
   f->setAutoFillBackground(true);
@@ -40,7 +99,7 @@ QFrame* Designer::frame(QWidget* parent, const QString& name, const QString& cap
 
 QFrame* Designer::pictureBox(QWidget* parent, const QString& name, int left, int top, int width,
                              int height) {
-  auto* f = new QFrame(parent);
+  auto* f = new QFrame(host(parent));
   f->setFrameShape(QFrame::Box);
   f->setAutoFillBackground(true);
   place(f, name, -1, ControlKind::PictureBox, left, top, width, height);
@@ -50,7 +109,7 @@ QFrame* Designer::pictureBox(QWidget* parent, const QString& name, int left, int
 
 QLabel* Designer::label(QWidget* parent, const QString& name, int index, const QString& caption,
                         int left, int top, int width, int height, double fontSize) {
-  auto* l = new QLabel(caption, parent);
+  auto* l = new QLabel(caption, host(parent));
   setPointSize(l, fontSize);
   place(l, name, index, ControlKind::Label, left, top, width, height);
   return l;
@@ -58,14 +117,14 @@ QLabel* Designer::label(QWidget* parent, const QString& name, int index, const Q
 
 QLabel* Designer::image(QWidget* parent, const QString& name, int index,
                         int left, int top, int width, int height) {
-  auto* l = new QLabel(parent);
+  auto* l = new QLabel(host(parent));
   place(l, name, index, ControlKind::Image, left, top, width, height);
   return l;
 }
 
 QLineEdit* Designer::textBox(QWidget* parent, const QString& name, int index, const QString& text,
                              int left, int top, int width, int height, double fontSize) {
-  auto* t = new QLineEdit(text, parent);
+  auto* t = new QLineEdit(text, host(parent));
   setPointSize(t, fontSize);
   place(t, name, index, ControlKind::TextBox, left, top, width, height);
   return t;
@@ -73,7 +132,7 @@ QLineEdit* Designer::textBox(QWidget* parent, const QString& name, int index, co
 
 QPushButton* Designer::button(QWidget* parent, const QString& name, int index, const QString& caption,
                               int left, int top, int width, int height, double fontSize) {
-  auto* b = new QPushButton(caption, parent);
+  auto* b = new QPushButton(caption, host(parent));
   setPointSize(b, fontSize);
   place(b, name, index, ControlKind::CommandButton, left, top, width, height);
   return b;
@@ -81,7 +140,7 @@ QPushButton* Designer::button(QWidget* parent, const QString& name, int index, c
 
 QCheckBox* Designer::checkBox(QWidget* parent, const QString& name, int index, const QString& caption,
                               int left, int top, int width, int height, double fontSize) {
-  auto* c = new QCheckBox(caption, parent);
+  auto* c = new QCheckBox(caption, host(parent));
   setPointSize(c, fontSize);
   place(c, name, index, ControlKind::CheckBox, left, top, width, height);
   return c;
@@ -98,14 +157,14 @@ QRadioButton* Designer::optionButton(QWidget* parent, QButtonGroup* group, const
 }
 
 QComboBox* Designer::comboBox(QWidget* parent, const QString& name, int left, int top, int width) {
-  auto* c = new QComboBox(parent);
+  auto* c = new QComboBox(host(parent));
   place(c, name, -1, ControlKind::ComboBox, left, top, width, 315);
   return c;
 }
 
 QListWidget* Designer::listBox(QWidget* parent, const QString& name, int left, int top,
                                int width, int height) {
-  auto* l = new QListWidget(parent);
+  auto* l = new QListWidget(host(parent));
   place(l, name, -1, ControlKind::ListBox, left, top, width, height);
   return l;
 }

@@ -16,10 +16,17 @@
 
 namespace xev {
 
+// Frames show their design caption as their title (see frame below).
 class Designer {
  public:
-  explicit Designer(ControlCollection& controls) : controls_(controls) {}
+  // Controls given `window` as their parent are placed on `client` instead:
+  // the window's client area below its menu bar, where design coordinates
+  // begin. Without them controls go where they are told.
+  explicit Designer(ControlCollection& controls, QWidget* window = nullptr, QWidget* client = nullptr)
+      : controls_(controls), window_(window), client_(client) {}
 
+  // A frame (a page): `caption` is shown as its title at its top left and
+  // kept as its accessible name.
   QFrame* frame(QWidget* parent, const QString& name, const QString& caption,
                 int left, int top, int width, int height);
   QLabel* label(QWidget* parent, const QString& name, int index, const QString& caption,
@@ -48,8 +55,15 @@ class Designer {
  private:
   void place(QWidget* w, const QString& name, int index, ControlKind kind,
              int left, int top, int width, int height);
+  QWidget* host(QWidget* parent) const { return parent && parent == window_ ? client_ : parent; }
   ControlCollection& controls_;
+  QWidget* window_;
+  QWidget* client_;
 };
+
+// Shows a frame's caption large in its middle rather than as a title at its
+// top left (the splash, which holds nothing else).
+void showCaptionCentred(QFrame* frame);
 
 // The object name a control gets: "NavButton_6" for member 6 of an array,
 // the plain name otherwise.

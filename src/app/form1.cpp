@@ -1,10 +1,32 @@
 #include "app/form1.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
 
 #include "platform/vberror.h"
 
 namespace xev {
+
+namespace {
+// The client area paints the window's picture behind the controls it holds.
+class ClientAreaWidget : public QWidget {
+ public:
+  ClientAreaWidget(QWidget* parent, std::function<void(QPainter&)> paint)
+      : QWidget(parent), paint_(std::move(paint)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paint_(p);
+  }
+
+ private:
+  std::function<void(QPainter&)> paint_;
+};
+}  // namespace
 
 Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget* parent)
     : QWidget(parent), xevproFolder(xevproFolder_) {
@@ -15,11 +37,37 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
     return st.aircraft.ACType[std::size_t(st.aircraft.CurrentAC)];
   };
   setWindowTitle("XEV-Pro");
+  // The window's menu bar lies above its client area, where the bezel is
+  // drawn and every control is placed from its design place, as in the
+  // design (whose coordinates begin below the menu).
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  ClientArea = new ClientAreaWidget(this, [this](QPainter& p) { paintClientArea(p); });
+  ClientArea->setObjectName("ClientArea");
   buildDesign();
   connectSettingsEvents();
+  layOutMenuAndClient();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The window's own event filters (the fit arrows' release, the about box's
+  // outside press, the key preview) would otherwise still see the events of
+  // the window's teardown, on a window half destroyed: they go first.
+  for (QObject* filter : findChildren<QObject*>(kWindowFilterName, Qt::FindDirectChildrenOnly)) delete filter;
+}
+
+int Form1::menuBarHeight() const { return MenuBar->sizeHint().height(); }
+
+void Form1::layOutMenuAndClient() {
+  const int menu = menuBarHeight();
+  MenuBar->setGeometry(0, 0, width(), menu);
+  ClientArea->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOutMenuAndClient();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
   Form_Unload();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +51,9 @@ class Form1 : public QWidget {
   explicit Form1(const QString& programFolder, const QString& xevproFolder = {},
                  QWidget* parent = nullptr);
   ~Form1() override;
+  // The object name of the window's own event filters (children of the
+  // window), which are removed before the window is torn down.
+  static constexpr const char* kWindowFilterName = "xevWindowFilter";
 
   // ---- shared state -------------------------------------------------------
   AppState st;
@@ -68,8 +72,10 @@ class Form1 : public QWidget {
   std::function<void()> versionCheck;
 
   // ---- settings (form1_settings.cpp) --------------------------------------
-  void SaveCompany();
-  void CompanyInfoSave();
+  // Both return false when a file could not be written; the crew has then
+  // been told which, and the page stays with Save lit.
+  bool SaveCompany();
+  bool CompanyInfoSave();
 
   // ---- User Information page (form1_companyinfo.cpp) -------------------------
   void Text1_Change(int Index);
@@ -77,6 +83,9 @@ class Form1 : public QWidget {
   void Check1_Click(int Index);
   void Text7_Change(int Index);
   void Combo2_Click();
+  // The password box empty, its hint and "Remove password" as the stored
+  // settings password stands.
+  void showSettingsPasswordState();
 
   // ---- pages and keys (form1_pages.cpp) -------------------------------------
   void Framesoff();
@@ -99,6 +108,13 @@ class Form1 : public QWidget {
   std::function<bool()> isOnline = [] { return false; };
 
   // ---- screen scaling (form1_scaling.cpp) ------------------------------------
+  // Gives the window its outer size in pixels, frame and menu included (the
+  // size the screen-size boxes ask for).
+  void setOuterSize(const QSize& outer);
+  // How far the bezel picture is stretched over the client area: 1 x 1 at
+  // the design window (550 x 750 pixels outside), the size at which every
+  // control at fit 1.0 lies on its place of the picture.
+  QSizeF bezelStretch() const;
   void takeDesignSnapshot();
   void Adjust_Screen_To_Resolution(Single& siScaleFactorX, Single& siScaleFactorY);
   void Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY);
@@ -272,6 +288,7 @@ class Form1 : public QWidget {
   QFrame* CompanyInfo = nullptr;    // User Information
   std::array<QLineEdit*, 18> Text1{};
   std::array<QCheckBox*, 4> Check1{};
+  QCheckBox* RemovePassword = nullptr;  // removes the settings password at Save
   QFrame* SetPrinterFrame = nullptr;  // Default Printer
   QComboBox* Combo2 = nullptr;        // printer list
   std::array<QLineEdit*, 2> Text7{};  // logo file, logo address
@@ -291,6 +308,13 @@ class Form1 : public QWidget {
   std::array<QPushButton*, 2> ExitXEV{};  // Update, Exit
   QAction* AboutXEV = nullptr;            // the window's "Update Info" item
 
+  // The window's menu bar and, below it, the client area that holds the
+  // bezel and every control (Designer places a control given the window as
+  // parent there; a widget made without Designer goes on ClientArea too).
+  QMenuBar* MenuBar = nullptr;
+  QWidget* ClientArea = nullptr;
+  int menuBarHeight() const;
+
   // Performance inputs the shell writes at start-up.
   QLineEdit* AirportID = nullptr;
   QListWidget* List3 = nullptr;       // airport list
@@ -299,9 +323,12 @@ class Form1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;  // the bezel art
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void layOutMenuAndClient();
+  void paintClientArea(QPainter& p);  // the bezel art (form1_scaling.cpp)
+  QSize bezelArea_;  // the client area of the size setOuterSize gave: the picture's
   void buildDesign();  // form1_design.cpp: every control at its design place
   void buildBezel(Designer& d);
   void buildMainMenu(Designer& d);

@@ -32,7 +32,7 @@ bool inside(const QWidget* w, const QWidget* box) { return w && (w == box || box
 // on a key or a label moves no focus, yet the crew has left the box.
 class AboutBoxOutsidePress : public QObject {
  public:
-  explicit AboutBoxOutsidePress(Form1* f) : QObject(f), form_(f) {}
+  explicit AboutBoxOutsidePress(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || form_->AboutAppBox->isHidden()) return false;
     if (!watched->isWindowType() || watched != form_->windowHandle()) return false;
@@ -54,7 +54,6 @@ void Form1::buildAboutBox(Designer& d) {
   AboutApp->setFrameShape(QFrame::Box);
   setBackColor(AboutApp, kAboutColor);
   AboutApp->show();
-  d.label(AboutApp, "AboutTitle", -1, "About XEV-Pro", 150, 45, 4305, 255);
   AboutText = d.label(AboutApp, "AboutText", -1, "", 270, 330, 4125, 1905);
   AboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AboutText->setWordWrap(true);
@@ -64,10 +63,9 @@ void Form1::buildAboutBox(Designer& d) {
   for (int i : {kUpdate, kExit})
     connect(ExitXEV[std::size_t(i)], &QPushButton::clicked, this, [this, i] { ExitXEV_Click(i); });
 
-  AboutXEV = new QAction("Update Info", this);
+  // The window's menu has this one item, clicked straight from the menu bar.
+  AboutXEV = MenuBar->addAction("Update Info");
   AboutXEV->setObjectName("AboutXEV");
-  addAction(AboutXEV);
-  setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(AboutXEV, &QAction::triggered, this, [this] { AboutXEV_Click(); });
 
   // The box is guarded: the window's own teardown moves the focus too.

@@ -3,6 +3,7 @@
 // effect one by one: a change only lights the Save key, and Save
 // (SaveCompany) takes the boxes as they then stand.
 #include <QEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +35,9 @@ constexpr BoxDesign kPageBoxes[] = {
     {6, 2550, 2520, 1140},  // portal password
     {7, 3768, 2520, 1680},  // portal user
 };
+
+// Beside the password box, between its label and the box (twips).
+constexpr BoxDesign kRemovePassword{-1, 2250, 2142, 1700};
 
 struct CheckDesign {
   const char* caption;
@@ -104,6 +108,29 @@ void Form1::buildCompanyInfo(Designer& d) {
     Check1[std::size_t(i)] = d.checkBox(CompanyInfo, "Check1", i, c.caption, c.left, c.top, c.width, kCheckHeight);
     connect(Check1[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { Check1_Click(i); });
   }
+  // The settings password box never shows what is stored (it would show the
+  // hash, and a key pressed into it would store a password nobody knows): it
+  // is typed into only to set a new one, and this box removes it.
+  RemovePassword = d.checkBox(CompanyInfo, "RemovePassword", -1, "Remove password", kRemovePassword.left,
+                              kRemovePassword.top, kRemovePassword.width, kCheckHeight);
+  connect(RemovePassword, &QCheckBox::toggled, this, [this] { setForeColor(NavButton[kSaveKey], kVbYellow); });
+  showSettingsPasswordState();
+}
+
+void Form1::showSettingsPasswordState() {
+  QLineEdit* box = Text1[kSettingsPasswordBox];
+  const bool stored = !st.settings.settingsPasswordStored.isEmpty();
+  {
+    // Emptying the box after a save or at start-up is no edit.
+    const QSignalBlocker quiet(box);
+    box->clear();
+  }
+  box->setPlaceholderText(stored ? QStringLiteral("(password set)") : QStringLiteral("(none)"));
+  box->setToolTip(stored ? QStringLiteral("Type a new password to replace the one set; leave the box empty to keep it.")
+                         : QStringLiteral("Type a password to protect the settings pages."));
+  const QSignalBlocker quiet(RemovePassword);
+  RemovePassword->setChecked(false);
+  RemovePassword->setVisible(stored);
 }
 
 void Form1::connectSettingsEvents() {

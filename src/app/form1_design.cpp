@@ -16,6 +16,7 @@ using namespace bezel;
 constexpr VbColor kKeyFaceColor = 0x2D292B;    // the dark face of every bezel key
 constexpr VbColor kKeyDesignFore = 0x808080;
 constexpr VbColor kMenuScreenColor = RGB(14, 18, 26);  // the dark display behind the main menu
+constexpr VbColor kSplashTextColor = RGB(230, 230, 230);
 constexpr VbColor kUserInfoButtonColor = 0xC0C0C0;
 constexpr VbColor kPasswordFrameColor = 0x0080FF;
 constexpr VbColor kAlertFrameColor = 0x80FFFF;
@@ -45,13 +46,18 @@ void styleKey(QLabel* key, VbColor fore) {
 }  // namespace
 
 void Form1::buildDesign() {
-  Designer d(controls);
-  setFixedSize(Designer::designRect(kHead.left, kHead.top, kHead.width, kHead.height).size());
+  Designer d(controls, this, ClientArea);
+  setFixedSize(Designer::designRect(kHead.left, kHead.top, kHead.width, kHead.height).size() +
+               QSize(0, menuBarHeight()));
 
   buildBezel(d);
 
   // Splash and main menu.
   BlankFrame = d.frame(this, "BlankFrame", "XEV-Pro", kPageParkLeft, 0, 5550, 3855);
+  // The splash shows the product name on the dark screen for its five seconds.
+  setBackColor(BlankFrame, kMenuScreenColor);
+  setForeColor(BlankFrame, kSplashTextColor);
+  showCaptionCentred(BlankFrame);
   buildMainMenu(d);
 
   // User Information.
@@ -114,8 +120,11 @@ void Form1::buildBezel(Designer& d) {
     LeftSide[std::size_t(i)] = key;
   }
   for (int i = 0; i < kSideKeyCount; ++i) {
-    auto* arrow = d.image(this, "RightSide", i, kRightArrowLeft, kSideKeyTops[i], kRightArrowSize,
-                          kRightArrowSize);
+    const TwipRect r = i == 0                   ? kUpperArrow
+                       : i == kSideKeyCount - 1 ? kLowerArrow
+                                                : TwipRect{kRightArrowLeft, kSideKeyTops[i], kRightArrowSize,
+                                                           kRightArrowSize};
+    auto* arrow = d.image(this, "RightSide", i, r.left, r.top, r.width, r.height);
     arrow->setPixmap(rightSideArrow(i));
     arrow->setScaledContents(true);
     arrow->hide();
@@ -172,15 +181,12 @@ void Form1::buildMainMenu(Designer& d) {
 void Form1::buildPopups(Designer& d) {
   PasswordFrame = d.frame(this, "PasswordFrame", "Password Required", kPageParkLeft, 28000, 3330, 1905);
   setBackColor(PasswordFrame, kPasswordFrameColor);
-  auto* title = d.label(PasswordFrame, "PasswordTitle", -1, "Password Required", 120, 90, 3090, 300);
-  title->setAlignment(Qt::AlignCenter);
   Text4 = d.textBox(PasswordFrame, "Text4", -1, "", 300, 465, 2790, 540, kMenuFontPoints);
   Text4->setEchoMode(QLineEdit::Password);
   Command3 = d.button(PasswordFrame, "Command3", -1, "Submit", 345, 1260, 2745, 525, kMenuFontPoints);
 
   AlertFrame = d.frame(this, "AlertFrame", "Alert Message", kPageParkLeft, 30000, 3060, 1515);
   setBackColor(AlertFrame, kAlertFrameColor);
-  d.label(AlertFrame, "AlertTitle", -1, "Alert Message", 120, 60, 2820, 285);
   for (int i = 0; i < 3; ++i) {
     auto* line = d.label(AlertFrame, "AlertMessage", i, "", 240, 375 + 285 * i, 2625, 315);
     setBackColor(line, kAlertFrameColor);

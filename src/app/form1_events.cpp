@@ -25,6 +25,8 @@ void Form1::connectShellEvents() {
       {Command3, &Form1::Command3_Click},
   };
   for (const auto& [button, handler] : launchers) connect(button, &QPushButton::clicked, this, handler);
+  // Return in the password box submits it, as a click on Submit does.
+  connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command3_Click);
 }
 
 }  // namespace xev

@@ -43,7 +43,7 @@ void stepGrid(Form1& f, const char* name, int lines) {
 // the window before the focused control.
 class KeyPreview : public QObject {
  public:
-  explicit KeyPreview(Form1* f) : QObject(f), form_(f) {}
+  explicit KeyPreview(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     if (!watched->isWindowType() || watched != form_->windowHandle()) return false;

@@ -91,6 +91,9 @@ void Form1::Command3_Click() {
   NewFirstFrame->setEnabled(true);
   if (auto* links = controls.find("WebsiteMenu"); links && links->widget) links->widget->setEnabled(true);
   PasswordFrame->hide();
+  // The caret goes to the key-capture box, not to whatever box follows the
+  // prompt's: a keypad press must not land in a box of the page now opening.
+  Text14->setFocus();
   if (!stored.isEmpty() && st.shell.SettingsOK != 1) return;
   switch (st.shell.PendingPage) {
     case kPendingUserInfo: AccessButton0_Click(); break;

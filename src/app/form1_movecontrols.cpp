@@ -13,6 +13,8 @@
 #include "app/labelmouse.h"
 #include "app/navprofile.h"
 #include "app/recordtextvalidator.h"
+#include "datafiles/settingsfile.h"
+#include "platform/messagebox.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -27,6 +29,21 @@ constexpr int kArrowSize = 384;  // twips
 constexpr int kArrowLeft[4] = {552, 1260, 1908, 1260};
 constexpr int kArrowTop[4] = {1608, 1020, 1608, 2220};
 constexpr const char* kNudgeIndexProperty = "xevNudgeIndex";
+
+// A typed window size: true with its pixels when it is a number in the sane
+// range of a stored size.
+bool typedWindowSize(const QString& text, double& pixels) {
+  if (!IsNumeric(text)) return false;
+  pixels = Val(text);  // a numeric text that passed IsNumeric fits a Double
+  return pixels >= kMinWindowPixels && pixels <= kMaxWindowPixels;
+}
+
+QString windowSizeMessage(int box) {
+  return QStringLiteral("The window %1 must be a number of pixels from %2 to %3.")
+      .arg(box == 0 ? QStringLiteral("width") : QStringLiteral("height"))
+      .arg(kMinWindowPixels)
+      .arg(kMaxWindowPixels);
+}
 
 // Arrow `index` of the page: 0 left, 1 up, 2 right, 3 down.
 QPixmap nudgeArrow(int index, int sizePx = 48) {
@@ -56,7 +73,7 @@ QPixmap nudgeArrow(int index, int sizePx = 48) {
 // the pointer leaves it, so no release would ever reach the arrow.
 class NudgeRelease : public QObject {
  public:
-  explicit NudgeRelease(Form1* f) : QObject(f), form_(f) {}
+  explicit NudgeRelease(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject*, QEvent* event) override {
     if (form_->NudgeHeld &&
         (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Leave ||
@@ -73,8 +90,6 @@ class NudgeRelease : public QObject {
 void Form1::buildMoveControls(Designer& d) {
   MoveControls = d.frame(this, "MoveControls", "Move Controls", 2244, 1032, 2925, 3375);
   setBackColor(MoveControls, kPageColor);
-  auto* title = d.label(MoveControls, "MoveControlsTitle", -1, "Move Controls", 90, 45, 2745, 270, 9.75);
-  title->setAlignment(Qt::AlignCenter);
   const char* captions[2] = {"Width", "Height"};
   for (int i = 0; i < 2; ++i) {
     Label16[std::size_t(i)] = d.label(MoveControls, "Label16", i, captions[i], 240 + 1320 * i, 345, 1125, 240);
@@ -168,10 +183,19 @@ void Form1::Image2_MouseUp(int) {
 void Form1::Command6_Click(int Index) {
   auto& l = st.layout;
   if (Index == 0) {
+    // The typed size must be one a window can have, or the next start would
+    // lay the window out at none.
+    double pixels[2] = {0, 0};
+    for (int i : {0, 1})
+      if (!typedWindowSize(Text5[std::size_t(i)]->text(), pixels[i])) {
+        MsgBox(windowSizeMessage(i), kOkOnly);
+        Text5[std::size_t(i)]->setFocus();
+        return;
+      }
     if (l.FitFactorX == 1 && l.FitFactorY == 1) {
       // Untouched by the arrows: the fit follows the typed window size.
-      l.FitFactorX = Sng(Val(Text5[0]->text()) / kDesignWidthPx);
-      l.FitFactorY = Sng(Val(Text5[1]->text()) / kDesignHeightPx);
+      l.FitFactorX = Sng(pixels[0] / kDesignWidthPx);
+      l.FitFactorY = Sng(pixels[1] / kDesignHeightPx);
     }
   } else if (Index == 1) {
     Text5[0]->setText("550");
@@ -181,7 +205,7 @@ void Form1::Command6_Click(int Index) {
   } else {
     return;
   }
-  SaveCompany();
+  if (!SaveCompany()) return;  // not written: the page stays for another try
   MoveControls->hide();
   Text14->setFocus();
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr int kErrObjectNotSet = 91;
 constexpr double kAutoFitWidthPx = 1280;  // the screen the design fills at factor 1
 constexpr double kAutoFitHeightPx = 742;
+// The window the design fills at fit 1.0, frame and menu included (pixels).
+constexpr QSize kDesignWindowPx(550, 750);
 
 QWidget* widgetOf(const ControlEntry& e) {
   if (!e.widget) throw VbError(kErrObjectNotSet, "Object variable or With block variable not set");
@@ -65,11 +67,12 @@ void layoutStatement(F&& statement) {
   }
 }
 
-// Screen size in pixels of the design density (96 dpi).
-QSize screenDevicePixels(const QWidget* w) {
-  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!s) return QSize(int(kAutoFitWidthPx), int(kAutoFitHeightPx));
-  return s->geometry().size() * s->devicePixelRatio();
+// The window's frame and menu bar: what its outer size holds beyond the
+// client area. The frame is known once a window manager has framed the
+// window; offscreen there is none.
+QSize decorations(const Form1& f) {
+  const QSize frame = f.frameGeometry().size() - f.geometry().size();
+  return QSize(std::max(0, frame.width()), std::max(0, frame.height()) + f.menuBarHeight());
 }
 }  // namespace
 
@@ -106,17 +109,42 @@ void Form1::takeDesignSnapshot() {
   }
 }
 
+void Form1::setOuterSize(const QSize& outer) {
+  const QSize inner = outer - decorations(*this) + QSize(0, menuBarHeight());
+  setFixedSize(std::max(1, inner.width()), std::max(menuBarHeight() + 1, inner.height()));
+  layOutMenuAndClient();
+  // The picture covers the client area of the window's own size; a page
+  // that widens the window for a while stands beside it, not on it.
+  bezelArea_ = ClientArea->size();
+}
+
+QSizeF Form1::bezelStretch() const {
+  const QSize design = kDesignWindowPx - decorations(*this);
+  const QSize client = bezelArea_.isEmpty() ? ClientArea->size() : bezelArea_;
+  if (design.width() <= 0 || design.height() <= 0) return QSizeF(1, 1);
+  return QSizeF(double(client.width()) / design.width(), double(client.height()) / design.height());
+}
+
 void Form1::Adjust_Screen_To_Resolution(Single& siScaleFactorX, Single& siScaleFactorY) {
   const double wantedWidth = Val(Text5[0]->text());
   const double wantedHeight = Val(Text5[1]->text());
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-  const QSize device = screenDevicePixels(this);
-  st.layout.ScreenPixX = CLng(double(device.width()) * tx / kDesignTwipsPerPixel);
-  st.layout.ScreenPixY = CLng(double(device.height()) * ty / kDesignTwipsPerPixel);
-  if (siScaleFactorX == 0) siScaleFactorX = Sng(st.layout.ScreenPixX / kAutoFitWidthPx);
-  if (siScaleFactorY == 0) siScaleFactorY = Sng(st.layout.ScreenPixY / kAutoFitHeightPx);
-  // The window keeps its size in device pixels; only the controls follow the factors.
-  setFixedSize(twipsToPixels(wantedWidth * tx, tx), twipsToPixels(wantedHeight * ty, ty));
+  const ScreenArea screen = screenArea(this);
+  st.layout.ScreenPixX = CLng(double(screen.size.width()) * tx / kDesignTwipsPerPixel);
+  st.layout.ScreenPixY = CLng(double(screen.size.height()) * ty / kDesignTwipsPerPixel);
+  // The window keeps its size in device pixels; only the controls follow the
+  // factors. A window fitted automatically never reaches past the screen's
+  // free area.
+  QSize outer(twipsToPixels(wantedWidth * tx, tx), twipsToPixels(wantedHeight * ty, ty));
+  const bool automatic = siScaleFactorX == 0 || siScaleFactorY == 0;
+  if (automatic && screen.available.isValid()) outer = outer.boundedTo(screen.available.size());
+  setOuterSize(outer);
+  // The automatic fit follows the screen, but never lays the head out
+  // larger than the picture is stretched over the window, or the keys would
+  // leave their places on it and the lower keys the window.
+  const QSizeF stretch = bezelStretch();
+  if (siScaleFactorX == 0) siScaleFactorX = Sng(std::min(st.layout.ScreenPixX / kAutoFitWidthPx, stretch.width()));
+  if (siScaleFactorY == 0) siScaleFactorY = Sng(std::min(st.layout.ScreenPixY / kAutoFitHeightPx, stretch.height()));
   st.layout.NormalWidth = windowWidthTwips();
   Resize_For_Resolution(siScaleFactorX, siScaleFactorY);
 }
@@ -124,7 +152,7 @@ void Form1::Adjust_Screen_To_Resolution(Single& siScaleFactorX, Single& siScaleF
 void Form1::Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY) {
   const Single fx = siScaleFactorX, fy = siScaleFactorY;
   if (st.layout.ScreenPixX >= st.layout.ScreenPixY) move(0, 0);  // landscape: top-left corner
-  update();  // the bezel is drawn stretched over the client area
+  ClientArea->update();  // the bezel is drawn stretched over the client area
   st.layout.ScaleY = fy;
   st.layout.ScaleX = fx;
   const auto& g = designGeometry;
@@ -188,9 +216,11 @@ void Form1::Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY) 
   }
 }
 
-void Form1::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  paintBezel(p, size(), st.layout.ScaleX, st.layout.ScaleY);
+void Form1::paintClientArea(QPainter& p) {
+  // The bezel picture is stretched over the whole client area; the controls
+  // lie on it by their fit factors.
+  const QSizeF stretch = bezelStretch();
+  paintBezel(p, bezelArea_.isEmpty() ? ClientArea->size() : bezelArea_, stretch.width(), stretch.height());
 }
 
 }  // namespace xev

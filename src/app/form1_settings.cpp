@@ -1,11 +1,10 @@
 // Saving the company settings (CIinfo.qtz) and the settings-password file
 // (XEVPassword.qtz), with their shared copies in the shared settings folder
 // when per-aircraft folders are on.
-#include <QSignalBlocker>
-
 #include "app/form1.h"
 #include "app/programprinter.h"
 #include "app/settingsbinding.h"
+#include "datafiles/recordwriter.h"
 #include "datafiles/settingspassword.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/configurationpage.h"
@@ -63,30 +62,73 @@ SettingsRecord settingsRecordFromPages(const Form1& f) {
   return rec;
 }
 
-void Form1::SaveCompany() {
-  // 1. The settings-password file, always in the program folder.
-  files.channel(files.FileNumber("XEVPassword")).close();
-  const bool perAC = perAircraftFolders(*this);
-  const QString mainFolder = perAC ? files.folders.programFolder : settingsFolder(*this);
+namespace {
+
+// The company settings as the pages now stand, taken into their variables as
+// the save does, and the files that hold them: the settings folder's
+// CIinfo.qtz, and the shared copy where one exists.
+std::vector<FileToWrite> takeCompanySettings(Form1& f) {
+  f.files.channel(f.files.FileNumber("CIinfo")).close();
+  const bool perAC = perAircraftFolders(f);
+  // A missing settings file is created rather than failing the save, so
+  // that a first save on a fresh installation keeps what the crew entered.
+  const QString mainFolder = perAC ? f.files.folders.programFolder : settingsFolder(f);
+
+  SettingsState& s = f.st.settings;
+  s.PortalUser = f.Text1[7]->text();
+  s.SuppressNegPA = checkValue(f.Check1[0]);
+  s.MetricUnits = checkValue(f.Check1[1]);
+  s.Landing80 = checkValue(f.Check1[2]);
+  s.CGinMAC = checkValue(f.Check1[3]);
+  s.MailLogoURL = f.Text7[1]->text();
+  s.LogoPicture = f.Text7[0]->text();
+  s.SettingsText[11] = Format(double(s.LastMsgIndex), u"0");
+  s.SettingsText[12] = s.MailLogoURL;
+  s.SettingsText[13] = s.LogoPicture;
+  s.SettingsText[14] = s.PrinterName;
+
+  const SettingsRecord rec = settingsRecordFromPages(f);
+  std::vector<FileToWrite> out{{joinPath(mainFolder, kSettingsFile), settingsRecordLine(rec), true}};
+  const QString shared = joinPath(f.xevproFolder, kSettingsFile);
+  if (perAC && !f.xevproFolder.isEmpty() && FileExists(shared))
+    out.push_back({shared, sharedSettingsRecordLine(rec, f.st.aircraft.ACName[4]), true});
+  return out;
+}
+
+// The settings-password file (always in the program folder when per-aircraft
+// folders are on) and its shared copy where one exists, with `stored` as the
+// settings password.
+std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
+  f.files.channel(f.files.FileNumber("XEVPassword")).close();
+  const bool perAC = perAircraftFolders(f);
+  const QString mainFolder = perAC ? f.files.folders.programFolder : settingsFolder(f);
+  const SettingsState& s = f.st.settings;
+  const PasswordValues values = {stored, s.pwReserved2, f.AirportID->text(), s.pwReserved4,
+                                 fitFactorText(f.st.layout.FitFactorX), fitFactorText(f.st.layout.FitFactorY)};
+  std::vector<FileToWrite> out{{joinPath(mainFolder, kPasswordFile), passwordFileText(values), true}};
+  const QString shared = joinPath(f.xevproFolder, kPasswordFile);
+  if (perAC && !f.xevproFolder.isEmpty() && FileExists(shared))
+    out.push_back({shared, sharedPasswordFileText(values), true});
+  return out;
+}
+
+}  // namespace
+
+bool Form1::SaveCompany() {
   SettingsState& s = st.settings;
-  s.settingsPasswordStored = settingsPasswordToStore(Text1[17]->text(), s.settingsPasswordStored);
-  {
-    // The box shows the stored form from now on; that is no edit.
-    const QSignalBlocker quiet(Text1[17]);
-    Text1[17]->setText(s.settingsPasswordStored);
-  }
-  const PasswordValues values = {s.settingsPasswordStored, s.pwReserved2, AirportID->text(),
-                                 s.pwReserved4, fitFactorText(st.layout.FitFactorX),
-                                 fitFactorText(st.layout.FitFactorY)};
-  writeSettingsFile(joinPath(mainFolder, kPasswordFile), passwordFileText(values));
-
-  // 2. Its shared copy, only where one already exists.
-  const QString sharedPassword = joinPath(xevproFolder, kPasswordFile);
-  if (perAC && !xevproFolder.isEmpty() && FileExists(sharedPassword))
-    writeSettingsFile(sharedPassword, sharedPasswordFileText(values));
-
-  // 3.
-  CompanyInfoSave();
+  // 1-3. Both settings files, with their shared copies, are written together:
+  //      none is replaced unless all of them could be written.
+  QString stored;
+  const bool written = saveOrReport([&] {
+    stored = settingsPasswordToStore(Text1[17]->text(), s.settingsPasswordStored, RemovePassword->isChecked());
+    std::vector<FileToWrite> toWrite = passwordFiles(*this, stored);
+    for (FileToWrite& f : takeCompanySettings(*this)) toWrite.push_back(std::move(f));
+    writeWholeFiles(toWrite);
+  });
+  files.channel(files.FileNumber("CIinfo")).close();
+  if (!written) return false;  // the page stays, Save lit, for another try
+  s.settingsPasswordStored = stored;
+  showSettingsPasswordState();
 
   // 4. The stored printer becomes the program's when it is installed.
   selectProgramPrinter(s.PrinterName);
@@ -104,34 +146,13 @@ void Form1::SaveCompany() {
   Framesoff();
   SetNavButton("0");
   showAtPagePosition(NewFirstFrame);
+  return true;
 }
 
-void Form1::CompanyInfoSave() {
+bool Form1::CompanyInfoSave() {
+  const bool written = saveOrReport([&] { writeWholeFiles(takeCompanySettings(*this)); });
   files.channel(files.FileNumber("CIinfo")).close();
-  const bool perAC = perAircraftFolders(*this);
-  // A missing settings file is created rather than failing the save, so
-  // that a first save on a fresh installation keeps what the crew entered.
-  const QString mainFolder = perAC ? files.folders.programFolder : settingsFolder(*this);
-
-  SettingsState& s = st.settings;
-  s.PortalUser = Text1[7]->text();
-  s.SuppressNegPA = checkValue(Check1[0]);
-  s.MetricUnits = checkValue(Check1[1]);
-  s.Landing80 = checkValue(Check1[2]);
-  s.CGinMAC = checkValue(Check1[3]);
-  s.MailLogoURL = Text7[1]->text();
-  s.LogoPicture = Text7[0]->text();
-  s.SettingsText[11] = Format(double(s.LastMsgIndex), u"0");
-  s.SettingsText[12] = s.MailLogoURL;
-  s.SettingsText[13] = s.LogoPicture;
-  s.SettingsText[14] = s.PrinterName;
-
-  const SettingsRecord rec = settingsRecordFromPages(*this);
-  writeSettingsFile(joinPath(mainFolder, kSettingsFile), settingsRecordLine(rec));
-  const QString shared = joinPath(xevproFolder, kSettingsFile);
-  if (perAC && !xevproFolder.isEmpty() && FileExists(shared))
-    writeSettingsFile(shared, sharedSettingsRecordLine(rec, st.aircraft.ACName[4]));
-  files.channel(files.FileNumber("CIinfo")).close();
+  return written;
 }
 
 }  // namespace xev

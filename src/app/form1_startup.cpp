@@ -11,6 +11,7 @@
 #include "app/programprinter.h"
 #include "app/startupreads.h"
 #include "datafiles/aircraftlist.h"
+#include "datafiles/recordwriter.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/configurationpage.h"
 #include "platform/clock.h"
@@ -73,6 +74,9 @@ void Form1::Form_Load() {
   Warning->setText(QStringLiteral("W\nA\nR\nN"));  // 22
   folders.ACFolder = aircraftFolder(folders.DataFolder, st.settings.PerACFolders,  // 23
                                     st.aircraft.currentType());
+  // A save killed between writing and renaming its files left temporaries.
+  for (const QString& folder : {folders.programFolder, xevproFolder, folders.DataFolder, folders.ACFolder})
+    removeLeftoverTemporaryFiles(folder);
 
   // 24: the aircraft's weight-and-balance definition; channels 1 and 2 are
   //     done with. Drawing the first station page (wbpages 1, 0) belongs to

@@ -30,7 +30,7 @@ void selectListText(QListWidget* list, const QString& text) {
 }
 
 // Fields of the first reading that only it may set (step 13).
-void applyFirstSettings(Form1& f, const SettingsRecord& rec) {
+void applyFirstSettings(Form1& f, StartupStatements& run, const SettingsRecord& rec) {
   SettingsState& s = f.st.settings;
   f.Text1[12]->setText(rec.name);
   f.Text1[8]->setText(rec.email);
@@ -42,7 +42,7 @@ void applyFirstSettings(Form1& f, const SettingsRecord& rec) {
   s.PerACFolders = rec.perACFolders;
   f.files.folders.DataFolder = rec.dataFolder;
   s.FRATName = fratNameFrom(rec.text(10));
-  s.LastMsgIndex = lastMsgIndexFrom(rec.text(11));
+  run([&] { s.LastMsgIndex = lastMsgIndexFrom(rec.text(11)); });
   s.LogoPicture = rec.text(13);
   s.MailLogoURL = rec.text(12);
   f.Text7[0]->setText(isUnsetSettingText(s.LogoPicture) ? QString() : s.LogoPicture);
@@ -67,27 +67,40 @@ std::function<Channel&()> openPasswordFile(Form1& f, StartupStatements& run) {
   return [&f, channel]() -> Channel& { return f.files.channel(channel); };
 }
 
+// Reads the next record as a screen-fit factor. Only a value the file holds
+// counts: a missing record (a short or missing file, or a start without a
+// printer, whose handler also leaves "0") keeps the factor, so that the
+// design fit 1.0 the screen-size boxes set stays. An empty value keeps it
+// too; one outside the sane range is replaced by the design fit with the
+// handler's message.
+void readFitFactor(StartupStatements& run, const std::function<Channel&()>& pwFile, Single& factor) {
+  QString& pw = run.PwFileValue;
+  if (!run([&] { readPasswordRecord(pwFile(), pw); })) return;
+  run([&] {
+    if (pw.isEmpty()) return;
+    factor = kDesignFitFactor;
+    factor = fitFactorFrom(pw);
+  });
+}
+
 }  // namespace
 
 void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   SettingsState& s = f.st.settings;
   QString& pw = run.PwFileValue;
   const auto pwFile = openPasswordFile(f, run);
-  run([&] { readFirstPasswordRecord(pwFile(), pw); });
-  run([&] {
-    s.settingsPasswordStored = pw;
-    f.Text1[17]->setText(pw);
-  });
-  run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { s.pwReserved2 = pw; });
+  // A record that is missing (a short or missing file) sets nothing: the
+  // handler's "0" is no password and no screen fit.
+  if (run([&] { readFirstPasswordRecord(pwFile(), pw); }))
+    run([&] { s.settingsPasswordStored = pw; });
+  run([&] { f.showSettingsPasswordState(); });  // the box never shows what is stored
+  if (run([&] { readPasswordRecord(pwFile(), pw); })) run([&] { s.pwReserved2 = pw; });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { f.AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { s.pwReserved4 = pw.size() >= kReservedPasswordMinLength ? pw : QString(); });
-  run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.st.layout.FitFactorX = fitFactorFrom(pw); });
-  run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.st.layout.FitFactorY = fitFactorFrom(pw); });
+  readFitFactor(run, pwFile, f.st.layout.FitFactorX);
+  readFitFactor(run, pwFile, f.st.layout.FitFactorY);
 }
 
 StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
@@ -101,7 +114,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
   run([&] { f.files.StripJunk(kSettingsFile, ciChannel); });
   run([&] { readSettingsRecord(f.files.channel(ciChannel), read.first); });
   applyTravellingSettings(f, read.first);
-  applyFirstSettings(f, read.first);
+  applyFirstSettings(f, run, read.first);
 
   // The settings folder; with per-aircraft folders a second reading (the
   // shared copy when there is one).
@@ -166,12 +179,19 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
   // resets the fit factors to 1.0 whenever the text changes.
   // Filling the boxes is a change of them: their handler sets both fit
   // factors to 1.0, so stored empty factors leave 1.0 for the first layout.
-  f.Text5[0]->setText(screenSizeText(latest.windowWidth, QStringLiteral("550")));
-  f.Text5[1]->setText(screenSizeText(latest.windowHeight, QStringLiteral("750")));
+  // A stored size that is no number of pixels in range gives the design size.
+  for (int i : {0, 1}) {
+    const QString design = i == 0 ? QStringLiteral("550") : QStringLiteral("750");
+    QString size = design;
+    run([&] { size = screenSizeText(i == 0 ? latest.windowWidth : latest.windowHeight, design); });
+    f.Text5[std::size_t(i)]->setText(size);
+  }
 
-  // Font offsets of the program folder's copy; docking.
-  f.st.layout.FontAdjust = fontAdjustFrom(read.first.fontAdjust);
-  f.st.layout.GridFontAdjust = gridFontAdjustFrom(read.first.gridFontAdjust);
+  // Font offsets of the program folder's copy (none when out of range); docking.
+  f.st.layout.FontAdjust = 0;
+  f.st.layout.GridFontAdjust = 0;
+  run([&] { f.st.layout.FontAdjust = fontAdjustFrom(read.first.fontAdjust); });
+  run([&] { f.st.layout.GridFontAdjust = gridFontAdjustFrom(read.first.gridFontAdjust); });
   s.DockingOn = latest.dockingOn;
   f.Image4->setToolTip(s.DockingOn != 0 ? QStringLiteral("Docking On") : QStringLiteral("Docking Off"));
 
@@ -181,8 +201,8 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
   if (folders.DataFolder.isEmpty()) folders.DataFolder = folders.programFolder;
 }
 
-// Step 21: the aircraft list, or six empty entries without one.
-void loadAircraftList(Form1& f, StartupStatements& run) {
+namespace {
+void fillAircraftList(Form1& f, StartupStatements& run) {
   AircraftState& ac = f.st.aircraft;
   f.List2->clear();
   auto addEntry = [&](int index) {
@@ -214,6 +234,17 @@ void loadAircraftList(Form1& f, StartupStatements& run) {
     addEntry(i);
   }
 }
+}  // namespace
+
+// Step 21: the aircraft list, or six empty entries without one.
+void loadAircraftList(Form1& f, StartupStatements& run) {
+  fillAircraftList(f, run);
+  // A stored aircraft at or past the list's end would select an empty
+  // aircraft: it is out of range, as one past the fleet tables is.
+  AircraftState& ac = f.st.aircraft;
+  if (ac.CurrentAC >= f.List2->count()) ac.CurrentAC = 0;
+}
+
 
 void loadDepartureProcedures(Form1& f, StartupStatements& run) {
   // Only with an airport list in the data folder; the runway file then
@@ -239,14 +270,8 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { f.AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] {
-    if (!pw.isEmpty()) f.st.layout.FitFactorX = fitFactorFrom(pw);
-  });
-  run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] {
-    if (!pw.isEmpty()) f.st.layout.FitFactorY = fitFactorFrom(pw);
-  });
+  readFitFactor(run, pwFile, f.st.layout.FitFactorX);
+  readFitFactor(run, pwFile, f.st.layout.FitFactorY);
 }
 
 }  // namespace xev

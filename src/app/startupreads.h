@@ -22,12 +22,15 @@ class StartupStatements {
  public:
   QString PwFileValue;  // the settings-password value last read
 
+  // Runs one statement; false when it failed (and was handled).
   template <typename F>
-  void operator()(F&& statement) {
+  bool operator()(F&& statement) {
     try {
       statement();
+      return true;
     } catch (const VbError& e) {
       handle(e);
+      return false;
     }
   }
 

@@ -249,7 +249,7 @@ void FRATPage::layOutPage() {
     pageWidth = screenWidth - f_.st.layout.NormalWidth - kPageGap;
     for (QPushButton* b : Command12) b->hide();
   }
-  FRATFrame->setGeometry(px(pageLeft), 0, std::max(0, px(pageWidth)), f_.height());
+  FRATFrame->setGeometry(px(pageLeft), 0, std::max(0, px(pageWidth)), f_.ClientArea->height());
   FRATFrame->show();
   const double gridLeft = twipsX(FRATGrid->x());
   const double gridWidth = pageWidth / 2;

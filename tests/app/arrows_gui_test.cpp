@@ -30,7 +30,7 @@ TEST_F(KeysFixture, UpperArrowMakesItLargerAndKeepsTheScreenFitPageOnTop) {
   // The menu is put back without being raised over the page opened on it.
   EXPECT_TRUE(isShown(form->MoveControls));
   const QPoint inside = form->MoveControls->geometry().center();
-  EXPECT_TRUE(form->MoveControls->isAncestorOf(form->childAt(inside)) || form->childAt(inside) == form->MoveControls);
+  EXPECT_TRUE(form->MoveControls->isAncestorOf(form->ClientArea->childAt(inside)) || form->ClientArea->childAt(inside) == form->MoveControls);
 }
 
 TEST_F(KeysFixture, OnTheResultsPageTheArrowsSizeTheGrid) {

@@ -6,8 +6,10 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QWidget>
+#include <tuple>
 
 #include "app/departurepage.h"
+#include "absurdnumbers.h"
 #include "app/navprofile.h"
 #include "shellfixture.h"
 #include "support/pagelook.h"
@@ -51,6 +53,36 @@ TEST_F(DepartureTest, FeetPerNauticalMileGiveGrossAndNet) {
   page().GrossGradient->setText("5");  // a gross gradient typed directly
   EXPECT_EQ(page().RequiredGradient->text(), "3.8");
 }
+
+// Numbers no Double holds, or absurd ones, typed into any box of the page:
+// the page works on (an overflow gives no gradient) instead of an error
+// leaving the change handler.
+using testing::AbsurdNumber;
+
+class DepartureBoxes : public DepartureTest, public ::testing::WithParamInterface<std::tuple<AbsurdNumber, bool>> {};
+
+TEST_P(DepartureBoxes, TakeAbsurdNumbersWithoutFailing) {
+  const auto& [entry, obstacle] = GetParam();
+  if (obstacle) page().Command5->click();
+  for (QLineEdit* box : {page().FtNMGradient, page().GrossGradient, page().DPtop}) {
+    page().FtNMGradient->setText("200");
+    page().DPtop->setText("10000");
+    EXPECT_NO_THROW(box->setText(entry.text)) << box->objectName().toStdString();
+  }
+  page().FtNMGradient->setText("300");  // and the page still works
+  if (obstacle) {
+    page().DPtop->setText("6000");
+    EXPECT_EQ(page().RequiredGradient->text(), "5.0");
+  } else {
+    EXPECT_EQ(page().GrossGradient->text(), "4.9");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DepartureBoxes, ::testing::Combine(::testing::ValuesIn(testing::kAbsurdNumbers), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "ObstacleMode" : "ProcedureMode");
+                         });
 
 TEST_F(DepartureTest, ObstacleModeGivesHeightOverDistance) {
   page().FtNMGradient->setText("200");

@@ -4,6 +4,7 @@
 // crew turns elsewhere. Test scripts stand in for the outside programs.
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -72,7 +73,6 @@ TEST_F(WaysOut, UpdateWaitsForTheSettingsPassword) {
   installScript("XEV_Update.sh", "update-ran");
   Form1& f = started();
   f.st.settings.settingsPasswordStored = hashSettingsPassword("hangar7");
-  f.Text1[17]->setText(f.st.settings.settingsPasswordStored);
   f.AboutXEV_Click();
   f.ExitXEV_Click(0);
   EXPECT_FALSE(isShown(f.AboutAppBox));
@@ -93,7 +93,13 @@ TEST_F(WaysOut, TheAboutBoxOpensFromTheWindowsItemAndClosesOnAPressElsewhere) {
   Form1& f = started();
   ASSERT_NE(f.AboutXEV, nullptr);
   EXPECT_EQ(f.AboutXEV->text(), "Update Info");
-  f.AboutXEV->trigger();
+  // The item stands on the window's menu bar, above the bezel, not in a
+  // context menu nobody finds.
+  EXPECT_EQ(f.MenuBar->actions(), QList<QAction*>{f.AboutXEV});
+  EXPECT_NE(f.contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_TRUE(isShown(f.MenuBar));
+  EXPECT_EQ(f.MenuBar->geometry().bottom() + 1, f.ClientArea->y());
+  QTest::mouseClick(f.MenuBar, Qt::LeftButton, {}, f.MenuBar->actionGeometry(f.AboutXEV).center());
   EXPECT_TRUE(isShown(f.AboutAppBox));
   EXPECT_TRUE(isShown(f.AboutText));
   EXPECT_TRUE(f.AboutText->text().startsWith("XEV-Pro v5.1.2.0"));
@@ -105,7 +111,7 @@ TEST_F(WaysOut, TheAboutBoxOpensFromTheWindowsItemAndClosesOnAPressElsewhere) {
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, inBox);
   EXPECT_TRUE(isShown(f.AboutAppBox));
   // A press on a bezel key elsewhere closes it.
-  const QPoint onKey = f.NavButton[3]->geometry().center();
+  const QPoint onKey = f.NavButton[3]->mapTo(&f, f.NavButton[3]->rect().center());
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, onKey);
   EXPECT_FALSE(isShown(f.AboutAppBox));
 

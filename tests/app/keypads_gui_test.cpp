@@ -93,7 +93,7 @@ TEST_F(KeysFixture, KeypadKeysSitAtTheirDesignPlacesWithoutOverlap) {
   keys.push_back(form->ExitProgram);
   keys.push_back(form->Warning);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_TRUE(form->rect().contains(keys[i]->geometry())) << keys[i]->objectName().toStdString();
+    EXPECT_TRUE(form->ClientArea->rect().contains(keys[i]->geometry())) << keys[i]->objectName().toStdString();
     for (std::size_t j = i + 1; j < keys.size(); ++j)
       EXPECT_FALSE(keys[i]->geometry().intersects(keys[j]->geometry()))
           << keys[i]->objectName().toStdString() << " / " << keys[j]->objectName().toStdString();

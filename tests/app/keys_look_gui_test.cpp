@@ -55,7 +55,7 @@ TEST_F(KeysFixture, PrinterPageAndAboutBox) {
   saveShot(form.get(), "keys-printer.png");
   form->AboutText->setText("XEV-Pro v5.1.2.0\r\nExample Avionics Software\r\nwww.example.com");
   form->AboutXEV_Click();
-  EXPECT_TRUE(form->rect().contains(form->AboutAppBox->geometry()));
+  EXPECT_TRUE(form->ClientArea->rect().contains(form->AboutAppBox->geometry()));
   saveShot(form.get(), "keys-about.png");
 }
 

@@ -4,6 +4,7 @@
 // saved there as a PNG for a person to look at.
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 
 #include "shellfixture.h"
@@ -40,7 +41,7 @@ TEST_P(MainMenuLookTest, CaptionsFitAndNothingOverlaps) {
   layOut(row.factor, row.factor, row.width, row.height);
   toMainMenu();
   form->SetNavButton("A1C3");
-  EXPECT_EQ(form->size(), QSize(QString(row.width).toInt(), QString(row.height).toInt()));
+  EXPECT_EQ(form->frameGeometry().size(), QSize(QString(row.width).toInt(), QString(row.height).toInt()));
 
   for (auto* key : form->NavButton) expectCaptionFits(key);
   for (auto* key : form->LeftSide) expectCaptionFits(key);
@@ -58,13 +59,9 @@ TEST_P(MainMenuLookTest, CaptionsFitAndNothingOverlaps) {
       EXPECT_FALSE(b->geometry().intersects(buttons[j]->geometry()))
           << b->objectName().toStdString() << " / " << buttons[j]->objectName().toStdString();
   }
-  EXPECT_TRUE(form->rect().contains(form->NewFirstFrame->geometry()));
+  EXPECT_TRUE(form->ClientArea->rect().contains(form->NewFirstFrame->geometry()));
 
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) {
-    QDir().mkpath(dir);
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath(QString("mainmenu-%1.png").arg(row.name))));
-  }
+  testing::saveScreenshot(form.get(), QString("mainmenu-%1.png").arg(row.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainMenuLookTest, ::testing::ValuesIn(kLooks),
@@ -120,6 +117,66 @@ TEST_F(ShellFixture, AircraftPageShowsWholeLines) {
     QDir().mkpath(dir);
     EXPECT_TRUE(form->grab().save(QDir(dir).filePath("aircraft.png")));
   }
+}
+
+}  // namespace
+}  // namespace xev
+
+namespace xev {
+namespace {
+
+// Pixels of `image` within `area` that differ from `background`: the text
+// drawn there.
+int inkIn(const QImage& image, const QRect& area, const QColor& background) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixelColor(x, y) != background) ++ink;
+  return ink;
+}
+
+// Frames with a design caption show it as their title; the splash shows the
+// product name in its middle for its five seconds, not an empty box.
+struct CaptionRow {
+  const char* name;
+  QFrame* Form1::*frame;
+  const char* caption;
+  QRect titleArea;  // where the title's text lies in the frame (pixels)
+};
+
+const CaptionRow kCaptions[] = {
+    {"UserInformation", &Form1::CompanyInfo, "User Information", QRect(8, 0, 100, 11)},
+    {"PasswordPrompt", &Form1::PasswordFrame, "Password Required", QRect(8, 0, 100, 11)},
+    {"Splash", &Form1::BlankFrame, "XEV-Pro", QRect(120, 100, 130, 50)},
+};
+
+class FrameCaption : public ShellFixture, public ::testing::WithParamInterface<CaptionRow> {};
+
+TEST_P(FrameCaption, ShowsItAsTheTitle) {
+  const CaptionRow& row = GetParam();
+  layOut();
+  QFrame* frame = form.get()->*row.frame;
+  EXPECT_EQ(frame->accessibleName(), row.caption);
+  form->showAtPagePosition(frame);
+  const QImage image = frame->grab().toImage();
+  const QColor background = frame->palette().color(QPalette::Window);
+  EXPECT_GT(inkIn(image, row.titleArea, background), 20) << "no caption drawn";
+  testing::saveScreenshot(form.get(), QString("caption-%1.png").arg(row.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameCaption, ::testing::ValuesIn(kCaptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The main menu's caption is the product name, but its first row of buttons
+// lies over the corner where the title would stand: no clipped line of text
+// shows above them.
+TEST_F(ShellFixture, TheMainMenusButtonsCoverItsCaption) {
+  layOut();
+  toMainMenu();
+  EXPECT_EQ(form->NewFirstFrame->accessibleName(), "XEV-Pro");
+  const QImage image = form->NewFirstFrame->grab().toImage();
+  const QColor background = form->NewFirstFrame->palette().color(QPalette::Window);
+  EXPECT_EQ(inkIn(image, QRect(8, 0, 100, 3), background), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The screen-fit page: opened and closed by the corner hot spot, arrows that
 // nudge the fit factors (repeating only while held), Save and Default that
 // store the fit in the settings-password file, and the docking switch.
+#include <QPointer>
+
 #include "app/designer.h"
 #include "app/navprofile.h"
 #include "datafiles/datafiles.h"
@@ -109,7 +111,7 @@ TEST_F(MoveControlsPage, SaveDerivesTheFactorsFromATypedSize) {
   EXPECT_FALSE(isShown(form->MoveControls));
   EXPECT_TRUE(isShown(form->NewFirstFrame));
   EXPECT_EQ(form->focusWidget(), form->Text14);
-  EXPECT_EQ(form->size(), QSize(550, 750)) << "the typed size acts at the next start";
+  EXPECT_EQ(form->frameGeometry().size(), QSize(550, 750)) << "the typed size acts at the next start";
 }
 
 TEST_F(MoveControlsPage, NudgedFactorsAreSavedAsTheyStand) {
@@ -160,6 +162,32 @@ TEST_F(MoveControlsPage, DockingSwitchTogglesTheFlagAndItsTip) {
   form->Image4_Click();
   EXPECT_EQ(form->st.settings.DockingOn, 1);
   EXPECT_EQ(foreColor(form->NavButton[kNavKeySave]), kVbYellow);  // the flag waits for Save
+}
+
+}  // namespace
+}  // namespace xev
+
+namespace xev {
+namespace {
+
+// Closing the program with a fit arrow held: the window's own event filters
+// (the arrow's release among them) are gone before its controls are torn
+// down, so none of them runs on a window half destroyed.
+TEST_F(MoveControlsPage, TheWindowsFiltersGoBeforeItsControlsAtExit) {
+  form->Image1_Click();
+  form->Image2_MouseDown(0);
+  ASSERT_TRUE(form->NudgeHeld);
+  QList<QPointer<QObject>> filters;
+  for (QObject* f : form->findChildren<QObject*>(Form1::kWindowFilterName, Qt::FindDirectChildrenOnly))
+    filters << f;
+  ASSERT_GE(filters.size(), 2);  // the arrow's release on the window and on its page, the key preview...
+  int filtersLeft = -1;
+  QObject::connect(form->MoveControls, &QObject::destroyed, [&] {
+    filtersLeft = 0;
+    for (const QPointer<QObject>& f : filters) filtersLeft += f ? 1 : 0;
+  });
+  form.reset();
+  EXPECT_EQ(filtersLeft, 0);
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ TEST_P(PasswordGateTest, SubmitOpensOnlyWithTheRightPassword) {
 INSTANTIATE_TEST_SUITE_P(Answers, PasswordGateTest, ::testing::ValuesIn(kGate),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShellFixture, ReturnInThePasswordBoxSubmitsIt) {
+  layOut();
+  toMainMenu();
+  form->st.settings.settingsPasswordStored = hashSettingsPassword("Cockpit7");
+  form->AccessButton0_Click();
+  ASSERT_TRUE(isShown(form->PasswordFrame));
+  QTest::keyClicks(form->Text4, "Cockpit7");
+  QTest::keyClick(form->Text4, Qt::Key_Return);
+  EXPECT_FALSE(isShown(form->PasswordFrame));
+  EXPECT_EQ(form->st.shell.SettingsOK, 1);
+  EXPECT_TRUE(isShown(form->CompanyInfo));
+}
+
 TEST_F(ShellFixture, WithoutAStoredPasswordProtectedPagesOpenAtOnce) {
   layOut();
   toMainMenu();

@@ -2,9 +2,12 @@
 // geometry with the fit factors, fonts kept at their design pixel size with
 // the two offsets, and the pass's error rule.
 #include <QComboBox>
+#include <QImage>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/designer.h"
+#include "platform/twips.h"
 #include "shellfixture.h"
 
 namespace xev {
@@ -171,27 +174,64 @@ struct WindowRow {
 const WindowRow kWindows[] = {
     {"DefaultAt96Dpi", 15, "550", "750"},
     {"DefaultAt120Dpi", 12, "550", "750"},
-    {"LargerAt96Dpi", 15, "800", "1000"},
+    {"LargerAt96Dpi", 15, "800", "950"},
 };
 
-class AdjustScreenTest : public ShellFixture, public ::testing::WithParamInterface<WindowRow> {};
+class AdjustScreenTest : public ShellFixture, public ::testing::WithParamInterface<WindowRow> {
+ protected:
+  void TearDown() override {
+    setScreenArea(std::nullopt);
+    ShellFixture::TearDown();
+  }
+};
 
 TEST_P(AdjustScreenTest, WindowSizeFromTheBoxesInDevicePixels) {
   const WindowRow& row = GetParam();
   setTwipsPerPixel(row.twipsPerPixel, row.twipsPerPixel);
+  setScreenArea(ScreenArea{QSize(1280, 1024), QRect(0, 0, 1280, 984)});
   form->takeDesignSnapshot();
   form->Text5[0]->setText(row.width);
   form->Text5[1]->setText(row.height);
   Single fx = 1.25f, fy = 0;  // a stored factor and an automatic one
   form->Adjust_Screen_To_Resolution(fx, fy);
   const int w = QString(row.width).toInt(), h = QString(row.height).toInt();
-  EXPECT_EQ(form->size(), QSize(w, h));
+  // The outer size, frame and menu included (offscreen there is no frame).
+  EXPECT_EQ(form->frameGeometry().size(), QSize(w, h));
+  const QSize frame = form->frameGeometry().size() - form->size();
+  EXPECT_EQ(form->ClientArea->size(), QSize(w, h) - frame - QSize(0, form->menuBarHeight()));
   EXPECT_FLOAT_EQ(form->st.layout.NormalWidth, Single(w * row.twipsPerPixel));
   EXPECT_FLOAT_EQ(fx, 1.25f);
-  ASSERT_GT(form->st.layout.ScreenPixY, 0);
-  EXPECT_FLOAT_EQ(fy, Single(form->st.layout.ScreenPixY / 742.0)) << "0 asks for the automatic factor";
+  EXPECT_EQ(form->st.layout.ScreenPixY, qRound(1024.0 * row.twipsPerPixel / 15));
+  // 0 asks for the automatic factor: the screen's, as far as the picture
+  // stretched over the window goes.
+  EXPECT_FLOAT_EQ(fy, Single(std::min(form->st.layout.ScreenPixY / 742.0, form->bezelStretch().height())));
   EXPECT_EQ(form->st.layout.ScaleX, fx);
   EXPECT_EQ(form->st.layout.ScaleY, fy);
+}
+
+// The bezel picture is stretched over the whole client area: at the design
+// window it lies exactly under the controls laid out at fit 1.0; in a window
+// twice as large it is stretched twice, whatever the fit factors.
+TEST_F(ShellFixture, TheBezelIsStretchedOverTheWholeClientArea) {
+  layOut(1, 1, "550", "750");
+  EXPECT_EQ(form->bezelStretch(), QSizeF(1, 1));
+  layOut(1, 1, "1100", "1500");
+  // What the outer size holds beyond the client area: frame and menu bar.
+  const QSize extra = form->frameGeometry().size() - form->ClientArea->size();
+  const QSizeF stretch = form->bezelStretch();
+  EXPECT_NEAR(stretch.width(), (1100.0 - extra.width()) / (550 - extra.width()), 1e-9);
+  EXPECT_NEAR(stretch.height(), (1500.0 - extra.height()) / (750 - extra.height()), 1e-9);
+  // The middle of the screen glass, where the stretched picture puts it.
+  const QImage art = form->ClientArea->grab().toImage();
+  const QPointF glass((1185 + 5550 / 2) / 15.0 * stretch.width(), (780 + 3855 / 2) / 15.0 * stretch.height());
+  EXPECT_LT(art.pixelColor(glass.toPoint()).lightness(), 20);
+}
+
+// The right-hand arrow keys stand at their design places and sizes.
+TEST_F(ShellFixture, TheArrowImagesStandAtTheirDesignPlaces) {
+  layOut();
+  EXPECT_EQ(form->RightSide[0]->geometry(), Designer::designRect(7236, 1248, 456, 348));
+  EXPECT_EQ(form->RightSide[5]->geometry(), Designer::designRect(7236, 4056, 456, 348));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AdjustScreenTest, ::testing::ValuesIn(kWindows),

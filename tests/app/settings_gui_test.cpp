@@ -1,6 +1,7 @@
 // The User Information page and saving the settings: change handlers that
 // light Save, text refused at entry, the settings password kept as a hash,
 // and what SaveCompany writes to the settings files and their shared copies.
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,26 +136,74 @@ TEST_F(Settings, PasswordBoxesEchoNothing) {
   EXPECT_EQ(f.Text1[6]->echoMode(), QLineEdit::Password);
 }
 
-TEST_F(Settings, ANewSettingsPasswordIsSavedAsAHashAndKeptAsItIs) {
+TEST_F(Settings, ANewSettingsPasswordIsSavedAsAHashAndTheBoxNeverShowsIt) {
   copyAllDemo();
   Form1& f = start();
+  EXPECT_EQ(f.Text1[17]->placeholderText(), "(none)");
+  EXPECT_FALSE(isShown(f.RemovePassword));
   f.Text1[17]->setText("Chief7");
-  f.SaveCompany();
+  ASSERT_TRUE(f.SaveCompany());
   const QString stored = readPasswords(program.path())[0];
   EXPECT_TRUE(isHashedSettingsPassword(stored));
   EXPECT_TRUE(settingsPasswordMatches("Chief7", stored));
   EXPECT_FALSE(settingsPasswordMatches("chief7", stored));
   EXPECT_EQ(f.st.settings.settingsPasswordStored, stored);
-  EXPECT_EQ(f.Text1[17]->text(), stored);  // the box never holds the clear text
+  EXPECT_EQ(f.Text1[17]->text(), "");  // neither the clear text nor the hash
+  EXPECT_EQ(f.Text1[17]->placeholderText(), "(password set)");
 
-  f.SaveCompany();  // unchanged box: the same hash
+  f.SaveCompany();  // an empty box keeps the password as it is
   EXPECT_EQ(readPasswords(program.path())[0], stored);
 
   Form1& again = start();
   EXPECT_EQ(again.st.settings.settingsPasswordStored, stored);
-  again.Text1[17]->clear();  // an empty box removes the password
+  EXPECT_EQ(again.Text1[17]->text(), "");
   again.SaveCompany();
+  EXPECT_EQ(readPasswords(program.path())[0], stored);
+  // The page says how to remove it: the "Remove password" box, shown while
+  // a password is set.
+  again.st.shell.SettingsOK = 1;
+  again.AccessButton0_Click();
+  ASSERT_TRUE(isShown(again.RemovePassword));
+  EXPECT_EQ(again.RemovePassword->text(), "Remove password");
+  again.RemovePassword->setChecked(true);
+  EXPECT_EQ(foreColor(again.NavButton[kSaveKey]), kVbYellow);
+  ASSERT_TRUE(again.SaveCompany());
   EXPECT_EQ(readPasswords(program.path())[0], "");
+  EXPECT_EQ(again.st.settings.settingsPasswordStored, "");
+  EXPECT_FALSE(again.RemovePassword->isChecked());
+  EXPECT_TRUE(again.RemovePassword->isHidden());
+}
+
+// The lock-out once reported: after the right password the caret stood in
+// the password box, which showed the stored hash; a keypad press added to
+// it, and the next Save stored a password nobody knew.
+TEST_F(Settings, AKeypadPressAfterThePasswordCannotLockTheSettings) {
+  copyDemo("CIinfo.qtz");
+  copyDemo("ACInfo.qtz");
+  write(programFile("XEVPassword.qtz"), passwordFile({hashSettingsPassword("Chief7"), "", "KXYZ", "", "", ""}));
+  Form1& f = start();
+  f.AccessButton0_Click();
+  ASSERT_TRUE(isShown(f.PasswordFrame));
+  f.Text4->setText("Chief7");
+  QTest::keyClick(f.Text4, Qt::Key_Return);  // Return submits the prompt
+  ASSERT_TRUE(isShown(f.CompanyInfo));
+  EXPECT_EQ(f.Text1[17]->text(), "");
+  EXPECT_FALSE(f.Text1[17]->hasFocus());
+  f.NumButton_Click(5);
+  f.AlphaButton_Click(1);
+  EXPECT_EQ(f.Text1[17]->text(), "");
+  f.Text1[12]->setText("Crew Name");  // an edit lights Save
+  f.NavButton_Click(kSaveKey);
+  EXPECT_TRUE(isShown(f.NewFirstFrame));
+  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+
+  // The next run still opens the settings with the password the crew knows.
+  Form1& again = start();
+  again.AccessButton0_Click();
+  ASSERT_TRUE(isShown(again.PasswordFrame));
+  again.Text4->setText("Chief7");
+  again.Command3_Click();
+  EXPECT_TRUE(isShown(again.CompanyInfo));
 }
 
 TEST_F(Settings, ALegacyClearPasswordIsAcceptedOnceAndHashedAtTheNextSave) {
@@ -231,6 +280,73 @@ TEST_F(Settings, ASaveWithoutASettingsFileCreatesIt) {
   EXPECT_EQ(readRecord(program.path()).name, "First Crew");
   EXPECT_EQ(readRecord(program.path()).windowWidth, "550");
 }
+
+// A settings file that cannot be written: one message naming it and the
+// reason, neither settings file replaced, and the page still up with Save
+// lit for another try.
+TEST_F(Settings, ASaveThatCannotWriteSaysSoAndChangesNothing) {
+  copyAllDemo();
+  Form1& f = start();
+  const QByteArray passwordBefore = read(programFile("XEVPassword.qtz"));
+  f.st.shell.SettingsOK = 1;
+  f.AccessButton0_Click();
+  QFile::remove(programFile("CIinfo.qtz"));
+  QDir().mkpath(programFile("CIinfo.qtz"));  // a folder where the file should be
+  f.Text1[12]->setText("Crew Name");
+  f.Text1[17]->setText("NewPassword1");
+  messages.shown.clear();
+  f.NavButton_Click(kSaveKey);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(QDir::toNativeSeparators(programFile("CIinfo.qtz"))))
+      << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(messages.shown[0].text.contains("Is a directory"));
+  EXPECT_EQ(read(programFile("XEVPassword.qtz")), passwordBefore);
+  EXPECT_EQ(f.st.settings.settingsPasswordStored, "");  // not saved, so not in force
+  EXPECT_TRUE(isShown(f.CompanyInfo));
+  EXPECT_EQ(saveKey(), kVbYellow);
+  EXPECT_EQ(f.Text1[17]->text(), "NewPassword1");  // kept for the next try
+}
+
+// A typed window size is refused at Save unless a window can have it; the
+// page stays and nothing is written.
+struct TypedSizeCase {
+  const char* name;
+  const char* width;
+  const char* height;
+  bool saved;
+};
+class TypedWindowSize : public Settings, public ::testing::WithParamInterface<TypedSizeCase> {};
+TEST_P(TypedWindowSize, SaveOnTheFitPageWritesOnlyASaneSize) {
+  copyAllDemo();
+  Form1& f = start();
+  const QByteArray before = read(programFile("CIinfo.qtz"));
+  f.Image1_Click();
+  f.Text5[0]->setText(GetParam().width);
+  f.Text5[1]->setText(GetParam().height);
+  messages.shown.clear();
+  QTest::mouseClick(f.Command6[0], Qt::LeftButton);
+  if (GetParam().saved) {
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(f.MoveControls->isHidden());
+    EXPECT_EQ(readRecord(program.path()).windowWidth, GetParam().width);
+  } else {
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().value(0).startsWith("The window "));
+    EXPECT_FALSE(f.MoveControls->isHidden());
+    EXPECT_EQ(read(programFile("CIinfo.qtz")), before);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TypedWindowSize,
+    ::testing::Values(TypedSizeCase{"DesignSize", "550", "750", true},
+                      TypedSizeCase{"Larger", "825", "1125", true},
+                      TypedSizeCase{"WidthBeyondADouble", "1e400", "750", false},
+                      TypedSizeCase{"WidthBeyondAnyScreen", "1e300", "750", false},
+                      TypedSizeCase{"HeightNegative", "550", "-5000", false},
+                      TypedSizeCase{"HeightNotANumber", "550", "NaN", false},
+                      TypedSizeCase{"HeightPastAnInteger", "550", "32768", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, DoubleClickOnTheFlightDateBoxEntersToday) {
   Form1& f = start();

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "screenshot.h"
 
 namespace xev::testing {
 
@@ -28,15 +29,16 @@ class ShellFixture : public ::testing::Test {
     setTwipsPerPixel(0, 0);
   }
 
-  // Snapshot, window size from the boxes, layout with the given factors.
+  // Snapshot, window size from the boxes, layout with the given factors;
+  // the window is shown first, as start-up shows it (its frame is then known).
   void layOut(Single fx = 1, Single fy = 1, const QString& width = "550", const QString& height = "750") {
     form->takeDesignSnapshot();
+    form->show();
     form->Text5[0]->setText(width);
     form->Text5[1]->setText(height);
     form->st.layout.FitFactorX = fx;
     form->st.layout.FitFactorY = fy;
     form->Adjust_Screen_To_Resolution(form->st.layout.FitFactorX, form->st.layout.FitFactorY);
-    form->show();
   }
 
   // The main menu as start-up leaves it.

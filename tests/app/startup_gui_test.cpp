@@ -2,9 +2,14 @@
 // aircraft list as they are found (missing, short, per-aircraft copies,
 // damaged values), the splash waits, and the unload.
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTimer>
+#include <tuple>
+#include <vector>
 
+#include "absurdnumbers.h"
 #include "app/controls.h"
 #include "datafiles/settingsfile.h"
 #include "startupfixture.h"
@@ -109,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasswordCase{"ThreeLetterAirport", {"", "", "XYZ", "", "", ""}, "", 1, 1},
         PasswordCase{"FiveLetterAirport", {"", "", "KXYZA", "", "", ""}, "", 1, 1},
         PasswordCase{"DecimalCommaFactor", {"", "", "KXYZ", "", "1,25", "0.8"}, "KXYZ", 1.25f, 0.8f},
-        // Records 4 to 6 missing read as "0": no factor, the layout fits the screen.
-        PasswordCase{"ShortFile", {"", "", "KXYZ"}, "KXYZ", 0, 0}),
+        // Records 4 to 6 missing: no factor stored, the design fit.
+        PasswordCase{"ShortFile", {"", "", "KXYZ"}, "KXYZ", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, PerAircraftFoldersTakeEachValueFromTheCopyItBelongsTo) {
@@ -215,11 +220,15 @@ INSTANTIATE_TEST_SUITE_P(Values, PerAircraftSwitch,
                                            SwitchCase{"Empty", "", "No", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class StoredAircraftIndex : public StartupFixture, public ::testing::WithParamInterface<int> {};
-TEST_P(StoredAircraftIndex, OutsideTheFleetTablesStartsOnTheFirstAircraft) {
-  copyAllDemo();
+struct IndexCase {
+  const char* name;
+  int stored;
+};
+class StoredAircraftIndex : public StartupFixture, public ::testing::WithParamInterface<IndexCase> {};
+TEST_P(StoredAircraftIndex, OutsideTheAircraftListStartsOnTheFirstAircraft) {
+  copyAllDemo();  // three aircraft
   SettingsRecord rec;
-  rec.currentAC = GetParam();
+  rec.currentAC = GetParam().stored;
   write(programFile("CIinfo.qtz"), settingsFile(rec));
   Form1& f = start();
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
@@ -229,18 +238,21 @@ TEST_P(StoredAircraftIndex, OutsideTheFleetTablesStartsOnTheFirstAircraft) {
   EXPECT_TRUE(isShown(f.AircraftSelect));
   EXPECT_EQ(f.List2->currentRow(), 0);
 }
-INSTANTIATE_TEST_SUITE_P(Indexes, StoredAircraftIndex, ::testing::Values(31, -1, 200, 32767));
+INSTANTIATE_TEST_SUITE_P(Indexes, StoredAircraftIndex,
+                         ::testing::Values(IndexCase{"PastTheFleetTables", 31}, IndexCase{"Negative", -1},
+                                           IndexCase{"FarPastTheTables", 200}, IndexCase{"LargestInteger", 32767},
+                                           IndexCase{"EqualToTheListLength", 3},
+                                           IndexCase{"PastTheListInsideTheTables", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartUp, AStoredIndexPastTheListButInsideTheTablesIsKept) {
+TEST_F(StartUp, AStoredIndexInsideTheListIsKept) {
   copyAllDemo();
   SettingsRecord rec;
-  rec.currentAC = 7;
+  rec.currentAC = 2;
   write(programFile("CIinfo.qtz"), settingsFile(rec));
   Form1& f = start();
-  EXPECT_EQ(f.st.aircraft.CurrentAC, 7);
-  EXPECT_EQ(f.Button4450->text(), "");
-  f.Button4450_Click();
-  EXPECT_TRUE(isShown(f.AircraftSelect));
+  EXPECT_EQ(f.st.aircraft.CurrentAC, 2);
+  EXPECT_EQ(f.Button4450->text(), "N303XJ");
 }
 
 struct PrinterCase {
@@ -285,6 +297,202 @@ TEST_F(StartUp, DepartureAirportsAreListedAndTheRunwayFileStaysOpen) {
   EXPECT_EQ(runways.readItem(), "");
   EXPECT_EQ(runways.readItem(), "0x0000");
   EXPECT_EQ(runways.readItem(), "KXYZ");
+}
+
+// ---- the window on the screen ----------------------------------------------------
+
+// Every control of the bezel lies inside the client area.
+void expectWholeBezel(Form1& f) {
+  const QRect client = f.ClientArea->rect();
+  std::vector<QWidget*> bezel{f.ExitProgram, f.Warning};
+  for (auto* k : f.NavButton) bezel.push_back(k);
+  for (auto* k : f.NumButton) bezel.push_back(k);
+  for (auto* k : f.AlphaButton) bezel.push_back(k);
+  for (auto* k : f.LeftSide) bezel.push_back(k);
+  for (QWidget* w : bezel) EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+}
+
+// A first start on a fresh Linux machine: no printer and no settings file.
+// Without a stored fit the layout is the design's (1.0), and the window has
+// the design size with its frame and menu, the whole bezel inside.
+TEST_F(StartUp, FirstStartWithoutPrinterOrSettingsShowsTheWholeBezelAtTheDesignFit) {
+  FixedPrinterSystem none({}, "");
+  setPrinters(&none);
+  setScreenArea(ScreenArea{QSize(1280, 1024), QRect(0, 0, 1280, 984)});
+  Form1& f = start();
+  setScreenArea(std::nullopt);
+  EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);
+  EXPECT_EQ(f.st.layout.FitFactorY, 1.0f);
+  EXPECT_EQ(f.frameGeometry().size(), QSize(550, 750));  // frame (none offscreen) and menu included
+  EXPECT_EQ(f.bezelStretch(), QSizeF(1, 1));
+  expectWholeBezel(f);
+  EXPECT_TRUE(isShown(f.NewFirstFrame));
+  testing::saveScreenshot(&f, "first-start.png");
+}
+
+// A stored factor of 0 asks for the automatic fit: it follows the screen,
+// but never lays the head out past the window or the window past the
+// screen's free area.
+struct AutoFitCase {
+  const char* name;
+  QSize screen;
+  QRect available;
+  QSize window;  // the window's outer size expected
+};
+class AutomaticFit : public StartupFixture, public ::testing::WithParamInterface<AutoFitCase> {};
+TEST_P(AutomaticFit, KeepsTheWholeBezelInTheWindowAndTheWindowOnTheScreen) {
+  copyDemo("CIinfo.qtz");
+  write(programFile("XEVPassword.qtz"), passwordFile({"", "", "KXYZ", "", "0", "0"}));
+  setScreenArea(ScreenArea{GetParam().screen, GetParam().available});
+  Form1& f = start();
+  setScreenArea(std::nullopt);
+  EXPECT_EQ(f.frameGeometry().size(), GetParam().window);
+  EXPECT_GT(f.st.layout.FitFactorX, 0);
+  EXPECT_LE(f.st.layout.FitFactorX, f.bezelStretch().width() + 1e-6);
+  EXPECT_LE(f.st.layout.FitFactorY, f.bezelStretch().height() + 1e-6);
+  expectWholeBezel(f);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AutomaticFit,
+    ::testing::Values(AutoFitCase{"Tall1280x1024", QSize(1280, 1024), QRect(0, 0, 1280, 984), QSize(550, 750)},
+                      AutoFitCase{"Wide1920x1080", QSize(1920, 1080), QRect(0, 0, 1920, 1040), QSize(550, 750)},
+                      AutoFitCase{"Small1024x600", QSize(1024, 600), QRect(0, 0, 1024, 560), QSize(550, 560)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- damaged and absurd stored values -----------------------------------------------
+
+// One numeric field of a settings file holding a value no Integer, Single or
+// screen can take. Start-up reports it ("Err = " and its number) and goes
+// on with the default; the window is usable and its next save heals the file.
+struct StoredField {
+  const char* name;
+  bool passwordFile;  // else the company settings
+  int field;          // field 1..48 of the settings record; record 1..6 of the password file
+  bool numberItem;    // the password record's number rather than its value
+};
+const StoredField kNumericFields[] = {
+    {"Reserved4", false, 4, false},      {"FontAdjust", false, 25, false},  {"GridFontAdjust", false, 26, false},
+    {"LastMsgIndex", false, 36, false},  {"Reserved40", false, 40, false},  {"DockingOn", false, 41, false},
+    {"WindowWidth", false, 42, false},   {"WindowHeight", false, 43, false}, {"MetricUnits", false, 44, false},
+    {"CurrentAC", false, 45, false},     {"SuppressNegPA", false, 46, false}, {"CGinMAC", false, 47, false},
+    {"Landing80", false, 48, false},     {"FitFactorX", true, 5, false},     {"FitFactorY", true, 6, false},
+    {"PasswordRecordNumber", true, 5, true},
+};
+using testing::AbsurdNumber;
+
+// The default settings record with field `field` written as `text`, bare.
+QByteArray settingsWith(int field, const QString& text) {
+  SettingsRecord rec;
+  QStringList items = settingsRecordLine(rec).trimmed().split(',');
+  items[1 + field] = text;  // after the two prefix fields
+  return "\"# test data, not for flight\"\r\n" + items.join(',').toLatin1() + "\r\n";
+}
+
+QByteArray passwordFileWith(int record, bool numberItem, const QString& text) {
+  QByteArray out = "\"# test data, not for flight\"\r\n";
+  const QStringList values{"", "", "KXYZ", "", "1", "1"};
+  for (int n = 1; n <= 6; ++n) {
+    const QString number = n == record && numberItem ? text : QString::number(n);
+    const QString value = n == record && !numberItem ? text : "\"" + values[n - 1] + "\"";
+    out += QString("\"0x00000000\",\"0x0000\",%1,%2\r\n").arg(number, value).toLatin1();
+  }
+  return out;
+}
+
+class AbsurdStoredValue : public StartupFixture,
+                          public ::testing::WithParamInterface<std::tuple<StoredField, AbsurdNumber>> {};
+
+TEST_P(AbsurdStoredValue, StartsWithTheDefaultAndStaysUsable) {
+  const auto& [field, value] = GetParam();
+  copyDemo("ACInfo.qtz");
+  copyDemo("CIinfo.qtz");
+  copyDemo("XEVPassword.qtz");
+  if (field.passwordFile)
+    write(programFile("XEVPassword.qtz"), passwordFileWith(field.field, field.numberItem, value.text));
+  else
+    write(programFile("CIinfo.qtz"), settingsWith(field.field, value.text));
+  Form1& f = start();
+  for (const QString& m : messages.texts()) EXPECT_TRUE(QRegularExpression("^Err = \\d+$").match(m).hasMatch()) << m.toStdString();
+  EXPECT_TRUE(isShown(f.NewFirstFrame));
+  const LayoutState& l = f.st.layout;
+  for (Single factor : {l.FitFactorX, l.FitFactorY}) {
+    EXPECT_GE(factor, kMinFitFactor);
+    EXPECT_LE(factor, kMaxFitFactor);
+  }
+  for (Single offset : {l.FontAdjust, l.GridFontAdjust}) {
+    EXPECT_GE(offset, kMinFontAdjust);
+    EXPECT_LE(offset, kMaxFontAdjust);
+  }
+  EXPECT_GE(f.width(), kMinWindowPixels);
+  EXPECT_LE(f.width(), kMaxWindowPixels);
+  EXPECT_GE(f.height(), kMinWindowPixels);
+  EXPECT_LE(f.height(), kMaxWindowPixels);
+  EXPECT_GE(f.st.aircraft.CurrentAC, 0);
+  EXPECT_LT(f.st.aircraft.CurrentAC, f.List2->count());
+
+  // Usable: the settings page opens and saves, and what it writes reads back.
+  f.AccessButton0_Click();
+  ASSERT_TRUE(isShown(f.CompanyInfo));
+  messages.shown.clear();
+  EXPECT_TRUE(f.SaveCompany()) << messages.texts().join(" | ").toStdString();
+  DataFiles files;
+  files.folders.programFolder = program.path();
+  files.StripJunk("CIinfo.qtz", 1);
+  SettingsRecord saved;
+  EXPECT_NO_THROW(readSettingsRecord(files.channel(1), saved));
+  EXPECT_GE(Val(saved.windowWidth), kMinWindowPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, AbsurdStoredValue,
+                         ::testing::Combine(::testing::ValuesIn(kNumericFields), ::testing::ValuesIn(testing::kAbsurdNumbers)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// Sizes, fit factors and font offsets a window cannot use are replaced by
+// their defaults, with the start-up message of an invalid value.
+struct SaneCase {
+  const char* name;
+  bool passwordFile;
+  int field;
+  const char* stored;
+};
+class OutOfRangeValue : public StartupFixture, public ::testing::WithParamInterface<SaneCase> {};
+TEST_P(OutOfRangeValue, IsReplacedByItsDefault) {
+  copyAllDemo();
+  const SaneCase& c = GetParam();
+  if (c.passwordFile)
+    write(programFile("XEVPassword.qtz"), passwordFileWith(c.field, false, c.stored));
+  else
+    write(programFile("CIinfo.qtz"), settingsWith(c.field, c.stored));
+  Form1& f = start();
+  // Once per reading of the file that holds it.
+  EXPECT_FALSE(messages.texts().isEmpty());
+  for (const QString& m : messages.texts()) EXPECT_EQ(m, "Err = 380");
+  EXPECT_EQ(f.Text5[0]->text(), "550");
+  EXPECT_EQ(f.Text5[1]->text(), "750");
+  EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);
+  EXPECT_EQ(f.st.layout.FitFactorY, 1.0f);
+  EXPECT_EQ(f.st.layout.FontAdjust, 0.0f);
+  EXPECT_EQ(f.frameGeometry().size(), QSize(550, 750));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, OutOfRangeValue,
+    ::testing::Values(SaneCase{"NegativeWidth", false, 42, "-5000"}, SaneCase{"HugeWidth", false, 42, "1e300"},
+                      SaneCase{"TinyHeight", false, 43, "12"}, SaneCase{"HugeFitFactor", true, 5, "1e38"},
+                      SaneCase{"NegativeFitFactor", true, 6, "-1"},
+                      SaneCase{"FontOffsetNearTheSingleLimit", false, 25, "3.4e38"},
+                      SaneCase{"FontOffsetFarTooSmall", false, 25, "-100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, TemporariesOfAKilledSaveAreRemoved) {
+  copyAllDemo();
+  write(programFile(".CIinfo.qtz.xevsave-Ab12Cd"), "half written");
+  write(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh"), "half written");
+  start();
+  EXPECT_FALSE(QFile::exists(programFile(".CIinfo.qtz.xevsave-Ab12Cd")));
+  EXPECT_FALSE(QFile::exists(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh")));
+  EXPECT_TRUE(QFile::exists(programFile("CIinfo.qtz")));
 }
 
 // ---- the splash ---------------------------------------------------------------

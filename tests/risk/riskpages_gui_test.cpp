@@ -206,7 +206,7 @@ TEST_F(RiskPages, ThePageStandsBesideTheNormalWindow) {
   EXPECT_EQ(page->x(), twipsToPixels(normal + 100, 15));
   EXPECT_EQ(page->y(), 0);
   EXPECT_EQ(page->width(), twipsToPixels(1400 * 15 - normal - 100, 15));
-  EXPECT_EQ(page->height(), form->height());
+  EXPECT_EQ(page->height(), form->ClientArea->height());  // below the menu bar
   EXPECT_NEAR(grid().width(), page->width() / 2, 1);
   EXPECT_NEAR(frat().RiskScore->x(), grid().x() + grid().width() + twipsToPixels(100, 15), 1);
   for (QPushButton* b : frat().Command12) EXPECT_TRUE(b->isHidden());
