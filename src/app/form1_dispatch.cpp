@@ -16,6 +16,7 @@
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
 #include "platform/vberror.h"
+#include "risk/centralrisk.h"
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
 #include "weightbalance/paxpage.h"
@@ -197,6 +198,19 @@ void clearKey(Form1& f) {
   // Otherwise nothing: the main menu's Test key works through its press and
   // release (the lamp test).
 }
+
+void enterKey(Form1& f) {
+  // The entry on the page first: the runway picked on the airport list is
+  // accepted, else the focus moves to the next box.
+  if (f.controls.shown("AirportSelect"))
+    step([&] { f.airportSelectPage->ExitArptSelect(1); });
+  else
+    step([&] { f.EnterButton(0); });
+  // Online, the message typed on the board is posted (communications part).
+  // The risk page's leg is saved and sent; offline it is saved and the crew
+  // told it was not sent.
+  if (f.controls.shown("FRATFrame")) step([&] { SendRiskLeg(f); });
+}
 }  // namespace
 
 void Form1::NavButton_Click(int Index) {
@@ -230,11 +244,7 @@ void Form1::NavButton_Click(int Index) {
       step([&] { showAtPagePosition(airportSelectPage->AirportSelect); });
       step([&] { airportSelectPage->FetchMetar(); });
       break;
-    case kEnter:
-      // Then, on other pages, the step to the next box, the message post and
-      // the risk upload.
-      if (controls.shown("AirportSelect")) step([&] { airportSelectPage->ExitArptSelect(1); });
-      break;
+    case kEnter: enterKey(*this); break;
     case kMakeDefault:
       if (NavButton[kMakeDefault]->text() == QLatin1String("Risk Report"))
         step([&] { RiskReport(); });

@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "platform/webpane.h"
 #include "risk/answerpictures.h"
+#include "risk/centralrisk.h"
 #include "risk/fratdefinition.h"
 #include "risk/riskpage.h"
 #include "risk/riskscoring.h"
@@ -391,11 +392,11 @@ void FRATPage::Command12_Click(int Index) {
   }
 }
 
-// ---- left for the central server and the printed report -------------------------------
+// ---- the central server and the printed report ----------------------------------------
 
-void FRATPage::mergeCentralAnswers() {}
+void FRATPage::mergeCentralAnswers() { reloadCentralAnswers(f_); }
 
-void FRATPage::ExportRisk() {}
+void FRATPage::ExportRisk() { xev::ExportRisk(f_); }
 
 void FRATPage::PrintRiskReport() {}
 

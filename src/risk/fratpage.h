@@ -91,16 +91,14 @@ class FRATPage {
   // central risk table.
   void Command12_Click(int Index);
 
-  // ---- left for the central server and the printed report ----------------------
+  // ---- the central server and the printed report ---------------------------------
   // The central risk table's answers of this leg, newer than the local ones,
-  // replace them (tunnel, risk database, merge); nothing is merged until the
-  // central server is built.
+  // replace them (tunnel, risk database, merge).
   void mergeCentralAnswers();
   // The central reload runs for a company questionnaire (any name but
   // exactly "FRAT"), with trip and leg given, while online.
   bool wantsCentralAnswers() const;
-  // Writes the central risk table to the day's export file; nothing until
-  // the central server is built.
+  // Writes the central risk table to the day's export file.
   void ExportRisk();
   // Prints the risk assessment of the leg; nothing until the printed risk
   // report is built.

@@ -2,6 +2,7 @@
 // page: the scan starts from the box recorded last, passes over boxes that
 // are hidden or disabled, wraps going down and not going up; the box being
 // edited is cyan until a later colouring focus handler whitens it.
+#include "app/navprofile.h"
 #include "keysfixture.h"
 
 namespace xev {
@@ -77,6 +78,14 @@ TEST_F(FocusSteps, TheEditedBoxIsCyanUntilTheNextColouringHandlerRuns) {
   box(12)->setFocus();
   EXPECT_EQ(backColor(box(6)), kWhite);
   EXPECT_EQ(backColor(box(12)), kCyan);
+}
+
+TEST_F(FocusSteps, EnterStepsToTheNextBoxAsDownDoes) {
+  form->SetNavButton("A1C1");  // ENTER lit, as the risk and board pages light it
+  box(7)->setFocus();
+  form->NavButton_Click(kNavKeyEnter);
+  EXPECT_EQ(form->focusWidget(), box(6));
+  EXPECT_EQ(focusIndex(), positionOf(box(6)));
 }
 
 TEST_F(FocusSteps, TheStepWorksWhileTheWindowIsInactive) {

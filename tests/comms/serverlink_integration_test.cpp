@@ -21,6 +21,7 @@
 #include "platform/qstring_print.h"
 #include "platform/wait.h"
 #include "support/centralserver.h"
+#include "support/ticker.h"
 
 using namespace xev;
 using namespace testfixtures;
@@ -43,30 +44,6 @@ int sshChildren() {
   }
   return n;
 }
-
-// Fires every 50 ms and keeps the longest gap between two firings: a window
-// that freezes shows as a long gap.
-class Ticker {
- public:
-  Ticker() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.elapsed();
-      longestGap_ = std::max(longestGap_, now - last_);
-      last_ = now;
-      ++ticks_;
-    });
-    clock_.start();
-    timer_.start(50);
-  }
-  qint64 longestGapMs() const { return std::max(longestGap_, clock_.elapsed() - last_); }
-  int ticks() const { return ticks_; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0, longestGap_ = 0;
-  int ticks_ = 0;
-};
 
 class CentralServer : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "risk/centralriskexport.h"
 #include "risk/centralrisktable.h"
 #include "sampleleg.h"
+#include "storedlegrows.h"
 #include "support/centralserver.h"
 
 using namespace xev;
@@ -42,16 +43,7 @@ class CentralRiskTable : public ::testing::Test {
   }
   // The leg's rows as "line:response" in line order, read with the admin account.
   QStringList stored(const QString& trip, const QString& legNumber) {
-    QSqlQuery q(admin.db());
-    q.prepare(QStringLiteral("SELECT LineNumber, QResponse FROM `%1` WHERE TripNumber = ? AND TripLeg = ? "
-                             "ORDER BY LineNumber")
-                  .arg(table));
-    addTextValue(q, trip);
-    addTextValue(q, legNumber);
-    QStringList out;
-    if (!q.exec()) return {q.lastError().text()};
-    while (q.next()) out << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
-    return out;
+    return xev::testing::storedLegRows(admin, table, trip, legNumber);
   }
 
   AdminConnection admin;

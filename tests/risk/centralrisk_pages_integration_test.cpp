@@ -1,0 +1,287 @@
+// The FRAT page with the central server (the MariaDB and OpenSSH servers of
+// the CTest fixtures): Send stores the leg through the tunnel and mails its
+// summary, a fresh page takes the central answers and airports back, Export
+// writes the day's file, and every fault tells the crew the leg was not sent
+// while the table, the leg file and the mail stay as they were.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include "comms/serverlink.h"
+#include "comms/sqlvalues.h"
+#include "platform/clock.h"
+#include "platform/qstring_print.h"
+#include "risk/centralrisk.h"
+#include "risk/centralriskexport.h"
+#include "risk/centralriskmerge.h"
+#include "riskshell.h"
+#include "storedlegrows.h"
+#include "support/centralserver.h"
+#include "support/ticker.h"
+
+namespace xev {
+namespace {
+
+using namespace testfixtures;
+
+class CentralRiskPages : public testing::RiskShell {
+ protected:
+  void SetUp() override {
+    RiskShell::SetUp();
+    if (!haveCentralServer()) GTEST_SKIP() << "needs the mariadb and sshd fixtures: run through ctest";
+    static int counter = 0;
+    table = QStringLiteral("Pages %1-%2").arg(::getpid()).arg(++counter);
+    ASSERT_EQ(admin.exec(QStringLiteral("CREATE TABLE `%1` LIKE `FRAT`").arg(table)), "");
+    form->st.settings.FRATName = table;
+    form->st.aircraft.ACName[0] = QStringLiteral("N-512XP");
+    form->st.aircraft.ACType[0] = QStringLiteral("XP512");
+    writeQuestionnaire({{"1", "G", "Crew"},
+                        {"2", "Q", "New captain", "5"},
+                        {"3", "Q", "New first officer", "3"},
+                        {"4", "T", "Duty hours", "16", "0", "", "Y"},
+                        {"60", "Q", "Last line", "1"}},
+                       table);
+    writeApprovals(table);
+    settings = centralServerSettings();
+    form->server().settingsSource = [this] { return settings; };
+    online = true;
+    centralRiskSeams().sendMail = [this](Form1&, const QString& text) { mails << text; };
+  }
+  void TearDown() override {
+    centralRiskSeams() = {};
+    if (!table.isEmpty()) admin.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(table));
+    RiskShell::TearDown();
+  }
+
+  void answer(int row, const QString& value) {
+    line(row).FRATAnswer = value;
+    line(row).FRATTime = QStringLiteral("2024/03/05 02:07:09 PM");
+  }
+  // The leg's rows as "line:response" in line order.
+  QStringList stored(const QString& tripNo, const QString& leg) {
+    return xev::testing::storedLegRows(admin, table, tripNo, leg);
+  }
+  QString legFileText(const QString& name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  void send() { form->NavButton_Click(kNavKeyEnter); }
+  // A click on a line's answer cell, as the crew gives an answer (it lights
+  // ENTER again after a send).
+  void click(int row) {
+    grid().setRow(row);
+    grid().setCol(1);
+    frat().FRATGrid_Click();
+  }
+
+  AdminConnection admin;
+  ServerSettings settings;
+  QString table;
+  QStringList mails;
+};
+
+TEST_F(CentralRiskPages, SendStoresTheLegAndAFreshPageTakesItBack) {
+  buildLeg("T1", "1", "KTEB", "KPBI", "KFLL");
+  answer(2, "1");
+  answer(3, "0");
+  answer(4, "12");
+  answer(60, "1");
+  frat().RiskCalc();
+  send();
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  EXPECT_EQ(stored("T1", "1"), QStringList({"2:1", "4:12", "60:1", "98:KPBI", "99:XP512"}));
+  ASSERT_EQ(mails.size(), 1);
+  EXPECT_EQ(mails[0], "Trip Number: T1\r\nLeg Number: 1\r\nDeparture: KTEB\r\nDestination: KPBI\r\n"
+                      "Alternate: KFLL\r\nRisk Score: " + frat().RiskScore->text() + "\t" +
+                      frat().RiskApproval->text());
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B3");
+
+  // Another computer: no leg file, no airports typed.
+  QFile::remove(dir.filePath("RA-T1-1.qtz"));
+  form->MainMenuAppear();
+  buildLeg("T1", "1");
+  EXPECT_EQ(line(2).FRATAnswer, "1");
+  EXPECT_EQ(line(4).FRATAnswer, "12");
+  EXPECT_EQ(grid().TextMatrix(4, 1), "12") << "the grid shows the merged typed value";
+  EXPECT_EQ(line(60).FRATAnswer, "1") << "line 60 is merged back";
+  EXPECT_TRUE(line(3).FRATAnswer.isEmpty());
+  EXPECT_FALSE(answerTimeValue(line(2).FRATTime).isNull());
+  EXPECT_EQ(trip().field(kDeparture), "KTEB");
+  EXPECT_EQ(trip().field(kDestination), "KPBI");
+  EXPECT_EQ(trip().field(kAlternate), "KFLL");
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  saveShot("frat_central_reload.png");
+}
+
+TEST_F(CentralRiskPages, ALocalAnswerNewerThanTheServersStays) {
+  buildLeg("T2", "1", "KTEB", "KPBI");
+  answer(2, "1");
+  send();
+  ASSERT_EQ(stored("T2", "1").size(), 3);
+  // The leg file keeps a later answer given on this computer.
+  buildLeg("T2", "1");
+  line(2).FRATAnswer = QStringLiteral("0");
+  line(2).FRATTime = QStringLiteral("2099/01/01 10:00:00 AM");
+  frat().SaveRisk();
+  buildLeg("T2", "1");
+  EXPECT_EQ(line(2).FRATAnswer, "0");
+  EXPECT_EQ(line(2).FRATTime, "2099/01/01 10:00:00 AM");
+}
+
+TEST_F(CentralRiskPages, ExportWritesTheDaysFileAndASecondExportReplacesIt) {
+  buildLeg("T3", "2", "KTEB", "KPBI");
+  answer(2, "1");
+  send();
+  form->RiskReport();
+  frat().Command12[kFratPrint]->setText("Export");
+  frat().Command12[kFratPrint]->click();
+  const QString path = dir.filePath(riskExportFileName(clock().localNow().date()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QStringList records = QString::fromUtf8(file.readAll()).split("\r\n");
+  file.close();
+  EXPECT_EQ(records[0] + "\r\n", riskExportHeader());
+  ASSERT_EQ(records.size(), 5);  // header, three rows, and the empty text after the last CR LF
+  EXPECT_TRUE(records[1].contains(",\"T3\",\"2\",2,\"Q\",\"1\",\"\",\"\""));
+  EXPECT_TRUE(records[1].startsWith('#'));
+  EXPECT_FALSE(frat().Command12[kFratPrint]->isEnabled());
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1");
+
+  admin.exec(QStringLiteral("DELETE FROM `%1`").arg(table));
+  frat().Command12[kFratPrint]->setEnabled(true);
+  frat().Command12[kFratPrint]->click();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), riskExportHeader());
+  EXPECT_EQ(QDir(dir.path()).entryList({"RiskExp-*"}).size(), 1);
+  EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp", ".*tmp*"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(CentralRiskPages, ExportFailuresLeaveNoFileAndSayWhyOnce) {
+  buildLeg("T6", "1", "KTEB", "KPBI");
+  answer(2, "1");
+  send();
+  ASSERT_EQ(stored("T6", "1").size(), 3);
+  form->RiskReport();
+  QPushButton& exportButton = *frat().Command12[kFratPrint];
+  exportButton.setText("Export");
+  const QString name = riskExportFileName(clock().localNow().date());
+
+  // The aircraft folder is gone: one message for the whole file, not one per row.
+  form->files.folders.ACFolder = dir.filePath("no such folder");
+  messages.shown.clear();
+  exportButton.click();
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(messages.shown[0].title.startsWith("Error = ")) << messages.shown[0].title.toStdString();
+  EXPECT_TRUE(exportButton.isEnabled()) << "Export may be tried again";
+  EXPECT_FALSE(QFile::exists(dir.filePath(name)));
+
+  // The server cannot be reached: the connection message, and no file.
+  form->files.folders.ACFolder = dir.path();
+  form->CloseTunnel();
+  settings.tunnel.remotePort = freeLocalPort();
+  messages.shown.clear();
+  Ticker ticker;
+  exportButton.click();
+  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
+  EXPECT_EQ(messages.shown[0].title, "Error = 3709");
+  EXPECT_FALSE(QFile::exists(dir.filePath(name)));
+  EXPECT_EQ(QDir(dir.path()).entryList({"RiskExp-*"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(CentralRiskPages, APageBuiltWhileTheServerIsDownKeepsTheAnswersOfThisComputerAndSaysSo) {
+  buildLeg("T7", "1", "KTEB", "KPBI");
+  answer(2, "1");
+  frat().SaveRisk();
+  form->CloseTunnel();
+  settings.tunnel.remotePort = freeLocalPort();
+  messages.shown.clear();
+  form->MainMenuAppear();
+  Ticker ticker;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  buildLeg("T7", "1", "KTEB", "KPBI");
+  EXPECT_LT(elapsed.elapsed(), 9000);
+  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_EQ(line(2).FRATAnswer, "1");
+  EXPECT_TRUE(isShown(frat().FRATFrame));
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(message().startsWith("The company server could not be reached")) << message().toStdString();
+}
+
+struct SendFault {
+  const char* name;
+  std::function<void(ServerSettings&)> breakIt;
+  bool killBetweenDeleteAndInserts;
+};
+
+class SendFaults : public CentralRiskPages, public ::testing::WithParamInterface<SendFault> {};
+
+TEST_P(SendFaults, SayTheLegWasNotSentAndKeepEverythingAsItWas) {
+  buildLeg("T4", "1", "KTEB", "KPBI");
+  answer(2, "1");
+  send();
+  const QStringList before = stored("T4", "1");
+  ASSERT_EQ(before.size(), 3);
+  mails.clear();
+  form->CloseTunnel();
+
+  GetParam().breakIt(settings);
+  if (GetParam().killBetweenDeleteAndInserts) {
+    centralRiskSeams().afterDelete = [this] {
+      QSqlQuery id(form->server().RiskConn());
+      ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
+      admin.exec(QStringLiteral("KILL CONNECTION %1").arg(id.value(0).toString()));
+    };
+  }
+  answer(2, "0");
+  click(3);
+  ASSERT_EQ(line(3).FRATAnswer, "1");
+  Ticker ticker;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  send();
+  EXPECT_LT(elapsed.elapsed(), 9000);
+  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_TRUE(messages.shown.back().text.contains("was not sent")) << messages.shown.back().text.toStdString();
+  EXPECT_EQ(stored("T4", "1"), before);
+  EXPECT_TRUE(mails.isEmpty());
+  EXPECT_TRUE(legFileText("RA-T4-1.qtz").contains("\"1\"\r\n")) << "the leg file keeps the new answers";
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B3C1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CentralRiskPages, SendFaults,
+    ::testing::Values(
+        SendFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, false},
+        SendFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); }, false},
+        SendFault{"WrongDatabasePassword", [](ServerSettings& s) { s.database.password = "kx0000"; }, false},
+        SendFault{"HostKeyChanged",
+                  [](ServerSettings& s) { s.tunnel.knownHosts = fixtureFile("sshd", "known_hosts_changed"); },
+                  false},
+        SendFault{"ServerLostBetweenDeleteAndInserts", [](ServerSettings&) {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CentralRiskPages, OfflineSendSavesTheLegAndSaysItWasNotSent) {
+  buildLeg("T5", "1", "KTEB", "KPBI");
+  online = false;
+  answer(2, "1");
+  send();
+  EXPECT_TRUE(legFileText("RA-T5-1.qtz").contains("\"1\"\r\n"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(message().contains("offline"));
+  EXPECT_TRUE(stored("T5", "1").isEmpty());
+  EXPECT_TRUE(mails.isEmpty());
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B3C1");
+}
+
+}  // namespace
+}  // namespace xev

@@ -1,0 +1,34 @@
+// A timer that fires every 50 ms and keeps the longest gap between two
+// firings: a window that freezes while it waits for a server shows as a long
+// gap.
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <algorithm>
+
+namespace testfixtures {
+
+class Ticker {
+ public:
+  Ticker() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.elapsed();
+      longestGap_ = std::max(longestGap_, now - last_);
+      last_ = now;
+      ++ticks_;
+    });
+    clock_.start();
+    timer_.start(50);
+  }
+  qint64 longestGapMs() const { return std::max(longestGap_, clock_.elapsed() - last_); }
+  int ticks() const { return ticks_; }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0, longestGap_ = 0;
+  int ticks_ = 0;
+};
+
+}  // namespace testfixtures
