@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVariant>
 
 namespace xev {
@@ -30,7 +32,11 @@ void setRole(QWidget* w, const char* property, VbColor c, bool fore) {
   w->setProperty(property, QVariant::fromValue<qulonglong>(c));
   QPalette p = w->palette();
   const QColor q = toQColor(c);
-  if (qobject_cast<QAbstractButton*>(w))
+  // Option buttons and tick boxes draw their caption and fill their ground
+  // in their own roles, push buttons in the button roles.
+  if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+    p.setColor(fore ? w->foregroundRole() : w->backgroundRole(), q);
+  else if (qobject_cast<QAbstractButton*>(w))
     p.setColor(fore ? QPalette::ButtonText : QPalette::Button, q);
   else if (isTextEntry(w))
     p.setColor(fore ? QPalette::Text : QPalette::Base, q);

@@ -28,11 +28,6 @@ bool isConnectionError(int number) {
   return number == kErrObjectClosed || number == kErrConnectionUnusable || number == kErrNoSuchColumn;
 }
 
-void showConnectionNotEstablished(int number) {
-  MsgBox(QStringLiteral("The connection was not established. Please press MAIN and try again"), kOkOnly,
-         errorTitle(number));
-}
-
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
 
 // The questionnaire name becomes the table's name only when it cannot break
@@ -114,6 +109,16 @@ RiskLeg legFromPages(Form1& f) {
 
 }  // namespace
 
+bool reportDatabaseError(const VbError& e) {
+  if (isConnectionError(e.code())) {
+    MsgBox(QStringLiteral("The connection was not established. Please press MAIN and try again"), kOkOnly,
+           errorTitle(e.code()));
+    return true;
+  }
+  MsgBox(e.description(), kOkOnly, errorTitle(e.code()));
+  return false;
+}
+
 CentralRiskSeams& centralRiskSeams() {
   static CentralRiskSeams seams;
   return seams;
@@ -139,12 +144,10 @@ void fTableRisk(Form1& f, int Index) {
       else
         exportTable(f);
     } catch (const VbError& e) {
-      if (isConnectionError(e.code())) {
-        showConnectionNotEstablished(e.code());
+      if (reportDatabaseError(e)) {
         server.releaseConnection(kRiskDatabase);
         return;
       }
-      MsgBox(e.description(), kOkOnly, errorTitle(e.code()));
     }
   }
   resumeNext([&] { f.files.channel(f.files.FileNumber(QStringLiteral("TRIPRA"))).close(); });
@@ -171,7 +174,7 @@ void ExportRisk(Form1& f) {
   switch (openRiskDatabase(f)) {
     case RiskDatabase::Open: fTableRisk(f, 1); break;
     case RiskDatabase::TunnelFailed: break;
-    case RiskDatabase::Unreachable: showConnectionNotEstablished(kErrConnectionUnusable); break;
+    case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString())); break;
   }
 }
 

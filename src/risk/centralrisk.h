@@ -9,6 +9,7 @@
 namespace xev {
 
 class Form1;
+class VbError;
 
 // Tunnel, risk database, then the merge of the leg's central answers into
 // the line table and its airports into the trip page. When the database
@@ -16,6 +17,13 @@ class Form1;
 // crew is told the server could not be reached (a tunnel that could not
 // start has told them already).
 void reloadCentralAnswers(Form1& f);
+
+// How the database procedures report a failure: a closed or unusable
+// connection or a missing column (3704, 3709, 3265) as "The connection was
+// not established. Please press MAIN and try again", any other failure by
+// its own description, titled "Error = " and the number. True for the
+// connection failures, after which the procedure ends at once.
+bool reportDatabaseError(const VbError& e);
 
 // The load merge (Index 0) or the export (any other value), with RiskConn
 // open; closes it. A lost connection shows "The connection was not

@@ -31,15 +31,13 @@ void insertRow(QSqlDatabase& db, const QString& table, const RiskRow& row) {
   execOrThrow(q, db);
 }
 
-// A stamp as the server sent it in its session time zone, which every
-// connection sets to UTC.
-QDateTime asUtc(const QVariant& v) {
+}  // namespace
+
+QDateTime centralStampUtc(const QVariant& v) {
   const QDateTime dt = v.toDateTime();
   if (!dt.isValid()) return {};
   return QDateTime(dt.date(), dt.time(), Qt::UTC);
 }
-
-}  // namespace
 
 bool isUsableRiskTableName(const QString& name) { return isSafeFileNamePart(name); }
 
@@ -106,7 +104,7 @@ std::vector<CentralRiskRow> loadRiskLeg(QSqlDatabase& db, const QString& table, 
   std::vector<CentralRiskRow> rows;
   while (q.next()) {
     if (q.record().count() < kRiskColumns) throw VbError(kErrNoSuchColumn, QStringLiteral("Item cannot be found."));
-    rows.push_back({asUtc(q.value(1)), q.value(4).toInt(), q.value(5).toString(), q.value(6).toString(),
+    rows.push_back({centralStampUtc(q.value(1)), q.value(4).toInt(), q.value(5).toString(), q.value(6).toString(),
                     q.value(7).toString()});
   }
   if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());

@@ -55,6 +55,10 @@ std::vector<RiskRow> riskUploadRows(const RiskLeg& leg);
 void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
                    const std::function<void()>& afterDelete = {});
 
+// A stamp as the server sent it in its session time zone, which every
+// connection sets to UTC; invalid for a value that is no date-time.
+QDateTime centralStampUtc(const QVariant& v);
+
 // One row of a leg as the load merge reads it: the server's stamp (UTC) and
 // positions 4 to 7.
 struct CentralRiskRow {

@@ -206,6 +206,14 @@ void FRATPage::clearGrid() {
   g.Clear();
   g.setCols(2);
   // Colours of an earlier questionnaire's headings go with it.
+  resetCellColours();
+  // Until this leg is scored the page shows no score of another leg.
+  showNoScore();
+  RiskScore->show();
+}
+
+void FRATPage::resetCellColours() {
+  FlexGrid& g = *FRATGrid;
   for (int r = 0; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) {
       g.setRow(r);
@@ -213,9 +221,6 @@ void FRATPage::clearGrid() {
       g.setCellBackColor(kGridDefaultBack);
       g.setCellForeColor(kGridDefaultFore);
     }
-  // Until this leg is scored the page shows no score of another leg.
-  showNoScore();
-  RiskScore->show();
 }
 
 void FRATPage::showNoScore() {

@@ -47,6 +47,8 @@ class FRATPage {
   void reloadLeg();
   void showRouteWeather();
   void clearGrid();
+  // Every cell back to the grid's own colours.
+  void resetCellColours();
   void layOutPage();
   void setPageKeys();
   bool loadQuestionnaire();  // false when the questionnaire could not be read
@@ -107,6 +109,9 @@ class FRATPage {
   // The route weather pane, made when the page first shows weather; null
   // before that.
   WebPane* weatherPane() const { return pane_; }
+  // The screen's width in twips: the width the page and the reports widen
+  // the window to.
+  Single screenWidthTwips() const;
   // The last grid row (the grid's line count less one).
   int lastRow() const { return FRATGrid->Rows() - 1; }
 
@@ -117,7 +122,6 @@ class FRATPage {
   void writeLine(int n);
   void showAnswerCell(int n);
   void showNoScore();
-  Single screenWidthTwips() const;
   QPixmap picture(AnswerPicture p) const;
 
   void connectAnswering();

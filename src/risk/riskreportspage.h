@@ -1,8 +1,17 @@
 // The risk report page (frame "RiskReports"), opened by the Risk Report key
-// behind the settings password. The report kinds it offers and the reports
-// drawn from the central risk table are not built yet: the page is empty.
+// behind the settings password: the four report kinds to choose from. Next
+// draws the chosen report from the central risk table into the FRAT page's
+// grid, which becomes the report view beside the page (or over the window
+// when docking is on); choosing another kind while the report is shown
+// redraws it.
 #pragma once
+#include <QButtonGroup>
 #include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <array>
+
+#include "risk/riskreports.h"
 
 namespace xev {
 
@@ -14,10 +23,31 @@ class RiskReportsPage {
   RiskReportsPage(Designer& d, Form1& form, int left, int top);
 
   QFrame* RiskReports = nullptr;
+  QLabel* Label34 = nullptr;  // "Risk Reports"
+  std::array<QRadioButton*, kRiskReportKinds> Option2{};
 
-  // Draws the chosen report into the FRAT page's grid from the central
-  // risk table; nothing until the risk reports are built.
+  // Tunnel and risk database first (nothing changes when the server cannot
+  // be reached), then the FRAT page placed as the report view, the grid laid
+  // out for the chosen kind and filled by fTableReports. With no kind chosen
+  // the view is shown cleared.
   void FRATreports();
+  // Reads the kind's summary rows and writes the report's cells (any other
+  // Index writes nothing); ends with the profile "A1" and the connection
+  // closed. Rows the report cannot place are counted in one note.
+  void fTableReports(int Index);
+  // Redraws while the report view is shown.
+  void Option2_Click(int Index);
+
+  // The chosen kind's index, -1 when none is chosen.
+  int chosenKind() const;
+
+ private:
+  void placeReportView();
+  void layOutGrid(RiskReportKind kind);
+  std::vector<QString> aircraftTypes() const;
+
+  Form1& f_;
+  QButtonGroup* kinds_ = nullptr;
 };
 
 }  // namespace xev

@@ -20,7 +20,7 @@
 #include "risk/centralrisk.h"
 #include "risk/centralriskexport.h"
 #include "risk/centralriskmerge.h"
-#include "riskshell.h"
+#include "centralriskshell.h"
 #include "storedlegrows.h"
 #include "support/centralserver.h"
 #include "support/ticker.h"
@@ -30,15 +30,12 @@ namespace {
 
 using namespace testfixtures;
 
-class CentralRiskPages : public testing::RiskShell {
+class CentralRiskPages : public testing::CentralRiskShell {
  protected:
   void SetUp() override {
-    RiskShell::SetUp();
+    CentralRiskShell::SetUp();
     if (!haveCentralServer()) GTEST_SKIP() << "needs the mariadb and sshd fixtures: run through ctest";
-    static int counter = 0;
-    table = QStringLiteral("Pages %1-%2").arg(::getpid()).arg(++counter);
-    ASSERT_EQ(admin.exec(QStringLiteral("CREATE TABLE `%1` LIKE `FRAT`").arg(table)), "");
-    form->st.settings.FRATName = table;
+    setUpCentralTable("Pages");
     form->st.aircraft.ACName[0] = QStringLiteral("N-512XP");
     form->st.aircraft.ACType[0] = QStringLiteral("XP512");
     writeQuestionnaire({{"1", "G", "Crew"},
@@ -48,15 +45,11 @@ class CentralRiskPages : public testing::RiskShell {
                         {"60", "Q", "Last line", "1"}},
                        table);
     writeApprovals(table);
-    settings = centralServerSettings();
-    form->server().settingsSource = [this] { return settings; };
-    online = true;
     centralRiskSeams().sendMail = [this](Form1&, const QString& text) { mails << text; };
   }
   void TearDown() override {
     centralRiskSeams() = {};
-    if (!table.isEmpty()) admin.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(table));
-    RiskShell::TearDown();
+    CentralRiskShell::TearDown();
   }
 
   void answer(int row, const QString& value) {
@@ -80,9 +73,6 @@ class CentralRiskPages : public testing::RiskShell {
     frat().FRATGrid_Click();
   }
 
-  AdminConnection admin;
-  ServerSettings settings;
-  QString table;
   QStringList mails;
 };
 
