@@ -46,7 +46,11 @@ void Form1::fBack3() {
   SetNavButton("A1B1B6B7C1C3");
   perfResultsPage->PerfFrame->hide();
   if (st.perf.rows.ResultsValid == 1) {
-    // The page still holds the inputs that gave the results.
+    // The page still holds the inputs that gave the results. A font key on
+    // the results page lays the whole window out again, which stacks the
+    // rows at their design places: they are placed once more, the first
+    // page, as the arrow lit below offers.
+    perfInputsPage->restoreLayout();
     showAtPagePosition(perfInputsPage->Chart4Frame);
   } else {
     fInput();

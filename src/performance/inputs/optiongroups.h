@@ -35,6 +35,9 @@ bool isOptionRow(const QString& name);
 // is given more.
 inline constexpr int kMemberWidthAllowance = 700;
 inline constexpr int kNacOnlyWidthAllowance = 900;
+inline int memberWidthAllowance(const QString& caption) {
+  return caption == QLatin1String("Nac Only") ? kNacOnlyWidthAllowance : kMemberWidthAllowance;
+}
 
 // One row of the keyword table applied to a name.
 struct GroupAssignment {

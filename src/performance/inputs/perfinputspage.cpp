@@ -201,6 +201,30 @@ void PerfInputsPage::applyGroup(const GroupAssignment& a) {
   if (changed) f_.st.perf.rows.ResultsValid = 0;
 }
 
+void PerfInputsPage::fitRow(int slot) {
+  QLabel* label = LCondition[std::size_t(slot)];
+  QLineEdit* box = TCondition[std::size_t(slot)];
+  box->resize(box->width(), label->height());
+  label->adjustSize();  // the label sizes itself to its text
+  label->resize(label->width(), box->height());
+}
+
+void PerfInputsPage::restoreLayout() {
+  auto size = [this](QCheckBox* box) {
+    const QString caption = box->text();
+    if (caption.isEmpty()) return;
+    box->resize(twipsToPixels(captionWidthTwips(caption) + memberWidthAllowance(caption), TwipsPerPixelX()),
+                box->height());
+  };
+  for (int g = 0; g < kOptionGroupCount; ++g)
+    for (int k = 0; k < loaded_[std::size_t(g)]; ++k) size(anyMember(OptionGroup(g), k));
+  size(AI115);
+  const ParameterSlots& p = f_.st.perf.params;
+  for (int i = 0; i <= kLastShownRow; ++i)
+    if (!p.ParamName[std::size_t(i)].isEmpty()) fitRow(i);
+  ShowParameters(kFirstPageStart);
+}
+
 void PerfInputsPage::assignNumeric(int slot) {
   ParameterSlots& p = f_.st.perf.params;
   const auto s = std::size_t(slot);
@@ -220,11 +244,8 @@ void PerfInputsPage::button2assignment() {
     if (name.isEmpty()) continue;
     resumeNext([&] {
       TCondition[s]->setText(QString());
-      QLabel* label = LCondition[s];
-      TCondition[s]->resize(TCondition[s]->width(), label->height());
-      label->setText(name);
-      label->adjustSize();  // the label sizes itself to the name
-      label->resize(label->width(), TCondition[s]->height());
+      LCondition[s]->setText(name);
+      fitRow(i);
       if (isOptionRow(name)) {
         for (const GroupAssignment& a : groupAssignments(name, f_.st.settings.Landing80 == 1)) applyGroup(a);
       } else {

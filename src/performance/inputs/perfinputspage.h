@@ -54,6 +54,10 @@ class PerfInputsPage {
   void LoadBA(int chknum) { load(OptionGroup::BA, chknum); }
   void LoadFF(int chknum) { load(OptionGroup::FF, chknum); }
   void LoadAG(int chknum) { load(OptionGroup::AG, chknum); }
+  // The first page laid out again, its group members sized by their
+  // captions, after a layout pass of the window put every row back at its
+  // design place; changes no value, caption or tick.
+  void restoreLayout();
   // A weight typed with a thousands separator is refused with a message and
   // its box takes the focus; true when every entry can be computed with.
   bool entriesAcceptable();
@@ -83,6 +87,8 @@ class PerfInputsPage {
   void groupClick(OptionGroup g, int Index);
   void applyGroup(const GroupAssignment& a);
   void assignNumeric(int slot);
+  // A row's box as high as its label, the label as wide as its text.
+  void fitRow(int slot);
   void placeGroups(int slot, double top);
   int captionWidthTwips(const QString& caption) const;
   // Lays out the page that holds `slot`, with the arrows it pages with.

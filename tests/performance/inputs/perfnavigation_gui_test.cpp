@@ -105,6 +105,32 @@ TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
   EXPECT_EQ(form->focusWidget(), weight);
 }
 
+TEST_F(Navigation, BackAfterAGridFontKeyShowsTheInputsInTheirPlaces) {
+  writeDirectory(kWithOptions);
+  toConfiguration();
+  form->NavButton_Click(kNextKey);
+  const int gross = form->st.perf.params.GrossWeightSlot;
+  QTest::keyClicks(inputs().TCondition[std::size_t(gross)], "16000");
+  inputs().AI_[2]->click();
+  std::vector<QRect> placed;
+  for (QWidget* w : {static_cast<QWidget*>(inputs().LCondition[1]), static_cast<QWidget*>(inputs().AI_[0]),
+                     static_cast<QWidget*>(inputs().AI_[2]), static_cast<QWidget*>(inputs().FF_[1])})
+    placed.push_back(w->geometry());
+  toResults();
+  // The grid's font key lays the whole window out again, every control at
+  // its design place.
+  form->RightSide_Click(0);
+  form->NavButton_Click(kBackKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_EQ(inputs().LCondition[1]->geometry().topLeft(), placed[0].topLeft());
+  EXPECT_EQ(inputs().AI_[0]->geometry(), placed[1]);
+  EXPECT_EQ(inputs().AI_[2]->geometry(), placed[2]);
+  EXPECT_EQ(inputs().FF_[1]->geometry(), placed[3]);
+  EXPECT_EQ(inputs().TCondition[std::size_t(gross)]->text(), "16000");
+  EXPECT_TRUE(inputs().AI_[2]->isChecked());
+  EXPECT_EQ(form->st.perf.rows.ResultsValid, 1);
+}
+
 TEST_F(Navigation, ChartSetWithoutGrossWeightLeavesTheFocusOnBack) {
   writeDirectory({{"T/O Distance", 0, 15, 0, 0, "XJ100", {"Pressure Altitude", "OAT Celsius"}}});
   toConfiguration();
