@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "comms/mailsettings.h"
+#include "deicing/holdoverstate.h"
 #include "performance/engine/perfstate.h"
 #include "platform/vbtext.h"
 #include "risk/risklines.h"
@@ -119,6 +120,7 @@ struct AppState {
   RiskState risk;  // the risk assessment's line table and mail recipient
   WeightBalanceState wb;
   MailState mail;  // the mail account settings and the operator's mail service
+  HoldoverState deicing;  // holdover key parts and the countdown clock
 };
 
 }  // namespace xev

@@ -40,6 +40,9 @@ class RiskReportsPage;
 class PaxPage;
 class MailSetupPage;
 class MailAddressPage;
+class HoldoverInputPage;
+class HoldoverResultPage;
+class HoldoverSeasonPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -236,6 +239,11 @@ class Form1 : public QWidget {
   // ---- mail settings and the address page (comms/mailpages.cpp) -----------------
   MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
   MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
+  // ---- holdover pages (form1_holdover.cpp; the pages are in src/deicing) -------
+  void HOTCalculate_Click();                     // "Hold Over Time"
+  HoldoverInputPage* hotInputPage = nullptr;     // HOT(0)
+  HoldoverResultPage* hotResultPage = nullptr;   // HOT(1)
+  HoldoverSeasonPage* hotSeasonPage = nullptr;   // HOT(2)
 
   // ---- flight risk assessment (src/risk/form1_risk.cpp) -------------------------
   void RiskButton_Click();  // Risk Assess: the trip-entry page
@@ -351,6 +359,7 @@ class Form1 : public QWidget {
   void buildAirportSelect(Designer& d); // form1_airport.cpp
   void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
   void buildMailPages(Designer& d);     // comms/mailpages.cpp
+  void buildHoldover(Designer& d);      // form1_holdover.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

@@ -85,6 +85,7 @@ void Form1::buildDesign() {
   buildRiskPages(d);
   paxPage = PaxPage::build(d, *this);
   buildMailPages(d);
+  buildHoldover(d);
   buildAboutBox(d);
 
   buildPopups(d);

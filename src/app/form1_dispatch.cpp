@@ -15,6 +15,8 @@
 #include "performance/inputs/weatherpage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
 #include "platform/vberror.h"
 #include "risk/centralrisk.h"
 #include "risk/fratpage.h"
@@ -68,7 +70,19 @@ void backKey(Form1& f) {
     step([&] { f.ResetMainButtons(); });
     return;
   }
-  // After it: GridTankered, HOT(0)/HOT(2), HOT(1), FuelCalc, WebBrowser1.
+  // GridTankered (weight-and-balance part) comes here.
+  if (f.controls.shown("HOT", 0) || f.controls.shown("HOT", 2)) {
+    step([&] { f.MainMenuAppear(); });
+    step([&] { f.ResetMainButtons(); });
+    // While the holdover clock is on, the HOT key stays the way back to it.
+    if (f.st.deicing.HOTClockOn == 0) step([&] { setForeColor(f.NavButton[kNavKeyHot], kVbWindowText); });
+    return;
+  }
+  if (f.controls.shown("HOT", 1)) {
+    step([&] { f.hotResultPage->BackToInputs(); });
+    return;
+  }
+  // After them: FuelCalc, WebBrowser1.
 }
 
 void printKey(Form1& f) {
@@ -143,7 +157,11 @@ void nextKey(Form1& f) {
     f.st.wb.WBPageLive = 1;
     return;
   }
-  // Then the station pages and the holdover inputs (their parts).
+  // Then the station pages (weight-and-balance part).
+  if (f.controls.shown("HOT", 0)) {
+    step([&] { f.hotInputPage->DeiceCheck(); });
+    return;
+  }
   if (f.controls.shown("Risk")) {
     step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
     step([&] { f.fratPage->RebuildFRAT(); });
@@ -155,6 +173,14 @@ void nextKey(Form1& f) {
     return;
   }
   // Then the browser (communications part).
+}
+
+void hotKey(Form1& f) {
+  step([&] {
+    f.hotResultPage->HOT->raise();
+    f.hotResultPage->HOT->show();
+  });
+  step([&] { f.SetNavButton(f.hotResultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
 }
 
 // Empties a box of another part's page, by its control name; its change
@@ -252,11 +278,11 @@ void Form1::NavButton_Click(int Index) {
         step([&] { airportSelectPage->ExitArptSelect(2); });
       break;
     case kEmail: step([&] { mailAddressPage->showForEmailKey(); }); break;
+    case kHot: hotKey(*this); break;
     // Waiting for their parts:
     //   Crew, Fuel, Bags: the station pages (weight and balance);
     //   NOS: websites(20) (communications);
     //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
-    //   HOT: the holdover clock page (deicing);
     default: break;
   }
 }

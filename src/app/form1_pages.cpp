@@ -1,5 +1,7 @@
 // Pages and the navigation keys: showing a page, hiding all pages, the main
 // menu, lighting the keys of a key profile, and the lamp test.
+#include <QAbstractButton>
+
 #include "app/bezellayout.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
@@ -54,10 +56,17 @@ void Form1::Framesoff() {
     setWindowWidthTwips(st.layout.NormalWidth);
 }
 
-// True while the holdover clock counts down. The clock's button does not
-// exist until the deicing pages are built; until then the clock never runs.
-static bool holdoverClockRunning(Form1&) { return false; }
-static bool holdoverTimeRunOut(Form1&) { return false; }
+// The holdover clock's state as its page shows it: its button reads "Reset"
+// while it runs and after it has run out, and its display reads "0:00" once
+// it has (and in the last minute of a countdown).
+static bool holdoverClockRunning(Form1& f) {
+  const auto* button = qobject_cast<const QAbstractButton*>(f.controls.widget("Command10"));
+  return button && button->text() == QLatin1String("Reset");
+}
+static bool holdoverTimeRunOut(Form1& f) {
+  const auto* display = qobject_cast<const QLabel*>(f.controls.widget("Label21", 0));
+  return display && display->text() == QLatin1String("0:00");
+}
 
 // TurnonEmail: the stored mail settings light the Email key and leave Save
 // inert.
@@ -88,7 +97,8 @@ void Form1::SetNavButton(const QString& profile) {
         if (!pageShown(*this, "FirstFrame")) continue;
         break;
       case kNavKeyHot:
-        colour = kVbGreen;
+        // A clock that has run out stays red whichever page lights the key.
+        colour = holdoverClockRunning(*this) && holdoverTimeRunOut(*this) ? kClockRunOut : kVbGreen;
         break;
       case kNavKeyClose:
         if (!(windowWidthTwips() > st.layout.NormalWidth || pageShown(*this, "AirportSelect") ||
@@ -125,9 +135,15 @@ void Form1::ResetMainButtons() {
   MsgBrd[0]->setText("Msg");
   setForeColor(MsgBrd[0], kMsgTabOn);
   for (int i = 1; i < 4; ++i) setForeColor(MsgBrd[std::size_t(i)], kMsgTabOff);
-  // With the holdover clock running the main menu keeps HOT lit ("B5C3") and
-  // hides the clock's input and disclaimer pages; the clock is not built yet.
-  SetNavButton(holdoverClockRunning(*this) ? "B5C3" : "C3");
+  // With the holdover clock on the main menu keeps HOT lit and hides the
+  // clock's input and season pages.
+  if (st.deicing.HOTClockOn == 1) {
+    SetNavButton("B5C3");
+    for (int page : {0, 2})
+      if (QWidget* frame = controls.widget("HOT", page)) frame->hide();
+  } else {
+    SetNavButton("C3");
+  }
   if (isOnline && isOnline()) Timer3->start(kPollIntervalMs);
 }
 

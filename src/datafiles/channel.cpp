@@ -148,6 +148,7 @@ QString Channel::readItem() {
   requireOpen();
   const ItemStart item = locateItem(pos_);
   pos_ = item.pos;
+  lastQuoted_ = false;
   switch (item.kind) {
     case ItemStart::End:
       throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
@@ -156,7 +157,8 @@ QString Channel::readItem() {
     case ItemStart::Text:
       break;
   }
-  return byteAt(pos_) == kQuote ? readQuoted() : readUnquoted();
+  lastQuoted_ = byteAt(pos_) == kQuote;
+  return lastQuoted_ ? readQuoted() : readUnquoted();
 }
 
 QString Channel::readQuoted() {

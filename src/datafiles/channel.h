@@ -42,6 +42,9 @@ class Channel {
   double readNumber();  // Val of the item
   Single readSingle() { return CSng(readNumber()); }  // overflow (6) beyond a Single
   int readInteger();    // CInt of the item
+  // True when the item read last was written between double quotes: a
+  // number stored as text is no number to a reader that needs a bare one.
+  bool lastItemQuoted() const { return lastQuoted_; }
 
   // True when no item is left, i.e. exactly when readItem would fail past
   // the end (only blanks and blank lines remain); also true on a closed
@@ -79,6 +82,7 @@ class Channel {
   std::int64_t start_ = 0;  // first byte after a byte order mark
   bool utf8_ = true;        // texts decoded as UTF-8, else Latin-1
   bool open_ = false;
+  bool lastQuoted_ = false;
   QString path_;
 };
 

@@ -67,7 +67,10 @@ QString DataFiles::folderFor(const QString& filename, int fileNumber) const {
       filename.startsWith(QLatin1String("XEV_A")) || filename.startsWith(QLatin1String("XEVS")) ||
       fileNumber == 21 || fileNumber == 22 || fileNumber == 23)
     return folders.DataFolder;
+  // Holdover files: brand lists, the season file and the tables, those for
+  // Type I on a composite wing ("1C-") included.
   if (filename.startsWith(QLatin1String("Type_")) || filename.startsWith(QLatin1String("1-")) ||
+      filename.startsWith(QLatin1String("1C-")) ||
       filename.startsWith(QLatin1String("2-")) || filename.startsWith(QLatin1String("3-")) ||
       filename.startsWith(QLatin1String("4-")))
     return joinPath(folders.DataFolder, QLatin1String(kHoldoverSubfolder));

@@ -13,6 +13,7 @@ constexpr VbColor kVbGreen = 0xFF00;
 constexpr VbColor kVbCyan = 0xFFFF00;
 constexpr VbColor kVbWindowText = 0x80000008;  // the inert key colour
 constexpr VbColor kVbActiveBorder = 0x8000000A;  // behind the headings of a grid
+constexpr VbColor kVbWindowBackground = 0x80000005;  // an input box ready for entry
 constexpr VbColor RGB(int r, int g, int b) {
   return VbColor(r & 0xFF) | (VbColor(g & 0xFF) << 8) | (VbColor(b & 0xFF) << 16);
 }

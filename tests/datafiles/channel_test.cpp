@@ -242,3 +242,16 @@ TEST(ChannelTest, ReadLineGivesWholeLinesWithoutTheirEnds) {
 }
 
 }  // namespace
+
+// A reader that needs a bare number tells a number stored as text apart.
+TEST(ChannelTest, TellsAQuotedItemFromABareOne) {
+  ScratchDir dir;
+  Channel ch;
+  ch.open(dir.write("bounds.qtz", "-3,\"-6\",\"\",,  \"x\" \r\n7\r\n"));
+  const std::pair<QString, bool> expected[] = {{"-3", false}, {"-6", true}, {"", true},
+                                               {"", false},   {"x", true},  {"7", false}};
+  for (const auto& [text, quoted] : expected) {
+    EXPECT_EQ(ch.readItem(), text);
+    EXPECT_EQ(ch.lastItemQuoted(), quoted) << text.toStdString();
+  }
+}

@@ -135,6 +135,9 @@ TEST_F(FoldersFixture, EachNameIsReadFromTheFolderItsRuleSelects) {
       {"3-000-000-00.qtz", 20, "HOT"},
       {"1-version.qtz", 20, "HOT"},
       {"Type_2.qtz", 18, "HOT"},
+      {"1C-000-100-00.qtz", 20, "HOT"},  // Type I on a composite wing
+      {"4-012-100-03.qtz", 20, "HOT"},
+      {"1c-000-100-00.qtz", 20, "aircraft"},
       {"XEV_ObsRange_C208B.qtz", 8, "aircraft"},  // "XEV_O" is not "XEV_A"
       {"XEVCharts_C208B.qtz", 5, "aircraft"},
       {"XEVX_list.qtz", 7, "aircraft"},

@@ -55,4 +55,5 @@ TEST(Colors, BgrValuesBecomeTheirColoursAndSystemTextIsGrey) {
   EXPECT_EQ(toQColor(kVbCyan), QColor(0, 255, 255));
   EXPECT_EQ(toQColor(RGB(1, 2, 3)), QColor(1, 2, 3));
   EXPECT_EQ(toQColor(kVbWindowText), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(toQColor(kVbWindowBackground), QColor(Qt::white));
 }

@@ -1,0 +1,51 @@
+// The controls the holdover pages build beyond what the shell's Designer
+// makes: page frames that are members of the frame array "HOT", frames with
+// a caption the crew reads, option buttons in groups, the range slider, and
+// the white captions of the black pages. Each is placed from design twips
+// and added to the window's control collection in the order it is made.
+#pragma once
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/controls.h"
+#include "platform/colors.h"
+#include "platform/vberror.h"
+
+namespace xev {
+
+// Page frame HOT(index).
+QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* window, int index, int left, int top, int width,
+                          int height);
+// A frame that draws its caption, as the detail frames of the input page do.
+QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QString& name, const QString& caption,
+                          int left, int top, int width, int height);
+QRadioButton* optionButton(ControlCollection& controls, QWidget* parent, QButtonGroup* group, const QString& name,
+                           int index, const QString& caption, int left, int top, int width, int height);
+QScrollBar* horizontalScrollBar(ControlCollection& controls, QWidget* parent, const QString& name, int left, int top,
+                                int width, int height);
+
+// A caption drawn in `colour` that turns grey while disabled.
+void setCaptionColour(QWidget* w, VbColor colour);
+
+// Unchecks every button of an exclusive group (no option chosen).
+void clearChoice(QButtonGroup* group);
+
+// Whether the widget is enabled by its own setting, whatever its frame's.
+bool enabledByItself(const QWidget* w, const QWidget* frame);
+
+// Twips within a page to pixels at the screen's density, for the places the
+// pages set while they run, which the screen-fit factors do not scale.
+int unscaledPixelsX(int twips);
+
+// Runs one event handler: an error it raises ends it there, as the handler
+// would end, and never reaches the window's event loop.
+template <typename F>
+void runHandler(F&& handler) {
+  resumeNext(std::forward<F>(handler));
+}
+
+}  // namespace xev

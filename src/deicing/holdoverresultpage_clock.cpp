@@ -1,0 +1,135 @@
+// The countdown clock of the holdover result page: the start-time keys, Start
+// Clock and Reset, the one-second tick, and the Back key that stops it. The
+// time of day is the computer's local time; the countdown runs on the
+// monotonic clock.
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "deicing/holdoverclock.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
+#include "deicing/holdovertime.h"
+#include "deicing/pelletallowance.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+
+namespace xev {
+
+namespace {
+constexpr VbColor kClockColour = 0xFF00FF;  // magenta
+constexpr VbColor kRunOutColour = RGB(250, 0, 0);
+constexpr int kTickMs = 1000;
+constexpr int kMsPerSecond = 1000;
+constexpr int kMaxSelectedHours = 23;  // the selected time is read as a time of day
+const QString kStartClock = QStringLiteral("Start Clock");
+const QString kReset = QStringLiteral("Reset");
+}  // namespace
+
+int HoldoverResultPage::nowMinutes() const {
+  const QTime now = clock().localNow().time();
+  return now.hour() * kMinutesPerHour + now.minute();
+}
+
+void HoldoverResultPage::Command2_Click(int Index) {
+  if (Index != 0 && Index != 1) return;
+  Label23->setText(stepStartTime(Label23->text(), nowMinutes(), Index == 0));
+}
+
+void HoldoverResultPage::Command10_Click() {
+  if (Command10->text() == kStartClock) startClock();
+  else if (Command10->text() == kReset) resetClock();
+}
+
+void HoldoverResultPage::startClock() {
+  const std::optional<int> selected = holdoverMinutes(Text6->text(), kMaxSelectedHours);
+  if (!selected) {
+    MsgBox(QStringLiteral("The selected time must be hours and two-digit minutes, as in 1:05."), kOkOnly, kStartClock);
+    return;
+  }
+  HoldoverState& s = form_.st.deicing;
+  setForeColor(form_.NavButton[kNavKeyHot], kVbGreen);
+  s.HOTClockOn = 1;
+  const int now = nowMinutes();
+  const ClockStart c = clockStart(*selected, Text6->text().trimmed(), Label23->text(), now);
+  Label21[0]->setText(c.display);
+  Label23->setText(c.startLabel);
+  Label21[1]->setText(QStringLiteral(":00"));
+  s.ClockSecondsLeft = c.secondsLeft;
+  s.ClockEndMs = clock().monotonicMs() + std::int64_t(c.secondsLeft) * kMsPerSecond;
+  Timer1->start(kTickMs);
+  Command10->setText(kReset);
+  for (QWidget* w : {static_cast<QWidget*>(Label20[4]), static_cast<QWidget*>(Label20[5]),
+                     static_cast<QWidget*>(Label23)})
+    w->show();
+  Text6->setEnabled(false);
+  HScroll2->setEnabled(false);
+  if (!Label20[7]->isHidden()) {
+    // The light-intensity allowance note says until when the fluid may be
+    // considered effective once precipitation stops.
+    if (Label20[7]->text() == allowanceNote()) Label20[7]->setText(allowanceClockNote(effectiveUntilText(now)));
+    Label20[4]->setText(QStringLiteral("Allowance Time"));
+  }
+  for (QPushButton* b : Command2) b->hide();
+}
+
+// The stopped clock's look: magenta display, the start-time keys offered, and
+// the selected time and slider open where the result offers a range.
+void HoldoverResultPage::showStoppedClock() {
+  for (QLabel* l : Label21) setForeColor(l, kClockColour);
+  for (QPushButton* b : Command2) b->show();
+  Text6->setEnabled(barShown());
+  HScroll2->setEnabled(barShown() && rangeIsTimes());
+}
+
+void HoldoverResultPage::resetClock() {
+  setForeColor(form_.NavButton[kNavKeyHot], kVbWindowText);
+  form_.st.deicing.HOTClockOn = 0;
+  Label21[0]->setText(Text6->text());
+  Label21[1]->setText(QStringLiteral(":00"));
+  Label23->clear();
+  Timer1->setInterval(kTickMs);
+  Timer1->stop();
+  Command10->setText(kStartClock);
+  showStoppedClock();
+  Label20[4]->hide();
+  Label20[5]->show();
+  Label23->show();
+  Label20[7]->setText(resultNote_);
+}
+
+void HoldoverResultPage::Timer1_Timer() {
+  HoldoverState& s = form_.st.deicing;
+  const ClockTick t = clockTick(s.ClockEndMs, clock().monotonicMs());
+  if (!t.expired) {
+    s.ClockSecondsLeft = t.secondsLeft;
+    Label21[0]->setText(t.hoursMinutes);
+    Label21[1]->setText(t.seconds);
+    return;
+  }
+  s.ClockSecondsLeft = 0;
+  Label21[0]->setText(t.hoursMinutes);
+  Label21[1]->setText(t.seconds);
+  for (QLabel* l : Label21) setForeColor(l, kRunOutColour);
+  Timer1->stop();
+  Command10->setText(kReset);
+  for (QPushButton* b : Command2) b->show();
+  setForeColor(form_.NavButton[kNavKeyHot], kRunOutColour);
+}
+
+void HoldoverResultPage::BackToInputs() {
+  HOT->hide();
+  form_.hotInputPage->HOT->show();
+  Timer1->stop();
+  form_.st.deicing.HOTClockOn = 0;
+  Command10->setText(kStartClock);
+  Label21[0]->setText(QStringLiteral("0:00"));
+  Label21[1]->setText(QStringLiteral(":00"));
+  Label23->clear();
+  // A stopped clock looks stopped, also when it ran out or ran: the next
+  // result must not start in red or with its start-time keys missing.
+  showStoppedClock();
+  setForeColor(form_.NavButton[kNavKeyHot], kVbWindowText);
+  form_.SetNavButton(QStringLiteral("A1B1B7"));
+}
+
+}  // namespace xev
