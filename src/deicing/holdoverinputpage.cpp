@@ -106,8 +106,8 @@ void HoldoverInputPage::build(Designer& d, int left, int top) {
 
 void HoldoverInputPage::buildDetails(Designer& d) {
   ControlCollection& controls = form_.controls;
-  auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w) {
-    QLabel* label = d.label(parent, "Label5", index, text, l, t, w, kLabelHeight);
+  auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w, int h = kLabelHeight) {
+    QLabel* label = d.label(parent, "Label5", index, text, l, t, w, h);
     setCaptionColour(label, kCaptionColour);
     Label5[std::size_t(index)] = label;
   };
@@ -117,7 +117,8 @@ void HoldoverInputPage::buildDetails(Designer& d) {
 
   DeiceVis = captionedFrame(controls, HOT, "DeiceVis", "Visibility", 165, 1890, 2025, 1800);
   DeiceVisibility = d.comboBox(DeiceVis, "DeiceVisibility", 90, 240, 1170);
-  caption(DeiceVis, 16, "Statute Miles", 1290, 270, 720);
+  caption(DeiceVis, 16, "Statute Miles", 1290, 195, 720, 480);
+  Label5[16]->setWordWrap(true);
   dayGroup_ = new QButtonGroup(DeiceVis);
   DeiceDay[1] = optionButton(controls, DeiceVis, dayGroup_, "DeiceDay", 1, "", 120, 825, 270, kSmallOption);
   caption(DeiceVis, 17, "Day", 420, 810, 1000);
@@ -132,7 +133,7 @@ void HoldoverInputPage::buildDetails(Designer& d) {
   const char* mixedTexts[] = {"Nothing",  "Light/Moderate Frzg Drizzle", "Light Freezing Rain", "Light Rain",
                               "Mod Rain", "Light Snow",                  "Mod Snow"};
   for (int i = 0; i < 7; ++i) {
-    const int t = 240 + 218 * i;
+    const int t = 255 + 215 * i;
     DeiceMixedWith[std::size_t(i)] =
         optionButton(controls, MixedWith, mixedWithGroup_, "DeiceMixedWith", i, "", 120, t, 270, 218);
     caption(MixedWith, mixedLabels[i], mixedTexts[i], 420, t, 2950);
@@ -156,7 +157,10 @@ void HoldoverInputPage::buildDetails(Designer& d) {
   DeiceWind = tick(DeiceFactors, "DeiceWind", 90, 1300);
   caption(DeiceFactors, 27, "Heavy Wind", 360, 1285, 900);
 
-  for (QGroupBox* frame : {DeiceVis, MixedWith, Intensity, DeiceFactors}) frame->hide();
+  for (QGroupBox* frame : {DeiceVis, MixedWith, Intensity, DeiceFactors}) {
+    setCaptionColour(frame, kVbWindowBackground);
+    frame->hide();
+  }
 }
 
 void HoldoverInputPage::connectEvents() {

@@ -17,6 +17,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/colors.h"
+
 namespace xev {
 
 class Designer;
@@ -93,7 +95,8 @@ class HoldoverInputPage {
   // Stages 4 to 8 share their first steps.
   void openFactors();
   void closeMixedWith();
-  void openIntensity();
+  void openIntensity(VbColor caption);  // beside the visibility frame
+  void enableVisibilityDetails(bool on);
 
   Form1& form_;
   QButtonGroup* typeGroup_ = nullptr;

@@ -49,9 +49,18 @@ void HoldoverInputPage::openFactors() { showFrame(DeiceFactors, true); }
 
 void HoldoverInputPage::closeMixedWith() { showFrame(MixedWith, false); }
 
-void HoldoverInputPage::openIntensity() {
+void HoldoverInputPage::openIntensity(VbColor caption) {
   moveIntensity(kIntensityBesideVisibility);
   showFrame(Intensity, true);
+  setCaptionColour(Intensity, caption);
+}
+
+void HoldoverInputPage::enableVisibilityDetails(bool on) {
+  setBoxReady(DeiceVisibility, on);
+  enableGroup({17, 18, 19}, on);
+  for (QWidget* w : {static_cast<QWidget*>(DeiceDay[1]), static_cast<QWidget*>(DeiceDay[0]),
+                     static_cast<QWidget*>(DeiceFog)})
+    w->setEnabled(on);
 }
 
 void HoldoverInputPage::DeiceEnable(int stage) {
@@ -72,11 +81,7 @@ void HoldoverInputPage::DeiceEnable(int stage) {
       clearChoice(mixGroup_);
       showFrame(DeiceVis, false);
       setCaptionColour(DeiceVis, kResetCaption);
-      setBoxReady(DeiceVisibility, false);
-      enableGroup({17, 18, 19}, false);
-      for (QWidget* w : {static_cast<QWidget*>(DeiceDay[1]), static_cast<QWidget*>(DeiceDay[0]),
-                         static_cast<QWidget*>(DeiceFog)})
-        w->setEnabled(false);
+      enableVisibilityDetails(false);
       showFrame(MixedWith, false);
       moveIntensity(kIntensityBesideVisibility);
       showFrame(Intensity, false);
@@ -106,41 +111,29 @@ void HoldoverInputPage::DeiceEnable(int stage) {
       openFactors();
       showFrame(DeiceVis, true);
       setCaptionColour(DeiceVis, kVbWindowBackground);
-      setBoxReady(DeiceVisibility, true);
-      enableGroup({17, 18, 19}, true);
-      for (QWidget* w : {static_cast<QWidget*>(DeiceDay[1]), static_cast<QWidget*>(DeiceDay[0]),
-                         static_cast<QWidget*>(DeiceFog)})
-        w->setEnabled(true);
+      enableVisibilityDetails(true);
       closeMixedWith();
-      openIntensity();
-      setCaptionColour(Intensity, kVbWindowBackground);
+      openIntensity(kVbWindowBackground);
       enableIntensityGroup(DeiceFog->isChecked());
       break;
     case kStageFogTicked:
       openFactors();
       closeMixedWith();
-      openIntensity();
-      setCaptionColour(Intensity, kVbWindowBackground);
+      openIntensity(kVbWindowBackground);
       enableIntensityGroup(true);
       break;
     case kStageIntensityAndFactors:
       openFactors();
       showFrame(DeiceVis, false);
       setCaptionColour(DeiceVis, kHiddenCaption);
-      setBoxReady(DeiceVisibility, false);
-      enableGroup({17, 18, 19}, false);
-      for (QWidget* w : {static_cast<QWidget*>(DeiceDay[1]), static_cast<QWidget*>(DeiceDay[0]),
-                         static_cast<QWidget*>(DeiceFog)})
-        w->setEnabled(false);
+      enableVisibilityDetails(false);
       closeMixedWith();
-      openIntensity();
-      setCaptionColour(Intensity, kVbWindowBackground);
+      openIntensity(kVbWindowBackground);
       enableIntensityGroup(true);
       break;
     case kStageFogCleared:
       closeMixedWith();
-      openIntensity();
-      setCaptionColour(Intensity, kHiddenCaption);
+      openIntensity(kHiddenCaption);
       enableIntensityGroup(false);
       break;
     case kStageIcePellets:

@@ -82,18 +82,18 @@ void HoldoverResultPage::build(Designer& d, int left, int top) {
   HScroll2->setPageStep(1);
   Label20[1] = label("Label20", 1, QStringLiteral("Range"), kBarLeft, 1035, kBarWidth, 285, 8.25, Qt::AlignCenter);
 
-  Label20[5] = label("Label20", 5, QStringLiteral("Start Time"), 240, 1440, 1400, 285, 8.25, Qt::AlignLeft);
-  Label23 = label("Label23", -1, QString(), 240, 1740, 975, 360, 9.75, Qt::AlignCenter);
+  Label20[5] = label("Label20", 5, QStringLiteral("Start Time"), 240, 1290, 1400, 285, 8.25, Qt::AlignLeft);
+  Label23 = label("Label23", -1, QString(), 240, 1590, 975, 360, 9.75, Qt::AlignCenter);
   setBackColor(Label23, kStartTimeBack);
-  Command2[0] = d.button(HOT, "Command2", 0, QStringLiteral("+"), 1275, 1650, 420, 270, 9.75);
-  Command2[1] = d.button(HOT, "Command2", 1, QStringLiteral("-"), 1275, 1950, 420, 270, 9.75);
-  Label21[0] = label("Label21", 0, QStringLiteral("0:00"), 1860, 1380, 2280, 900, 36, Qt::AlignRight | Qt::AlignBottom);
-  Label21[1] = label("Label21", 1, QStringLiteral(":00"), 4170, 1560, 900, 660, 18, Qt::AlignLeft | Qt::AlignBottom);
+  Command2[0] = d.button(HOT, "Command2", 0, QStringLiteral("+"), 1275, 1500, 420, 270, 9.75);
+  Command2[1] = d.button(HOT, "Command2", 1, QStringLiteral("-"), 1275, 1800, 420, 270, 9.75);
+  Label21[0] = label("Label21", 0, QStringLiteral("0:00"), 1860, 1230, 2280, 900, 36, Qt::AlignRight | Qt::AlignBottom);
+  Label21[1] = label("Label21", 1, QStringLiteral(":00"), 4170, 1410, 900, 660, 18, Qt::AlignLeft | Qt::AlignBottom);
   for (QLabel* l : Label21) setCaptionColour(l, kClockColour);
-  Label20[4] = label("Label20", 4, QStringLiteral("Time Remaining"), 1860, 2310, 3000, 285, 8.25, Qt::AlignCenter);
+  Label20[4] = label("Label20", 4, QStringLiteral("Time Remaining"), 1860, 2160, 3000, 285, 8.25, Qt::AlignCenter);
   Label20[4]->hide();
-  Command10 = d.button(HOT, "Command10", -1, QStringLiteral("Start Clock"), 240, 2220, 1455, 390, 9.75);
-  Label20[7] = label("Label20", 7, precipitationMustEndNote(), 240, 2700, 5070, 1080, 8.25, Qt::AlignLeft | Qt::AlignTop);
+  Command10 = d.button(HOT, "Command10", -1, QStringLiteral("Start Clock"), 240, 2070, 1455, 390, 9.75);
+  Label20[7] = label("Label20", 7, precipitationMustEndNote(), 240, 2520, 5070, 1290, 8.25, Qt::AlignLeft | Qt::AlignTop);
   Label20[7]->setWordWrap(true);
   Label20[7]->hide();
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <ostream>
 
 #include "app/navprofile.h"
 #include "app/shellfixture.h"
@@ -13,6 +14,10 @@
 #include "deicing/holdoverresultpage.h"
 #include "deicing/holdoverseasonpage.h"
 #include "platform/clock.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
 
 namespace xev::testing {
 

@@ -1,0 +1,306 @@
+// The countdown clock on the result page, with the local time of day and the
+// monotonic clock both fixed by the test: starting it from a start time or
+// from now, its ticks, expiry and the red HOT key, Reset, the start-time keys,
+// the allowance note, and the clock going on while other pages are shown
+// until Back stops it.
+#include "app/forecolor.h"
+#include "deicing/snowintensity.h"
+#include "holdoverfixture.h"
+
+namespace xev {
+namespace {
+
+using testing::HoldoverFixture;
+using testing::kMainKey;
+using testing::kNextKey;
+
+constexpr VbColor kMagenta = 0xFF00FF;
+constexpr VbColor kRunOut = RGB(250, 0, 0);
+
+class HoldoverClock : public HoldoverFixture {
+ protected:
+  void SetUp() override {
+    HoldoverFixture::SetUp();
+    writeTable("4-012-100-03", "100,-30,\"0:20\",\"2:40\"");
+  }
+  // A holdover-table result: Type IV, brand 12, 100/0, light freezing drizzle.
+  void tableResult() {
+    openInputPage();
+    chooseFluid(4, "Brand Twelve", 1);
+    choosePrecipitation("Freezing Drizzle");
+    input().DeiceIntensity[kLight]->click();
+    input().DeiceOAT->setText("-2");
+    next();
+    ASSERT_TRUE(form->controls.shown("HOT", 1));
+  }
+  void allowanceResult(int intensity) {
+    openInputPage();
+    chooseFluid(4, "Brand Twelve", 1);
+    choosePrecipitation("Ice Pellets");
+    input().DeiceIntensity[std::size_t(intensity)]->click();
+    input().DeiceMixedWith[0]->click();
+    input().DeiceOAT->setText("-3");
+    next();
+    ASSERT_TRUE(form->controls.shown("HOT", 1));
+  }
+  void start(const QString& selected, const QString& startTime) {
+    result().Text6->setText(selected);
+    result().Label23->setText(startTime);
+    result().Command10->click();
+  }
+  void tick(int ms = 1000) {
+    clock.advance(ms);
+    result().Timer1_Timer();
+  }
+  QString display() const {
+    return form->hotResultPage->Label21[0]->text() + form->hotResultPage->Label21[1]->text();
+  }
+};
+
+TEST_F(HoldoverClock, StartsFromTheStartTimeOfTheApplication) {
+  tableResult();
+  start("1:30", "10:00");
+  EXPECT_EQ(display(), "1:10:00");
+  EXPECT_EQ(keys().ClockSecondsLeft, 4200);
+  EXPECT_EQ(keys().HOTClockOn, 1);
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbGreen);
+  EXPECT_EQ(result().Command10->text(), "Reset");
+  EXPECT_TRUE(result().Timer1->isActive());
+  EXPECT_EQ(result().Timer1->interval(), 1000);
+  EXPECT_FALSE(result().Text6->isEnabled());
+  EXPECT_FALSE(result().HScroll2->isEnabled());
+  EXPECT_TRUE(result().Command2[0]->isHidden());
+  EXPECT_TRUE(result().Command2[1]->isHidden());
+  EXPECT_FALSE(result().Label20[4]->isHidden());
+  EXPECT_EQ(result().Label20[4]->text(), "Time Remaining");
+  EXPECT_FALSE(result().Label23->isHidden());
+  tick();
+  EXPECT_EQ(display(), "1:09:59");
+  EXPECT_EQ(keys().ClockSecondsLeft, 4199);
+  screenshot("holdover-clock-running.png");
+}
+
+TEST_F(HoldoverClock, LateTicksTakeAllTheTimeThatPassed) {
+  tableResult();
+  start("0:20", "");
+  tick(4000);
+  EXPECT_EQ(display(), "0:19:56");
+  tick(4000);
+  EXPECT_EQ(display(), "0:19:52");
+  clock.advance(3 * 60 * 1000);  // the machine slept: no tick at all
+  tick();
+  EXPECT_EQ(display(), "0:16:51");
+  EXPECT_EQ(keys().ClockSecondsLeft, 1011);
+}
+
+TEST_F(HoldoverClock, WithoutAStartTimeNowIsTheStart) {
+  tableResult();
+  start("0:45", "");
+  EXPECT_EQ(display(), "0:45:00");
+  EXPECT_EQ(result().Label23->text(), "10:20");
+  EXPECT_EQ(keys().ClockSecondsLeft, 2700);
+}
+
+TEST_F(HoldoverClock, AnOverdueStartExpiresRedAtTheFirstTick) {
+  tableResult();
+  start("0:25", "9:50");
+  EXPECT_EQ(result().Label21[0]->text(), "0:-05");
+  EXPECT_EQ(keys().ClockSecondsLeft, 0);
+  tick();
+  EXPECT_EQ(display(), "0:00:00");
+  EXPECT_EQ(foreColor(result().Label21[0]), kRunOut);
+  EXPECT_EQ(foreColor(result().Label21[1]), kRunOut);
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(result().Command10->text(), "Reset");
+  EXPECT_FALSE(result().Command2[0]->isHidden());
+  EXPECT_EQ(keyColour(kNavKeyHot), kRunOut);
+  EXPECT_EQ(keys().HOTClockOn, 1);
+  screenshot("holdover-clock-expired.png");
+}
+
+TEST_F(HoldoverClock, ASelectedTimeOfNothingExpiresAtTheFirstTick) {
+  tableResult();
+  start("0:00", "");
+  tick();
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(keyColour(kNavKeyHot), kRunOut);
+}
+
+TEST_F(HoldoverClock, TheCountdownEndsWhenNoSecondIsLeft) {
+  tableResult();
+  start("0:01", "");
+  tick(59000);
+  EXPECT_EQ(display(), "0:00:01");
+  EXPECT_TRUE(result().Timer1->isActive());
+  tick();
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(foreColor(result().Label21[0]), kRunOut);
+}
+
+TEST_F(HoldoverClock, AStartTimeJustBeforeMidnightWasMinutesAgo) {
+  ManualClock afterMidnight(QDateTime(QDate(2026, 12, 15), QTime(0, 10), Qt::UTC));
+  setClock(&afterMidnight);
+  tableResult();
+  start("0:45", "23:50");
+  EXPECT_EQ(display(), "0:25:00");
+  result().Command10->click();  // Reset
+  start("1:00", "24:00");
+  EXPECT_EQ(display(), "0:50:00");
+  setClock(&clock);
+}
+
+TEST_F(HoldoverClock, StartTimeKeysMoveTheStartByAMinute) {
+  tableResult();
+  result().Command2[1]->click();
+  EXPECT_EQ(result().Label23->text(), "10:19");
+  result().Command2[0]->click();
+  result().Command2[0]->click();
+  EXPECT_EQ(result().Label23->text(), "10:21");
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"0:00", 1, "23:59"}, {"00:00", 1, "23:59"}, {"24:00", 1, "23:59"}, {"23:59", 0, "24:00"},
+      {"24:00", 0, "0:01"}, {"10:00", 1, "9:59"},  {"09:59", 0, "10:00"}};
+  for (const auto& [from, key, to] : cases) {
+    result().Label23->setText(from);
+    result().Command2[std::size_t(key)]->click();
+    EXPECT_EQ(result().Label23->text(), to) << from;
+  }
+}
+
+TEST_F(HoldoverClock, ResetAfterExpiryStopsTheClockWhereItWasSelected) {
+  tableResult();
+  result().HScroll2->setValue(5);
+  start(result().Text6->text(), "9:00");
+  tick();
+  result().Command10->click();
+  EXPECT_EQ(result().Command10->text(), "Start Clock");
+  EXPECT_EQ(display(), "1:30:00");
+  EXPECT_EQ(foreColor(result().Label21[0]), kMagenta);
+  EXPECT_EQ(foreColor(result().Label21[1]), kMagenta);
+  EXPECT_TRUE(result().Label20[4]->isHidden());
+  EXPECT_FALSE(result().Label20[5]->isHidden());
+  EXPECT_EQ(result().Label23->text(), "");
+  EXPECT_FALSE(result().Label23->isHidden());
+  EXPECT_FALSE(result().Command2[1]->isHidden());
+  EXPECT_TRUE(result().Text6->isEnabled());
+  EXPECT_TRUE(result().HScroll2->isEnabled());
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(keys().HOTClockOn, 0);
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbWindowText);
+}
+
+TEST_F(HoldoverClock, ASelectedTimeThatIsNoTimeDoesNotStart) {
+  tableResult();
+  for (const char* bad : {"abc", "1:5", "25:00", "N/A"}) {
+    start(bad, "");
+    EXPECT_FALSE(result().Timer1->isActive()) << bad;
+    EXPECT_EQ(result().Command10->text(), "Start Clock");
+    EXPECT_EQ(keys().HOTClockOn, 0);
+  }
+  ASSERT_EQ(messages.shown.size(), 4u);
+  EXPECT_EQ(messages.shown[0].text, "The selected time must be hours and two-digit minutes, as in 1:05.");
+  EXPECT_EQ(messages.shown[0].title, "Start Clock");
+}
+
+TEST_F(HoldoverClock, AnAllowanceClockSaysUntilWhenTheFluidMayBeEffective) {
+  ManualClock afternoon(QDateTime(QDate(2026, 12, 14), QTime(14, 35), Qt::UTC));
+  setClock(&afternoon);
+  allowanceResult(kLight);
+  EXPECT_EQ(result().Text6->text(), "0:50");
+  result().Command10->click();
+  EXPECT_EQ(display(), "0:50:00");
+  EXPECT_EQ(result().Label20[4]->text(), "Allowance Time");
+  const QString note = result().Label20[7]->text();
+  EXPECT_TRUE(note.startsWith("If, during allowance time:\n1) Precipitation stops \n2) Does not restart\n"
+                              "3) OAT does not decrease \n"));
+  EXPECT_TRUE(note.endsWith("\nThen anti-icing may be considered effective up to: 16:05"));
+  result().Command10->click();  // Reset: the full note again, the allowance time kept out of reach
+  EXPECT_TRUE(result().Label20[7]->text().endsWith("up to 90 minutes after the start of Type-IV application"));
+  EXPECT_FALSE(result().Text6->isEnabled());
+  setClock(&clock);
+}
+
+TEST_F(HoldoverClock, AModerateAllowanceKeepsItsNote) {
+  allowanceResult(kModerate);
+  result().Command10->click();
+  EXPECT_EQ(result().Label20[4]->text(), "Allowance Time");
+  EXPECT_EQ(result().Label20[7]->text(), "Precipitation must end prior to expire time");
+  result().Command10->click();
+  EXPECT_EQ(result().Label20[7]->text(), "Precipitation must end prior to expire time");
+}
+
+TEST_F(HoldoverClock, TheClockRunsOnWhileOtherPagesAreShown) {
+  tableResult();
+  start("0:30", "");
+  form->NavButton_Click(kMainKey);
+  EXPECT_TRUE(isShown(form->NewFirstFrame));
+  EXPECT_EQ(form->st.shell.NavCodeString, "B5C3");
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbGreen);
+  EXPECT_FALSE(form->controls.shown("HOT", 0));
+  EXPECT_FALSE(form->controls.shown("HOT", 2));
+  tick(10000);
+  EXPECT_EQ(display(), "0:29:50");
+  form->AccessButton0->click();  // another page
+  tick();
+  EXPECT_EQ(display(), "0:29:49");
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbGreen);
+  form->NavButton_Click(kNavKeyHot);
+  EXPECT_TRUE(form->controls.shown("HOT", 1));
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B5");
+  // "Hold Over Time" and "Agree" while the clock runs return to it, the inputs untouched.
+  form->NavButton_Click(kMainKey);
+  openInputPage();
+  EXPECT_TRUE(form->controls.shown("HOT", 1));
+  EXPECT_FALSE(form->controls.shown("HOT", 2));
+  EXPECT_FALSE(form->controls.shown("HOT", 0));
+  EXPECT_EQ(input().DeiceOAT->text(), "-2");
+  EXPECT_EQ(input().DeiceCond->currentText(), "Freezing Drizzle");
+  // Back on the season page keeps the way back to the clock.
+  form->NavButton_Click(kMainKey);
+  openSeasonPage();
+  back();
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbGreen);
+}
+
+TEST_F(HoldoverClock, AClockThatRanOutKeepsTheHotKeyRed) {
+  tableResult();
+  start("0:00", "");
+  tick();
+  form->NavButton_Click(kMainKey);
+  EXPECT_EQ(form->st.shell.NavCodeString, "B5C3");
+  EXPECT_EQ(keyColour(kNavKeyHot), kRunOut);
+  screenshot("holdover-clock-expired-mainmenu.png");
+  form->NavButton_Click(kNavKeyHot);
+  EXPECT_TRUE(form->controls.shown("HOT", 1));
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1");
+  EXPECT_EQ(keyColour(kNavKeyHot), kRunOut);
+}
+
+TEST_F(HoldoverClock, BackStopsTheClockAndReturnsToTheInputs) {
+  tableResult();
+  start("0:05", "10:10");
+  tick();
+  back();
+  EXPECT_FALSE(form->controls.shown("HOT", 1));
+  EXPECT_TRUE(form->controls.shown("HOT", 0));
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(keys().HOTClockOn, 0);
+  EXPECT_EQ(result().Command10->text(), "Start Clock");
+  EXPECT_EQ(display(), "0:00:00");
+  EXPECT_EQ(result().Label23->text(), "");
+  EXPECT_EQ(keyColour(kNavKeyHot), kVbWindowText);
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7");
+  for (int key = 0; key < 17; ++key) EXPECT_EQ(lit(key), key == 0 || key == 7 || key == kNextKey) << key;
+  // The next result starts from a stopped clock's look.
+  next();
+  EXPECT_EQ(foreColor(result().Label21[0]), kMagenta);
+  EXPECT_FALSE(result().Command2[0]->isHidden());
+  EXPECT_TRUE(result().Text6->isEnabled());
+  EXPECT_TRUE(result().HScroll2->isEnabled());
+  // And the HOT key, inert again, does nothing.
+  form->NavButton_Click(kMainKey);
+  form->NavButton_Click(kNavKeyHot);
+  EXPECT_FALSE(form->controls.shown("HOT", 1));
+}
+
+}  // namespace
+}  // namespace xev
