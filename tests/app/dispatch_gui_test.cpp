@@ -40,8 +40,10 @@ TEST_F(Dispatch, AnInertKeyDoesNothingAtAll) {
 }
 
 TEST_F(Dispatch, AnActiveKeyResetsTheBezelWhateverThePage) {
-  form->SetNavButton("A2A3B2B5C2");  // keys whose pages are not on screen
   for (int key : {2, 8, 11, 15}) {
+    // Keys whose pages are not on screen; lit again each time, since the HOT
+    // key lights a profile of its own.
+    form->SetNavButton("A2A3B2B5C2");
     dirtyBezel();
     form->NavButton_Click(key);
     EXPECT_TRUE(bezelReset()) << "key " << key;
