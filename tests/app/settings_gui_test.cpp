@@ -164,6 +164,7 @@ TEST_F(Settings, ANewSettingsPasswordIsSavedAsAHashAndTheBoxNeverShowsIt) {
   again.st.shell.SettingsOK = 1;
   again.AccessButton0_Click();
   ASSERT_TRUE(isShown(again.RemovePassword));
+  testing::saveScreenshot(&again, "userinfo-password-set.png");
   EXPECT_EQ(again.RemovePassword->text(), "Remove password");
   again.RemovePassword->setChecked(true);
   EXPECT_EQ(foreColor(again.NavButton[kSaveKey]), kVbYellow);
