@@ -74,6 +74,7 @@ void Form1::CalcPerf() {
   if (!current) ResultsLayout();
   ResultLines lines;
   const CalcPerfOutcome out = xev::CalcPerf(perf, files, perfInputs(), entriesFromWindow(*this), lines);
+  if (out.haveLandingWgt) perf.LandingWgt = out.landingWgt;
   if (out.recomputed) perfResultsPage->showLines(lines);
   if (out.captionToAircraftName) perfResultsPage->setCaption(st.aircraft.currentName());
   perfResultsPage->PerformGrid->show();

@@ -17,6 +17,7 @@
 #include "comms/mailsetuppage.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
+#include "comms/resultmailer.h"
 #include "platform/vberror.h"
 #include "risk/centralrisk.h"
 #include "risk/fratpage.h"
@@ -86,7 +87,12 @@ void backKey(Form1& f) {
 }
 
 void printKey(Form1& f) {
-  // First match: WBFrame -> Command4_Click(0), the load sheet (weight-and-balance part).
+  // First match.
+  if (f.controls.shown("WBFrame")) {
+    // Command4_Click(0): the load sheet (weight-and-balance part), then its mail.
+    step([&] { MakeMessage(f, kWeightBalanceDocument); });
+    return;
+  }
   if (f.controls.shown("CompanyInfo")) {
     step([&] { f.SetPrinter(); });
     return;
@@ -97,7 +103,8 @@ void printKey(Form1& f) {
     step([&] { f.fratPage->PrintRiskReport(); });
     return;
   }
-  // Otherwise PrintTOLDCard and MakeMessage(1) (communications part).
+  // Otherwise the takeoff/landing card (PrintTOLDCard, printed cards), then its mail.
+  step([&] { MakeMessage(f, kPerformanceDocument); });
 }
 
 void closeKey(Form1& f) {

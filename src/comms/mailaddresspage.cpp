@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
+#include "comms/resultmailer.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -53,7 +54,7 @@ void MailAddressPage::Command9_Click(int Index) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {
       if (!f_.mailSetupPage->SaveMail()) return;
-      // The result of the page underneath is mailed here (result documents).
+      MakeMessage(f_, f_.controls.shown("WBCalcFrame") ? kWeightBalanceDocument : kPerformanceDocument);
     });
   }
   EnterEmail->hide();

@@ -192,6 +192,9 @@ struct PerfState {
   PerfConfiguration config;
   OptionSelections options;
   ChartCache charts;  // parsed point files, shared by every evaluation
+  // lb: the landing weight of the input page's "Landing Weight" row at the
+  // last computation (the trip burn entry sets it too); 0 when none.
+  Single LandingWgt = 0;
 };
 
 }  // namespace xev

@@ -1,0 +1,77 @@
+// The result documents that go out by mail: the weight-and-balance summary
+// and the performance results as one HTML page each, a single line of markup
+// in memory. The markup keeps the mail readers' long-standing layout,
+// irregular rows and open tags included, because crews and offices read these
+// pages as they always looked. Every value is HTML-escaped, so no text a
+// crew types can break the table or add markup. Weights in pounds,
+// elevations and lengths in feet, temperatures in degrees Celsius, slope in
+// percent, headwind in knots, pressure as typed or in inches of mercury.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/vbtext.h"
+
+namespace xev {
+
+// The kinds of document the Print and Email keys ask for.
+inline constexpr int kWeightBalanceDocument = 0;
+inline constexpr int kPerformanceDocument = 1;
+
+// One line of the performance results grid: label, value, unit. A line
+// whose label is empty is a spacer and is left out of the document.
+struct ResultGridLine {
+  QString label, value, unit;
+};
+
+// What the performance document reads: the aircraft, the configuration
+// captions, the grid as shown, and the conditions the results were computed
+// for, each as the window or the engine holds it.
+struct PerformanceDocumentInputs {
+  QString aircraftName, aircraftType;
+  int segment = 0;  // 0 takeoff, 1 in flight (cruise), 2 landing
+  QString flapCaption, iceCaption, runwayConditionCaption;
+  std::vector<ResultGridLine> grid;
+  Single landingWgt = 0;      // lb, shown for a landing
+  double perfGrossWgt = 0;    // lb, the gross weight of the inputs, shown otherwise
+  QString elevationText;      // the Elevation box as typed
+  Single oatc = 0;            // deg C
+  int headwind = 0;           // kt, negative for a tailwind
+  QString barometricText;     // the Barometric box as typed
+  Single altimeter = 0;       // inHg, reported when the box holds no number
+  QString baroUnitCaption;    // "In Hg"...
+  QString runwayLengthText;   // the RLength box as typed
+  QString slopeText;          // the Slope box as typed
+};
+
+// What the weight-and-balance document reads: the summary page's boxes and
+// captions as they stand, and the company's logo address.
+struct WeightBalanceDocumentInputs {
+  QString logoUrl;
+  QString aircraftName, aircraftType;
+  std::array<QString, 6> crew;      // 0 PIC, 1 SIC, 2 FA, 3 flight number, 4 date, 5 route
+  std::array<QString, 10> weights;  // 0 BOW, 1 pax, 2 bags, 3 ZFW, 4 fuel, 5 ramp, 6 taxi, 7 takeoff, 9 landing
+  QString paxCaption;               // the passenger line's caption ("+  Pax ")
+  QString enRouteBurn;              // the en-route burn box
+  std::array<QString, 4> cg;        // actual takeoff, actual landing, limits takeoff, limits landing
+};
+
+// The conditions' values as the document writes them.
+QString documentWeightText(const PerformanceDocumentInputs& in);
+QString documentPressureText(const QString& barometricText, Single altimeter);
+QString documentSlopeText(const QString& slopeText);
+QString documentElevationText(const QString& elevationText);
+
+// True when the logo address is a web address the mail may show: its
+// scheme, in any letter case, is http or https.
+bool isMailableLogoUrl(const QString& url);
+
+QString performanceDocument(const PerformanceDocumentInputs& in);
+QString weightBalanceDocument(const WeightBalanceDocumentInputs& in);
+// The document of a kind that has none of its own: the opening only.
+QString emptyDocument();
+
+}  // namespace xev

@@ -1,0 +1,119 @@
+#include "comms/resultmailer.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/form1.h"
+#include "app/perfresultspage.h"
+#include "app/settingsbinding.h"
+#include "comms/mailsettingsfile.h"
+#include "performance/engine/wind.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/weatherpage.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+
+namespace xev {
+
+namespace {
+
+constexpr int kGridColumns = 3;
+
+// The text a control of the window shows; "" when the window has no such
+// control (a page of a part not built yet).
+QString controlText(Form1& f, const char* name, int index = -1) {
+  QWidget* w = f.controls.widget(QString::fromLatin1(name), index);
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  return {};
+}
+
+QString textOf(const QLineEdit* box) { return box ? box->text() : QString(); }
+QString textOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
+QString textOf(const QLabel* label) { return label ? label->text() : QString(); }
+
+std::vector<ResultGridLine> gridLinesOf(const FlexGrid* grid) {
+  std::vector<ResultGridLine> out;
+  if (!grid || grid->Cols() < kGridColumns) return out;
+  for (int r = 0; r < grid->Rows(); ++r)
+    out.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
+  return out;
+}
+
+ResultMailKind kindOfDocument(int kind) {
+  return kind == kWeightBalanceDocument ? ResultMailKind::WeightBalance : ResultMailKind::Performance;
+}
+
+}  // namespace
+
+PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
+  PerformanceDocumentInputs in;
+  const PerfState& perf = f.st.perf;
+  in.aircraftName = f.st.aircraft.currentName();
+  in.aircraftType = f.st.aircraft.currentType();
+  in.segment = perf.config.Segment;
+  if (const ConfigurationPage* config = f.configurationPage) {
+    in.flapCaption = textOf(config->Flap);
+    in.iceCaption = textOf(config->Ice);
+  }
+  if (const WeatherPage* weather = f.weatherPage) {
+    in.runwayConditionCaption = textOf(weather->RWcond);
+    in.elevationText = textOf(weather->Elevation);
+    in.barometricText = textOf(weather->Barometric);
+    in.baroUnitCaption = textOf(weather->baroLabel);
+    in.runwayLengthText = textOf(weather->RLength);
+    in.slopeText = textOf(weather->Slope);
+  }
+  if (f.perfResultsPage) in.grid = gridLinesOf(f.perfResultsPage->PerformGrid);
+  in.landingWgt = perf.LandingWgt;
+  in.perfGrossWgt = perf.search.WeightLimit;
+  in.oatc = perf.env.OATC;
+  in.altimeter = perf.env.Altimeter;
+  in.headwind = Headwindcomp(perf.env.RwyNumber, perf.env.WindDir, perf.env.WindSpd).headwind;
+  return in;
+}
+
+WeightBalanceDocumentInputs weightBalanceDocumentInputs(Form1& f) {
+  WeightBalanceDocumentInputs in;
+  in.logoUrl = f.st.settings.MailLogoURL;
+  in.aircraftName = f.st.aircraft.currentName();
+  in.aircraftType = f.st.aircraft.currentType();
+  for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = textOf(f.Text1[std::size_t(i)]);
+  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = controlText(f, "Label4", i);
+  in.paxCaption = controlText(f, "Label2", 1);
+  in.enRouteBurn = controlText(f, "Text3");
+  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = controlText(f, "Label5", 4 + i);
+  return in;
+}
+
+void MakeMessage(Form1& f, int kind) {
+  QString document;
+  if (kind == kWeightBalanceDocument)
+    document = weightBalanceDocument(weightBalanceDocumentInputs(f));
+  else if (kind == kPerformanceDocument)
+    document = performanceDocument(performanceDocumentInputs(f));
+  else
+    document = emptyDocument();
+  SendWBemail(f, kindOfDocument(kind), document);
+}
+
+void SendWBemail(Form1& f, ResultMailKind kind, const QString& message) {
+  MailState& mail = f.st.mail;
+  loadMailState(f.files, settingsFolder(f), mail);
+  const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service, f.st.aircraft.currentName(),
+                                             f.st.risk.RiskMailTo, clock().localNow());
+  if (plan.error) {
+    MsgBox(QStringLiteral("ERROR: ") + *plan.error);
+    return;
+  }
+  if (plan.message.to.isEmpty()) return;
+  SendMail(plan.message, mail.service);
+}
+
+void mailRiskSummary(Form1& f, const RiskSummary& summary) {
+  SendWBemail(f, ResultMailKind::RiskAssessment, riskSummaryText(summary));
+}
+
+}  // namespace xev

@@ -1,0 +1,32 @@
+// Result mail in the window: the documents built from what the pages show,
+// and the mail sent with the settings read again from WBmail.qtz. Nothing is
+// shown unless the mail fails ("ERROR: ..."). Errors raised while a document
+// is built pass to the caller's handling, and nothing is sent.
+#pragma once
+#include <QString>
+
+#include "comms/resultdocument.h"
+#include "comms/resultmail.h"
+
+namespace xev {
+
+class Form1;
+
+// The documents' values as the window holds them now.
+PerformanceDocumentInputs performanceDocumentInputs(Form1& f);
+WeightBalanceDocumentInputs weightBalanceDocumentInputs(Form1& f);
+
+// MakeMessage: kind 0 the weight and balance, 1 the performance results,
+// any other the empty document; mailed by SendWBemail.
+void MakeMessage(Form1& f, int kind);
+
+// SendWBemail: reloads the mail settings and sends `message` as a result of
+// `kind` to its recipients, at most once.
+void SendWBemail(Form1& f, ResultMailKind kind, const QString& message);
+
+// The risk summary of an uploaded leg, mailed to the recipient the score
+// chose (or the copy address). ENTER on the risk page calls this once the
+// leg's rows are stored.
+void mailRiskSummary(Form1& f, const RiskSummary& summary);
+
+}  // namespace xev

@@ -1,0 +1,223 @@
+// Result mail from the window to real mail servers on 127.0.0.1: the
+// performance results by the address page's Send, the weight-and-balance
+// summary by the Print key on its page, the risk summary of ENTER; each
+// with the document the page shows, its subject and its recipients. A
+// stored setting that cannot be used is one "ERROR: " message, nothing sent.
+#include <QFile>
+#include <QLabel>
+
+#include "app/designer.h"
+#include "app/keysfixture.h"
+#include "app/perfresultspage.h"
+#include "comms/mailaddresspage.h"
+#include "comms/mailsettingsfile.h"
+#include "comms/resultmailer.h"
+#include "mailfixture.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/weatherpage.h"
+#include "platform/qstring_print.h"
+
+namespace xev {
+namespace {
+
+using namespace mailtest;
+
+constexpr int kPrintKey = 9;
+
+class ResultMailServers : public testing::KeysFixture {
+ protected:
+  void SetUp() override {
+    REQUIRE_MAIL_SERVERS();
+    KeysFixture::SetUp();
+    clearMailboxes();
+    // The operator's service as the program folder gives it, pointing at the
+    // test servers; what the file cannot say is set on the window.
+    QFile service(dir.filePath("MailService.qtz"));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write(QStringLiteral("\"0x00000000\",\"0x0000\",\"127.0.0.1\",\"%1\",\"tolp2719\",\"results@fixture.test\",\"%2\"\n")
+                      .arg(kBuiltInUser, fixtureFile("cert.pem"))
+                      .toUtf8());
+    service.close();
+    const MailService fixture = fixtureService();
+    form->st.mail.service.connectTo = fixture.connectTo;
+    form->st.mail.service.connectTimeoutMs = fixture.connectTimeoutMs;
+    form->st.mail.service.totalTimeoutMs = fixture.totalTimeoutMs;
+    form->st.aircraft.ACName[0] = "N101XJ";
+    form->st.aircraft.ACType[0] = "XJ100";
+    form->st.aircraft.CurrentAC = 0;
+  }
+
+  // The crew's account on the STARTTLS server.
+  MailSettings crewAccount() const {
+    MailSettings s;
+    s.MailServer = "127.0.0.1";
+    s.MailUser = kCrewUser;
+    s.MailPW = kCrewPassword;
+    s.MailSender = kCrewUser;
+    s.MailReceiver = "ops@fixture.test";
+    s.MailCC = "";
+    s.MailGMT = "-7";
+    s.MailPort = QString::number(serverPort("starttls_port"));
+    return s;
+  }
+  void store(const MailSettings& s) { writeMailSettingsFile(dir.path(), s); }
+
+  // A takeoff result on the pages, as the crew would leave them.
+  void fillPerformancePages() {
+    WeatherPage& w = *form->weatherPage;
+    w.Elevation->setText("5355");
+    w.Slope->setText("1.25");
+    w.RLength->setText("9000");
+    w.Barometric->setText("30.12");
+    form->st.perf.config.Segment = 0;
+    form->st.perf.env.OATC = Sng(21.4);
+    form->st.perf.env.Altimeter = Sng(30.12);
+    form->st.perf.env.RwyNumber = 33;
+    form->st.perf.env.WindDir = 330;
+    form->st.perf.env.WindSpd = 12;
+    form->st.perf.search.WeightLimit = 16200;
+    PerfResultsPage& results = *form->perfResultsPage;
+    results.ResultsLayout();
+    results.PerformGrid->setTextMatrix(0, 0, "V1");
+    results.PerformGrid->setTextMatrix(0, 1, "112");
+    results.PerformGrid->setTextMatrix(0, 2, "KTS");
+    results.PerformGrid->setTextMatrix(2, 0, "Takeoff Field Length");
+    results.PerformGrid->setTextMatrix(2, 1, "5840");
+    results.PerformGrid->setTextMatrix(2, 2, "FT");
+  }
+
+  // The weight-and-balance summary page with its values, shown: a stand-in
+  // for the summary page, carrying its controls under their own names.
+  void showSummaryPage() {
+    Designer d(form->controls);
+    QFrame* page = d.frame(form.get(), "WBFrame", "Weight and Balance", 8400, 90000, 5550, 3780);
+    const char* weights[] = {"10850", "1020", "150", "12020", "4200", "16220", "200", "16020", "", "15020"};
+    for (int i = 0; i < 10; ++i) d.label(page, "Label4", i, weights[i], 3000, 100 + 300 * i, 1000, 255);
+    d.label(page, "Label2", 1, "+  Pax ", 100, 400, 1000, 255);
+    d.textBox(page, "Text3", -1, "1000", 4200, 2800, 800, 300);
+    const char* cg[] = {"296.4", "295.8", "290.1 - 301.0", "290.1 - 301.5"};
+    for (int i = 0; i < 4; ++i) d.label(page, "Label5", 4 + i, cg[i], 4200, 100 + 300 * i, 1000, 255);
+    const char* crew[] = {"J SMITH", "A JONES", "R <&> B", "XJ123", "12/14/2026", "KASE-KDEN"};
+    for (int i = 0; i < 6; ++i) form->Text1[std::size_t(i)]->setText(crew[i]);
+    form->st.settings.MailLogoURL = "https://ops.xevpro.example/logo.png";
+    form->showAtPagePosition(page);
+  }
+
+};
+
+// Send stores the settings first: a user id in the operator's own domain is
+// stored masked, so the built-in account sends it on 465.
+TEST_F(ResultMailServers, SendOnTheAddressPageMailsThePerformanceResultsToTheReceiverAndTheTypedCopy) {
+  store(crewAccount());
+  fillPerformancePages();
+  const QString expected = performanceDocument(performanceDocumentInputs(*form));
+  form->SetNavButton("B3B4");
+  form->NavButton_Click(10);  // Email
+  form->mailAddressPage->NewEmailAddress->setText("fbo@airport.test");
+  form->mailAddressPage->Command9_Click(0);
+
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  EXPECT_FALSE(isShown(form->mailAddressPage->EnterEmail));
+  MailSettings stored;
+  loadMailSettingsFile(form->files, dir.path(), stored);
+  EXPECT_EQ(stored.MailUser, maskedMailValue());
+  EXPECT_EQ(stored.MailCC, "fbo@airport.test");
+  const auto got = received("smtps");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["login"].toString(), kBuiltInUser);
+  EXPECT_EQ(got[0]["mail_from"].toString(), "results@fixture.test");
+  EXPECT_EQ(recipients(got[0]), (QStringList{"ops@fixture.test", "fbo@airport.test"}));
+  EXPECT_TRUE(header(got[0], "Subject").startsWith("Performance for N101XJ on "));
+  EXPECT_EQ(partType(got[0]), "text/html");
+  EXPECT_EQ(partText(got[0]).trimmed(), expected);
+  // The conditions as the pages hold them: headwind 12 kt straight down
+  // runway 33, slope 1.25 to one decimal, the typed pressure.
+  for (const char* cell : {">12</TH>", ">1.3</TH>", ">30.12</TH>", ">16200</TH>", ">Takeoff Field Length</TH>"})
+    EXPECT_TRUE(expected.contains(cell)) << cell;
+}
+
+TEST_F(ResultMailServers, PrintOnTheSummaryPageMailsTheWeightAndBalanceToTheCopyWhenNoReceiverIsSet) {
+  MailSettings s = crewAccount();
+  s.MailReceiver = "Receiver";
+  s.MailCC = "chief@fixture.test";
+  store(s);
+  showSummaryPage();
+  form->SetNavButton("B3");
+  form->NavButton_Click(kPrintKey);
+
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  const auto got = received("starttls");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["login"].toString(), kCrewUser);
+  EXPECT_TRUE(got[0]["tls"].toBool());
+  EXPECT_EQ(recipients(got[0]), QStringList{"chief@fixture.test"});
+  EXPECT_TRUE(header(got[0], "Cc").isEmpty());
+  EXPECT_TRUE(header(got[0], "Subject").startsWith("W&B for N101XJ on "));
+  const QString body = partText(got[0]).trimmed();
+  EXPECT_EQ(body, weightBalanceDocument(weightBalanceDocumentInputs(*form)));
+  for (const char* cell : {"<img src = \"https://ops.xevpro.example/logo.png\"/>", "RAMP WGT:</TH><TH align=right>16220",
+                           "ATN:</TH><TH align=right>R &lt;&amp;&gt; B", "-Fuel Burn:</TH><TH align=right>1000",
+                           "Landing</TH><TH align=center>295.8</TH><TH align=center>290.1 - 301.5"})
+    EXPECT_TRUE(body.contains(cell)) << cell;
+}
+
+TEST_F(ResultMailServers, TheRiskSummaryGoesAsPlainTextToTheScoresRecipient) {
+  MailSettings s = crewAccount();
+  s.MailCC = "chief@fixture.test";
+  store(s);
+  form->st.risk.RiskMailTo = "safety@fixture.test";
+  mailRiskSummary(*form, {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved"});
+
+  EXPECT_TRUE(messages.shown.empty());
+  const auto got = received("starttls");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(recipients(got[0]), (QStringList{"safety@fixture.test", "chief@fixture.test"}));
+  EXPECT_TRUE(header(got[0], "Subject").startsWith("Risk Assessment for N101XJ on "));
+  EXPECT_EQ(partType(got[0]), "text/plain");
+  EXPECT_EQ(partText(got[0]).trimmed().replace("\r\n", "\n"),
+            "Trip Number: 1234\nLeg Number: 2\nDeparture: KASE\nDestination: KDEN\nAlternate: KCOS\n"
+            "Risk Score: 14\tApproved");
+}
+
+TEST_F(ResultMailServers, WithoutReceiverOrCopyNothingGoesOutAndNothingIsSaid) {
+  MailSettings s = crewAccount();
+  s.MailReceiver = "";
+  store(s);
+  fillPerformancePages();
+  MakeMessage(*form, kPerformanceDocument);
+  form->st.risk.RiskMailTo = "";
+  mailRiskSummary(*form, {"1", "1", "A", "B", "C", "3", "Approved"});
+  EXPECT_TRUE(messages.shown.empty());
+  for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;
+}
+
+struct BadSettingCase {
+  const char* name;
+  std::function<void(MailSettings&)> change;
+};
+
+class ResultMailRefused : public ResultMailServers, public ::testing::WithParamInterface<BadSettingCase> {};
+
+TEST_P(ResultMailRefused, IsOneErrorMessageAndNothingDelivered) {
+  MailSettings s = crewAccount();
+  GetParam().change(s);
+  store(s);
+  fillPerformancePages();
+  form->SetNavButton("B3");
+  form->NavButton_Click(kPrintKey);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.startsWith("ERROR: ")) << messages.shown[0].text.toStdString();
+  EXPECT_FALSE(messages.shown[0].text.contains(kCrewPassword));
+  for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultMailRefused,
+    ::testing::Values(BadSettingCase{"WrongPassword", [](MailSettings& s) { s.MailPW = "wrong"; }},
+                      BadSettingCase{"PortNoWholeNumber", [](MailSettings& s) { s.MailPort = "58 7"; }},
+                      BadSettingCase{"ServerWithoutTls",
+                                     [](MailSettings& s) { s.MailPort = QString::number(serverPort("plain_port")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace xev
