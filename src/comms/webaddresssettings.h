@@ -1,0 +1,50 @@
+// The outside web servers of the browser panes: the public reference sites of
+// the library, the two airport-chart sites, the maker's version page, and the
+// portal's default password for a crew without an account. The operator keeps
+// them in "XEVWeb.ini" of the settings folder, beside the METAR and portal
+// servers ([Web] RegulationsServer=..., VersionPage=...); a missing key keeps
+// the built-in value. Only https servers are taken (plain http only on a
+// loopback address, where the test pages are served).
+#pragma once
+#include <QString>
+#include <QUrl>
+
+namespace xev {
+
+struct WebAddressSettings {
+  // Scheme and host of each reference site.
+  QString regulations = QStringLiteral("https://www.ecfr.gov");            // FARs
+  QString authority = QStringLiteral("https://www.faa.gov");               // advisory circulars, AIM
+  QString restrictions = QStringLiteral("https://tfr.faa.gov");            // TFR map
+  QString aviationWeather = QStringLiteral("https://aviationweather.gov"); // icing levels
+  QString systemStatus = QStringLiteral("https://www.fly.faa.gov");        // NAS status
+  QString terminalProcedures = QStringLiteral("https://aeronav.faa.gov");  // procedures search
+  // The site whose PDF charts the departure page opens; none until set.
+  QString airportCharts;
+  // The whole address of the maker's version page; none until set, and then
+  // start-up asks no one.
+  QString versionPage;
+  // The password a login button sends when the crew has none (one character).
+  QString portalDefaultPassword = QStringLiteral("1");
+};
+
+// Reads the settings file at `path`. A server that is not trusted (see
+// below) is not taken: the built-in value stays.
+WebAddressSettings readWebAddressSettings(const QString& path);
+
+// True for an https address with a host, and for a plain http address on a
+// loopback IP address (127.0.0.1, ::1). Nothing else is sent anything.
+bool isTrustedWebAddress(const QUrl& url);
+bool isTrustedWebServer(const QString& server);
+
+// `server` (scheme, host, port, perhaps a folder) with `path` appended and
+// the query `query`, taken as it is written (every value in it already
+// percent-encoded). An empty address when the server is not trusted.
+QUrl addressOnServer(const QString& server, const QString& path, const QString& query = {});
+
+// `value` as one query value: every character but letters, digits and
+// "-._~" percent-encoded ("&", "=", "+", "#", blanks, "%"), plus those
+// in `keep`.
+QString queryValue(const QString& value, const QByteArray& keep = {});
+
+}  // namespace xev
