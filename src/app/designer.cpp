@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/twips.h"
+#include "platform/webpane.h"
 
 namespace xev {
 
@@ -167,6 +168,13 @@ QListWidget* Designer::listBox(QWidget* parent, const QString& name, int left, i
   auto* l = new QListWidget(host(parent));
   place(l, name, -1, ControlKind::ListBox, left, top, width, height);
   return l;
+}
+
+WebPane* Designer::browser(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+  auto* b = new WebPane(host(parent));
+  place(b, name, -1, ControlKind::Browser, left, top, width, height);
+  b->hide();
+  return b;
 }
 
 }  // namespace xev

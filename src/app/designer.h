@@ -16,6 +16,8 @@
 
 namespace xev {
 
+class WebPane;
+
 // Frames show their design caption as their title (see frame below).
 class Designer {
  public:
@@ -48,6 +50,8 @@ class Designer {
                              double fontSize = 8.25);
   QComboBox* comboBox(QWidget* parent, const QString& name, int left, int top, int width);
   QListWidget* listBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+  // A browser pane, hidden until a page is opened in it.
+  WebPane* browser(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
   // Design twips to pixels at the design density.
   static QRect designRect(int left, int top, int width, int height);

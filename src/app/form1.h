@@ -43,6 +43,11 @@ class MailAddressPage;
 class HoldoverInputPage;
 class HoldoverResultPage;
 class HoldoverSeasonPage;
+class WebBrowserPane;
+class WebsiteMenuPage;
+class SetupLinksPage;
+class PortalBrowser;
+class VersionCheck;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -251,6 +256,16 @@ class Form1 : public QWidget {
   RiskPage* riskPage = nullptr;                // holds the frame "Risk"
   FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
   RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
+  // ---- browser pane, library, portal and version check (comms/webpages.cpp) ----------
+  WebBrowserPane* webBrowserPane = nullptr;    // holds WebBrowser1 and the "Close Browser" bar
+  WebsiteMenuPage* websiteMenuPage = nullptr;  // holds the frame "WebsiteMenu"
+  SetupLinksPage* setupLinksPage = nullptr;    // holds the frame "SetupLinks"
+  PortalBrowser* portalBrowser = nullptr;      // holds WebBrowser3
+  VersionCheck* versionChecker = nullptr;      // holds WebBrowser4
+  void AccessButton3_Click();  // Wx Reports
+  void Button2572_Click();     // Flight Planning
+  void Button2400_Click();     // Airport/FBO
+  void AccessButton5_Click();  // Library
 
   // ---- weight and balance (src/weightbalance) -----------------------------------
   PaxPage* paxPage = nullptr;  // holds the seat page "Pax"
@@ -360,6 +375,7 @@ class Form1 : public QWidget {
   void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
   void buildMailPages(Designer& d);     // comms/mailpages.cpp
   void buildHoldover(Designer& d);      // form1_holdover.cpp
+  void buildWebPages(Designer& d);      // comms/webpages.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

@@ -95,6 +95,7 @@ void Form1::buildDesign() {
   List3 = d.listBox(this, "List3", 0, 0, 0, 0);
   List3->hide();
   buildAirportSelect(d);
+  buildWebPages(d);
 
   Timer3 = new QTimer(this);
   Timer3->setInterval(60000);

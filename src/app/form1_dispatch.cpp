@@ -10,6 +10,8 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "comms/linkssetuppage.h"
+#include "comms/webbrowserpane.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
@@ -43,7 +45,7 @@ void saveKey(Form1& f) {
   if (f.controls.shown("AircraftSelect")) step([&] { f.ACSelection(); });
   if (f.controls.shown("WBCalcFrame")) step([&] { f.SaveAC(); });
   if (f.controls.shown("WBMailSetup")) step([&] { f.mailSetupPage->SaveMail(); });
-  // SetupLinks -> SaveLinks (communications part).
+  if (f.controls.shown("SetupLinks")) step([&] { f.setupLinksPage->SaveLinks(); });
   if (f.controls.shown("FRATFrame")) step([&] { f.fratPage->SaveRisk(); });
 }
 
@@ -83,7 +85,8 @@ void backKey(Form1& f) {
     step([&] { f.hotResultPage->BackToInputs(); });
     return;
   }
-  // After them: FuelCalc, WebBrowser1.
+  // After them: FuelCalc (weight-and-balance part).
+  if (f.controls.shown("WebBrowser1")) step([&] { f.webBrowserPane->GoBack(); });
 }
 
 void printKey(Form1& f) {
@@ -116,7 +119,7 @@ void closeKey(Form1& f) {
     } else if (f.controls.shown("Departure")) {
       step([&] { f.SetNavButton("A1A6B1B7C1C3"); });
     } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
-      // AccessButton5_Click (communications part).
+      step([&] { f.AccessButton5_Click(); });
     } else {
       const QLineEdit* runway = nullptr;
       if (const ControlEntry* e = f.controls.find("RunwayID")) runway = qobject_cast<const QLineEdit*>(e->widget);
@@ -127,7 +130,13 @@ void closeKey(Form1& f) {
       step([&] { portal->setEnabled(true); });
     return;
   }
-  if (f.controls.shown("AirportSelect")) step([&] { f.airportSelectPage->ExitArptSelect(0); });
+  if (f.controls.shown("AirportSelect")) {
+    step([&] { f.airportSelectPage->ExitArptSelect(0); });
+    return;
+  }
+  // The link set-up page lights Close: it returns to the library even when
+  // no browser pane was opened in this run.
+  if (f.controls.shown("SetupLinks")) step([&] { f.AccessButton5_Click(); });
 }
 void nextKey(Form1& f) {
   // First match.
@@ -179,7 +188,8 @@ void nextKey(Form1& f) {
     step([&] { f.riskReportsPage->FRATreports(); });
     return;
   }
-  // Then the browser (communications part).
+  // Last the browser.
+  if (f.controls.shown("WebBrowser1")) step([&] { f.webBrowserPane->GoForward(); });
 }
 
 void hotKey(Form1& f) {
@@ -270,6 +280,7 @@ void Form1::NavButton_Click(int Index) {
     case kBack: backKey(*this); break;
     case kPrint: printKey(*this); break;
     case kClose: closeKey(*this); break;
+    case kNos: step([&] { webBrowserPane->websites(kAirportChartsPage); }); break;
     case kNext: nextKey(*this); break;
     case kTestClr: clearKey(*this); break;
     case kRwy:
@@ -288,7 +299,6 @@ void Form1::NavButton_Click(int Index) {
     case kHot: hotKey(*this); break;
     // Waiting for their parts:
     //   Crew, Fuel, Bags: the station pages (weight and balance);
-    //   NOS: websites(20) (communications);
     //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
     default: break;
   }

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "comms/mailsetuppage.h"
+#include "comms/linksmenupage.h"
 #include "datafiles/settingspassword.h"
 #include "weightbalance/paxpage.h"
 
@@ -101,7 +102,7 @@ void Form1::Command3_Click() {
     case kPendingWBDefaults: AccessButton2_Click(); break;
     case kPendingMailSetup: AccessButton6_Click(); break;
     case kPendingRiskReports: RiskReport(); break;
-    case kPendingLinksSetup:  // the links set-up (Command14_Click 6), not built yet
+    case kPendingLinksSetup: websiteMenuPage->Command14_Click(WebsiteMenuPage::kSetupLinksButton); break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/programprinter.h"
 #include "app/startupreads.h"
+#include "comms/portalbrowser.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/recordwriter.h"
 #include "performance/engine/chartdirectory.h"
@@ -112,8 +113,8 @@ void Form1::Form_Load() {
   // 35: the width the window was laid out at. Redrawing needs no switch:
   //     widgets repaint themselves.
   st.layout.NormalWidth = windowWidthTwips();
-  // 36: the portal browser and its start address are set up here by the
-  //     communications part.
+  // 36: the portal browser and its start address.
+  run([&] { portalBrowser->Start(); });
   if (!splashUntil(t0, kSplashMs)) return;
 
   // 38-40: the main menu.

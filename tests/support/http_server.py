@@ -30,7 +30,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def guess_type(self, path):
         if "@" in os.path.basename(path):
             path = path.split("@", 1)[0]
-        return super().guess_type(path)
+        guessed = super().guess_type(path)
+        # Stand-ins for server programs (".exe", ".asp", paths without an
+        # extension) answer with HTML, as the programs do.
+        return "text/html" if guessed == "application/octet-stream" else guessed
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-store")

@@ -11,6 +11,7 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/pagereaders.h"
 #include "platform/webpane.h"
+#include "support/captionchanges.h"
 #include "webfixture.h"
 
 namespace xev::testing {
@@ -18,15 +19,7 @@ namespace {
 
 constexpr const char* kPortalPassword = "Xk9#pw";  // in tests/support/www/portal/menu.html
 
-// Counts the window's caption changes.
-class CaptionChanges : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowTitleChange) ++count;
-    return false;
-  }
-  int count = 0;
-};
+using testsupport::CaptionChanges;
 
 class PageReadersTest : public WebStartupFixture {
  protected:

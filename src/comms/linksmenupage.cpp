@@ -1,0 +1,84 @@
+// The library menu: its design, the reading of the links into it and the
+// set-up page, and its buttons.
+#include "comms/linksmenupage.h"
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "comms/linksfile.h"
+#include "comms/linkssetuppage.h"
+#include "comms/webbrowserpane.h"
+#include "comms/webreferences.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3855;  // twips, as the main menu
+constexpr int kRowTop = 45, kRowStep = 540, kButtonHeight = 495;
+constexpr int kLeftColumn = 60, kRightColumn = 2805, kButtonWidth = 2670;
+constexpr int kRows = 7;
+constexpr double kFontPoints = 9.75;
+constexpr VbColor kScreenColor = RGB(14, 18, 26);  // the dark display of the menus
+// PendingPage code of the link set-up page.
+constexpr int kPendingLinksSetup = 20;
+
+const char* const kLeftCaptions[kRows] = {
+    "FARs", "Advisory Circulars", "AIM", "Current TFRs", "Icing Levels", "NAS Status ", "Setup Links",
+};
+// A user link's button before the links are read: one blank, which counts
+// as a caption.
+const char* const kUnreadLinkCaption = " ";
+}  // namespace
+
+WebsiteMenuPage::WebsiteMenuPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+  WebsiteMenu = d.frame(&form, "WebsiteMenu", "Library", left, top, kPageWidth, kPageHeight);
+  setBackColor(WebsiteMenu, kScreenColor);
+  for (int i = 0; i < 2 * kRows; ++i) {
+    const bool leftColumn = i < kRows;
+    const int row = leftColumn ? i : i - kRows;
+    auto* b = d.button(WebsiteMenu, "Command14", i, leftColumn ? kLeftCaptions[row] : kUnreadLinkCaption,
+                       leftColumn ? kLeftColumn : kRightColumn, kRowTop + kRowStep * row, kButtonWidth,
+                       kButtonHeight, kFontPoints);
+    QObject::connect(b, &QPushButton::clicked, b, [this, i] { Command14_Click(i); });
+    Command14[std::size_t(i)] = b;
+  }
+}
+
+void WebsiteMenuPage::AccessButton5_Click() {
+  f_.placeAtPagePosition(WebsiteMenu);
+  f_.Framesoff();
+  const QString path = joinPath(f_.files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
+  if (FileExists(path)) {
+    const LinksFileRead read = readLinksFile(f_.files.channel(f_.files.FileNumber("Links")), path);
+    SetupLinksPage& setup = *f_.setupLinksPage;
+    for (int k = 0; k < kUserLinkCount; ++k) {
+      const std::optional<UserLink>& link = read.links[std::size_t(k)];
+      if (!link) continue;  // a slot the file does not name keeps its button
+      setup.LinkLabel[std::size_t(k)]->setText(link->caption);
+      Command14[std::size_t(kFirstUserLinkPage + k)]->setText(link->caption);
+      setup.LinkLink[std::size_t(k)]->setText(link->address);
+    }
+  }
+  WebsiteMenu->show();
+  f_.SetNavButton("A1");
+  f_.Text14->setFocus();
+}
+
+void WebsiteMenuPage::Command14_Click(int Index) {
+  if (Index == kSetupLinksButton) {
+    f_.st.shell.PendingPage = kPendingLinksSetup;
+    if (f_.showPasswordPromptIfNeeded()) {
+      WebsiteMenu->setEnabled(false);  // until the prompt is answered
+      return;
+    }
+    f_.showAtPagePosition(f_.setupLinksPage->SetupLinks);
+    f_.SetNavButton("B6");
+    return;
+  }
+  if (Index < 0 || Index >= int(Command14.size())) return;
+  // A free link slot is a button without a caption: it does nothing.
+  if (Command14[std::size_t(Index)]->text().isEmpty()) return;
+  f_.webBrowserPane->websites(Index);
+}
+
+}  // namespace xev

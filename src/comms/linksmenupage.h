@@ -1,0 +1,34 @@
+// The library menu (frame "WebsiteMenu"): the fixed reference pages in the
+// left column, "Setup Links" below them, and the operator's seven links in
+// the right column, captioned from the links file of the current aircraft.
+#pragma once
+#include <QFrame>
+#include <QPushButton>
+#include <array>
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+class WebsiteMenuPage {
+ public:
+  WebsiteMenuPage(Form1& form, Designer& d, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* WebsiteMenu = nullptr;
+  // 0..5 the reference pages, 6 "Setup Links", 7..13 the user links 0..6.
+  std::array<QPushButton*, 14> Command14{};
+
+  // ---- procedures and event handlers --------------------------------------------
+  // The main menu's "Library": the menu with the links read afresh.
+  void AccessButton5_Click();
+  void Command14_Click(int Index);
+
+  static constexpr int kSetupLinksButton = 6;
+
+ private:
+  Form1& f_;
+};
+
+}  // namespace xev

@@ -1,0 +1,68 @@
+// The link set-up page: its design, its boxes lighting Save, and the save.
+#include "comms/linkssetuppage.h"
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "app/recordtextvalidator.h"
+#include "platform/messagebox.h"
+#include "platform/vberror.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips
+constexpr int kHeadingTop = 60, kHeadingHeight = 285;
+constexpr int kFirstRowTop = 390, kRowStep = 480, kBoxHeight = 405;
+constexpr int kLabelLeft = 120, kLabelWidth = 1680;
+constexpr int kLinkLeft = 1920, kLinkWidth = 3510;
+constexpr double kFontPoints = 9.75;
+}  // namespace
+
+SetupLinksPage::SetupLinksPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+  SetupLinks = d.frame(&form, "SetupLinks", "Setup Links", left, top, kPageWidth, kPageHeight);
+  LinkHeading[0] = d.label(SetupLinks, "LinkHeading", 0, "Label", kLabelLeft, kHeadingTop, kLabelWidth,
+                           kHeadingHeight, kFontPoints);
+  LinkHeading[1] = d.label(SetupLinks, "LinkHeading", 1, "Link", kLinkLeft, kHeadingTop, kLinkWidth,
+                           kHeadingHeight, kFontPoints);
+  for (int k = 0; k < kUserLinkCount; ++k) {
+    const int rowTop = kFirstRowTop + kRowStep * k;
+    QLineEdit* label = d.textBox(SetupLinks, "LinkLabel", k, "", kLabelLeft, rowTop, kLabelWidth, kBoxHeight,
+                                 kFontPoints);
+    QLineEdit* link = d.textBox(SetupLinks, "LinkLink", k, "", kLinkLeft, rowTop, kLinkWidth, kBoxHeight,
+                                kFontPoints);
+    // A double quote or a line break would break the link's record.
+    refuseRecordBreakingText(label);
+    refuseRecordBreakingText(link);
+    QObject::connect(label, &QLineEdit::textChanged, label, [this, k] { LinkLabel_Change(k); });
+    QObject::connect(link, &QLineEdit::textChanged, link, [this, k] { LinkLink_Change(k); });
+    LinkLabel[std::size_t(k)] = label;
+    LinkLink[std::size_t(k)] = link;
+  }
+}
+
+void SetupLinksPage::LinkLabel_Change(int) { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+
+void SetupLinksPage::LinkLink_Change(int) { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+
+UserLinks SetupLinksPage::links() const {
+  UserLinks out;
+  for (int k = 0; k < kUserLinkCount; ++k)
+    out[std::size_t(k)] = UserLink{LinkLabel[std::size_t(k)]->text(), LinkLink[std::size_t(k)]->text()};
+  return out;
+}
+
+void SetupLinksPage::SaveLinks() {
+  const QString path = joinPath(f_.files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
+  f_.files.channel(f_.files.FileNumber("Links")).close();
+  try {
+    writeLinksFile(path, links());
+  } catch (const VbError& e) {
+    MsgBox(QStringLiteral("The links could not be saved to ") + path + QStringLiteral(": ") + e.description());
+    return;
+  }
+  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+}
+
+}  // namespace xev

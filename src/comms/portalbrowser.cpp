@@ -1,0 +1,53 @@
+#include "comms/portalbrowser.h"
+
+#include "app/designer.h"
+#include "app/form1.h"
+#include "comms/portaladdresses.h"
+#include "comms/webaddresssettings.h"
+#include "performance/inputs/pagereaders.h"
+#include "performance/inputs/websettings.h"
+#include "platform/webpane.h"
+
+namespace xev {
+
+namespace {
+// Outside the window, below every page parked beside the head.
+constexpr int kDesignLeft = 8400, kDesignTop = 76000, kDesignWidth = 600, kDesignHeight = 360;  // twips
+// The fields of the portal's login form, named as in its GET form.
+const char* const kUserField = "USERNAME";
+const char* const kPasswordField = "PASSWORD";
+constexpr int kPortalReader = 1;  // the page reader's portal mode
+}  // namespace
+
+PortalBrowser::PortalBrowser(Form1& form, Designer& d) : f_(form) {
+  WebBrowser3 = d.browser(&form, "WebBrowser3", kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
+  QObject::connect(WebBrowser3, &WebPane::DocumentComplete, WebBrowser3,
+                   [this](const QUrl& url, bool) { WebBrowser3_DocumentComplete(url); });
+}
+
+QString PortalBrowser::portalServer() const {
+  return readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
+}
+
+void PortalBrowser::Start() {
+  WebBrowser3->show();
+  const QString server = portalServer().trimmed();
+  f_.st.shell.StartURL = isTrustedWebServer(server) ? server : QString();
+}
+
+void PortalBrowser::WebBrowser3_DocumentComplete(const QUrl& url) {
+  ShellState& shell = f_.st.shell;
+  if (isPortalStartPage(url, shell.StartURL)) {
+    // The account goes to the configured portal's start page only, once.
+    if (shell.PortalSubmitted || !isOnServer(url, portalServer())) return;
+    const SettingsState& s = f_.st.settings;
+    if (WebBrowser3->FillField(QString::fromLatin1(kUserField), s.PortalUser) &&
+        WebBrowser3->FillField(QString::fromLatin1(kPasswordField), s.PortalPW) && WebBrowser3->Click()) {
+      shell.PortalSubmitted = true;
+    }
+    return;
+  }
+  f_.pageReaders->FillLabel(kPortalReader);
+}
+
+}  // namespace xev

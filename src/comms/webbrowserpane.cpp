@@ -1,0 +1,240 @@
+// The browser pane: opening a page (where it goes, how it is laid out), the
+// portal keys, and what the pane does with the pages it loads and the new
+// windows they ask for.
+#include "comms/webbrowserpane.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "comms/linkssetuppage.h"
+#include "comms/linksmenupage.h"
+#include "comms/portaladdresses.h"
+#include "performance/inputs/websettings.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+#include "platform/webpane.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPaneWidth = 10500;  // twips, the pane's width in every layout
+constexpr int kPaneGap = 100;      // twips between the head and the pane, and after the pane
+constexpr int kPaneTop = 50;       // twips
+constexpr int kPaneMargin = 100;   // twips the opened pane is shorter than the window
+// The pane's place at design: beside the head, outside the window.
+constexpr int kDesignLeft = 8400, kDesignHeight = 9710;
+constexpr int kBarTop = 9315, kBarWidth = 7875, kBarHeight = 495;
+constexpr double kBarFontPoints = 9.75;
+constexpr QSize kPopupSize{900, 700};  // pixels
+
+const char* const kServiceInterruption = "Service Interruption";
+
+// The window's client area (below its menu bar, as wide as the window) in
+// twips; the pane and the bar are placed on it.
+double innerWidthTwips(const Form1& f) { return pixelsToTwips(f.width(), TwipsPerPixelX()); }
+double innerHeightTwips(const Form1& f) {
+  return pixelsToTwips(std::max(0, f.height() - f.menuBarHeight()), TwipsPerPixelY());
+}
+
+QRect twipRect(double left, double top, double width, double height) {
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  return QRect(twipsToPixels(left, tx), twipsToPixels(top, ty), twipsToPixels(width, tx),
+               twipsToPixels(height, ty));
+}
+}  // namespace
+
+WebBrowserPane::WebBrowserPane(Form1& form, Designer& d) : f_(form) {
+  WebBrowser1 = d.browser(&form, "WebBrowser1", kDesignLeft, kPaneTop, kPaneWidth, kDesignHeight);
+  Command7 = d.button(&form, "Command7", -1, "Close Browser", 0, kBarTop, kBarWidth, kBarHeight, kBarFontPoints);
+  Command7->hide();
+  connectEvents();
+}
+
+void WebBrowserPane::connectEvents() {
+  QObject::connect(WebBrowser1, &WebPane::DocumentComplete, WebBrowser1,
+                   [this](const QUrl& url, bool) { WebBrowser1_DocumentComplete(url); });
+  QObject::connect(WebBrowser1->view()->page(), &QWebEnginePage::newWindowRequested, WebBrowser1,
+                   [this](QWebEngineNewWindowRequest& request) { WebBrowser1_NewWindow2(request); });
+  QObject::connect(Command7, &QPushButton::clicked, Command7, [this] { Command7_Click(); });
+}
+
+WebAddressSettings WebBrowserPane::addressSettings() const {
+  return readWebAddressSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
+}
+
+bool WebBrowserPane::narrowIfWidened() {
+  if (!(f_.windowWidthTwips() > f_.st.layout.NormalWidth)) return false;
+  f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
+  return true;
+}
+
+void WebBrowserPane::websites(int Index) {
+  PageScrollX = pageScroll(kAirportChartsPage).x;
+  PageScrollY = pageScroll(kAirportChartsPage).y;
+  // The load sheet (Form2) is hidden here once the weight-and-balance part
+  // has built it.
+  if (narrowIfWidened()) {
+    // A second press closes the pane and lights the page's keys again.
+    f_.SetNavButton(f_.controls.shown("Departure") ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
+    return;
+  }
+  const WebAddressSettings sites = addressSettings();
+  QUrl url;
+  if (Index >= kFirstReferencePage && Index <= kLastReferencePage) {
+    url = referencePageAddress(sites, Index);
+  } else if (Index >= kFirstUserLinkPage && Index <= kLastUserLinkPage) {
+    const int k = Index - kFirstUserLinkPage;
+    const UserLinkAddress link = userLinkAddress(f_.websiteMenuPage->Command14[std::size_t(Index)]->text(),
+                                                 f_.setupLinksPage->LinkLink[std::size_t(k)]->text());
+    if (!link.refusal.isEmpty()) {
+      MsgBox(link.refusal);
+      return;
+    }
+    url = link.url;
+  } else if (Index == kAirportChartsPage) {
+    const QString id = f_.AirportID->text();
+    if (const auto refusal = airportIdRefusal(id)) {
+      MsgBox(*refusal);
+      return;
+    }
+    url = airportChartAddress(sites, id, f_.controls.shown("Departure"), clock().localNow().date());
+  } else {
+    return;
+  }
+  if (url.isEmpty()) {
+    MsgBox(siteNotSetMessage());
+    return;
+  }
+  const ScrollOffset scroll = pageScroll(Index);
+  PageScrollX = scroll.x;
+  PageScrollY = scroll.y;
+  WebBrowser1->show();
+  placeBesideHead(kPaneTop, innerHeightTwips(f_) - kPaneMargin);
+  layOut();
+  navigate(url);
+  // The chart page keeps NOS lit: pressed again it closes the page.
+  f_.SetNavButton(Index == kAirportChartsPage ? "A6B6" : "B6");
+}
+
+void WebBrowserPane::openPortal(PortalPage page) {
+  f_.NavButton[kNavKeyTest]->setText("CLR");
+  PageScrollX = 0;
+  PageScrollY = 0;
+  // The load sheet (Form2) is hidden here once it is built.
+  if (page == PortalPage::Login) {
+    SettingsState& s = f_.st.settings;
+    applyPortalAccountDefaults(s.PortalUser, s.PortalPW, addressSettings().portalDefaultPassword);
+  }
+  if (narrowIfWidened()) return;
+  const QString server = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
+  const QUrl url = page == PortalPage::Login
+                       ? portalLoginAddress(server, f_.st.settings.PortalUser, f_.st.settings.PortalPW)
+                       : portalAirportSearchAddress(server);
+  if (url.isEmpty()) {
+    MsgBox(portalNotSetMessage());
+    return;
+  }
+  f_.st.shell.BrowserURL = url.toString(QUrl::FullyEncoded);
+  WebBrowser1->show();
+  // The pane is as high as the window here; the reference pages leave a margin.
+  placeBesideHead(kPaneTop, innerHeightTwips(f_));
+  layOut();
+  navigate(url);
+  setForeColor(f_.NavButton[kNavKeyClose], kVbYellow);
+  for (QPushButton* b : {f_.AccessButton3, f_.Button2400, f_.Button2572}) b->setEnabled(false);
+}
+
+void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {
+  WebBrowser1->setGeometry(
+      twipRect(f_.st.layout.NormalWidth + kPaneGap, topTwips, kPaneWidth, std::max(0.0, heightTwips)));
+}
+
+void WebBrowserPane::layOut() {
+  const LayoutState& layout = f_.st.layout;
+  if (layout.ScreenPixX < layout.ScreenPixY || f_.st.settings.DockingOn == 1) {
+    WebBrowser1->raise();
+    Command7->show();
+    WebBrowser1->show();
+    const double barHeight = pixelsToTwips(Command7->height(), TwipsPerPixelY());
+    const double paneHeight = std::max(0.0, innerHeightTwips(f_) - barHeight);
+    if (double(kPaneWidth) / TwipsPerPixelX() > double(layout.ScreenPixX)) {
+      WebBrowser1->setGeometry(twipRect(0, 0, innerWidthTwips(f_), paneHeight));
+    } else {
+      WebBrowser1->setGeometry(twipRect(0, 0, kPaneWidth, paneHeight));
+      f_.setWindowWidthTwips(kPaneWidth + kPaneGap);
+    }
+    // The bar along the bottom, as wide as the window.
+    Command7->setGeometry(twipRect(0, innerHeightTwips(f_) - barHeight, innerWidthTwips(f_), barHeight));
+    Command7->raise();
+    return;
+  }
+  WebBrowser1->resize(twipRect(0, 0, kPaneWidth, 0).width(), WebBrowser1->height());
+  f_.setWindowWidthTwips(pixelsToTwips(WebBrowser1->x(), TwipsPerPixelX()) + kPaneWidth + kPaneGap);
+}
+
+void WebBrowserPane::navigate(const QUrl& url) { WebBrowser1->Navigate(url); }
+
+bool WebBrowserPane::overlaid() const { return WebBrowser1->x() == 0; }
+
+void WebBrowserPane::Command7_Click() {
+  if (!overlaid()) return;  // beside the window the bezel's Close key closes the pane
+  f_.NavButton_Click(kNavKeyClose);
+  WebBrowser1->hide();
+  Command7->hide();
+}
+
+void WebBrowserPane::WebBrowser1_DocumentComplete(const QUrl&) {
+  // Scrolling or reading a page that went away meanwhile is passed over.
+  resumeNext([&] {
+    if (isShown(WebBrowser1)) WebBrowser1->ScrollTo(PageScrollX, PageScrollY);
+    if (!WebBrowser1->BodyText().contains(QLatin1String(kServiceInterruption))) return;
+    // The site is down: the pane closes by itself. Over the window the bar
+    // closes it; the Close key alone would leave it covering the window.
+    if (overlaid() && isShown(Command7))
+      Command7_Click();
+    else
+      f_.NavButton_Click(kNavKeyClose);
+  });
+}
+
+bool WebBrowserPane::BrowserPageHasFocus(const QWebEngineNewWindowRequest& request) {
+  return !request.isUserInitiated();
+}
+
+void WebBrowserPane::WebBrowser1_NewWindow2(QWebEngineNewWindowRequest& request) {
+  if (BrowserPageHasFocus(request)) return;  // cancelled: no window opens
+  auto* popup = new WebPane(&f_);
+  popup->setWindowFlag(Qt::Window);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  popup->resize(request.requestedGeometry().isValid() ? request.requestedGeometry().size() : kPopupSize);
+  QObject::connect(popup->view(), &QWebEngineView::titleChanged, popup, &QWidget::setWindowTitle);
+  // Windows the new page asks for follow the same rule.
+  QObject::connect(popup->view()->page(), &QWebEnginePage::newWindowRequested, popup,
+                   [this](QWebEngineNewWindowRequest& r) { WebBrowser1_NewWindow2(r); });
+  request.openIn(popup->view()->page());
+  popup->show();
+  popups_.append(popup);
+  f_.activateWindow();
+  f_.raise();
+}
+
+QList<WebPane*> WebBrowserPane::popups() const {
+  QList<WebPane*> alive;
+  for (const QPointer<WebPane>& p : popups_)
+    if (p) alive.append(p.data());
+  return alive;
+}
+
+void WebBrowserPane::GoBack() { WebBrowser1->view()->back(); }
+void WebBrowserPane::GoForward() { WebBrowser1->view()->forward(); }
+
+}  // namespace xev

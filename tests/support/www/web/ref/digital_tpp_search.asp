@@ -1,0 +1,1 @@
+<html><head><title>Procedures search</title></head><body style="margin:0"><div style="width:4000px;height:4000px">Procedures search: a test page of the browser pane, not for flight.</div></body></html>
