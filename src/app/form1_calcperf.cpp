@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "performance/engine/calcperf.h"
+#include "performance/inputs/perfinputspage.h"
 
 namespace xev {
 
@@ -20,12 +21,16 @@ QAbstractButton* buttonNamed(Form1& f, const char* name, int index) {
 }
 
 // The rows of the input page (LCondition, TCondition) as the crew left
-// them; until the performance inputs part builds that page, the slots as
-// they would be offered.
+// them; without the page, the slots as they would be offered. A row the
+// current chart set does not name is handed over empty: its label and box
+// still hold an earlier chart set's name and entry, and a stale "Landing
+// Weight" would otherwise cap this computation's weights.
 CalcPerfEntries entriesFromWindow(Form1& f) {
   CalcPerfEntries out;
   const ParameterSlots& p = f.st.perf.params;
   for (int i = 0; i < kInputRows; ++i) {
+    const bool named = f.perfInputsPage ? f.perfInputsPage->rowOfChartSet(i) : !p.ParamName[std::size_t(i)].isEmpty();
+    if (!named) continue;
     ControlEntry* label = f.controls.find("LCondition", i);
     ControlEntry* box = f.controls.find("TCondition", i);
     auto* caption = label ? qobject_cast<QLabel*>(label->widget) : nullptr;

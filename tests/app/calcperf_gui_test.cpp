@@ -3,6 +3,9 @@
 // window's controls (so the layout gives it the grid font), and the
 // limiting values painted.
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/perfresultspage.h"
 #include "performance/engine/demotakeoff.h"
@@ -17,8 +20,8 @@ namespace {
 class WindowComputation : public xev::testing::ShellFixture {
  protected:
   // The window on the demo XJ100 with the slots of a landing built.
-  void landingBuilt() {
-    enginetest::DemoComputation c = enginetest::demoLanding();
+  void landingBuilt() { built(enginetest::demoLanding()); }
+  void built(enginetest::DemoComputation c) {
     c.buildInputs();
     form->files.folders = c.files.folders;
     form->files.currentAircraftType = [] { return QStringLiteral("XJ100"); };
@@ -69,6 +72,55 @@ TEST_F(WindowComputation, CurrentResultsAreShownNotRecomputed) {
   form->CalcPerf();
   EXPECT_NE(grid().TextMatrix(0, 1), "kept");
 }
+
+// The labels of the input page are never emptied and a box is emptied only
+// when its slot is named again, so a row the current chart set leaves
+// unnamed still holds an earlier chart set's name and entry. The computation
+// must not read it: a landing weight left over from a landing would cap the
+// takeoff's weights to it, a ratio would limit its V1.
+struct StaleRow {
+  const char* name;
+  const char* caption;
+  const char* text;
+};
+void PrintTo(const StaleRow& r, std::ostream* os) { *os << r.caption << " " << r.text; }
+
+class EarlierChartSet : public WindowComputation, public ::testing::WithParamInterface<StaleRow> {};
+
+TEST_P(EarlierChartSet, RowsItNamedAloneSetNothingInTheTakeoff) {
+  layOut();
+  built(enginetest::demoTakeoff());
+  form->CalcPerf();
+  std::vector<QString> alone;
+  for (int r = 0; r < kResultLines; ++r) alone.push_back(grid().TextMatrix(r, 1));
+  const Single limitAlone = form->st.perf.search.WeightLimit;
+  const Single ratioAlone = form->st.perf.kept.V1VrRatio;
+
+  // The page as an earlier chart set left it: a row the takeoff does not
+  // name, named and typed into.
+  constexpr int row = 5;
+  ASSERT_TRUE(form->st.perf.params.ParamName[row].isEmpty());
+  form->st.perf.params.ParamName[row] = GetParam().caption;
+  form->st.perf.params.ParamIdx = 0;
+  form->perfInputsPage->button2assignment();
+  form->perfInputsPage->TCondition[row]->setText(GetParam().text);
+
+  built(enginetest::demoTakeoff());
+  ASSERT_EQ(form->perfInputsPage->LCondition[row]->text(), GetParam().caption);
+  ASSERT_EQ(form->perfInputsPage->TCondition[row]->text(), GetParam().text);
+  form->CalcPerf();
+  EXPECT_EQ(form->st.perf.search.WeightLimit, limitAlone);
+  EXPECT_EQ(form->st.perf.kept.V1VrRatio, ratioAlone);
+  EXPECT_TRUE(form->st.perf.params.CondValue[row].isEmpty());
+  for (int r = 0; r < kResultLines; ++r)
+    EXPECT_EQ(grid().TextMatrix(r, 1), alone[std::size_t(r)]) << grid().TextMatrix(r, 0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StaleRows, EarlierChartSet,
+                         ::testing::Values(StaleRow{"LandingWeight", "Landing Weight", "9000"},
+                                           StaleRow{"V1VrRatio", "V1VrRatio", "0.9"},
+                                           StaleRow{"GrossWeight", "Gross Weight", "12000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowComputation, GridTakesTheGridFontOffset) {
   ControlEntry* e = form->controls.find("PerformGrid");

@@ -241,6 +241,7 @@ void PerfInputsPage::button2assignment() {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);
     const QString& name = p.ParamName[s];
+    chartSetRow_[s] = !name.isEmpty();
     if (name.isEmpty()) continue;
     resumeNext([&] {
       TCondition[s]->setText(QString());

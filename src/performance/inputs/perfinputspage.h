@@ -73,6 +73,13 @@ class PerfInputsPage {
   void AI115_Click();
   void TCondition_Change(int Index);
 
+  // True for the rows the current chart set named when the page was last
+  // assigned. The others still show an earlier chart set's name and entry
+  // (labels are never emptied) and are no input of this computation.
+  bool rowOfChartSet(int slot) const {
+    return slot >= 0 && slot < kInputPageRows && chartSetRow_[std::size_t(slot)];
+  }
+
   // Member `index` of a group once loaded, null before.
   QCheckBox* member(OptionGroup g, int index) const;
   // Members made available so far, per group (member 0 from the start).
@@ -97,6 +104,7 @@ class PerfInputsPage {
 
   Form1& f_;
   std::array<int, kOptionGroupCount> loaded_{};
+  std::array<bool, kInputPageRows> chartSetRow_{};
 };
 
 }  // namespace xev
