@@ -18,14 +18,6 @@ Single armValue(const QString& text) {
   return Sng(v);
 }
 
-// The passenger's own weight typed for the seat (leading number, point as
-// the decimal separator).
-double enteredWeight(const QString& occupant) {
-  double w = 0;
-  if (resumeNext([&] { w = Val(occupant); }) != 0) return 0;
-  return w;
-}
-
 void readValues(DataFiles& files, const QString& fileName, SeatColumnValues& into) {
   const int channel = files.FileNumber(QStringLiteral("XEVSA"));
   const SeatFileRead read = readSeatFile(files, fileName, channel);
@@ -94,7 +86,7 @@ PaxSums sumPassengers(const SeatMap& map, const SeatArms& arms, const SeasonWeig
           break;
         }
         case PaxKind::Other: {
-          const double w = enteredWeight(map.SeatAssign(c, r));
+          const double w = occupantWeight(map.SeatAssign(c, r));
           moment = Sng(double(arm) * w);
           add(s.PaxWeight, w);
           ++s.PaxCount;

@@ -10,20 +10,18 @@ namespace xev {
 namespace {
 const QString kBlank = QStringLiteral("blank");
 
-// The numeric value of an occupant code; a code too large for any variable
-// is no passenger weight.
-double occupantWeight(const QString& occupant) {
-  double w = 0;
-  if (resumeNext([&] { w = Val(occupant); }) != 0) return 0;
-  return w;
-}
-
 template <typename F>
 void forEachCell(F&& f) {
   for (int c = 0; c < kSeatColumns; ++c)
     for (int r = 0; r < kSeatRows; ++r) f(c, r);
 }
 }  // namespace
+
+double occupantWeight(const QString& occupant) {
+  double w = 0;
+  if (resumeNext([&] { w = Val(occupant); }) != 0) return 0;
+  return w;
+}
 
 QString layoutPictureName(const QString& code) {
   if (code == QLatin1String("aisle")) return code;

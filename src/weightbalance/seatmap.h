@@ -45,6 +45,11 @@ struct SeatMap {
   bool LayoutLoaded = false;
 };
 
+// The weight an occupant code gives a passenger of entered weight: its
+// leading number (point as the decimal separator), 0 for a code that is no
+// number or too large for any variable.
+double occupantWeight(const QString& occupant);
+
 // Picture name of a layout code: "aisle", "LDiv"/"RDiv", "LTable"/"RTable",
 // "Stretch_Aft"/"Stretch_Fwd", a single character c gives c & "Seat", anything
 // else "blank". Codes compare exactly.
