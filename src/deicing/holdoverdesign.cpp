@@ -45,14 +45,6 @@ QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QS
   return placed(controls, g, ControlKind::Frame, name, -1, left, top, width, height);
 }
 
-QRadioButton* optionButton(ControlCollection& controls, QWidget* parent, QButtonGroup* group, const QString& name,
-                           int index, const QString& caption, int left, int top, int width, int height) {
-  auto* b = new QRadioButton(caption, parent);
-  useFont(b);
-  group->addButton(b, index);
-  return placed(controls, b, ControlKind::OptionButton, name, index, left, top, width, height);
-}
-
 QScrollBar* horizontalScrollBar(ControlCollection& controls, QWidget* parent, const QString& name, int left, int top,
                                 int width, int height) {
   auto* s = new QScrollBar(Qt::Horizontal, parent);

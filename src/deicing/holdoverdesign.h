@@ -1,14 +1,13 @@
 // The controls the holdover pages build beyond what the shell's Designer
 // makes: page frames that are members of the frame array "HOT", frames with
-// a caption the crew reads, option buttons in groups, the range slider, and
-// the white captions of the black pages. Each is placed from design twips
-// and added to the window's control collection in the order it is made.
+// a caption the crew reads, the range slider, and the white captions of the
+// black pages. Each is placed from design twips and added to the window's
+// control collection in the order it is made.
 #pragma once
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollBar>
 
 #include "app/controls.h"
@@ -23,8 +22,6 @@ QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* window, int inde
 // A frame that draws its caption, as the detail frames of the input page do.
 QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QString& name, const QString& caption,
                           int left, int top, int width, int height);
-QRadioButton* optionButton(ControlCollection& controls, QWidget* parent, QButtonGroup* group, const QString& name,
-                           int index, const QString& caption, int left, int top, int width, int height);
 QScrollBar* horizontalScrollBar(ControlCollection& controls, QWidget* parent, const QString& name, int left, int top,
                                 int width, int height);
 

@@ -65,8 +65,8 @@ void HoldoverInputPage::build(Designer& d, int left, int top) {
   const char* types[] = {"I", "II", "III", "IV"};
   const int typeRects[4][2] = {{1476, 564}, {2328, 684}, {3348, 792}, {4392, 804}};
   for (int i = 0; i < 4; ++i) {
-    Option1[std::size_t(i)] = optionButton(controls, HOT, typeGroup_, "Option1", i, types[i], typeRects[i][0], 12,
-                                           typeRects[i][1], kOptionHeight);
+    Option1[std::size_t(i)] =
+        d.optionButton(HOT, typeGroup_, "Option1", i, types[i], typeRects[i][0], 12, typeRects[i][1], kOptionHeight);
     setCaptionColour(Option1[std::size_t(i)], kCaptionColour);
   }
 
@@ -86,7 +86,7 @@ void HoldoverInputPage::build(Designer& d, int left, int top) {
   const char* mixes[] = {"100/0", "75/25", "50/50"};
   for (int i = 1; i <= 3; ++i) {
     const int l = mixLefts[i - 1];
-    DeiceMix[std::size_t(i)] = optionButton(controls, MixStrip, mixGroup_, "DeiceMix", i, "", l, 15, 270, kSmallOption);
+    DeiceMix[std::size_t(i)] = d.optionButton(MixStrip, mixGroup_, "DeiceMix", i, "", l, 15, 270, kSmallOption);
     caption(MixStrip, 29 + i, mixes[i - 1], l + 300, 15, 1000);
   }
 
@@ -120,9 +120,9 @@ void HoldoverInputPage::buildDetails(Designer& d) {
   caption(DeiceVis, 16, "Statute Miles", 1290, 195, 720, 480);
   Label5[16]->setWordWrap(true);
   dayGroup_ = new QButtonGroup(DeiceVis);
-  DeiceDay[1] = optionButton(controls, DeiceVis, dayGroup_, "DeiceDay", 1, "", 120, 825, 270, kSmallOption);
+  DeiceDay[1] = d.optionButton(DeiceVis, dayGroup_, "DeiceDay", 1, "", 120, 825, 270, kSmallOption);
   caption(DeiceVis, 17, "Day", 420, 810, 1000);
-  DeiceDay[0] = optionButton(controls, DeiceVis, dayGroup_, "DeiceDay", 0, "", 120, 1125, 270, kSmallOption);
+  DeiceDay[0] = d.optionButton(DeiceVis, dayGroup_, "DeiceDay", 0, "", 120, 1125, 270, kSmallOption);
   caption(DeiceVis, 18, "Night", 420, 1110, 1000);
   DeiceFog = tick(DeiceVis, "DeiceFog", 120, 1470);
   caption(DeiceVis, 19, "Fog or Haze", 420, 1455, 1500);
@@ -135,7 +135,7 @@ void HoldoverInputPage::buildDetails(Designer& d) {
   for (int i = 0; i < 7; ++i) {
     const int t = 255 + 215 * i;
     DeiceMixedWith[std::size_t(i)] =
-        optionButton(controls, MixedWith, mixedWithGroup_, "DeiceMixedWith", i, "", 120, t, 270, 218);
+        d.optionButton(MixedWith, mixedWithGroup_, "DeiceMixedWith", i, "", 120, t, 270, 218);
     caption(MixedWith, mixedLabels[i], mixedTexts[i], 420, t, 2950);
   }
 
@@ -145,7 +145,7 @@ void HoldoverInputPage::buildDetails(Designer& d) {
   for (int i = 0; i < 4; ++i) {
     const int t = 330 + 330 * i;
     DeiceIntensity[std::size_t(i)] =
-        optionButton(controls, Intensity, intensityGroup_, "DeiceIntensity", i, "", 120, t, 270, kSmallOption);
+        d.optionButton(Intensity, intensityGroup_, "DeiceIntensity", i, "", 120, t, 270, kSmallOption);
     caption(Intensity, 20 + i, intensities[i], 420, t - 15, 1300);
   }
 
