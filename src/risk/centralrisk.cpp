@@ -1,6 +1,7 @@
 #include "risk/centralrisk.h"
 
 #include "app/form1.h"
+#include "comms/resultmailer.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
 #include "datafiles/recordwriter.h"
@@ -57,15 +58,17 @@ void exportTable(Form1& f) {
   f.fratPage->Command12[kFratPrint]->setEnabled(false);
 }
 
-// The summary mail to the recipient the score chose (RiskMailTo). Tests
-// step in through the seam; the program's own sending is the mail layer's
-// SendWBemail with the risk-summary kind, which is not part of the program
-// yet: until it is, nothing is mailed here.
-void sendRiskSummaryMail(Form1& f, const QString& summary) {
-  if (centralRiskSeams().sendMail) {
-    centralRiskSeams().sendMail(f, summary);
-    return;
-  }
+// The summary mail to the recipient the score chose (RiskMailTo), with the
+// figures as the pages show them. Tests step in through the seam.
+void sendRiskSummaryMail(Form1& f) {
+  const RiskPage& trip = *f.riskPage;
+  const RiskSummary summary{trip.field(kTripNumber), trip.field(kLegNumber), trip.field(kDeparture),
+                            trip.field(kDestination), trip.field(kAlternate), f.fratPage->RiskScore->text(),
+                            f.fratPage->RiskApproval->text()};
+  if (centralRiskSeams().sendMail)
+    centralRiskSeams().sendMail(f, riskSummaryText(summary));
+  else
+    mailRiskSummary(f, summary);
 }
 
 // Brings the tunnel up and opens the risk database. A connection that did
@@ -122,16 +125,6 @@ bool reportDatabaseError(const VbError& e) {
 CentralRiskSeams& centralRiskSeams() {
   static CentralRiskSeams seams;
   return seams;
-}
-
-QString riskSummaryText(const QString& trip, const QString& leg, const QString& departure,
-                        const QString& destination, const QString& alternate, const QString& score,
-                        const QString& approval) {
-  const QString crlf = QStringLiteral("\r\n");
-  return QStringLiteral("Trip Number: ") + trip + crlf + QStringLiteral("Leg Number: ") + leg + crlf +
-         QStringLiteral("Departure: ") + departure + crlf + QStringLiteral("Destination: ") + destination + crlf +
-         QStringLiteral("Alternate: ") + alternate + crlf + QStringLiteral("Risk Score: ") + score +
-         QLatin1Char('\t') + approval;
 }
 
 void fTableRisk(Form1& f, int Index) {
@@ -203,10 +196,7 @@ void SendRiskLeg(Form1& f) {
     sayNotSent(failure);
     return;
   }
-  const RiskPage& trip = *f.riskPage;
-  sendRiskSummaryMail(f, riskSummaryText(trip.field(kTripNumber), trip.field(kLegNumber), trip.field(kDeparture),
-                              trip.field(kDestination), trip.field(kAlternate), f.fratPage->RiskScore->text(),
-                              f.fratPage->RiskApproval->text()));
+  sendRiskSummaryMail(f);
 }
 
 }  // namespace xev

@@ -43,14 +43,8 @@ void ExportRisk(Form1& f);
 // nothing is mailed and ENTER stays lit for another try.
 void SendRiskLeg(Form1& f);
 
-// The mail's six lines: trip, leg, departure, destination, alternate, and the
-// score with its approval text after a tab, joined by CR LF.
-QString riskSummaryText(const QString& trip, const QString& leg, const QString& departure,
-                        const QString& destination, const QString& alternate, const QString& score,
-                        const QString& approval);
-
 // Where tests step in: between the upload's delete and its inserts, and in
-// place of the summary mail.
+// place of the summary mail (handed the summary's text).
 struct CentralRiskSeams {
   std::function<void()> afterDelete;
   std::function<void(Form1&, const QString&)> sendMail;
