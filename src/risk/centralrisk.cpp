@@ -18,7 +18,6 @@ namespace xev {
 
 namespace {
 
-constexpr int kRiskDatabase = 1;
 const QString kAfterCentralWork = QStringLiteral("A1");
 const QString kSending = QStringLiteral("A1B3");         // Main, Print
 const QString kSendAgain = QStringLiteral("A1B3C1");     // and ENTER, to try again
@@ -163,12 +162,18 @@ void reloadCentralAnswers(Form1& f) {
   }
 }
 
-void ExportRisk(Form1& f) {
+bool openRiskDatabaseOrReport(Form1& f) {
   switch (openRiskDatabase(f)) {
-    case RiskDatabase::Open: fTableRisk(f, 1); break;
-    case RiskDatabase::TunnelFailed: break;
-    case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString())); break;
+    case RiskDatabase::Open: return true;
+    case RiskDatabase::TunnelFailed: return false;
+    case RiskDatabase::Unreachable: break;
   }
+  reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+  return false;
+}
+
+void ExportRisk(Form1& f) {
+  if (openRiskDatabaseOrReport(f)) fTableRisk(f, 1);
 }
 
 void SendRiskLeg(Form1& f) {

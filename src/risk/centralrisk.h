@@ -36,6 +36,15 @@ void fTableRisk(Form1& f, int Index);
 // is reported with the connection message (3709).
 void ExportRisk(Form1& f);
 
+// The risk database's selector on the server link.
+inline constexpr int kRiskDatabase = 1;
+
+// Brings the tunnel up and opens the risk database. False when that failed:
+// a tunnel that could not start has told the crew already; a database that
+// could not be opened is let go and reported with the connection message
+// (3709).
+bool openRiskDatabaseOrReport(Form1& f);
+
 // ENTER on the FRAT page: saves the leg's answer file, then replaces the
 // leg's rows in the central table in one transaction and mails the summary.
 // Offline, or when the server cannot be reached or refuses the rows, the

@@ -32,7 +32,6 @@ constexpr const char* kKindCaptions[kRiskReportKinds] = {
     "Average Score all flights by month", "Average Score by aircraft by month",
     "Highest Score by Departure Airport", "Highest Score by Arrival Airport"};
 
-constexpr int kRiskDatabase = 1;
 constexpr int kGridColumns = kReportColumns + 1, kGridRows = kReportMonths + 1;
 // The report view, twips: its gaps to the window's edge and the normal
 // window area, the grid's margin in the page, the buttons below the grid.
@@ -98,18 +97,12 @@ std::vector<QString> RiskReportsPage::aircraftTypes() const {
 }
 
 void RiskReportsPage::FRATreports() {
-  ServerLink& server = f_.server();
   // Nothing changes on the pages until the server has answered.
-  if (server.OpenTunnel() == TunnelStart::Failed) return;
-  if (!server.OpenDatabase(kRiskDatabase)) {
-    server.releaseConnection(kRiskDatabase);
-    reportDatabaseError(VbError(kErrConnectionUnusable, server.failureReason()));
-    return;
-  }
+  if (!openRiskDatabaseOrReport(f_)) return;
   placeReportView();
   const int kind = chosenKind();
   if (kind < 0 || kind >= kRiskReportKinds) {
-    server.releaseConnection(kRiskDatabase);
+    f_.server().releaseConnection(kRiskDatabase);
     return;
   }
   layOutGrid(RiskReportKind(kind));
