@@ -2,12 +2,9 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTime>
 
-#include "comms/sqlvalues.h"
 #include "datafiles/recordwriter.h"
-#include "platform/vberror.h"
 #include "risk/centralrisktable.h"
 
 namespace xev {
@@ -73,19 +70,14 @@ QString riskExportField(const QVariant& value) {
 }
 
 QString riskExportText(QSqlDatabase& db, const QString& table) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  execOrThrow(q, db, riskExportStatement(table));
   QString out = riskExportHeader();
-  while (q.next()) {
-    if (q.record().count() <= kLastExported) throw VbError(kErrNoSuchColumn, QStringLiteral("Item cannot be found."));
+  forEachRiskRow(db, riskExportStatement(table), {}, [&](const QSqlQuery& q) {
     for (int i = kFirstExported; i <= kLastExported; ++i) {
       if (i > kFirstExported) out += QLatin1Char(',');
       out += riskExportField(q.value(i));
     }
     out += QStringLiteral("\r\n");
-  }
-  if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  });
   return out;
 }
 

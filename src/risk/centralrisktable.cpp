@@ -17,10 +17,13 @@ bool isAnswered(const QString& answer) { return !answer.isEmpty() && answer != Q
 
 QString quoted(const QString& table) { return QLatin1Char('`') + table + QLatin1Char('`'); }
 
+void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement) {
+  if (!q.prepare(statement)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+}
+
 void insertRow(QSqlDatabase& db, const QString& table, const RiskRow& row) {
   QSqlQuery q(db);
-  if (!q.prepare(riskInsertStatement(table)))
-    throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  prepareOrThrow(q, db, riskInsertStatement(table));
   addTextValue(q, row.tripNumber);
   addTextValue(q, row.tripLeg);
   q.addBindValue(row.lineNumber);
@@ -78,8 +81,7 @@ void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
   if (!db.transaction()) throw VbError(databaseErrorNumber(db.lastError(), db), db.lastError().text());
   try {
     QSqlQuery del(db);
-    if (!del.prepare(riskDeleteStatement(table)))
-      throw VbError(databaseErrorNumber(del.lastError(), db), del.lastError().text());
+    prepareOrThrow(del, db, riskDeleteStatement(table));
     addTextValue(del, leg.trip);
     addTextValue(del, leg.leg);
     execOrThrow(del, db);
@@ -92,22 +94,37 @@ void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
   }
 }
 
-std::vector<CentralRiskRow> loadRiskLeg(QSqlDatabase& db, const QString& table, const QString& trip,
-                                        const QString& leg) {
+void forEachRiskRow(QSqlDatabase& db, const QString& statement, const std::function<void(QSqlQuery&)>& bind,
+                    const std::function<void(const QSqlQuery&)>& take) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.prepare(riskLoadStatement(table)))
-    throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
-  addTextValue(q, trip);
-  addTextValue(q, leg);
-  execOrThrow(q, db);
-  std::vector<CentralRiskRow> rows;
+  if (bind) {
+    prepareOrThrow(q, db, statement);
+    bind(q);
+    execOrThrow(q, db);
+  } else {
+    execOrThrow(q, db, statement);
+  }
   while (q.next()) {
     if (q.record().count() < kRiskColumns) throw VbError(kErrNoSuchColumn, QStringLiteral("Item cannot be found."));
-    rows.push_back({centralStampUtc(q.value(1)), q.value(4).toInt(), q.value(5).toString(), q.value(6).toString(),
-                    q.value(7).toString()});
+    take(q);
   }
   if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+}
+
+std::vector<CentralRiskRow> loadRiskLeg(QSqlDatabase& db, const QString& table, const QString& trip,
+                                        const QString& leg) {
+  std::vector<CentralRiskRow> rows;
+  forEachRiskRow(
+      db, riskLoadStatement(table),
+      [&](QSqlQuery& q) {
+        addTextValue(q, trip);
+        addTextValue(q, leg);
+      },
+      [&](const QSqlQuery& q) {
+        rows.push_back({centralStampUtc(q.value(1)), q.value(4).toInt(), q.value(5).toString(),
+                        q.value(6).toString(), q.value(7).toString()});
+      });
   return rows;
 }
 

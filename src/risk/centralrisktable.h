@@ -6,6 +6,7 @@
 #pragma once
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -54,6 +55,14 @@ std::vector<RiskRow> riskUploadRows(const RiskLeg& leg);
 // there).
 void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
                    const std::function<void()>& afterDelete = {});
+
+// Runs `statement` on the risk database and hands every row to `take`, in
+// the order the server returns them. `bind` adds the statement's values in
+// order; without it the statement is run as it stands. Throws VbError: 3709
+// for a lost connection, 3265 for a row with fewer than the table's nine
+// columns, the server's number for any other failure.
+void forEachRiskRow(QSqlDatabase& db, const QString& statement, const std::function<void(QSqlQuery&)>& bind,
+                    const std::function<void(const QSqlQuery&)>& take);
 
 // A stamp as the server sent it in its session time zone, which every
 // connection sets to UTC; invalid for a value that is no date-time.

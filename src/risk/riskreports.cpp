@@ -1,9 +1,7 @@
 #include "risk/riskreports.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
-#include "comms/sqlvalues.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 #include "risk/centralrisktable.h"
@@ -12,7 +10,6 @@ namespace xev {
 
 namespace {
 
-constexpr int kRiskColumns = 9;  // row id, stamp and the seven written columns
 constexpr int kYearsShown = 10;
 
 // The year column of a stamp: 1 for nine years back up to 10 for this
@@ -135,18 +132,13 @@ RiskReport tallyRiskReport(RiskReportKind kind, int currentYear, const std::vect
 }
 
 std::vector<RiskReportRow> loadRiskReportRows(QSqlDatabase& db, const QString& table, RiskReportKind kind) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.prepare(riskReportStatement(table)))
-    throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
-  q.addBindValue(riskReportLineNumber(kind));
-  execOrThrow(q, db);
   std::vector<RiskReportRow> rows;
-  while (q.next()) {
-    if (q.record().count() < kRiskColumns) throw VbError(kErrNoSuchColumn, QStringLiteral("Item cannot be found."));
-    rows.push_back({centralStampUtc(q.value(1)), q.value(5).toString(), q.value(6).toString(), q.value(8).toString()});
-  }
-  if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  forEachRiskRow(
+      db, riskReportStatement(table), [&](QSqlQuery& q) { q.addBindValue(riskReportLineNumber(kind)); },
+      [&](const QSqlQuery& q) {
+        rows.push_back(
+            {centralStampUtc(q.value(1)), q.value(5).toString(), q.value(6).toString(), q.value(8).toString()});
+      });
   return rows;
 }
 
