@@ -4,7 +4,6 @@
 
 #include "app/designer.h"
 #include "app/forecolor.h"
-#include "platform/twips.h"
 
 namespace xev {
 
@@ -68,7 +67,5 @@ void clearChoice(QButtonGroup* group) {
 }
 
 bool enabledByItself(const QWidget* w, const QWidget* frame) { return w->isEnabledTo(frame); }
-
-int unscaledPixelsX(int twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
 
 }  // namespace xev

@@ -34,10 +34,6 @@ void clearChoice(QButtonGroup* group);
 // Whether the widget is enabled by its own setting, whatever its frame's.
 bool enabledByItself(const QWidget* w, const QWidget* frame);
 
-// Twips within a page to pixels at the screen's density, for the places the
-// pages set while they run, which the screen-fit factors do not scale.
-int unscaledPixelsX(int twips);
-
 // Runs one event handler: an error it raises ends it there, as the handler
 // would end, and never reaches the window's event loop.
 template <typename F>

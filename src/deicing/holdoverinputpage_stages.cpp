@@ -11,6 +11,7 @@
 #include "deicing/holdoverstaging.h"
 #include "deicing/snowintensity.h"
 #include "platform/messagebox.h"
+#include "platform/twips.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -39,7 +40,7 @@ void HoldoverInputPage::showFrame(QGroupBox* frame, bool shown) {
   frame->setEnabled(shown);
 }
 
-void HoldoverInputPage::moveIntensity(int left) { Intensity->move(unscaledPixelsX(left), Intensity->y()); }
+void HoldoverInputPage::moveIntensity(int left) { Intensity->move(twipsToPixelsX(left), Intensity->y()); }
 
 void HoldoverInputPage::setBoxReady(QWidget* box, bool ready) {
   setBackColor(box, ready ? kVbWindowBackground : kUnavailableBox);

@@ -16,6 +16,7 @@
 #include "deicing/pelletallowance.h"
 #include "deicing/snowintensity.h"
 #include "platform/messagebox.h"
+#include "platform/twips.h"
 
 namespace xev {
 
@@ -203,7 +204,7 @@ void HoldoverResultPage::showBar(bool shown) {
 // The cells lie edge to edge from wherever the screen fit put the first one,
 // each 240 twips wide on any screen; the range times sit at either end.
 void HoldoverResultPage::layOutBar(int score) {
-  const int cellWidth = unscaledPixelsX(kCellWidth);
+  const int cellWidth = twipsToPixelsX(kCellWidth);
   for (int i = 1; i < kBarCells; ++i) {
     QLabel* before = Label18[std::size_t(i - 1)];
     before->resize(cellWidth, before->height());
@@ -215,7 +216,7 @@ void HoldoverResultPage::layOutBar(int score) {
   Label22[1]->move(HOT->width() - Label22[1]->width(), Label22[1]->y());
   Image5->move(barLeft, Image5->y());
   HScroll2->move(barLeft, HScroll2->y());
-  HScroll2->resize(unscaledPixelsX(kBarWidth), HScroll2->height());
+  HScroll2->resize(twipsToPixelsX(kBarWidth), HScroll2->height());
 }
 
 bool HoldoverResultPage::rangeIsTimes() const {

@@ -36,6 +36,13 @@ inline int twipsToPixels(double twips, int twipsPerPixel) {
 }
 inline double pixelsToTwips(int pixels, int twipsPerPixel) { return double(pixels) * twipsPerPixel; }
 
+// The same at the screen's own density, for the places and sizes a page sets
+// while it runs (the design places are scaled by the screen fit instead).
+inline int twipsToPixelsX(double twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
+inline int twipsToPixelsY(double twips) { return twipsToPixels(twips, TwipsPerPixelY()); }
+inline double pixelsToTwipsX(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelX()); }
+inline double pixelsToTwipsY(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelY()); }
+
 // The screen a window lies on, in device pixels: its whole size (what the
 // automatic fit is chosen from) and the part left free by panels and task
 // bars (what a window may fill). Tests can fix it with setScreenArea

@@ -58,10 +58,6 @@ const QString kDefaultPortalUser = QStringLiteral("PILOT");
 const QString kLegProfile = QStringLiteral("A1A7B3C1");  // Main, Save, Print, ENTER
 const QString kNoLegProfile = QStringLiteral("A1B3");     // Main, Print
 
-int px(double twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
-int pxY(double twips) { return twipsToPixels(twips, TwipsPerPixelY()); }
-double twipsX(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelX()); }
-double twipsY(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelY()); }
 QRect designRect(const QRect& r) { return Designer::designRect(r.x(), r.y(), r.width(), r.height()); }
 
 void setFont(QWidget* w, double points, bool bold = false) {
@@ -232,7 +228,7 @@ void FRATPage::showNoScore() {
 Single FRATPage::screenWidthTwips() const {
   if (f_.st.layout.ScreenPixX > 0) return Single(f_.st.layout.ScreenPixX * kDesignTwipsPerPixel);
   const QScreen* screen = f_.screen();
-  return screen ? Single(twipsX(screen->geometry().width())) : f_.windowWidthTwips();
+  return screen ? Single(pixelsToTwipsX(screen->geometry().width())) : f_.windowWidthTwips();
 }
 
 // The page stands right of the normal window area, or with docking on
@@ -245,7 +241,7 @@ void FRATPage::layOutPage() {
   if (f_.st.settings.DockingOn == 1) {
     FRATFrame->raise();
     pageWidth = screenWidth - kPageGap;
-    const int buttonTop = FRATGrid->y() + FRATGrid->height() + pxY(kButtonGap);
+    const int buttonTop = FRATGrid->y() + FRATGrid->height() + twipsToPixelsY(kButtonGap);
     for (QPushButton* b : Command12) {
       b->move(b->x(), buttonTop);
       b->show();
@@ -255,14 +251,15 @@ void FRATPage::layOutPage() {
     pageWidth = screenWidth - f_.st.layout.NormalWidth - kPageGap;
     for (QPushButton* b : Command12) b->hide();
   }
-  FRATFrame->setGeometry(px(pageLeft), 0, std::max(0, px(pageWidth)), f_.ClientArea->height());
+  FRATFrame->setGeometry(twipsToPixelsX(pageLeft), 0, std::max(0, twipsToPixelsX(pageWidth)),
+                         f_.ClientArea->height());
   FRATFrame->show();
-  const double gridLeft = twipsX(FRATGrid->x());
+  const double gridLeft = pixelsToTwipsX(FRATGrid->x());
   const double gridWidth = pageWidth / 2;
-  FRATGrid->resize(std::max(0, px(gridWidth)), FRATGrid->height());
-  const int beside = px(gridWidth + gridLeft + kPageGap);
-  WebBrowser5->setGeometry(beside, WebBrowser5->y(), std::max(0, px(pageWidth - gridWidth - kPaneRightMargin)),
-                           WebBrowser5->height());
+  FRATGrid->resize(std::max(0, twipsToPixelsX(gridWidth)), FRATGrid->height());
+  const int beside = twipsToPixelsX(gridWidth + gridLeft + kPageGap);
+  WebBrowser5->setGeometry(beside, WebBrowser5->y(),
+                           std::max(0, twipsToPixelsX(pageWidth - gridWidth - kPaneRightMargin)), WebBrowser5->height());
   RiskScore->move(beside, RiskScore->y());
 }
 
@@ -350,10 +347,10 @@ QPixmap FRATPage::picture(AnswerPicture p) const { return pictures_[std::size_t(
 
 void FRATPage::sizeRows() {
   FlexGrid& g = *FRATGrid;
-  const long rowHeight = CLng(twipsY(g.height()) / kRowsInView);
+  const long rowHeight = CLng(pixelsToTwipsY(g.height()) / kRowsInView);
   for (int r = 0; r < g.Rows(); ++r) g.setRowHeight(r, int(rowHeight));
   g.setScrollBars(FlexGrid::flexScrollVertical);
-  const double columns = twipsX(g.width()) - kGridScrollReserve;
+  const double columns = pixelsToTwipsX(g.width()) - kGridScrollReserve;
   g.setColWidth(0, int(CLng(columns * kItemShare)));
   g.setColWidth(1, int(CLng(columns * kAnswerShare)));
 }

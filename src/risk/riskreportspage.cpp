@@ -39,10 +39,6 @@ constexpr int kDockedMargin = 100, kBesideGap = 100, kBesideMargin = 200, kGridM
 const QString kReportProfile = QStringLiteral("A1A7B3C1");  // Main, Save, Print, ENTER
 const QString kAfterReport = QStringLiteral("A1");
 
-int px(double twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
-int pxY(double twips) { return twipsToPixels(twips, TwipsPerPixelY()); }
-double twipsX(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelX()); }
-double twipsY(int pixels) { return pixelsToTwips(pixels, TwipsPerPixelY()); }
 
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
 
@@ -126,7 +122,7 @@ void RiskReportsPage::placeReportView() {
     buttons[kFratSend]->hide();
     buttons[kFratPrint]->show();
     buttons[kFratClose]->show();
-    const int top = page.FRATGrid->y() + page.FRATGrid->height() + pxY(kButtonGap);
+    const int top = page.FRATGrid->y() + page.FRATGrid->height() + twipsToPixelsY(kButtonGap);
     buttons[kFratPrint]->move(buttons[kFratPrint]->x(), top);
     buttons[kFratClose]->move(buttons[kFratClose]->x(), top);
   } else {
@@ -136,9 +132,9 @@ void RiskReportsPage::placeReportView() {
     for (int b : {kFratSave, kFratSend, kFratClose}) buttons[std::size_t(b)]->hide();
     buttons[kFratPrint]->show();
   }
-  page.FRATFrame->setGeometry(px(left), 0, std::max(0, px(width)), f_.height());
+  page.FRATFrame->setGeometry(twipsToPixelsX(left), 0, std::max(0, twipsToPixelsX(width)), f_.height());
   page.FRATFrame->show();
-  page.FRATGrid->resize(std::max(0, px(width - kGridMargin)), page.FRATGrid->height());
+  page.FRATGrid->resize(std::max(0, twipsToPixelsX(width - kGridMargin)), page.FRATGrid->height());
   // The widened grid covers the approval text left of the last leg.
   page.FRATGrid->raise();
   f_.SetNavButton(kReportProfile);
@@ -151,7 +147,7 @@ void RiskReportsPage::layOutGrid(RiskReportKind kind) {
   FlexGrid& g = *f_.fratPage->FRATGrid;
   g.setCols(kGridColumns);
   g.setRows(kGridRows);
-  const double gridWidth = twipsX(g.width()), gridHeight = twipsY(g.height());
+  const double gridWidth = pixelsToTwipsX(g.width()), gridHeight = pixelsToTwipsY(g.height());
   const int equalWidth = int(CLng(gridWidth / kGridColumns));
   const int rowHeight = int(CLng(gridHeight / kGridRows));
   g.setColWidth(0, equalWidth);
@@ -167,7 +163,7 @@ void RiskReportsPage::layOutGrid(RiskReportKind kind) {
       const QString header = c - 1 < int(types.size()) ? types[std::size_t(c - 1)] : QString();
       g.setTextMatrix(0, c, header);
       // Twice the header's width: a column without an aircraft takes no room.
-      g.setColWidth(c, int(CLng(2 * twipsX(metrics.horizontalAdvance(header)))));
+      g.setColWidth(c, int(CLng(2 * pixelsToTwipsX(metrics.horizontalAdvance(header)))));
     }
   }
   g.setScrollBars(isYearReport(kind) ? FlexGrid::flexScrollNone : FlexGrid::flexScrollHorizontal);
