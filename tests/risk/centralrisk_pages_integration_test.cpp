@@ -1,4 +1,4 @@
-// The FRAT page with the central server (the MariaDB and OpenSSH servers of
+// The FRAT page with the central server (the MariaDB, OpenSSH and mail servers of
 // the CTest fixtures): Send stores the leg through the tunnel and mails its
 // summary, a fresh page takes the central answers and airports back, Export
 // writes the day's file, and every fault tells the crew the leg was not sent
@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include "app/settingsbinding.h"
+#include "comms/mailfixture.h"
+#include "comms/mailsettingsfile.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
 #include "platform/clock.h"
@@ -107,6 +110,46 @@ TEST_F(CentralRiskPages, SendStoresTheLegAndAFreshPageTakesItBack) {
   EXPECT_EQ(trip().field(kAlternate), "KFLL");
   EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
   saveShot("frat_central_reload.png");
+}
+
+// With the program's own mail in place of the seam: once the leg is stored,
+// the summary goes from the crew's account on the test mail server to the
+// recipient the score chose, as plain text with the figures the pages show.
+TEST_F(CentralRiskPages, SendMailsTheSummaryThroughTheMailServerOnceTheLegIsStored) {
+  REQUIRE_MAIL_SERVERS();
+  centralRiskSeams().sendMail = nullptr;
+  mailtest::clearMailboxes();
+  QFile service(dir.filePath("MailService.qtz"));
+  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+  service.write(QStringLiteral("\"0x00000000\",\"0x0000\",\"127.0.0.1\",\"%1\",\"tolp2719\",\"results@fixture.test\",\"%2\"\n")
+                    .arg(mailtest::kBuiltInUser, mailtest::fixtureFile("cert.pem"))
+                    .toUtf8());
+  service.close();
+  MailSettings crew;
+  crew.MailServer = "127.0.0.1";
+  crew.MailUser = mailtest::kCrewUser;
+  crew.MailPW = mailtest::kCrewPassword;
+  crew.MailSender = mailtest::kCrewUser;
+  crew.MailReceiver = "ops@fixture.test";
+  crew.MailGMT = "-7";
+  crew.MailPort = QString::number(mailtest::serverPort("starttls_port"));
+  writeMailSettingsFile(settingsFolder(*form), crew);
+
+  buildLeg("T8", "1", "KTEB", "KPBI", "KFLL");
+  answer(2, "1");
+  frat().RiskCalc();
+  send();
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  EXPECT_EQ(stored("T8", "1"), QStringList({"2:1", "98:KPBI", "99:XP512"}));
+  const auto got = mailtest::received("starttls");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["login"].toString(), mailtest::kCrewUser);
+  EXPECT_EQ(mailtest::recipients(got[0]), QStringList{"ops@example.com"}) << "the recipient of the score's approval";
+  EXPECT_TRUE(mailtest::header(got[0], "Subject").startsWith("Risk Assessment for N-512XP on "));
+  EXPECT_EQ(mailtest::partType(got[0]), "text/plain");
+  EXPECT_EQ(mailtest::partText(got[0]).trimmed().replace("\r\n", "\n"),
+            "Trip Number: T8\nLeg Number: 1\nDeparture: KTEB\nDestination: KPBI\nAlternate: KFLL\nRisk Score: " +
+                frat().RiskScore->text() + "\t" + frat().RiskApproval->text());
 }
 
 TEST_F(CentralRiskPages, ALocalAnswerNewerThanTheServersStays) {
