@@ -65,6 +65,15 @@ class Designer {
   QWidget* client_;
 };
 
+// A page object holds only pointers to controls the window owns; it is
+// deleted when `frame` (the page's frame, or the control it holds) goes.
+// Returns the page, so a builder can keep it where the window looks for it.
+template <typename Page>
+Page* ownedByFrame(Page* page, QObject* frame) {
+  QObject::connect(frame, &QObject::destroyed, [page] { delete page; });
+  return page;
+}
+
 // Shows a frame's caption large in its middle rather than as a title at its
 // top left (the splash, which holds nothing else).
 void showCaptionCentred(QFrame* frame);

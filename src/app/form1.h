@@ -216,16 +216,12 @@ class Form1 : public QWidget {
   void ShowDP();
   DeparturePage* departurePage = nullptr;  // holds the frame "Departure"
 
-  // ---- weather and configuration pages (form1_weather.cpp) ---------------------
+  // ---- weather and configuration pages (src/performance/inputs/form1_weather.cpp) --
   WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
   ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
 
-  // ---- performance inputs page and the road through the performance pages
-  //      (src/performance/inputs/form1_perfpages.cpp) ----------------------------
+  // ---- performance inputs page (src/performance/inputs/perfpagesroad.cpp) -------
   PerfInputsPage* perfInputsPage = nullptr;  // holds the frame "Chart4Frame"
-  void CalcTO();
-  void fBack2Perf();
-  void fBack3();
 
   // ---- performance rows and slots (form1_perfinput.cpp) ------------------------
   // The engine's outside inputs read from the window and its state.
@@ -238,13 +234,15 @@ class Form1 : public QWidget {
   void HighlightLowest();
   PerfResultsPage* perfResultsPage = nullptr;  // holds the frame "PerfFrame"
 
-  // ---- airport page and page readers (form1_airport.cpp) ---------------------------
+  // ---- airport page and page readers (src/performance/inputs/form1_airport.cpp) ---
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
-  // ---- mail settings and the address page (comms/mailpages.cpp) -----------------
+
+  // ---- mail settings and the address page (src/comms/mailpages.cpp) -------------
   MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
   MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
-  // ---- holdover pages (form1_holdover.cpp; the pages are in src/deicing) -------
+
+  // ---- holdover pages (src/deicing/form1_holdover.cpp) ---------------------------
   void HOTCalculate_Click();                     // "Hold Over Time"
   HoldoverInputPage* hotInputPage = nullptr;     // HOT(0)
   HoldoverResultPage* hotResultPage = nullptr;   // HOT(1)
@@ -256,7 +254,8 @@ class Form1 : public QWidget {
   RiskPage* riskPage = nullptr;                // holds the frame "Risk"
   FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
   RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
-  // ---- browser pane, library, portal and version check (comms/webpages.cpp) ----------
+
+  // ---- browser pane, library, portal and version check (src/comms/webpages.cpp) ------
   WebBrowserPane* webBrowserPane = nullptr;    // holds WebBrowser1 and the "Close Browser" bar
   WebsiteMenuPage* websiteMenuPage = nullptr;  // holds the frame "WebsiteMenu"
   SetupLinksPage* setupLinksPage = nullptr;    // holds the frame "SetupLinks"
@@ -368,14 +367,7 @@ class Form1 : public QWidget {
   void buildPrinterPage(Designer& d);   // form1_printer.cpp
   void buildAboutBox(Designer& d);      // form1_about.cpp
   void buildDeparture(Designer& d);     // form1_departure.cpp
-  void buildWeatherPages(Designer& d);  // form1_weather.cpp
   void buildPerfResults(Designer& d);   // form1_calcperf.cpp
-  void buildPerfInputs(Designer& d);    // src/performance/inputs/form1_perfpages.cpp
-  void buildAirportSelect(Designer& d); // form1_airport.cpp
-  void buildRiskPages(Designer& d);     // src/risk/form1_risk.cpp
-  void buildMailPages(Designer& d);     // comms/mailpages.cpp
-  void buildHoldover(Designer& d);      // form1_holdover.cpp
-  void buildWebPages(Designer& d);      // comms/webpages.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

@@ -57,10 +57,7 @@ CalcPerfEntries entriesFromWindow(Form1& f) {
 
 void Form1::buildPerfResults(Designer& d) {
   perfResultsPage = new PerfResultsPage(d, controls, this, kDesignLeft, kDesignTop);
-  // The page object holds only pointers to the frame's controls; it goes
-  // with the frame.
-  PerfResultsPage* page = perfResultsPage;
-  QObject::connect(page->PerfFrame, &QObject::destroyed, [page] { delete page; });
+  ownedByFrame(perfResultsPage, perfResultsPage->PerfFrame);
 }
 
 void Form1::ResultsLayout() { perfResultsPage->ResultsLayout(); }
@@ -69,9 +66,7 @@ void Form1::CalcPerf() {
   PerfState& perf = st.perf;
   SetNavButton(perf.config.Segment != 0 ? "A1B1B3B6" : "A1B1B2B3B6");
   QFrame* frame = perfResultsPage->PerfFrame;
-  if (ControlEntry* inputs = controls.find("Chart4Frame")) {
-    if (inputs->widget) inputs->widget->hide();
-  }
+  perfInputsPage->Chart4Frame->hide();
   perfResultsPage->setCaption(st.aircraft.currentName());
   showAtPagePosition(frame);
 

@@ -15,10 +15,7 @@ constexpr int kAirportIdLength = 4;
 
 void Form1::buildDeparture(Designer& d) {
   departurePage = new DeparturePage(d, controls, this, kDesignLeft, kDesignTop);
-  // The page object holds only pointers to the frame's controls; it goes
-  // with the frame.
-  DeparturePage* page = departurePage;
-  QObject::connect(page->Departure, &QObject::destroyed, [page] { delete page; });
+  ownedByFrame(departurePage, departurePage->Departure);
 }
 
 void Form1::ShowDP() {

@@ -6,6 +6,13 @@
 #include "app/designer.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
+#include "comms/mailsetuppage.h"
+#include "comms/webbrowserpane.h"
+#include "deicing/holdoverseasonpage.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
+#include "risk/riskpage.h"
 #include "weightbalance/paxpage.h"
 
 namespace xev {
@@ -79,13 +86,13 @@ void Form1::buildDesign() {
   List2->setFont(listFont);
 
   buildDeparture(d);
-  buildWeatherPages(d);
+  buildWeatherPages(d, *this);
   buildPerfResults(d);
-  buildPerfInputs(d);
-  buildRiskPages(d);
+  buildPerfInputsPage(d, *this);
+  buildRiskPages(d, *this);
   paxPage = PaxPage::build(d, *this);
-  buildMailPages(d);
-  buildHoldover(d);
+  buildMailPages(d, *this);
+  buildHoldoverPages(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);
@@ -94,8 +101,8 @@ void Form1::buildDesign() {
   AirportID->hide();
   List3 = d.listBox(this, "List3", 0, 0, 0, 0);
   List3->hide();
-  buildAirportSelect(d);
-  buildWebPages(d);
+  buildAirportSelect(d, *this);
+  buildWebPages(d, *this);
 
   Timer3 = new QTimer(this);
   Timer3->setInterval(60000);

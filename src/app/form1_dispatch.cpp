@@ -11,15 +11,16 @@
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "comms/linkssetuppage.h"
-#include "comms/webbrowserpane.h"
-#include "performance/inputs/airportselectpage.h"
-#include "performance/inputs/perfinputspage.h"
-#include "performance/inputs/weatherpage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
+#include "comms/resultmailer.h"
+#include "comms/webbrowserpane.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
-#include "comms/resultmailer.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
 #include "risk/centralrisk.h"
 #include "risk/fratpage.h"
@@ -60,11 +61,11 @@ void backKey(Form1& f) {
     return;
   }
   if (f.controls.shown("Chart4Frame")) {
-    step([&] { f.fBack2Perf(); });
+    step([&] { f.perfInputsPage->fBack2Perf(); });
     return;
   }
   if (f.controls.shown("PerfFrame")) {
-    step([&] { f.fBack3(); });
+    step([&] { f.perfInputsPage->fBack3(); });
     return;
   }
   // Then WBCalcFrame in trip or set-up mode (weight-and-balance part).
@@ -145,7 +146,7 @@ void nextKey(Form1& f) {
     return;
   }
   if (f.controls.shown("Departure")) {
-    step([&] { f.CalcTO(); });
+    step([&] { f.configurationPage->CalcTO(); });
     return;
   }
   if (f.controls.shown("Main")) {

@@ -3,9 +3,10 @@
 // run, the protected pages open only through the password prompt.
 #include "app/form1.h"
 #include "app/navprofile.h"
-#include "comms/mailsetuppage.h"
 #include "comms/linksmenupage.h"
+#include "comms/mailsetuppage.h"
 #include "datafiles/settingspassword.h"
+#include "performance/inputs/configurationpage.h"
 #include "weightbalance/paxpage.h"
 
 namespace xev {
@@ -64,7 +65,7 @@ void Form1::AccessButton6_Click() {
 
 void Form1::AccessButton11_Click() {
   NavButton[kNavKeyTest]->setText("CLR");
-  CalcTO();
+  configurationPage->CalcTO();
 }
 
 void Form1::AccessButton12_Click() {

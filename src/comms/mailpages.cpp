@@ -1,4 +1,5 @@
 // The mail pages in the window: built with the other pages, beside the head.
+#include "app/designer.h"
 #include "app/form1.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
@@ -10,15 +11,11 @@ constexpr int kDesignLeft = 8400;  // twips, where pages are parked
 constexpr int kSetupTop = 60000, kAddressTop = 64000;
 }  // namespace
 
-void Form1::buildMailPages(Designer& d) {
-  mailSetupPage = new MailSetupPage(d, *this, kDesignLeft, kSetupTop);
-  mailAddressPage = new MailAddressPage(d, *this, kDesignLeft, kAddressTop);
-  // The page objects hold only pointers to their frames' controls; they go
-  // with their frames.
-  MailSetupPage* setup = mailSetupPage;
-  QObject::connect(setup->WBMailSetup, &QObject::destroyed, [setup] { delete setup; });
-  MailAddressPage* address = mailAddressPage;
-  QObject::connect(address->EnterEmail, &QObject::destroyed, [address] { delete address; });
+void buildMailPages(Designer& d, Form1& f) {
+  f.mailSetupPage = new MailSetupPage(d, f, kDesignLeft, kSetupTop);
+  ownedByFrame(f.mailSetupPage, f.mailSetupPage->WBMailSetup);
+  f.mailAddressPage = new MailAddressPage(d, f, kDesignLeft, kAddressTop);
+  ownedByFrame(f.mailAddressPage, f.mailAddressPage->EnterEmail);
 }
 
 }  // namespace xev

@@ -64,4 +64,8 @@ class MailSetupPage {
   Form1& f_;
 };
 
+// Builds the mail settings and address pages into the window
+// (Form1::mailSetupPage, Form1::mailAddressPage).
+void buildMailPages(Designer& d, Form1& f);
+
 }  // namespace xev

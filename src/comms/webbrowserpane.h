@@ -73,4 +73,9 @@ class WebBrowserPane {
   QList<QPointer<WebPane>> popups_;
 };
 
+// Builds the browser pane, the library pages and the portal and version
+// browsers into the window, once the page readers exist, with the main
+// menu's web keys and the start-up version check.
+void buildWebPages(Designer& d, Form1& f);
+
 }  // namespace xev

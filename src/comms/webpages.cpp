@@ -1,6 +1,7 @@
 // The browser pane, the library pages, the portal and version browsers in
 // the window: built with the other pages, once the page readers exist, and
 // the main menu's web keys.
+#include "app/designer.h"
 #include "app/form1.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"
@@ -14,34 +15,28 @@ namespace xev {
 namespace {
 constexpr int kDesignLeft = 8400;  // twips, where pages are parked
 constexpr int kMenuTop = 68000, kSetupTop = 72000;
-
-// A page object holds only pointers to its controls; it goes with `owner`.
-template <typename Page>
-void deleteWith(QObject* owner, Page* page) {
-  QObject::connect(owner, &QObject::destroyed, [page] { delete page; });
-}
 }  // namespace
 
-void Form1::buildWebPages(Designer& d) {
-  webBrowserPane = new WebBrowserPane(*this, d);
-  websiteMenuPage = new WebsiteMenuPage(*this, d, kDesignLeft, kMenuTop);
-  setupLinksPage = new SetupLinksPage(*this, d, kDesignLeft, kSetupTop);
-  portalBrowser = new PortalBrowser(*this, d);
-  versionChecker = new VersionCheck(*this, d);
-  deleteWith(webBrowserPane->WebBrowser1, webBrowserPane);
-  deleteWith(websiteMenuPage->WebsiteMenu, websiteMenuPage);
-  deleteWith(setupLinksPage->SetupLinks, setupLinksPage);
-  deleteWith(portalBrowser->WebBrowser3, portalBrowser);
-  deleteWith(versionChecker->WebBrowser4, versionChecker);
+void buildWebPages(Designer& d, Form1& f) {
+  f.webBrowserPane = new WebBrowserPane(f, d);
+  ownedByFrame(f.webBrowserPane, f.webBrowserPane->WebBrowser1);
+  f.websiteMenuPage = new WebsiteMenuPage(f, d, kDesignLeft, kMenuTop);
+  ownedByFrame(f.websiteMenuPage, f.websiteMenuPage->WebsiteMenu);
+  f.setupLinksPage = new SetupLinksPage(f, d, kDesignLeft, kSetupTop);
+  ownedByFrame(f.setupLinksPage, f.setupLinksPage->SetupLinks);
+  f.portalBrowser = new PortalBrowser(f, d);
+  ownedByFrame(f.portalBrowser, f.portalBrowser->WebBrowser3);
+  f.versionChecker = new VersionCheck(f, d);
+  ownedByFrame(f.versionChecker, f.versionChecker->WebBrowser4);
 
-  pageReaders->WebBrowser3 = portalBrowser->WebBrowser3;
-  pageReaders->WebBrowser4 = versionChecker->WebBrowser4;
-  versionCheck = [this] { versionChecker->CheckVersion(); };
+  f.pageReaders->WebBrowser3 = f.portalBrowser->WebBrowser3;
+  f.pageReaders->WebBrowser4 = f.versionChecker->WebBrowser4;
+  f.versionCheck = [&f] { f.versionChecker->CheckVersion(); };
 
-  connect(AccessButton3, &QPushButton::clicked, this, &Form1::AccessButton3_Click);
-  connect(Button2572, &QPushButton::clicked, this, &Form1::Button2572_Click);
-  connect(Button2400, &QPushButton::clicked, this, &Form1::Button2400_Click);
-  connect(AccessButton5, &QPushButton::clicked, this, &Form1::AccessButton5_Click);
+  QObject::connect(f.AccessButton3, &QPushButton::clicked, &f, &Form1::AccessButton3_Click);
+  QObject::connect(f.Button2572, &QPushButton::clicked, &f, &Form1::Button2572_Click);
+  QObject::connect(f.Button2400, &QPushButton::clicked, &f, &Form1::Button2400_Click);
+  QObject::connect(f.AccessButton5, &QPushButton::clicked, &f, &Form1::AccessButton5_Click);
 }
 
 void Form1::AccessButton3_Click() { webBrowserPane->openPortal(WebBrowserPane::PortalPage::Login); }

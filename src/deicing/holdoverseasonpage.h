@@ -36,4 +36,8 @@ class HoldoverSeasonPage {
   Form1& form_;
 };
 
+// Builds the three holdover pages into the window (Form1::hotInputPage,
+// hotResultPage, hotSeasonPage) and the "Hold Over Time" key.
+void buildHoldoverPages(Designer& d, Form1& f);
+
 }  // namespace xev

@@ -18,23 +18,16 @@ constexpr int kMakeDefaultKey = 15;
 constexpr int kPendingRiskReports = 21;
 const QString kTripProfile = QStringLiteral("A1B7");              // Main, Next
 const QString kTripProfileWithReports = QStringLiteral("A1B7C2");  // and Risk Report
-
-// The page objects hold only pointers to their frames' controls; each goes
-// with its frame.
-template <typename Page>
-void deleteWithFrame(Page* page, QObject* frame) {
-  QObject::connect(frame, &QObject::destroyed, [page] { delete page; });
-}
 }  // namespace
 
-void Form1::buildRiskPages(Designer& d) {
-  riskPage = new RiskPage(d, *this, kDesignLeft, kTripPageTop);
-  deleteWithFrame(riskPage, riskPage->Risk);
-  riskReportsPage = new RiskReportsPage(d, *this, kDesignLeft, kReportPageTop);
-  deleteWithFrame(riskReportsPage, riskReportsPage->RiskReports);
-  fratPage = new FRATPage(d, *this, kDesignLeft, kFratPageTop);
-  deleteWithFrame(fratPage, fratPage->FRATFrame);
-  QObject::connect(RiskButton, &QPushButton::clicked, this, [this] { RiskButton_Click(); });
+void buildRiskPages(Designer& d, Form1& f) {
+  f.riskPage = new RiskPage(d, f, kDesignLeft, kTripPageTop);
+  ownedByFrame(f.riskPage, f.riskPage->Risk);
+  f.riskReportsPage = new RiskReportsPage(d, f, kDesignLeft, kReportPageTop);
+  ownedByFrame(f.riskReportsPage, f.riskReportsPage->RiskReports);
+  f.fratPage = new FRATPage(d, f, kDesignLeft, kFratPageTop);
+  ownedByFrame(f.fratPage, f.fratPage->FRATFrame);
+  QObject::connect(f.RiskButton, &QPushButton::clicked, &f, [&f] { f.RiskButton_Click(); });
 }
 
 void Form1::RiskButton_Click() {

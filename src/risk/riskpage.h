@@ -43,4 +43,8 @@ class RiskPage {
   Form1& f_;
 };
 
+// Builds the trip-entry, FRAT and risk report pages into the window
+// (Form1::riskPage, fratPage, riskReportsPage) and the "Risk Assess" key.
+void buildRiskPages(Designer& d, Form1& f);
+
 }  // namespace xev

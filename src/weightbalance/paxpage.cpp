@@ -61,10 +61,7 @@ PaxPage* PaxPage::build(Designer& d, Form1& f) {
   auto* page = new PaxPage(f);
   page->buildControls(d, kDesignLeft, kDesignTop);
   page->connectEvents();
-  // The page object holds only pointers to the frame's controls; it goes
-  // with the frame.
-  QObject::connect(page->Pax, &QObject::destroyed, [page] { delete page; });
-  return page;
+  return ownedByFrame(page, page->Pax);
 }
 
 void PaxPage::buildControls(Designer& d, int left, int top) {

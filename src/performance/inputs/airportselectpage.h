@@ -84,4 +84,8 @@ class AirportSelectPage {
   bool searchingEarlier_ = false;  // the earlier cycle file is being searched
 };
 
+// Builds the airport page and the page readers into the window
+// (Form1::airportSelectPage, Form1::pageReaders).
+void buildAirportSelect(Designer& d, Form1& f);
+
 }  // namespace xev

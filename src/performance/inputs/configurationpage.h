@@ -36,6 +36,10 @@ class ConfigurationPage {
   // the captions, the flap list and the chart list for the current choices,
   // then ticks the charts.
   void Perfstartup();
+  // Opens this page with the weather page's entries taken, for an aircraft
+  // with performance charts (the "Performance" key, Next on the departure
+  // page, Back from the inputs page).
+  void CalcTO();
   // Empties the chart list and the engine's working state of a computation.
   void clearcharts();
   // Ticks the listed charts; only while the page is shown.

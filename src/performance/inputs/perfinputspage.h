@@ -58,6 +58,11 @@ class PerfInputsPage {
   // captions, after a layout pass of the window put every row back at its
   // design place; changes no value, caption or tick.
   void restoreLayout();
+  // Back from this page: to the Configuration page, opened again.
+  void fBack2Perf();
+  // Back from the results to this page: the rows as they stood when the
+  // results are still valid, rebuilt from the charts when an input changed.
+  void fBack3();
   // A weight typed with a thousands separator is refused with a message and
   // its box takes the focus; true when every entry can be computed with.
   bool entriesAcceptable();
@@ -106,5 +111,9 @@ class PerfInputsPage {
   std::array<int, kOptionGroupCount> loaded_{};
   std::array<bool, kInputPageRows> chartSetRow_{};
 };
+
+// Builds the inputs page into the window (Form1::perfInputsPage) and lets the
+// side arrows page it.
+void buildPerfInputsPage(Designer& d, Form1& f);
 
 }  // namespace xev

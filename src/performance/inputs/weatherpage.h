@@ -66,4 +66,8 @@ class WeatherPage {
   Form1& f_;
 };
 
+// Builds the weather page and the Configuration page into the window
+// (Form1::weatherPage, Form1::configurationPage).
+void buildWeatherPages(Designer& d, Form1& f);
+
 }  // namespace xev

@@ -17,15 +17,11 @@ constexpr int kWeatherDesignTop = 44000, kConfigurationDesignTop = 48000;  // tw
 constexpr int kFirstRunwayConditionSlot = 26;
 }  // namespace
 
-void Form1::buildWeatherPages(Designer& d) {
-  weatherPage = new WeatherPage(*this, d, kDesignLeft, kWeatherDesignTop);
-  configurationPage = new ConfigurationPage(*this, d, kDesignLeft, kConfigurationDesignTop);
-  // The page objects hold only pointers to their frames' controls; each
-  // goes with its frame.
-  WeatherPage* weather = weatherPage;
-  QObject::connect(weather->FirstFrame, &QObject::destroyed, [weather] { delete weather; });
-  ConfigurationPage* configuration = configurationPage;
-  QObject::connect(configuration->Main, &QObject::destroyed, [configuration] { delete configuration; });
+void buildWeatherPages(Designer& d, Form1& f) {
+  f.weatherPage = new WeatherPage(f, d, kDesignLeft, kWeatherDesignTop);
+  ownedByFrame(f.weatherPage, f.weatherPage->FirstFrame);
+  f.configurationPage = new ConfigurationPage(f, d, kDesignLeft, kConfigurationDesignTop);
+  ownedByFrame(f.configurationPage, f.configurationPage->Main);
 }
 
 void Form1::AccessButton10_Click() {

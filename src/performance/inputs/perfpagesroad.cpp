@@ -1,0 +1,63 @@
+// The road through the performance pages: the inputs page built into the
+// window, the "Configuration" page opened from the departure page or the main
+// menu, Back from the inputs page to it, and Back from the results to the
+// inputs page, rebuilt when an input changed since.
+#include "app/designer.h"
+#include "app/focusevents.h"
+#include "app/form1.h"
+#include "app/perfresultspage.h"
+#include "performance/engine/chartdirectory.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
+
+namespace xev {
+
+namespace {
+// Where the page is designed: beside the head with the other pages.
+constexpr int kDesignLeft = 8400, kDesignTop = 68000;  // twips
+constexpr int kLowerArrow = 5;
+}  // namespace
+
+void buildPerfInputsPage(Designer& d, Form1& f) {
+  PerfInputsPage* page = new PerfInputsPage(f, d, kDesignLeft, kDesignTop);
+  f.perfInputsPage = ownedByFrame(page, page->Chart4Frame);
+  f.ShowParameters = [page](int StartButton) { page->ShowParameters(StartButton); };
+}
+
+void ConfigurationPage::CalcTO() {
+  // Only these two names: an aircraft whose directory is named by its
+  // number has no configuration page.
+  if (!aircraftHasCharts(f_.files.folders.ACFolder, f_.st.aircraft.currentType())) return;
+  if (!f_.weatherPage->ShowMain()) return;  // an entry was refused; its page is shown
+  f_.Framesoff();
+  f_.showAtPagePosition(Main);
+  f_.Text14->setFocus();
+}
+
+void PerfInputsPage::fBack2Perf() {
+  Chart4Frame->hide();
+  f_.configurationPage->CalcTO();
+}
+
+void PerfInputsPage::fBack3() {
+  f_.SetNavButton("A1B1B6B7C1C3");
+  f_.perfResultsPage->PerfFrame->hide();
+  if (f_.st.perf.rows.ResultsValid == 1) {
+    // The page still holds the inputs that gave the results. A font key on
+    // the results page lays the whole window out again, which stacks the
+    // rows at their design places: they are placed once more, the first
+    // page, as the arrow lit below offers.
+    restoreLayout();
+    f_.showAtPagePosition(Chart4Frame);
+  } else {
+    f_.fInput();
+    f_.st.perf.search.WeightLimit = 0;
+    f_.st.perf.search.TrialWeight = 0;
+  }
+  if (!LCondition[kSecondPageStart]->text().isEmpty()) f_.FlashBtn(f_.RightSide[kLowerArrow], "Y");
+  const int gross = f_.st.perf.params.GrossWeightSlot;
+  if (gross >= 0 && gross < kInputPageRows) giveFocus(TCondition[std::size_t(gross)]);
+}
+
+}  // namespace xev
