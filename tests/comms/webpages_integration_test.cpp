@@ -416,7 +416,8 @@ TEST_P(VersionCheckTest, TitleAfterTheCheck) {
   const VersionCase& c = GetParam();
   const QString address = *c.page ? server() + c.page : QStringLiteral("http://127.0.0.1:9/version.html");
   writeSites(address);
-  FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 4);
+  // Twice real time: the page still has ten real seconds to load on a busy machine.
+  FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 2);
   std::optional<UseClock> use(std::in_place, fast, clock);
   CaptionChanges captions;
   form->installEventFilter(&captions);
