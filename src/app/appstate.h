@@ -15,6 +15,7 @@
 #include "weightbalance/season.h"
 #include "weightbalance/seatmap.h"
 #include "weightbalance/stationtable.h"
+#include "weightbalance/fuelstationlink.h"
 
 namespace xev {
 
@@ -110,6 +111,12 @@ struct WeightBalanceState {
   int WBPageLive = 0;
 };
 
+// Fuel planning: the fuel loading page's way into the weight and balance's
+// station table and weight sums, installed by the weight and balance.
+struct FuelState {
+  FuelStationLink stations;
+};
+
 struct AppState {
   AircraftState aircraft;
   SettingsState settings;
@@ -121,6 +128,7 @@ struct AppState {
   WeightBalanceState wb;
   MailState mail;  // the mail account settings and the operator's mail service
   HoldoverState deicing;  // holdover key parts and the countdown clock
+  FuelState fuel;  // fuel planning's link to the station table
 };
 
 }  // namespace xev

@@ -48,6 +48,8 @@ class WebsiteMenuPage;
 class SetupLinksPage;
 class PortalBrowser;
 class VersionCheck;
+class TankeringPage;
+class FuelCalcPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -268,6 +270,9 @@ class Form1 : public QWidget {
 
   // ---- weight and balance (src/weightbalance) -----------------------------------
   PaxPage* paxPage = nullptr;  // holds the seat page "Pax"
+  // ---- fuel planning (src/weightbalance/fuel_form1.cpp) ---------------------------
+  TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
+  FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"
 
   // ---- controls -----------------------------------------------------------
   // Bezel.

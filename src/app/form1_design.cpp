@@ -14,6 +14,7 @@
 #include "performance/inputs/weatherpage.h"
 #include "risk/riskpage.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/tankeringpage.h"
 
 namespace xev {
 
@@ -93,6 +94,7 @@ void Form1::buildDesign() {
   paxPage = PaxPage::build(d, *this);
   buildMailPages(d, *this);
   buildHoldoverPages(d, *this);
+  buildFuelPages(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -10,6 +10,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "app/perfresultspage.h"
 #include "comms/linkssetuppage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
@@ -26,6 +27,8 @@
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/tankeringpage.h"
 
 namespace xev {
 
@@ -74,7 +77,14 @@ void backKey(Form1& f) {
     step([&] { f.ResetMainButtons(); });
     return;
   }
-  // GridTankered (weight-and-balance part) comes here.
+  if (f.controls.shown("GridTankered")) {
+    // The table is put away so that the entries can be changed and Calc
+    // pressed again.
+    step([&] { f.tankeringPage->GridTankered->hide(); });
+    step([&] { f.SetNavButton("A1"); });
+    step([&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
+    return;
+  }
   if (f.controls.shown("HOT", 0) || f.controls.shown("HOT", 2)) {
     step([&] { f.MainMenuAppear(); });
     step([&] { f.ResetMainButtons(); });
@@ -86,7 +96,12 @@ void backKey(Form1& f) {
     step([&] { f.hotResultPage->BackToInputs(); });
     return;
   }
-  // After them: FuelCalc (weight-and-balance part).
+  if (f.controls.shown("FuelCalc")) {
+    step([&] { f.fuelCalcPage->FuelCalc->hide(); });
+    step([&] { f.perfResultsPage->PerfFrame->show(); });
+    step([&] { f.SetNavButton("A1B1B2B3B6"); });
+    return;
+  }
   if (f.controls.shown("WebBrowser1")) step([&] { f.webBrowserPane->GoBack(); });
 }
 
@@ -284,6 +299,12 @@ void Form1::NavButton_Click(int Index) {
     case kNos: step([&] { webBrowserPane->websites(kAirportChartsPage); }); break;
     case kNext: nextKey(*this); break;
     case kTestClr: clearKey(*this); break;
+    case kCalc:
+      if (controls.shown("PerfFrame"))
+        step([&] { fuelCalcPage->ShowFuelCalc(); });
+      else
+        step([&] { tankeringPage->TankCalc(); });
+      break;
     case kRwy:
       step([&] { setForeColor(NavButton[kRwy], kVbWindowText); });
       step([&] { showAtPagePosition(airportSelectPage->AirportSelect); });
@@ -300,7 +321,6 @@ void Form1::NavButton_Click(int Index) {
     case kHot: hotKey(*this); break;
     // Waiting for their parts:
     //   Crew, Fuel, Bags: the station pages (weight and balance);
-    //   Calc: ShowFuelCalc / TankCalc (weight and balance, fuel);
     default: break;
   }
 }

@@ -81,10 +81,6 @@ void Form1::Button1320_Click() {
   if (paxPage->fCalculateWB) paxPage->fCalculateWB();
 }
 
-void Form1::Button1946_Click() {
-  // Tankering page (ShowTanker).
-}
-
 void Form1::Command3_Click() {
   const QString& stored = st.settings.settingsPasswordStored;
   st.shell.SettingsOK = settingsPasswordMatches(Text4->text(), stored) ? 1 : 0;

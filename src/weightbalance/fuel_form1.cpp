@@ -1,0 +1,43 @@
+// Fuel planning in the window: the tankering and fuel loading pages built
+// with the others, and the main menu's "Tankering" launcher.
+#include "app/designer.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "datafiles/filenames.h"
+#include "platform/messagebox.h"
+#include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/tankeringpage.h"
+
+namespace xev {
+
+namespace {
+// Where the pages are designed: beside the head with the other pages.
+constexpr int kDesignLeft = 8400;
+constexpr int kTankeringTop = 80000, kFuelCalcTop = 84500;  // twips
+}  // namespace
+
+void buildFuelPages(Designer& d, Form1& f) {
+  f.tankeringPage = new TankeringPage(d, f, kDesignLeft, kTankeringTop);
+  ownedByFrame(f.tankeringPage, f.tankeringPage->Tankering);
+  f.fuelCalcPage = new FuelCalcPage(d, f, kDesignLeft, kFuelCalcTop);
+  ownedByFrame(f.fuelCalcPage, f.fuelCalcPage->FuelCalc);
+}
+
+void Form1::Button1946_Click() {
+  const QString index = machIndexFileName(st.aircraft.currentType());
+  // An aircraft without fuel-flow data has no tankering page to show.
+  if (!FileExists(safeJoin(files.folders.ACFolder, index))) {
+    MsgBox(TankeringPage::machIndexMissingMessage(index), kOkOnly, QStringLiteral("Tankering"));
+    return;
+  }
+  NavButton[kNavKeyTest]->setText(QStringLiteral("CLR"));
+  tankeringPage->Mach->clear();
+  placeAtPagePosition(tankeringPage->Tankering);
+  Framesoff();
+  tankeringPage->ShowTanker();
+  SetNavButton(QStringLiteral("A1"));
+  // Entries kept from the last visit light Calc as a new entry would.
+  tankeringPage->FlightTime_Change();
+}
+
+}  // namespace xev

@@ -1,0 +1,234 @@
+// The fuel loading page: its design and its handlers. The figures come from
+// fuelloading.h and uplift.h; the handlers write them in the order the page
+// has always written them, since each desired load's colour is judged
+// against the loads standing when it is written.
+#include "weightbalance/fuelcalcpage.h"
+
+#include <QEvent>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/perfresultspage.h"
+#include "weightbalance/fuelstationlink.h"
+#include "weightbalance/fuelweightbox.h"
+#include "weightbalance/uplift.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips, the standard page
+constexpr int kCaptionLeft = 120, kCaptionWidth = 1500;
+constexpr int kBoxLeft = 1680, kBoxWidth = 1100, kBoxHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
+constexpr int kColumnStep = 1200;
+constexpr int kChooserWidth = 2960;
+constexpr int kChooserTop = 120, kBagPaxTop = 540, kAvailableTop = 900, kTankNameTop = 1340;
+constexpr int kDesiredTop = 1660, kInTankTop = 2040, kGallonsTop = 2420;
+constexpr int kMessageTop = 2880, kMessageHeight = 600;
+constexpr VbColor kMessageColor = RGB(192, 0, 0);
+const char* const kTankCaptions[kFuelTanks] = {"Main", "Wing", "Aux"};
+
+// Key releases in the Text10 boxes (the page's KeyUp handler).
+class KeyUpFilter : public QObject {
+ public:
+  KeyUpFilter(QObject* parent, std::function<void()> onKeyUp) : QObject(parent), onKeyUp_(std::move(onKeyUp)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) onKeyUp_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onKeyUp_;
+};
+}  // namespace
+
+QString FuelCalcPage::designTankCaption(int k) { return kTankCaptions[k]; }
+
+FuelCalcPage::FuelCalcPage(Designer& d, Form1& form, int left, int top) : f_(form) {
+  FuelCalc = d.frame(&form, "FuelCalc", "Fuel", left, top, kPageWidth, kPageHeight);
+  int captionIndex = 0;
+  auto caption = [&](const char* text, int leftAt, int rowTop, int width = kCaptionWidth) {
+    FuelCaption[std::size_t(captionIndex)] =
+        d.label(FuelCalc, "FuelCaption", captionIndex, text, leftAt, rowTop + kLabelDrop, width, kLabelHeight);
+    ++captionIndex;
+  };
+  auto box = [&](const char* name, int index, int leftAt, int rowTop) {
+    QLineEdit* t = d.textBox(FuelCalc, name, index, "", leftAt, rowTop, kBoxWidth, kBoxHeight);
+    t->setAlignment(Qt::AlignRight);
+    return t;
+  };
+
+  caption("Max T/O Wgt", kCaptionLeft, kChooserTop);
+  Combo1 = d.comboBox(FuelCalc, "Combo1", kBoxLeft, kChooserTop, kChooserWidth);
+  Combo1->setEditable(true);
+  Combo1->setEditText("Select Weight");
+  caption("Bag/Pax Wgt", kCaptionLeft, kBagPaxTop);
+  Text10[0] = box("Text10", 0, kBoxLeft, kBagPaxTop);
+  caption("Lbs", kBoxLeft + kBoxWidth + 90, kBagPaxTop, 600);
+  caption("Available Fuel", kCaptionLeft, kAvailableTop);
+  Text10[1] = box("Text10", 1, kBoxLeft, kAvailableTop);
+
+  for (int k = 0; k < kFuelTanks; ++k) {
+    const int x = kBoxLeft + k * kColumnStep;
+    Label26[std::size_t(k)] = d.label(FuelCalc, "Label26", k, kTankCaptions[k], x, kTankNameTop, kBoxWidth, kLabelHeight);
+    Label26[std::size_t(k)]->setAlignment(Qt::AlignCenter);
+  }
+  caption("Desired Lbs", kCaptionLeft, kDesiredTop);
+  caption("Lbs in Tank", kCaptionLeft, kInTankTop);
+  caption("Gals to Add", kCaptionLeft, kGallonsTop);
+  for (int k = 0; k < kFuelTanks; ++k) {
+    const int x = kBoxLeft + k * kColumnStep;
+    Text11[std::size_t(k)] = box("Text11", k, x, kDesiredTop);
+    Text12[std::size_t(k)] = box("Text12", k, x, kInTankTop);
+    Text13[std::size_t(k)] = box("Text13", k, x, kGallonsTop);
+  }
+  // Tanks 2 and 3 appear when the aircraft has them.
+  showTankColumn(1, false);
+  showTankColumn(2, false);
+
+  FuelMessage = d.label(FuelCalc, "FuelMessage", -1, "", kCaptionLeft, kMessageTop, kPageWidth - 2 * kCaptionLeft,
+                        kMessageHeight);
+  FuelMessage->setWordWrap(true);
+  setForeColor(FuelMessage, kMessageColor);
+
+  const auto refused = [this] { say(thousandsSeparatorMessage()); };
+  refuseThousandsSeparator(Combo1, refused);
+  for (QLineEdit* b : Text10) refuseThousandsSeparator(b, refused);
+  for (QLineEdit* b : Text11) refuseThousandsSeparator(b, refused);
+  for (QLineEdit* b : Text12) refuseThousandsSeparator(b, refused);
+  connectEvents();
+}
+
+void FuelCalcPage::connectEvents() {
+  QObject::connect(Combo1, &QComboBox::activated, FuelCalc, [this](int i) { Combo1_Click(i); });
+  QObject::connect(Combo1, &QComboBox::editTextChanged, FuelCalc, [this] { Combo1_Change(); });
+  for (int i = 0; i < 2; ++i)
+    Text10[std::size_t(i)]->installEventFilter(new KeyUpFilter(Text10[std::size_t(i)], [this, i] { Text10_KeyUp(i); }));
+  for (int k = 0; k < kFuelTanks; ++k) {
+    QObject::connect(Text11[std::size_t(k)], &QLineEdit::textChanged, FuelCalc, [this, k] { Text11_Change(k); });
+    QObject::connect(Text12[std::size_t(k)], &QLineEdit::textChanged, FuelCalc, [this, k] { Text12_Change(k); });
+  }
+}
+
+const FuelStationLink& FuelCalcPage::stations() const { return f_.st.fuel.stations; }
+
+void FuelCalcPage::say(const QString& text) { FuelMessage->setText(text); }
+
+void FuelCalcPage::showTankColumn(int k, bool shown) {
+  const auto i = std::size_t(k);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label26[i], Text11[i], Text12[i], Text13[i]}) w->setHidden(!shown);
+}
+
+std::vector<ResultGridLine> FuelCalcPage::resultLines() const {
+  std::vector<ResultGridLine> lines;
+  if (!f_.perfResultsPage) return lines;
+  const FlexGrid& g = *f_.perfResultsPage->PerformGrid;
+  for (int r = 0; r < g.Rows(); ++r) lines.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2)});
+  return lines;
+}
+
+void FuelCalcPage::ShowFuelCalc() {
+  f_.SetNavButton(QStringLiteral("A1B1"));
+  f_.placeAtPagePosition(FuelCalc);
+  f_.Framesoff();
+  say({});
+
+  const ParameterSlots& p = f_.st.perf.params;
+  std::optional<QString> gross;
+  if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < int(p.CondValue.size()))
+    gross = p.CondValue[std::size_t(p.GrossWeightSlot)];
+  Combo1->clear();
+  Combo1->addItems(fuelWeightChoices(stations().StaWgt(kMaxTakeoffSlot), resultLines(), gross));
+  Combo1->setEditText(QStringLiteral("Select Weight"));
+  FuelCalc->raise();
+  FuelCalc->show();
+
+  // Exactly the current aircraft's named tanks, under their own names.
+  for (int k = 0; k < kFuelTanks; ++k) {
+    const QString name = stations().StaName(kFirstTankSlot + k);
+    Label26[std::size_t(k)]->setText(name.isEmpty() ? designTankCaption(k) : name);
+    showTankColumn(k, k == 0 || !name.isEmpty());
+    if (name.isEmpty()) continue;
+    Text11[std::size_t(k)]->clear();
+    Text12[std::size_t(k)]->clear();
+    Text13[std::size_t(k)]->clear();
+  }
+
+  const FuelWeightSums sums = stations().sums();
+  Text10[0]->setText(Format(Sng(sums.PaxWeight + sums.BagsWgt), "0"));
+  Text10[1]->clear();
+  loadTankCapacities();
+}
+
+void FuelCalcPage::loadTankCapacities() {
+  QStringList problems;
+  const QString type = f_.st.aircraft.currentType();
+  for (int k = 0; k < kFuelTanks; ++k) {
+    const int slot = kFirstTankSlot + k;
+    // Each opening starts from nothing: a tank never keeps another
+    // aircraft's capacity.
+    TankCapacity[std::size_t(slot)] = 0;
+    const TankCapacityRead read = readTankCapacity(f_.files, type, k + 1, stations().StaArm(slot));
+    TankCapacity[std::size_t(slot)] = read.capacity;
+    if (read.status == TankCapacityRead::Missing)
+      problems << read.fileName + QStringLiteral(" is missing");
+    else if (read.status == TankCapacityRead::Damaged)
+      problems << read.fileName + QStringLiteral(" is damaged");
+  }
+  if (!problems.isEmpty())
+    say(QStringLiteral("Fuel moment table ") + problems.join(QStringLiteral(", ")) +
+        QStringLiteral(": that tank takes no fuel"));
+}
+
+void FuelCalcPage::Combo1_Click(int index) {
+  if (index < 0 || index >= Combo1->count()) return;
+  Combo1->setEditText(weightOfChoice(Combo1->itemText(index)));
+}
+
+void FuelCalcPage::Combo1_Change() {
+  const std::optional<long> weight = fuelCalcWeightOf(Combo1->currentText());
+  if (!weight) return;
+  FuelCalcWeight = *weight;
+  stations().recalculateWeights();
+  CheckFuelCalc();
+}
+
+void FuelCalcPage::CheckFuelCalc() {
+  const FuelWeightSums sums = stations().sums();
+  const std::array<Single, kFuelTanks> capacity{TankCapacity[11], TankCapacity[12], TankCapacity[13]};
+  const FuelDistribution fuel = checkFuelCalc(FuelCalcWeight, sums.PersonStationWeight,
+                                              stations().StaWgt(kBasicWeightSlot), sums.RemovedSeatWeight,
+                                              Text10[0]->text(), capacity);
+  Text10[1]->setText(fuel.availableUncapped);
+  Text10[1]->setText(fuel.available);
+  for (int k = kFuelTanks - 1; k >= 0; --k) Text11[std::size_t(k)]->setText(fuel.desired[std::size_t(k)]);
+  for (QLineEdit* b : Text11)
+    if (isNegativeLoad(b->text())) b->setText(QStringLiteral("0"));
+}
+
+void FuelCalcPage::Text10_KeyUp(int) {
+  const FuelWeightSums sums = stations().sums();
+  const std::optional<QString> available =
+      availableAfterBagPax(FuelCalcWeight, sums.PersonStationWeight, stations().StaWgt(kBasicWeightSlot),
+                           sums.RemovedSeatWeight, Text10[0]->text());
+  if (!available) return;
+  Text10[1]->setText(*available);
+  CheckFuelCalc();
+}
+
+void FuelCalcPage::Text11_Change(int Index) {
+  const auto i = std::size_t(Index);
+  const std::array<QString, kFuelTanks> desired{Text11[0]->text(), Text11[1]->text(), Text11[2]->text()};
+  const bool over =
+      desiredLoadOverLimit(desired, Index, Text10[1]->text(), TankCapacity[std::size_t(kFirstTankSlot + Index)]);
+  setForeColor(Text11[i], over ? kLoadOverLimitColor : kLoadWithinLimitColor);
+  stations().setStaWgt(kFirstTankSlot + Index, Text11[i]->text());
+  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), f_.st.settings.FuelType));
+}
+
+void FuelCalcPage::Text12_Change(int Index) {
+  const auto i = std::size_t(Index);
+  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), f_.st.settings.FuelType));
+}
+
+}  // namespace xev

@@ -1,0 +1,61 @@
+// The fuel loading page (frame "FuelCalc"), opened by Calc on the results
+// page: the crew picks or types a maximum weight and sees the fuel the
+// aircraft can take, spread over up to three tanks in station order, with
+// the gallons to add to each. The desired loads become the tanks' weights in
+// the weight and balance. Weights in pounds, volumes in US gallons.
+#pragma once
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "weightbalance/fuelloading.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+struct FuelStationLink;
+
+class FuelCalcPage {
+ public:
+  FuelCalcPage(Designer& d, Form1& form, int left, int top);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* FuelCalc = nullptr;
+  QComboBox* Combo1 = nullptr;               // "Max T/O Wgt"
+  std::array<QLineEdit*, 2> Text10{};        // bag/pax weight, available fuel
+  std::array<QLabel*, kFuelTanks> Label26{};   // tank names
+  std::array<QLineEdit*, kFuelTanks> Text11{}; // desired lbs
+  std::array<QLineEdit*, kFuelTanks> Text12{}; // lbs in tank
+  std::array<QLineEdit*, kFuelTanks> Text13{}; // gals to add
+  std::array<QLabel*, 7> FuelCaption{};        // the row captions and units
+  QLabel* FuelMessage = nullptr;               // tables missing, entries refused
+
+  // ---- procedures and event handlers ------------------------------------------
+  void ShowFuelCalc();
+  void CheckFuelCalc();
+  void Combo1_Click(int index);
+  void Combo1_Change();
+  void Text10_KeyUp(int Index);
+  void Text11_Change(int Index);
+  void Text12_Change(int Index);
+
+  // ---- state ------------------------------------------------------------------
+  long FuelCalcWeight = 0;                // the chosen weight, lb
+  std::array<Single, 15> TankCapacity{};  // by station slot, 11..13 used; lb
+
+  static QString designTankCaption(int k);
+
+ private:
+  void connectEvents();
+  void say(const QString& text);
+  void showTankColumn(int k, bool shown);
+  void loadTankCapacities();
+  std::vector<ResultGridLine> resultLines() const;
+  const FuelStationLink& stations() const;
+  Form1& f_;
+};
+
+}  // namespace xev

@@ -1,0 +1,110 @@
+// The fuel loading page's numbers.
+#include "weightbalance/fuelloading.h"
+
+#include "datafiles/datafiles.h"
+#include "datafiles/filenames.h"
+#include "performance/engine/recordfile.h"
+#include "performance/engine/resultlines.h"
+
+namespace xev {
+
+namespace {
+const QString kSeparator = QStringLiteral(" - ");
+}  // namespace
+
+QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultGridLine>& results,
+                              const std::optional<QString>& grossWeight) {
+  QStringList items{StaWgt22 + QStringLiteral(" - MGTOW")};
+  for (const ResultGridLine& line : results) {
+    if (!line.name.contains(QLatin1String("Max W")) || !IsNumeric(line.value)) continue;
+    // In metric units the grid shows kilograms; the page works in pounds.
+    const QString value = line.unit.trimmed().toUpper() == QLatin1String("KG")
+                              ? Format(Val(line.value) * kPoundsPerKilogramAsShown, "0")
+                              : line.value;
+    items << value + kSeparator + line.name;
+  }
+  if (grossWeight && Val(*grossWeight) > 0) items << *grossWeight + QStringLiteral(" - User Entered");
+  return items;
+}
+
+QString weightOfChoice(const QString& item) {
+  const int dash = int(item.indexOf(QLatin1Char('-')));
+  return dash > 0 ? Left(item, dash - 1) : QString();
+}
+
+std::optional<long> fuelCalcWeightOf(const QString& chooserText) {
+  if (!IsNumeric(chooserText)) return std::nullopt;
+  return CLng(Val(chooserText));
+}
+
+QString fuelMomentTableFileName(const QString& acType, int tank) {
+  return acType + QStringLiteral("_Mnt") + Format(tank, "#") + QStringLiteral(".qtz");
+}
+
+namespace {
+constexpr const char* kFuelMomentKind = "FuelMnt";
+
+struct MomentRecord {
+  Single weight = 0;
+  Single moment = 0;  // pound-inches / 100
+};
+
+MomentRecord readMomentRecord(Channel& ch) {
+  MomentRecord r;
+  ch.readItem();  // record prefix
+  ch.readItem();
+  r.weight = ch.readSingle();
+  r.moment = ch.readSingle();
+  return r;
+}
+}  // namespace
+
+TankCapacityRead readTankCapacity(DataFiles& files, const QString& acType, int tank, const QString& StaArm) {
+  TankCapacityRead out;
+  if (StaArm.toUpper() != QLatin1String("MN")) return out;
+  out.fileName = fuelMomentTableFileName(acType, tank);
+  out.status = TankCapacityRead::Missing;
+  if (!isSafeFileNamePart(out.fileName)) return out;
+  std::vector<MomentRecord> records;
+  const RecordFileRead read =
+      readRecordFile(files, out.fileName, files.FileNumber(kFuelMomentKind), records, readMomentRecord);
+  if (!read.opened) return out;
+  // A table cut short would give a smaller tank than the aircraft has, and
+  // a table without records none at all: neither is taken as a capacity.
+  if (read.damaged || records.empty()) {
+    out.status = TankCapacityRead::Damaged;
+    return out;
+  }
+  out.status = TankCapacityRead::Ok;
+  out.capacity = records.back().weight;
+  return out;
+}
+
+double availableFuel(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                     Single RemovedSeatWeight, const QString& bagPaxText) {
+  return double(FuelCalcWeight) - (double(PersonStationWeight) + Val(StaWgt21) - double(RemovedSeatWeight)) -
+         Val(bagPaxText);
+}
+
+FuelDistribution checkFuelCalc(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                               Single RemovedSeatWeight, const QString& bagPaxText,
+                               const std::array<Single, kFuelTanks>& capacity) {
+  FuelDistribution out;
+  const Single c1 = capacity[0], c2 = capacity[1], c3 = capacity[2];
+  out.availableUncapped =
+      Str(availableFuel(FuelCalcWeight, PersonStationWeight, StaWgt21, RemovedSeatWeight, bagPaxText));
+  const Single total = Sng(Sng(c1 + c2) + c3);
+  out.available = total < Sng(Val(out.availableUncapped)) ? Format(total, "0")
+                                                          : Format(Val(out.availableUncapped), "0");
+  const Single D = Sng(Val(out.available));
+  const Single beyondTwo = Sng(Sng(D - c1) - c2);
+  const Single beyondOne = Sng(D - c1);
+  out.desired[2] = Format(beyondTwo <= c3 ? beyondTwo : c3, "0");
+  out.desired[1] = Format(beyondOne <= c2 ? beyondOne : c2, "0");
+  out.desired[0] = D <= c1 ? out.available : Format(c1, "0");
+  return out;
+}
+
+bool isNegativeLoad(const QString& desiredText) { return Val(desiredText) < 0; }
+
+}  // namespace xev

@@ -1,0 +1,77 @@
+// The fuel loading page's numbers: the maximum weights offered to choose
+// from, the chosen weight, the tank capacities from the fuel moment tables,
+// and the available fuel spread over up to three tanks in station order.
+// Weights in pounds.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/vbtext.h"
+
+namespace xev {
+
+class DataFiles;
+
+inline constexpr int kFuelTanks = 3;
+inline constexpr int kFirstTankSlot = 11;   // stations F1..F3 are slots 11..13
+inline constexpr int kBasicWeightSlot = 21;  // W1
+inline constexpr int kMaxTakeoffSlot = 22;   // W2
+
+// One line of the performance results grid: name, value and unit as shown.
+struct ResultGridLine {
+  QString name;
+  QString value;
+  QString unit;
+};
+
+// The chooser's list: the maximum takeoff weight, every numeric "Max W"
+// result (a kilogram result listed in pounds), and the gross weight the crew
+// entered (`grossWeight`, the slot's text, when the inputs have one).
+QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultGridLine>& results,
+                              const std::optional<QString>& grossWeight);
+
+// The weight in front of an item's " - " label.
+QString weightOfChoice(const QString& item);
+
+// The chosen weight as a whole number of pounds; none when the text is not
+// a number (nothing is then recomputed).
+std::optional<long> fuelCalcWeightOf(const QString& chooserText);
+
+// "<type>_Mnt<n>.qtz", n = 1..3.
+QString fuelMomentTableFileName(const QString& acType, int tank);
+
+struct TankCapacityRead {
+  enum Status { FixedArm, Ok, Missing, Damaged };
+  Status status = FixedArm;
+  Single capacity = 0;  // the weight of the table's last record; 0 otherwise
+  QString fileName;
+};
+
+// A tank whose arm is "MN" (any case) holds the weight of its moment table's
+// last record; any other tank, or a table that is missing or damaged, holds 0.
+TankCapacityRead readTankCapacity(DataFiles& files, const QString& acType, int tank, const QString& StaArm);
+
+// What the fuel loading page writes, in the order it writes it.
+struct FuelDistribution {
+  QString availableUncapped;                // Text10(1) first: the plain number text
+  QString available;                        // then capped at the tanks' capacity, "0"
+  std::array<QString, kFuelTanks> desired;  // Text11(0..2), written tank 3 first
+};
+
+// The fuel left to load up to the chosen weight, in pounds.
+double availableFuel(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                     Single RemovedSeatWeight, const QString& bagPaxText);
+
+// CheckFuelCalc's figures: the available fuel, capped at the sum of the
+// capacities, filled into tank 1 to its capacity, then tank 2, then tank 3.
+// A negative desired load is written as it is computed; the page turns it
+// into "0" afterwards (isNegativeLoad).
+FuelDistribution checkFuelCalc(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                               Single RemovedSeatWeight, const QString& bagPaxText,
+                               const std::array<Single, kFuelTanks>& capacity);
+bool isNegativeLoad(const QString& desiredText);
+
+}  // namespace xev

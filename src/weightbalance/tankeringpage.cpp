@@ -1,0 +1,274 @@
+// The tankering page: its design, its lists and its handlers.
+#include "weightbalance/tankeringpage.h"
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+#include "weightbalance/fuelweightbox.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips, the standard page
+constexpr int kRowTop[] = {60, 390, 720, 1050, 1380};
+constexpr int kBoxHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
+constexpr int kCaptionLeft = 120, kCaptionWidth = 1380;
+constexpr int kFirstBoxLeft = 1560, kFirstBoxWidth = 900;
+constexpr int kMidLabelLeft = 2520, kMidLabelWidth = 330;
+constexpr int kSecondBoxLeft = 2880, kSecondBoxWidth = 1020;
+constexpr int kUnitLeft = 3960, kUnitWidth = 600;
+constexpr int kMessageTop = 1710, kMessageHeight = 240;
+constexpr int kGridWidth = 4345, kGridTop = 1980, kGridHeight = 1740;
+constexpr int kGridWidthReserve = 345;  // scroll bar and borders
+constexpr int kCalcKey = 8;
+constexpr int kTankerColumns = 4;
+constexpr int kHeadingRowHeight = 480, kCaseRowHeight = 255;  // twips: two lines of headings, one per case
+constexpr VbColor kMessageColor = RGB(192, 0, 0);
+
+enum Row { PriceRow, RebateRow, TimeRow, CruiseRow, TempRow };
+
+// "<file> is missing: <what is lost>", or damaged.
+QString fileProblem(const FuelFlowFile& file, const char* consequence) {
+  return file.name +
+         (file.status == FuelFlowFileStatus::Missing ? QStringLiteral(" is missing: ") : QStringLiteral(" is damaged: ")) +
+         QLatin1String(consequence);
+}
+
+const char* const kCruiseTemps[] = {"Normal ISA", "Below Normal", "Warm", "Hot"};
+const char* const kGridHeadings[] = {"Gals Desired", "Tanker", "Buy on Arrival", "Save"};
+}  // namespace
+
+int tankerColumnWidth(double gridWidthTwips) {
+  return CInt((gridWidthTwips - kGridWidthReserve) / kTankerColumns);
+}
+
+QString TankeringPage::machIndexMissingMessage(const QString& fileName) {
+  return QStringLiteral("No fuel-flow data for this aircraft: ") + fileName + QStringLiteral(" is missing");
+}
+
+TankeringPage::TankeringPage(Designer& d, Form1& form, int left, int top) : f_(form) {
+  Tankering = d.frame(&form, "Tankering", "Tankering", left, top, kPageWidth, kPageHeight);
+  int captionIndex = 0;
+  auto caption = [&](const char* text, int leftAt, int width, Row row) {
+    QLabel* l = d.label(Tankering, "lblStaName", captionIndex, text, leftAt, kRowTop[row] + kLabelDrop, width,
+                        kLabelHeight);
+    lblStaName[std::size_t(captionIndex++)] = l;
+    return l;
+  };
+  auto box = [&](const char* name, int leftAt, int width, Row row) {
+    QLineEdit* t = d.textBox(Tankering, name, -1, "", leftAt, kRowTop[row], width, kBoxHeight);
+    t->setAlignment(Qt::AlignRight);
+    return t;
+  };
+
+  caption("Fuel Price $", kCaptionLeft, kCaptionWidth, PriceRow);
+  DepartPrice = box("DepartPrice", kFirstBoxLeft, kFirstBoxWidth, PriceRow);
+  caption("$", kMidLabelLeft, kMidLabelWidth, PriceRow);
+  ArrivePrice = box("ArrivePrice", kSecondBoxLeft, kSecondBoxWidth, PriceRow);
+  caption("/gal", kUnitLeft, kUnitWidth, PriceRow);
+
+  caption("Rebate    $", kCaptionLeft, kCaptionWidth, RebateRow);
+  RebateDollars = box("RebateDollars", kFirstBoxLeft, kFirstBoxWidth, RebateRow);
+  caption("for", kMidLabelLeft, kMidLabelWidth, RebateRow);
+  RebateGal = box("RebateGal", kSecondBoxLeft, kSecondBoxWidth, RebateRow);
+  caption("gals", kUnitLeft, kUnitWidth, RebateRow);
+
+  caption("Flt Hrs/TOW", kCaptionLeft, kCaptionWidth, TimeRow);
+  FlightTime = box("FlightTime", kFirstBoxLeft, kFirstBoxWidth, TimeRow);
+  caption("hrs", kMidLabelLeft, kMidLabelWidth, TimeRow);
+  MTOW = box("MTOW", kSecondBoxLeft, kSecondBoxWidth, TimeRow);
+  caption("lbs", kUnitLeft, kUnitWidth, TimeRow);
+
+  caption("Mach/Flt Level", kCaptionLeft, kCaptionWidth, CruiseRow);
+  Mach = d.comboBox(Tankering, "Mach", kFirstBoxLeft, kRowTop[CruiseRow], kSecondBoxLeft - kFirstBoxLeft - 60);
+  Mach->setEditable(true);
+  Mach->setEditText("Mach");
+  FlightLevel = d.comboBox(Tankering, "FlightLevel", kSecondBoxLeft, kRowTop[CruiseRow], kSecondBoxWidth + 300);
+  FlightLevel->setEditable(true);
+  FlightLevel->setEditText("FL");
+
+  caption("Relative Temp", kCaptionLeft, kCaptionWidth, TempRow);
+  CruiseTemp = d.comboBox(Tankering, "CruiseTemp", kFirstBoxLeft, kRowTop[TempRow], 1560);
+  CruiseTemp->setEditable(true);
+  for (const char* t : kCruiseTemps) CruiseTemp->addItem(t);
+  CruiseTemp->setEditText("Normal ISA");
+
+  TankerMessage = d.label(Tankering, "TankerMessage", -1, "", kCaptionLeft, kMessageTop,
+                          kPageWidth - 2 * kCaptionLeft, kMessageHeight);
+  setForeColor(TankerMessage, kMessageColor);
+
+  GridTankered = new FlexGrid(Tankering);
+  GridTankered->setObjectName("GridTankered");
+  GridTankered->setGeometry(
+      Designer::designRect((kPageWidth - kGridWidth) / 2, kGridTop, kGridWidth, kGridHeight));
+  GridTankered->setRows(kTankerRows + 1);
+  GridTankered->setCols(kTankerColumns);
+  GridTankered->setFixedRows(1);
+  GridTankered->hide();
+  form.controls.add(GridTankered, ControlKind::Grid, "GridTankered");
+
+  refuseThousandsSeparator(MTOW, [this] { say(thousandsSeparatorMessage()); });
+  refuseThousandsSeparator(RebateGal, [this] { say(thousandsSeparatorMessage()); });
+  connectEvents();
+}
+
+void TankeringPage::connectEvents() {
+  QObject::connect(FlightTime, &QLineEdit::textChanged, Tankering, [this] { FlightTime_Change(); });
+  QObject::connect(MTOW, &QLineEdit::textChanged, Tankering, [this] { MTOW_Change(); });
+  QObject::connect(Mach, &QComboBox::activated, Tankering, [this] { Mach_Click(); });
+}
+
+void TankeringPage::say(const QString& text) { TankerMessage->setText(text); }
+
+void TankeringPage::ShowTanker() {
+  say({});
+  PopMach();
+  PopFL();
+  Tankering->raise();
+  Tankering->show();
+}
+
+void TankeringPage::PopMach() {
+  ReadStatus = 0;
+  const QString type = f_.st.aircraft.currentType();
+  const FuelFlowFile index = readFuelFlowFile(f_.files, type, machIndexFileName(type));
+  machCount = 0;
+  if (!index.usable()) {
+    say(index.status == FuelFlowFileStatus::Missing ? machIndexMissingMessage(index.name)
+                                                    : fileProblem(index, "no Mach numbers"));
+    Mach->setEditText({});
+    return;
+  }
+  const IndexFill fill = fillFuelFlowList(index, machs);
+  machCount = int(fill.names.size());
+  Mach->addItems(fill.names);
+  // Only a Mach read now is offered; an earlier aircraft's first entry would
+  // name a file of that aircraft.
+  Mach->setEditText(machCount > 0 ? machs.Name[0] : QString());
+}
+
+void TankeringPage::PopFL() {
+  FlightLevel->clear();
+  levelCount = 0;
+  const int k = findFuelFlowEntry(machs, Mach->currentText(), machCount);
+  if (k < 0) {
+    FlightLevel->setEditText({});
+    return;
+  }
+  const QString type = f_.st.aircraft.currentType();
+  const FuelFlowFile index = readFuelFlowFile(f_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]));
+  if (!index.usable()) {
+    say(fileProblem(index, "no flight levels"));
+    FlightLevel->setEditText({});
+    return;
+  }
+  const IndexFill fill = fillFuelFlowList(index, levels);
+  levelCount = int(fill.names.size());
+  FlightLevel->addItems(fill.names);
+  FlightLevel->setEditText(levelCount > 0 ? levels.Name[0] : QString());
+  FlightLevel->show();
+}
+
+void TankeringPage::Mach_Click() {
+  say({});
+  PopFL();
+}
+
+void TankeringPage::FlightTime_Change() {
+  const bool ready = ValComma(FlightTime->text()) > 0 && Val(MTOW->text()) > 0;
+  setForeColor(f_.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
+}
+
+void TankeringPage::MTOW_Change() { FlightTime_Change(); }
+
+TankeringPrices TankeringPage::prices() const {
+  // Prices and hours may be typed with a decimal comma ("5,25").
+  TankeringPrices p;
+  p.DepartPrice = ValComma(DepartPrice->text());
+  p.ArrivePrice = ValComma(ArrivePrice->text());
+  p.RebateDollars = ValComma(RebateDollars->text());
+  p.RebateGal = Val(RebateGal->text());
+  p.FlightTime = ValComma(FlightTime->text());
+  return p;
+}
+
+bool TankeringPage::readTable(std::vector<FuelFlowRecord>& records) {
+  const int k = findFuelFlowEntry(machs, Mach->currentText(), machCount);
+  const int j = findFuelFlowEntry(levels, FlightLevel->currentText(), levelCount);
+  if (k < 0 || j < 0) {
+    say(QStringLiteral("Choose a Mach and a flight level from the lists"));
+    return false;
+  }
+  const QString type = f_.st.aircraft.currentType();
+  const FuelFlowFile file = readFuelFlowFile(
+      f_.files, type, fuelFlowTableFileName(type, machs.Code[std::size_t(k)], levels.Code[std::size_t(j)]));
+  if (!file.usable()) {
+    say(fileProblem(file, "no tankering table"));
+    return false;
+  }
+  records = file.records;
+  return true;
+}
+
+void TankeringPage::TankCalc() {
+  say({});
+  CruiseISADev = cruiseISADevFor(CruiseTemp->currentText(), CruiseISADev);
+  if (Mach->currentText().isEmpty()) {
+    say(QStringLiteral("Choose a Mach and a flight level from the lists"));
+    return;
+  }
+  // Until a table is shown, no earlier one stands beside changed entries.
+  GridTankered->hide();
+  std::vector<FuelFlowRecord> records;
+  if (!readTable(records)) return;
+  const double weight = Val(MTOW->text());
+  try {
+    const FuelFlowLookup base = CalcFFMTOW(records, CruiseISADev, weight);
+    FFBase = base.flow;
+    ReadStatus = base.ReadStatus;
+    // A base flow taken from beyond the table would make every row wrong.
+    if (ReadStatus == kReadStatusOutsideTable) {
+      say(QStringLiteral("The takeoff weight ") + Format(weight, "0") +
+          QStringLiteral(" lbs is outside the fuel-flow data at this temperature"));
+      return;
+    }
+    table = computeTankeringTable(prices(), records, CruiseISADev, weight, FFBase);
+  } catch (const VbError&) {
+    say(QStringLiteral("The fuel-flow table gives figures out of range: no tankering table"));
+    return;
+  }
+  ReadStatus = table.ReadStatus;
+  FillTankerGrid();
+  GridTankered->show();
+  f_.SetNavButton(QStringLiteral("B1B6"));
+}
+
+void TankeringPage::FillTankerGrid() {
+  FlexGrid& g = *GridTankered;
+  g.Clear();
+  g.setRows(kTankerRows + 1);
+  g.setCols(kTankerColumns);
+  const int width = tankerColumnWidth(pixelsToTwips(g.width(), TwipsPerPixelX()));
+  for (int c = 0; c < kTankerColumns; ++c) g.setColWidth(c, width);
+  g.setRowHeight(0, kHeadingRowHeight);
+  for (int r = 1; r <= kTankerRows; ++r) g.setRowHeight(r, kCaseRowHeight);
+  for (int c = 0; c < kTankerColumns; ++c) g.setTextMatrix(0, c, kGridHeadings[c]);
+  for (int r = 1; r <= kTankerRows; ++r) {
+    const auto i = std::size_t(r);
+    g.setTextMatrix(r, 0, Str(table.TankGal[i]));
+    g.setTextMatrix(r, 1, Format(table.TankerGal[i], "#"));
+    g.setTextMatrix(r, 2, Format(table.BuyGal[i], "#"));
+    g.setTextMatrix(r, 3, Format(table.TankerSave[i], "$#.00"));
+  }
+  for (int r = 0; r <= kTankerRows; ++r) {
+    for (int c = 0; c < kTankerColumns; ++c) {
+      g.setRow(r);
+      g.setCol(c);
+      g.setCellAlignment(Qt::AlignCenter);
+    }
+  }
+}
+
+}  // namespace xev

@@ -1,0 +1,228 @@
+// The fuel loading page in the window: Calc on the results page opens it,
+// a chosen weight fills the tanks in station order and their station
+// weights, the boxes' handlers keep the figures up to date, and Back returns
+// to the results.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/perfresultspage.h"
+#include "fuelshell.h"
+
+namespace xev::testing {
+namespace {
+
+QString momentRecord(int weight, double moment) {
+  return QStringLiteral("\"0x00000000\",\"0x0000\",%1,%2").arg(weight).arg(moment);
+}
+
+class FuelCalcPageTest : public FuelShell {
+ protected:
+  void SetUp() override {
+    FuelShell::SetUp();
+    // Two named tanks taking their moments from tables, a third unnamed.
+    StaName = {{11, "Wing Tanks"}, {12, "Fuselage Tank"}, {13, ""}};
+    StaArm = {{11, "MN"}, {12, "mn"}, {13, ""}};
+    StaWgt = {{11, "900"}, {12, "300"}, {21, "7000"}, {22, "12500"}};
+    sums = {600, 500, 400, 0};  // passengers, bags, person stations, removed seats
+    form->st.settings.FuelType = "Jet-A";
+    write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(1000, 3025), momentRecord(2000, 6050)});
+    write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
+  }
+  // The results page as a computation leaves it, with the given lines.
+  void showResults(const std::vector<ResultGridLine>& lines) {
+    form->Framesoff();
+    FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    for (int i = 0; i < int(lines.size()); ++i) {
+      g.setTextMatrix(i, 0, lines[std::size_t(i)].name);
+      g.setTextMatrix(i, 1, lines[std::size_t(i)].value);
+      g.setTextMatrix(i, 2, lines[std::size_t(i)].unit);
+    }
+    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->SetNavButton("A1B1B2B3B6");
+  }
+  void openPage(const std::vector<ResultGridLine>& lines = {{"Max Wgt Climb", "11800 ", "LBS"}}) {
+    showResults(lines);
+    form->NavButton_Click(kCalcKey);
+  }
+  void pick(int item) {
+    fuel().Combo1->setCurrentIndex(item);
+    emit fuel().Combo1->activated(item);
+  }
+  QStringList items() {
+    QStringList out;
+    for (int i = 0; i < fuel().Combo1->count(); ++i) out << fuel().Combo1->itemText(i);
+    return out;
+  }
+  QStringList boxes(const std::array<QLineEdit*, 3>& row) {
+    return {row[0]->text(), row[1]->text(), row[2]->text()};
+  }
+  VbColor colour(int k) { return foreColor(fuel().Text11[std::size_t(k)]); }
+};
+
+TEST_F(FuelCalcPageTest, CalcOnTheResultsOpensThePage) {
+  openPage();
+  EXPECT_TRUE(form->controls.shown("FuelCalc"));
+  EXPECT_FALSE(form->controls.shown("PerfFrame"));
+  EXPECT_EQ(litKeys(), (std::vector<int>{0, kBackKey}));
+  EXPECT_EQ(items(), QStringList({"12500 - MGTOW", "11800  - Max Wgt Climb"}));
+  EXPECT_EQ(fuel().Combo1->currentText(), "Select Weight");
+  EXPECT_EQ(fuel().Label26[0]->text(), "Wing Tanks");
+  EXPECT_EQ(fuel().Label26[1]->text(), "Fuselage Tank");
+  EXPECT_TRUE(form->controls.shown("Text11", 1));
+  EXPECT_FALSE(form->controls.shown("Text11", 2));  // no third tank on this aircraft
+  EXPECT_EQ(fuel().Text10[0]->text(), "1100");      // passengers and bags
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"", "", ""}));
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[11], 2000);
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 1500);
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[13], 0);
+  EXPECT_EQ(fuel().FuelMessage->text(), "");
+}
+
+TEST_F(FuelCalcPageTest, ChosenWeightFillsTheTanksInOrder) {
+  openPage();
+  pick(0);
+  EXPECT_EQ(fuel().Combo1->currentText(), "12500");
+  EXPECT_EQ(fuel().FuelCalcWeight, 12500);
+  EXPECT_EQ(weightRuns, 1);
+  // 12500 - (400 + 7000 - 0) - 1100 = 4000, capped at the tanks' 3500.
+  EXPECT_EQ(fuel().Text10[1]->text(), "3500");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "1500", "0"}));
+  EXPECT_EQ(StaWgt[11], "2000");
+  EXPECT_EQ(StaWgt[12], "1500");
+  EXPECT_EQ(StaWgt[13], "0");
+  EXPECT_EQ(boxes(fuel().Text13), QStringList({"299", "224", "0"}));  // 6.7 lb/gal
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(colour(k), RGB(0, 128, 0)) << k;
+  saveShot("fuelcalc_after_choice.png");
+
+  // A lower result weight leaves fuel for the first tank and part of the second.
+  pick(1);
+  EXPECT_EQ(fuel().Text10[1]->text(), "3300");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "1300", "0"}));
+}
+
+TEST_F(FuelCalcPageTest, TypedWeightsAreRoundedAndTextIsIgnored) {
+  openPage();
+  struct Typed {
+    const char* text;
+    long weight;
+  };
+  for (const Typed t : {Typed{"12500.6", 12501}, Typed{"Heavy", 12501}, Typed{"-", 12501}, Typed{"11000", 11000}})
+    {
+    fuel().Combo1->setEditText(t.text);
+    EXPECT_EQ(fuel().FuelCalcWeight, t.weight) << t.text;
+  }
+  EXPECT_EQ(fuel().Text10[1]->text(), "2500");  // 11000 - 7400 - 1100
+
+  fuel().Combo1->lineEdit()->selectAll();
+  QTest::keyClicks(fuel().Combo1->lineEdit(), "16,500");
+  EXPECT_EQ(fuel().FuelCalcWeight, 16500);
+  EXPECT_EQ(fuel().FuelMessage->text(), "Type weights without a thousands separator: 16500, not 16,500");
+}
+
+TEST_F(FuelCalcPageTest, BagPaxKeysRecomputeAndALoneMinusChangesNothing) {
+  openPage();
+  pick(0);
+  fuel().Text10[0]->setFocus();
+  fuel().Text10[0]->selectAll();
+  QTest::keyClicks(fuel().Text10[0], "2600");
+  EXPECT_EQ(fuel().Text10[1]->text(), "2500");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "500", "0"}));
+
+  fuel().Text10[0]->selectAll();
+  QTest::keyClicks(fuel().Text10[0], "-");
+  EXPECT_EQ(fuel().Text10[1]->text(), "2500");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "500", "0"}));
+}
+
+TEST_F(FuelCalcPageTest, DesiredAndInTankBoxesKeepTheirFiguresUpToDate) {
+  openPage();
+  pick(0);
+  fuel().Text12[0]->setText("700");
+  EXPECT_EQ(fuel().Text13[0]->text(), "194");  // (2000 - 700) / 6.7
+
+  fuel().Text11[0]->setText("2100");  // over the tank and over the available fuel
+  EXPECT_EQ(colour(0), RGB(255, 0, 0));
+  EXPECT_EQ(StaWgt[11], "2100");
+  EXPECT_EQ(fuel().Text13[0]->text(), "209");
+  fuel().Text11[1]->setText("1400");  // within its tank, and the total within the available fuel
+  EXPECT_EQ(colour(1), RGB(0, 128, 0));
+
+  form->st.settings.FuelType = "100LL";
+  fuel().Text12[1]->setText("200");
+  EXPECT_EQ(fuel().Text13[1]->text(), "200");  // (1400 - 200) / 6.0
+}
+
+TEST_F(FuelCalcPageTest, MissingMomentTableLeavesOnlyThatTankEmpty) {
+  // First an aircraft with all three tables; then tank 2's table is gone.
+  StaName[13] = "Aux";
+  StaArm[13] = "MN";
+  write("TJ1_Mnt3.qtz", {momentRecord(0, 0), momentRecord(800, 2400)});
+  openPage();
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 1500);
+  QFile::remove(dir.filePath("TJ1_Mnt2.qtz"));
+  form->NavButton_Click(kBackKey);
+  form->NavButton_Click(kCalcKey);
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[11], 2000);
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 0);
+  EXPECT_FLOAT_EQ(fuel().TankCapacity[13], 800);
+  EXPECT_EQ(fuel().FuelMessage->text(), "Fuel moment table TJ1_Mnt2.qtz is missing: that tank takes no fuel");
+  pick(0);
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "0", "800"}));
+}
+
+TEST_F(FuelCalcPageTest, ReopeningEmptiesTheNamedTanksAndTheirStationWeights) {
+  openPage();
+  pick(0);
+  fuel().Text12[0]->setText("500");
+  form->NavButton_Click(kBackKey);
+  form->NavButton_Click(kCalcKey);
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"", "", "0"}));  // the unnamed third tank is left as it was
+  EXPECT_EQ(boxes(fuel().Text12), QStringList({"", "", ""}));
+  EXPECT_EQ(boxes(fuel().Text13), QStringList({"", "", "0"}));
+  EXPECT_EQ(StaWgt[11], "");
+  EXPECT_EQ(StaWgt[12], "");
+  EXPECT_EQ(fuel().FuelCalcWeight, 12500);  // kept, but nothing recomputed until a new choice
+}
+
+TEST_F(FuelCalcPageTest, FixedArmTankTakesNoFuel) {
+  StaArm[12] = "331.0";
+  openPage();
+  pick(0);
+  EXPECT_EQ(fuel().Text10[1]->text(), "2000");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "0", "0"}));
+}
+
+TEST_F(FuelCalcPageTest, EachOpeningShowsTheCurrentAircraftsTanks) {
+  StaName[13] = "Aux";
+  openPage();
+  EXPECT_TRUE(form->controls.shown("Text11", 2));
+  StaName[12] = "";
+  StaName[13] = "";
+  form->NavButton_Click(kBackKey);
+  form->NavButton_Click(kCalcKey);
+  EXPECT_FALSE(form->controls.shown("Text11", 1));
+  EXPECT_FALSE(form->controls.shown("Text11", 2));
+  EXPECT_EQ(fuel().Label26[1]->text(), "Wing");
+}
+
+TEST_F(FuelCalcPageTest, BackReturnsToTheResults) {
+  openPage();
+  form->NavButton_Click(kBackKey);
+  EXPECT_FALSE(form->controls.shown("FuelCalc"));
+  EXPECT_TRUE(form->controls.shown("PerfFrame"));
+  EXPECT_EQ(litKeys(), (std::vector<int>{0, kBackKey, kCalcKey, 9}));
+}
+
+TEST_F(FuelCalcPageTest, EmptyResultsAndNoStationTableStillOpen) {
+  form->st.fuel.stations = {};
+  openPage({});
+  EXPECT_TRUE(form->controls.shown("FuelCalc"));
+  EXPECT_EQ(items(), QStringList({" - MGTOW"}));
+  pick(0);
+  EXPECT_EQ(fuel().Combo1->currentText(), "");
+  EXPECT_EQ(fuel().FuelCalcWeight, 0);
+}
+
+}  // namespace
+}  // namespace xev::testing

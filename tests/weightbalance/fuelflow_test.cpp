@@ -1,0 +1,182 @@
+// The fuel-flow files, the Mach and flight-level lists, the ISA deviation
+// choice and the two bracketing lookups.
+#include <gtest/gtest.h>
+
+#include "fuelfiles.h"
+#include "platform/vberror.h"
+#include "weightbalance/fuelflow.h"
+
+namespace xev::testing {
+namespace {
+
+// ---- lookups ------------------------------------------------------------------
+
+enum class Lookup { Base, Tankered };
+
+struct LookupCase {
+  const char* name;
+  std::vector<FlowPoint> table;
+  const char* deviation;
+  double weight;
+  Lookup lookup;
+  int flow;
+  int status;
+};
+
+class FuelFlowLookupTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FuelFlowLookupTest, GivesFlowAndStatus) {
+  const LookupCase& c = GetParam();
+  const auto table = flowTable(c.table);
+  const FuelFlowLookup r = c.lookup == Lookup::Base ? CalcFFMTOW(table, c.deviation, c.weight)
+                                                    : CalcFFTanker(table, c.deviation, c.weight);
+  EXPECT_EQ(r.flow, c.flow);
+  EXPECT_EQ(r.ReadStatus, c.status);
+}
+
+// ISA 0 and ISA 10 points mixed in file order, with the other deviations
+// around them, so that only the chosen deviation's records may count.
+std::vector<FlowPoint> mixedDeviations() {
+  return {{-10, 30000, 900}, {10, 30000, 1800}, {0, 30000, 1500}, {20, 31000, 3000},
+          {10, 32000, 1900}, {0, 32000, 1600}, {-10, 32000, 1000}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FuelFlowLookupTest,
+    ::testing::Values(
+        LookupCase{"BaseBetweenPoints", workedTable(), "0", 31000, Lookup::Base, 1550, 0},
+        LookupCase{"BaseExactPoint", workedTable(), "0", 32000, Lookup::Base, 1600, 0},
+        LookupCase{"BaseAboveTableInterpolatesToZeroFlow", workedTable(), "0", 36000, Lookup::Base, 1696, -12},
+        LookupCase{"BaseBelowTableInterpolatesFromZero", workedTable(), "0", 29000, Lookup::Base, 1450, -12},
+        LookupCase{"TankeredAboveTableIsZero", workedTable(), "0", 36000, Lookup::Tankered, 0, -12},
+        LookupCase{"TankeredBelowTableInterpolatesFromZero", workedTable(), "0", 29000, Lookup::Tankered, 1450, -12},
+        LookupCase{"TankeredLastPointIsExact", workedTable(), "0", 34000, Lookup::Tankered, 1700, 0},
+        LookupCase{"TankeredBetweenPoints", workedTable(), "0", 33000, Lookup::Tankered, 1650, 0},
+        LookupCase{"EmptyDeviationReadsAsZero", workedTable(), "", 31000, Lookup::Base, 1550, 0},
+        LookupCase{"WarmReadsOnlyIsaPlusTen", mixedDeviations(), "10", 31000, Lookup::Base, 1850, 0},
+        LookupCase{"NormalPassesOverOtherDeviations", mixedDeviations(), "0", 31000, Lookup::Base, 1550, 0},
+        LookupCase{"DeviationWithoutRecordsBase", workedTable(), "20", 31000, Lookup::Base, 0, -12},
+        LookupCase{"DeviationWithoutRecordsTankered", workedTable(), "20", 31000, Lookup::Tankered, 0, -12},
+        LookupCase{"HalfRoundsDownToEven", {{0, 30000, 1500}, {0, 32000, 1601}}, "0", 31000, Lookup::Base, 1550, 0},
+        LookupCase{"HalfRoundsUpToEven", {{0, 30000, 1500}, {0, 32000, 1603}}, "0", 31000, Lookup::Base, 1552, 0},
+        LookupCase{"PointsInAnyOrder", {{0, 34000, 1700}, {0, 30000, 1500}, {0, 32000, 1600}}, "0", 33000,
+                   Lookup::Base, 1650, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FuelFlowLookup, FlowBeyondSixteenBitsIsAnOverflow) {
+  const auto table = flowTable({{0, 30000, 40000}});
+  EXPECT_THROW(CalcFFMTOW(table, "0", 30000), VbError);
+}
+
+// ---- ISA deviation --------------------------------------------------------------
+
+struct DeviationCase {
+  const char* name;
+  const char* cruiseTemp;
+  const char* previous;
+  const char* expected;
+};
+
+class CruiseDeviationTest : public ::testing::TestWithParam<DeviationCase> {};
+
+TEST_P(CruiseDeviationTest, FollowsTheChoice) {
+  EXPECT_EQ(cruiseISADevFor(GetParam().cruiseTemp, GetParam().previous), QString(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CruiseDeviationTest,
+    ::testing::Values(DeviationCase{"Normal", "Normal ISA", "20", "0"},
+                      DeviationCase{"Below", "Below Normal", "", "-10"},
+                      DeviationCase{"Warm", "Warm", "0", "10"}, DeviationCase{"Hot", "Hot", "0", "20"},
+                      DeviationCase{"UnknownKeepsPrevious", "Tropical", "10", "10"},
+                      DeviationCase{"OtherCaseKeepsPrevious", "warm", "-10", "-10"},
+                      DeviationCase{"EmptyKeepsPrevious", "", "20", "20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- files and lists ---------------------------------------------------------------
+
+using FuelFlowFiles = FuelFolder;
+
+QStringList entries(const QString& stem, int n) {
+  QStringList records;
+  for (int i = 0; i < n; ++i) records << indexRecord(stem + QString::number(i), stem + QString::number(i));
+  return records;
+}
+
+TEST_F(FuelFlowFiles, ReadsTheMachIndexOnTheTypeChannel) {
+  write("TJ1_FFindex.qtz", {indexRecord("M.70", "70"), indexRecord("M.74", "74")});
+  const FuelFlowFile f = readFuelFlowFile(files, kTestType, machIndexFileName(kTestType));
+  ASSERT_TRUE(f.usable());
+  ASSERT_EQ(f.records.size(), 2u);
+  EXPECT_EQ(f.records[1].major, "M.74");
+  EXPECT_EQ(f.records[1].minor, "74");
+  EXPECT_FALSE(files.channel(files.FileNumber(kTestType)).isOpen());  // closed once read
+}
+
+TEST_F(FuelFlowFiles, NamesFollowTheCodes) {
+  EXPECT_EQ(machIndexFileName("TJ1"), "TJ1_FFindex.qtz");
+  EXPECT_EQ(flightLevelIndexFileName("TJ1", "70"), "TJ1_FF70index.qtz");
+  EXPECT_EQ(fuelFlowTableFileName("TJ1", "70", "350"), "TJ1_FF70350.qtz");
+}
+
+TEST_F(FuelFlowFiles, MissingDamagedAndUnsafeNamesGiveNoRecords) {
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz").status, FuelFlowFileStatus::Missing);
+  write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}), "\"0x00000000\",\"0x0000\",1,0"});
+  const FuelFlowFile damaged = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz");
+  EXPECT_EQ(damaged.status, FuelFlowFileStatus::Damaged);
+  EXPECT_FALSE(damaged.usable());
+  write("TJ1_FFindex.qtz", {indexRecord("M.70", "70")});
+  EXPECT_EQ(readFuelFlowFile(files, "../TJ1", "TJ1_FFindex.qtz").status, FuelFlowFileStatus::Missing);
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "../TJ1_FFindex.qtz").status, FuelFlowFileStatus::Missing);
+}
+
+TEST_F(FuelFlowFiles, FullIndexesFillTheirListsExactly) {
+  write("TJ1_FFindex.qtz", entries("M", kMachListSize));
+  write("TJ1_FF70index.qtz", entries("FL", kFlightLevelListSize));
+  MachList machs;
+  FlightLevelList levels;
+  const IndexFill m = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  const IndexFill l = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz"), levels);
+  EXPECT_EQ(m.names.size(), kMachListSize);
+  EXPECT_EQ(l.names.size(), kFlightLevelListSize);
+  EXPECT_EQ(machs.Name[10], "M10");
+  EXPECT_EQ(levels.Code[20], "FL20");
+  EXPECT_EQ(m.beyondList + l.beyondList, 0);
+}
+
+TEST_F(FuelFlowFiles, ShorterRefillKeepsLaterEntriesButOffersOnlyThoseRead) {
+  MachList machs;
+  write("TJ1_FFindex.qtz", entries("A", 5));
+  fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  write("TJ1_FFindex.qtz", entries("B", 2));
+  const IndexFill second = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  EXPECT_EQ(second.names, QStringList({"B0", "B1"}));
+  EXPECT_EQ(machs.Name[1], "B1");
+  EXPECT_EQ(machs.Name[4], "A4");
+  EXPECT_EQ(machs.Code[4], "A4");
+  // A name left from the earlier fill is not among the entries now offered.
+  EXPECT_EQ(findFuelFlowEntry(machs, "A4", int(second.names.size())), -1);
+  EXPECT_EQ(findFuelFlowEntry(machs, "B1", int(second.names.size())), 1);
+}
+
+TEST_F(FuelFlowFiles, LongIndexReadsOnlyWhatFits) {
+  write("TJ1_FFindex.qtz", entries("M", kMachListSize + 3));
+  MachList machs;
+  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  EXPECT_EQ(fill.names.size(), kMachListSize);
+  EXPECT_EQ(fill.beyondList, 3);
+  EXPECT_EQ(machs.Name[10], "M10");
+}
+
+TEST_F(FuelFlowFiles, CodesThatCannotNameAFileAreLeftOut) {
+  write("TJ1_FFindex.qtz", {indexRecord("Up", "../../x"), indexRecord("Slash", "7/0"), indexRecord("None", ""),
+                            indexRecord("M.70", "70")});
+  MachList machs;
+  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  EXPECT_EQ(fill.names, QStringList({"M.70"}));
+  EXPECT_EQ(fill.skippedCodes, 3);
+  EXPECT_EQ(machs.Code[0], "70");
+}
+
+}  // namespace
+}  // namespace xev::testing
