@@ -193,7 +193,14 @@ void FuelCalcPage::Combo1_Change() {
   CheckFuelCalc();
 }
 
+bool FuelCalcPage::weightSumsKnown() {
+  if (stations().hasWeightSums()) return true;
+  say(QStringLiteral("The weight and balance totals are not available: no fuel is planned"));
+  return false;
+}
+
 void FuelCalcPage::CheckFuelCalc() {
+  if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
   const std::array<Single, kFuelTanks> capacity{TankCapacity[11], TankCapacity[12], TankCapacity[13]};
   const FuelDistribution fuel = checkFuelCalc(FuelCalcWeight, sums.PersonStationWeight,
@@ -207,6 +214,7 @@ void FuelCalcPage::CheckFuelCalc() {
 }
 
 void FuelCalcPage::Text10_KeyUp(int) {
+  if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
   const std::optional<QString> available =
       availableAfterBagPax(FuelCalcWeight, sums.PersonStationWeight, stations().StaWgt(kBasicWeightSlot),

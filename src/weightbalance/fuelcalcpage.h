@@ -51,6 +51,8 @@ class FuelCalcPage {
  private:
   void connectEvents();
   void say(const QString& text);
+  // False, with the reason on the page, while the weight sums are not installed.
+  bool weightSumsKnown();
   void showTankColumn(int k, bool shown);
   void loadTankCapacities();
   std::vector<ResultGridLine> resultLines() const;

@@ -41,6 +41,9 @@ struct FuelStationLink {
     if (fCalculatedWgt) fCalculatedWgt();
   }
   FuelWeightSums sums() const { return weightSums ? weightSums() : FuelWeightSums{}; }
+  // Without the totals the fuel left to load cannot be known: the person
+  // stations, passengers and bags would count as nothing.
+  bool hasWeightSums() const { return bool(weightSums); }
 };
 
 }  // namespace xev

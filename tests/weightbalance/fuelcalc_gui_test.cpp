@@ -224,5 +224,31 @@ TEST_F(FuelCalcPageTest, EmptyResultsAndNoStationTableStillOpen) {
   EXPECT_EQ(fuel().FuelCalcWeight, 0);
 }
 
+TEST_F(FuelCalcPageTest, WithoutWeightSumsNoFuelIsPlanned) {
+  form->st.fuel.stations.weightSums = nullptr;
+  openPage();
+  pick(0);
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"", "", ""}));
+  EXPECT_EQ(fuel().FuelMessage->text(), "The weight and balance totals are not available: no fuel is planned");
+  QTest::keyClicks(fuel().Text10[0], "5");
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+}
+
+TEST_F(FuelCalcPageTest, TheWindowReadsAndWritesItsStationTable) {
+  // The window's own link, as built with the page, with stand-in sums.
+  Form1 window(dir.path());
+  FuelStationLink& link = window.st.fuel.stations;
+  StationTable& table = window.st.wb.stations;
+  table.StaName[11] = "Wing Tanks";
+  table.StaArm[11] = "MN";
+  EXPECT_EQ(link.StaName(11), "Wing Tanks");
+  EXPECT_EQ(link.StaArm(11), "MN");
+  link.setStaWgt(11, "2000");
+  EXPECT_EQ(table.StaWgt[11], "2000");
+  EXPECT_EQ(link.StaName(72), "");
+  link.setStaWgt(-1, "5");  // outside the table: nothing written
+}
+
 }  // namespace
 }  // namespace xev::testing
