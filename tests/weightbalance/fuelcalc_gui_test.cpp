@@ -211,7 +211,8 @@ TEST_F(FuelCalcPageTest, BackReturnsToTheResults) {
   form->NavButton_Click(kBackKey);
   EXPECT_FALSE(form->controls.shown("FuelCalc"));
   EXPECT_TRUE(form->controls.shown("PerfFrame"));
-  EXPECT_EQ(litKeys(), (std::vector<int>{0, kBackKey, kCalcKey, 9}));
+  // The results page's keys: Main, Back, Calc and Print (Email follows the mail settings).
+  for (int key : {0, kBackKey, kCalcKey, 9}) EXPECT_TRUE(keyLit(key)) << key;
 }
 
 TEST_F(FuelCalcPageTest, EmptyResultsAndNoStationTableStillOpen) {
