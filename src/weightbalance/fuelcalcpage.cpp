@@ -119,8 +119,8 @@ void FuelCalcPage::showTankColumn(int k, bool shown) {
   for (QWidget* w : std::initializer_list<QWidget*>{Label26[i], Text11[i], Text12[i], Text13[i]}) w->setHidden(!shown);
 }
 
-std::vector<ResultGridLine> FuelCalcPage::resultLines() const {
-  std::vector<ResultGridLine> lines;
+std::vector<ResultLine> FuelCalcPage::resultLines() const {
+  std::vector<ResultLine> lines;
   if (!f_.perfResultsPage) return lines;
   const FlexGrid& g = *f_.perfResultsPage->PerformGrid;
   for (int r = 0; r < g.Rows(); ++r) lines.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2)});

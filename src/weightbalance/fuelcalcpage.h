@@ -55,7 +55,7 @@ class FuelCalcPage {
   bool weightSumsKnown();
   void showTankColumn(int k, bool shown);
   void loadTankCapacities();
-  std::vector<ResultGridLine> resultLines() const;
+  std::vector<ResultLine> resultLines() const;
   const FuelStationLink& stations() const;
   Form1& f_;
 };

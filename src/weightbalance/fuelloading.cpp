@@ -12,10 +12,10 @@ namespace {
 const QString kSeparator = QStringLiteral(" - ");
 }  // namespace
 
-QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultGridLine>& results,
+QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultLine>& results,
                               const std::optional<QString>& grossWeight) {
   QStringList items{StaWgt22 + QStringLiteral(" - MGTOW")};
-  for (const ResultGridLine& line : results) {
+  for (const ResultLine& line : results) {
     if (!line.name.contains(QLatin1String("Max W")) || !IsNumeric(line.value)) continue;
     // In metric units the grid shows kilograms; the page works in pounds.
     const QString value = line.unit.trimmed().toUpper() == QLatin1String("KG")

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "performance/engine/resultlines.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -20,17 +21,10 @@ inline constexpr int kFirstTankSlot = 11;   // stations F1..F3 are slots 11..13
 inline constexpr int kBasicWeightSlot = 21;  // W1
 inline constexpr int kMaxTakeoffSlot = 22;   // W2
 
-// One line of the performance results grid: name, value and unit as shown.
-struct ResultGridLine {
-  QString name;
-  QString value;
-  QString unit;
-};
-
-// The chooser's list: the maximum takeoff weight, every numeric "Max W"
+// The chooser's list, from the lines of the results grid as shown: the maximum takeoff weight, every numeric "Max W"
 // result (a kilogram result listed in pounds), and the gross weight the crew
 // entered (`grossWeight`, the slot's text, when the inputs have one).
-QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultGridLine>& results,
+QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultLine>& results,
                               const std::optional<QString>& grossWeight);
 
 // The weight in front of an item's " - " label.

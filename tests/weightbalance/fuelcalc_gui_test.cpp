@@ -29,7 +29,7 @@ class FuelCalcPageTest : public FuelShell {
     write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
   }
   // The results page as a computation leaves it, with the given lines.
-  void showResults(const std::vector<ResultGridLine>& lines) {
+  void showResults(const std::vector<ResultLine>& lines) {
     form->Framesoff();
     FlexGrid& g = *form->perfResultsPage->PerformGrid;
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -40,7 +40,7 @@ class FuelCalcPageTest : public FuelShell {
     form->showAtPagePosition(form->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
   }
-  void openPage(const std::vector<ResultGridLine>& lines = {{"Max Wgt Climb", "11800 ", "LBS"}}) {
+  void openPage(const std::vector<ResultLine>& lines = {{"Max Wgt Climb", "11800 ", "LBS"}}) {
     showResults(lines);
     form->NavButton_Click(kCalcKey);
   }

@@ -57,7 +57,7 @@ TEST(FuelSpread, RemovedSeatsAndPersonStationsCount) {
 // ---- weights offered and chosen ------------------------------------------------------
 
 TEST(FuelWeightChoices, ListsMaximumWeightResultsAndTheUserEntry) {
-  const std::vector<ResultGridLine> grid{{"V1", "112 ", "KTS"},
+  const std::vector<ResultLine> grid{{"V1", "112 ", "KTS"},
                                          {"Max Wgt Climb", "15200 ", "LBS"},
                                          {"Max Wgt BFL", "Invalid", "LBS"},
                                          {"max wgt lower case", "15000 ", "LBS"},
