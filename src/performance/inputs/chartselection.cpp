@@ -2,9 +2,7 @@
 // the reset of the chart state and the runway values.
 #include "performance/inputs/chartselection.h"
 
-#include <cmath>
-
-#include "performance/engine/slotvalues.h"
+#include "performance/inputs/entrynumbers.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 
@@ -16,14 +14,6 @@ constexpr int kFlapDown = 100;  // the landing-gear style "down" setting of some
 constexpr int kInFlight = 1;
 constexpr int kLastListedSlot = 20;  // clearcharts empties positions 0..20
 constexpr int kClearedStepInputs = 10;  // and the step inputs 0..9
-
-// Val of a text the program wrote itself or read from a data file; a number
-// too large for any setting reads as none.
-std::optional<double> valueOf(const QString& text) {
-  double v = 0;
-  if (resumeNext([&] { v = Val(text); }) != 0) return std::nullopt;
-  return v;
-}
 }  // namespace
 
 QString segmentCaption(int segment) {
@@ -42,7 +32,7 @@ int segmentAfter(const QString& caption, int segment) {
 }
 
 QString flapKeyCaption(const QString& flapText) {
-  const double v = valueOf(flapText).value_or(kFlapUp);
+  const double v = entryNumber(flapText, false).value_or(kFlapUp);
   if (v == kFlapUp) return QStringLiteral("Flaps Up");
   if (v == kFlapDown) return QStringLiteral("Flaps Down");
   return QStringLiteral("Flaps ") + flapText;
@@ -81,7 +71,7 @@ int flapIndexAfter(const std::array<QString, kFlapListSize>& FlapList, int FlapI
 }
 
 QString defaultFlapText(const QString& ACFlap) {
-  const std::optional<double> v = valueOf(ACFlap);
+  const std::optional<double> v = entryNumber(ACFlap, false);
   if (!v) return QString();
   QString text;
   if (resumeNext([&] { text = Format(*v, u"#0"); }) != 0) return QString();
@@ -107,7 +97,7 @@ std::vector<QString> selectCharts(const std::vector<ChartDirRecord>& records, co
     // offer the setting it is listed under.
     if (!flapChosen) continue;
     const QString& chosen = FlapList[std::size_t(choice.flapIndex)];
-    if (chosen.isEmpty() || valueOf(chosen) != double(rec.DirFlap)) continue;
+    if (chosen.isEmpty() || entryNumber(chosen, false) != double(rec.DirFlap)) continue;
     if (rec.DirIce != choice.iceIndex || rec.DirRwyCond != choice.rwyCondIndex) continue;
     if (int(titles.size()) < kLastChartPosition) titles.push_back(rec.DirChartName);
   }
@@ -153,21 +143,15 @@ void clearcharts(PerfState& perf) {
 }
 
 std::optional<int> runwayLengthFeet(const QString& RLengthText, int MetricUnits) {
-  int feet = 0;
-  const int err = resumeNext([&] {
-    feet = CInt(Val(RLengthText));
-    if (MetricUnits == 1) feet = CInt(feet * kFeetPerMetreEntry);
-  });
-  if (err != 0) return std::nullopt;
-  return feet;
+  const std::optional<int> typed = entryWholeNumber(RLengthText);
+  if (!typed || MetricUnits != 1) return typed;
+  return metresToFeet(*typed);
 }
 
 std::optional<Single> requiredGradient(const QString& RequiredGradientText, bool bankNeeded) {
-  double v = 0;
-  if (resumeNext([&] { v = ValComma(RequiredGradientText); }) != 0) return std::nullopt;
-  const Single g = Sng(Sng(v) + (bankNeeded ? 1 : 0));
-  if (!std::isfinite(g)) return std::nullopt;
-  return g;
+  const std::optional<Single> g = entrySingle(RequiredGradientText, true);
+  if (!g) return std::nullopt;
+  return Sng(*g + (bankNeeded ? 1 : 0));
 }
 
 }  // namespace xev

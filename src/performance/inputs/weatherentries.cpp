@@ -2,9 +2,7 @@
 // numbers rounded halves to even within 16 bits, metres to feet by 3.28.
 #include "performance/inputs/weatherentries.h"
 
-#include <cmath>
-
-#include "performance/engine/slotvalues.h"
+#include "performance/inputs/entrynumbers.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -26,42 +24,11 @@ QString notUsable(const QString& caption, const QString& text) {
 
 EntryRefusal refuse(const char* box, const QString& message) { return {QString::fromLatin1(box), message}; }
 
-// The number of a box: its leading number, a decimal comma read as a point
-// where the box allows it. None when the number is too large to read.
-std::optional<double> numberOf(const QString& text, bool comma) {
-  double v = 0;
-  if (resumeNext([&] { v = comma ? ValComma(text) : Val(text); }) != 0) return std::nullopt;
-  return v;
-}
-
-// A box read into a whole-number 16-bit value.
-std::optional<int> wholeNumberOf(const QString& text) {
-  int v = 0;
-  if (resumeNext([&] { v = CInt(Val(text)); }) != 0) return std::nullopt;
-  return v;
-}
-
-// A box read into a single-precision value.
-std::optional<Single> singleOf(const QString& text, bool comma) {
-  const std::optional<double> v = numberOf(text, comma);
-  if (!v) return std::nullopt;
-  const Single s = Sng(*v);
-  if (!std::isfinite(s)) return std::nullopt;
-  return s;
-}
-
-// A whole number of feet from a value in metres.
-std::optional<int> metresToFeet(int metres) {
-  int feet = 0;
-  if (resumeNext([&] { feet = CInt(metres * kFeetPerMetreEntry); }) != 0) return std::nullopt;
-  return feet;
-}
-
 }  // namespace
 
 HeightValues departureHeights(const HeightEntries& in) {
   HeightValues out;
-  const std::optional<Single> slope = singleOf(in.Slope, true);
+  const std::optional<Single> slope = entrySingle(in.Slope, true);
   if (!slope) {
     out.refusal = refuse("Slope", notUsable("Runway Slope", in.Slope));
     return out;
@@ -73,12 +40,12 @@ HeightValues departureHeights(const HeightEntries& in) {
   const char* heightBox = in.obstacleMode ? "FtNMGradient" : "DPtop";
   const QString heightCaption = in.obstacleMode ? QStringLiteral("Obstacle Height") : QStringLiteral("Up to Altitude");
   const QString& heightText = in.obstacleMode ? in.FtNMGradient : in.DPtop;
-  const std::optional<int> height = wholeNumberOf(heightText);
+  const std::optional<int> height = entryWholeNumber(heightText);
   if (!height) {
     out.refusal = refuse(heightBox, outOfRange(heightCaption, heightText));
     return out;
   }
-  const std::optional<int> elevation = wholeNumberOf(in.Elevation);
+  const std::optional<int> elevation = entryWholeNumber(in.Elevation);
   if (!elevation) {
     out.refusal = refuse("Elevation", outOfRange("Field Elevation", in.Elevation));
     return out;
@@ -88,7 +55,7 @@ HeightValues departureHeights(const HeightEntries& in) {
 
   // A gradient typed with a decimal comma ("2,5") asks for a height as one
   // typed with a point does.
-  const std::optional<double> gradient = numberOf(in.RequiredGradient, true);
+  const std::optional<double> gradient = entryNumber(in.RequiredGradient, true);
   if (!gradient) {
     out.refusal = refuse("RequiredGradient", notUsable("Required Gradient", in.RequiredGradient));
     return out;
@@ -130,7 +97,7 @@ HeightValues departureHeights(const HeightEntries& in) {
 
 WeatherValues weatherValues(const WeatherEntries& in) {
   WeatherValues out;
-  const std::optional<Single> gradient = singleOf(in.RequiredGradient, true);
+  const std::optional<Single> gradient = entrySingle(in.RequiredGradient, true);
   if (!gradient) {
     out.refusal = refuse("RequiredGradient", notUsable("Required Gradient", in.RequiredGradient));
     return out;
@@ -148,7 +115,7 @@ WeatherValues weatherValues(const WeatherEntries& in) {
                             {"WindSpeed", "Wind Speed", in.WindSpeed, out.WindSpd},
                             {"WindDirection", "Wind Direction", in.WindDirection, out.WindDir}};
   for (const WholeBox& b : whole) {
-    const std::optional<int> v = wholeNumberOf(b.text);
+    const std::optional<int> v = entryWholeNumber(b.text);
     if (!v) {
       out.refusal = refuse(b.box, outOfRange(b.caption, b.text));
       return out;
@@ -171,12 +138,12 @@ WeatherValues weatherValues(const WeatherEntries& in) {
                                                                         : environmentInchCaption();
 
   out.TempUnit = in.fahrenheit ? -1 : 0;
-  const std::optional<Single> oat = singleOf(in.OAT, false);
+  const std::optional<Single> oat = entrySingle(in.OAT, false);
   if (!oat) {
     out.refusal = refuse("OAT", notUsable("OAT", in.OAT));
     return out;
   }
-  const std::optional<Single> dewPoint = singleOf(in.DP, false);
+  const std::optional<Single> dewPoint = entrySingle(in.DP, false);
   if (!dewPoint) {
     out.refusal = refuse("DP", notUsable("Dew Point", in.DP));
     return out;
