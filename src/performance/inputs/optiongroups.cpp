@@ -6,12 +6,12 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "performance/engine/calcperf.h"
 #include "platform/vbtext.h"
 
 namespace xev {
 
 namespace {
-constexpr double kPoundsPerKilogram = 2.21;  // the system's own factor, kept on purpose
 
 GroupAssignment assignment(OptionGroup g, int chknum, std::initializer_list<const char*> captions, int defaultMember) {
   GroupAssignment a;
@@ -130,10 +130,10 @@ NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metr
   NumericRow row;
   const bool weight = name.contains(QLatin1String("Weight"));
   if (v != std::floor(v)) {
-    // The computation multiplies a metric weight box by the kilogram factor
-    // whatever it holds, so the box must hold kilograms here too.
+    // The computation multiplies a metric weight box by its kilogram factor
+    // whatever it holds, so the box must hold kilograms by that factor too.
     if (weight && metric)
-      row.text = Format(v / kPoundsPerKilogram, "#");
+      row.text = Format(v / kPoundsPerKilogramEntered, "#");
     else
       row.text = Format(v, name == QLatin1String("Baro Pressure") ? "#.00" : "#.#");
     return row;
@@ -143,7 +143,7 @@ NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metr
     row.value = v;
   }
   row.grossWeight = name == QLatin1String("Gross Weight");
-  row.text = Format(weight && metric ? v / kPoundsPerKilogram : v, "#");
+  row.text = Format(weight && metric ? v / kPoundsPerKilogramEntered : v, "#");
   return row;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include "performance/engine/calcperf.h"
 #include "performance/inputs/optiongroups.h"
 
 namespace xev {
@@ -140,6 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"FractionalWeightKilograms", "Landing Weight", 22100.5, 0, true, "10000", false, {}},
         NumericCase{"GrossWeightIsCaseSensitive", "GROSS WEIGHT", 16500, 0, false, "16500", false, {}}),
     [](const auto& info) { return std::string(info.param.test); });
+
+// In metric units a weight box offers kilograms and the computation reads it
+// back as pounds: the crew who leaves the offered value computes with the
+// weight the chart set holds, to within the kilogram the box rounds to.
+TEST(NumericRow, MetricWeightOfferedIsReadBackAsItsPounds) {
+  for (double pounds : {11000.0, 16500.0, 22100.0, 16500.5, 99999.0}) {
+    const QString box = numericRow("Gross Weight", pounds, 0, true).text;
+    const double readBack = Val(conditionText({"Gross Weight", box}, true));
+    EXPECT_NEAR(readBack, pounds, kPoundsPerKilogramEntered / 2 + 0.5) << pounds << " lb shown as " << box.toStdString();
+  }
+  EXPECT_EQ(conditionText({"Gross Weight", numericRow("Gross Weight", 22100, 0, true).text}, true), "22100");
+}
 
 // ---- clicks ---------------------------------------------------------------------
 
