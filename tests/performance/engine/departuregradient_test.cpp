@@ -48,6 +48,15 @@ TEST(DepartureGradient, ObstacleHeightOverDistance) {
   EXPECT_FALSE(obstacleGradient("500", "").has_value());
 }
 
+// A typed number beyond any number gives no gradient rather than failing
+// the change handler that asks for one.
+TEST(DepartureGradient, NumberTooLargeForAnyNumberGivesNoGradient) {
+  EXPECT_EQ(grossFromFtPerNm("1e400"), "");
+  EXPECT_FALSE(netFromGross("1e400", true).has_value());
+  EXPECT_FALSE(obstacleGradient("1e400", "10000").has_value());
+  EXPECT_FALSE(obstacleGradient("500", "1e400").has_value());
+}
+
 TEST(DepartureGradient, TextsKeepThePointUnderACommaLocale) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
