@@ -1,6 +1,7 @@
 // Speed of the chart engine: one evaluation of a demo chart with curve
-// families from parsed data, a chained chart without families, and the
-// parsing of a point file through the data-file layer.
+// families from parsed data, a chained chart without families, the parsing
+// of a point file (510 points) through the data-file layer, and the lookup
+// of a parsed chart in the cache.
 #include <benchmark/benchmark.h>
 
 #include "datafiles/datafiles.h"
@@ -69,6 +70,8 @@ void BM_ParsePointFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePointFile);
 
+// A parsed chart asked for the first time in a computation: its files are
+// looked at on disk.
 void BM_CachedChartLookup(benchmark::State& state) {
   DataFiles files = demoFiles();
   ChartCache cache;
@@ -76,6 +79,18 @@ void BM_CachedChartLookup(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(cache.chart(files, QStringLiteral("XT200"), 1));
 }
 BENCHMARK(BM_CachedChartLookup);
+
+// The same chart asked for again in the same computation, as every row and
+// search step does.
+void BM_CachedChartLookupInAComputation(benchmark::State& state) {
+  DataFiles files = demoFiles();
+  ChartCache cache;
+  const ChartCache::Computation computation(cache);
+  const QString type = QStringLiteral("XT200");
+  cache.chart(files, type, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(cache.chart(files, type, 1));
+}
+BENCHMARK(BM_CachedChartLookupInAComputation);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "platform/decimaldigits.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace xev::detail {
@@ -11,6 +14,29 @@ void stripTrailingZeros(std::string& d) {
   while (!d.empty() && d.back() == '0') d.pop_back();
 }
 
+// The place value of the lowest set bit of a finite, non-zero |value|, as
+// the power of two: 0.375 = 3 x 2^-3 gives -3.
+int lowestBitExponent(double value) {
+  int exponent = 0;
+  const double mantissa = std::frexp(std::fabs(value), &exponent);  // [0.5, 1) x 2^exponent
+  const auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));  // exact: 53 bits at most
+  return exponent - 53 + std::countr_zero(bits);
+}
+
+// Adds one unit of the last digit of a text of digits and one point
+// ("12.99" gives "13.00", "9.9" gives "10.0").
+void incrementLastDigit(std::string& text) {
+  for (std::size_t i = text.size(); i-- > 0;) {
+    if (text[i] == '.') continue;
+    if (text[i] != '9') {
+      ++text[i];
+      return;
+    }
+    text[i] = '0';
+  }
+  text.insert(text.begin(), '1');
+}
+
 }  // namespace
 
 DecimalDigits decimalDigits(double value, int significant) {
@@ -19,7 +45,7 @@ DecimalDigits decimalDigits(double value, int significant) {
   out.negative = value < 0;
   // Scientific text "d.ddddde+XX" rounded (to nearest, ties to even on the
   // exact binary value) to the significant digits the runtime keeps.
-  char buf[kExactDigits + 16];
+  char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value < 0 ? -value : value,
                            std::chars_format::scientific, significant - 1);
   const std::string text(buf, res.ptr);
@@ -31,27 +57,43 @@ DecimalDigits decimalDigits(double value, int significant) {
   return out;
 }
 
-void DecimalDigits::roundTo(int fractionDigits) {
-  const long keep = long(pointPos) + fractionDigits;
-  if (keep >= long(digits.size())) return;
-  if (keep < 0) {  // far below half of the last place kept
-    digits.clear();
-    return;
+DecimalDigits roundedDigits(double value, int fractionDigits) {
+  DecimalDigits out;
+  if (value == 0) return out;
+  out.negative = value < 0;
+  // A binary value is a finite decimal, so the only tie at the last place
+  // kept is an exact half: the value's lowest bit is worth half a unit of
+  // that place (2^-(places + 1) times an odd number, 5^places being odd).
+  // Every other value has one nearest text, which the fixed conversion
+  // gives; a half is written with one place more, exactly, and rounded up
+  // in size here.
+  const bool exactHalf = lowestBitExponent(value) == -(fractionDigits + 1);
+  const int places = exactHalf ? fractionDigits + 1 : fractionDigits;
+  // A double's whole part has at most 309 digits.
+  std::string text(std::size_t(places) + 320, '\0');
+  const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                 std::chars_format::fixed, places);
+  text.resize(std::size_t(res.ptr - text.data()));
+  if (exactHalf) {
+    text.pop_back();  // the final 5
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    incrementLastDigit(text);
   }
-  const bool up = digits[std::size_t(keep)] >= '5';
-  digits.resize(std::size_t(keep));
-  if (up) {
-    long i = keep - 1;
-    while (i >= 0 && digits[std::size_t(i)] == '9') digits[std::size_t(i--)] = '0';
-    if (i >= 0) {
-      ++digits[std::size_t(i)];
-    } else {  // 9.99 -> 10.0: one more whole digit
-      digits.insert(digits.begin(), '1');
-      ++pointPos;
-    }
+  // "ddd.fff" into digits without leading or trailing zeros and the point's place.
+  const std::size_t point = text.find('.');
+  const int wholeLength = int(point == std::string::npos ? text.size() : point);
+  std::size_t first = 0;
+  int leadingZeros = 0;
+  for (; first < text.size(); ++first) {
+    if (text[first] == '.') continue;
+    if (text[first] != '0') break;
+    ++leadingZeros;
   }
-  stripTrailingZeros(digits);
-  if (digits.empty()) pointPos = 0;
+  for (std::size_t i = first; i < text.size(); ++i)
+    if (text[i] != '.') out.digits += text[i];
+  stripTrailingZeros(out.digits);
+  out.pointPos = out.digits.empty() ? 0 : wholeLength - leadingZeros;
+  return out;
 }
 
 std::string DecimalDigits::wholeDigits() const {

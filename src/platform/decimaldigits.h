@@ -9,9 +9,6 @@ namespace xev::detail {
 
 constexpr int kDoubleDigits = 15;  // significant digits of a Double's text
 constexpr int kSingleDigits = 7;   // significant digits of a Single's text
-// Every digit of the binary value: display patterns round the value as
-// stored, so a Single is formatted at its exact binary value.
-constexpr int kExactDigits = 770;  // a double's exact expansion never needs more
 
 // value = 0.d1 d2 d3 ... x 10^pointPos, with no leading or trailing zero
 // digit; zero has no digits.
@@ -21,15 +18,20 @@ struct DecimalDigits {
   int pointPos = 0;
 
   bool isZero() const { return digits.empty(); }
-  // Rounds to `fractionDigits` places after the point, a half away from zero.
-  void roundTo(int fractionDigits);
   // The whole part's digits ("" when it is zero) and `count` fraction digits.
   std::string wholeDigits() const;
   std::string fractionDigits(int count) const;
 };
 
-// `value` must be finite. `significant` is kDoubleDigits, kSingleDigits or
-// kExactDigits.
+// `value` must be finite. `significant` is kDoubleDigits or kSingleDigits:
+// the digits rounded to nearest, ties to even.
 DecimalDigits decimalDigits(double value, int significant);
+
+// The digits of `value` rounded to `fractionDigits` (>= 0) places after the
+// point, a half away from zero, on the exact binary value: display patterns
+// round the value as stored, so a Single is formatted at its exact binary
+// value. `negative` keeps the sign of a value that rounds to zero. `value`
+// must be finite.
+DecimalDigits roundedDigits(double value, int fractionDigits);
 
 }  // namespace xev::detail

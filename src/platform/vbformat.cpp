@@ -1,6 +1,7 @@
 // The display patterns: a pattern is read into placeholders and fixed text,
-// the value is rounded (a half away from zero) on the decimal digits the
-// runtime reads it to, and the digits are poured into the placeholders.
+// the value is rounded (a half away from zero) on its exact binary value to
+// the places the pattern shows, and the digits are poured into the
+// placeholders.
 #include <cmath>
 #include <vector>
 
@@ -139,16 +140,18 @@ QString render(const Section& s, const DecimalDigits& d, bool writeSign) {
   return out;
 }
 
-QString formatDigits(DecimalDigits d, QStringView pattern) {
+QString formatNumber(double value, QStringView pattern) {
   const std::vector<QString> sections = splitSections(pattern);
   // Two or three sections: positive;negative[;zero]; an empty one means the
   // first. A negative section writes its own sign, if any.
   std::size_t chosen = 0;
-  if (d.isZero() && sections.size() >= 3 && !sections[2].isEmpty()) chosen = 2;
-  else if (d.negative && sections.size() >= 2 && !sections[1].isEmpty()) chosen = 1;
+  if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) chosen = 2;
+  else if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) chosen = 1;
   const Section s = parseSection(sections[chosen]);
-  if (s.percent && !d.isZero()) d.pointPos += 2;
-  d.roundTo(s.fractionCount);
+  // A percentage shows the value x 100: two more places are rounded.
+  const int shift = s.percent ? 2 : 0;
+  DecimalDigits d = detail::roundedDigits(value, s.fractionCount + shift);
+  if (!d.isZero()) d.pointPos += shift;
   return render(s, d, d.negative && chosen == 0);
 }
 
@@ -161,13 +164,13 @@ void requireFinite(double value) {
 QString Format(double value, QStringView pattern) {
   if (pattern.isEmpty()) return CStr(value);
   requireFinite(value);
-  return formatDigits(detail::decimalDigits(value, detail::kExactDigits), pattern);
+  return formatNumber(value, pattern);
 }
 
 QString Format(Single value, QStringView pattern) {
   if (pattern.isEmpty()) return CStr(value);
   requireFinite(value);
-  return formatDigits(detail::decimalDigits(double(value), detail::kExactDigits), pattern);
+  return formatNumber(double(value), pattern);
 }
 
 QString Format(int value, QStringView pattern) { return Format(double(value), pattern); }

@@ -193,7 +193,10 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
   resetForComputation(perf, lines);
   readEntries(perf, entries, metric, out);
 
-  const ChartDirectory dir = readChartDirectory(files, chartDirectoryFileNameFor(in.aircraft));
+  const ChartCache::Computation computation(perf.charts);
+  const std::shared_ptr<const ChartDirectory> directory =
+      perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
+  const ChartDirectory& dir = *directory;
   ComputationMemory memory;
   RowRun run{perf, files, in, entries, dir, memory};
   const bool pathUsable = !perf.path.pathDataMissing && !perf.path.pathInvalid;

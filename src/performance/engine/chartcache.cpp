@@ -1,19 +1,22 @@
-// Cache of parsed charts, refreshed when a file changes.
+// Cache of parsed chart files, refreshed when a file changes.
 #include "performance/engine/chartcache.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
 
-#include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "performance/engine/chartconstants.h"
+#include "performance/engine/chartdirectory.h"
+#include "performance/engine/takeoffpath.h"
 
 namespace xev {
 
-// One stat call: the cache is asked on every row and search of a computation.
-ChartCache::FileStamp ChartCache::stampOf(const QString& path) {
-  FileStamp s;
+namespace {
+
+// One stat call per file and computation.
+ChartCache::FileStamp stampOf(const QString& path) {
+  ChartCache::FileStamp s;
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
   s.exists = true;
@@ -22,8 +25,54 @@ ChartCache::FileStamp ChartCache::stampOf(const QString& path) {
   return s;
 }
 
+bool sameFolders(const Folders& a, const Folders& b) {
+  return a.ACFolder == b.ACFolder && a.DataFolder == b.DataFolder && a.programFolder == b.programFolder &&
+         a.BaseFolder == b.BaseFolder;
+}
+
+}  // namespace
+
+ChartCache::Computation::Computation(ChartCache& cache) : cache_(cache) {
+  if (cache_.computationDepth_++ == 0) cache_.forget();
+}
+
+ChartCache::Computation::~Computation() {
+  if (--cache_.computationDepth_ == 0) cache_.forget();
+}
+
+void ChartCache::forget() {
+  memoFiles_ = nullptr;
+  chartMemo_.clear();
+  directoryMemo_.clear();
+  rangeMemo_.clear();
+}
+
+bool ChartCache::remembering(const DataFiles& files) {
+  if (computationDepth_ == 0) return false;
+  // A folder that changed (an aircraft folder found missing falls back to
+  // the program folder) names other files: they are looked at afresh.
+  if (memoFiles_ != &files || !sameFolders(memoFolders_, files.folders)) {
+    forget();
+    memoFiles_ = &files;
+    memoFolders_ = files.folders;
+  }
+  return true;
+}
+
+void ChartCache::clear() {
+  charts_.clear();
+  directories_.clear();
+  ranges_.clear();
+  forget();
+}
+
 std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const QString& acType,
                                                          int chartNum) {
+  const bool remember = remembering(files);
+  if (remember) {
+    const auto seen = chartMemo_.constFind(chartNum);
+    if (seen != chartMemo_.cend() && seen->acType == acType) return seen->chart;
+  }
   if (!isSafeFileNamePart(acType) || chartNum < 0)
     return std::make_shared<const DigitisedChart>();
   const QString pointName = chartPointFileName(acType, chartNum);
@@ -33,16 +82,53 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
   const FileStamp pointStamp = stampOf(pointPath);
   const FileStamp labelStamp = stampOf(labelPath);
 
-  auto it = entries_.find(pointPath);
-  if (it != entries_.end() && it->points == pointStamp && it->labels == labelStamp)
-    return it->chart;
+  std::shared_ptr<const DigitisedChart> chart;
+  const auto it = charts_.constFind(pointPath);
+  if (it != charts_.cend() && it->stamp == pointStamp && it->labelStamp == labelStamp) {
+    chart = it->value;
+  } else {
+    auto parsed = std::make_shared<const DigitisedChart>(readDigitisedChart(files, acType, chartNum));
+    // Only a file that was there and was read at the path checked is kept; a
+    // missing one is looked for again on the next use.
+    if (!pointStamp.exists || parsed->points.path != pointPath) return parsed;
+    charts_.insert(pointPath, Entry<DigitisedChart>{pointStamp, labelStamp, parsed});
+    chart = std::move(parsed);
+  }
+  if (remember) chartMemo_.insert(chartNum, ChartMemo{acType, chart});
+  return chart;
+}
 
-  auto parsed = std::make_shared<const DigitisedChart>(readDigitisedChart(files, acType, chartNum));
-  // Only a file that was there and was read at the path checked is kept; a
-  // missing one is looked for again on the next use.
-  if (pointStamp.exists && parsed->points.path == pointPath)
-    entries_.insert(pointPath, Entry{pointStamp, labelStamp, parsed});
-  return parsed;
+template <typename T, typename Read>
+std::shared_ptr<const T> ChartCache::file(DataFiles& files, const QString& fileName, int channel,
+                                          QHash<QString, Entry<T>>& entries,
+                                          QHash<QString, std::shared_ptr<const T>>& memo, Read read) {
+  const bool remember = remembering(files);
+  if (remember) {
+    const auto seen = memo.constFind(fileName);
+    if (seen != memo.cend()) return *seen;
+  }
+  const QString path = joinPath(files.folderFor(fileName, channel), fileName);
+  const FileStamp stamp = stampOf(path);
+  std::shared_ptr<const T> value;
+  const auto it = entries.constFind(path);
+  if (it != entries.cend() && it->stamp == stamp) {
+    value = it->value;
+  } else {
+    auto parsed = std::make_shared<const T>(read(files, fileName));
+    if (!stamp.exists || parsed->path != path) return parsed;
+    entries.insert(path, Entry<T>{stamp, {}, parsed});
+    value = std::move(parsed);
+  }
+  if (remember) memo.insert(fileName, value);
+  return value;
+}
+
+std::shared_ptr<const ChartDirectory> ChartCache::directory(DataFiles& files, const QString& fileName) {
+  return file(files, fileName, kChartDirectoryChannel, directories_, directoryMemo_, readChartDirectory);
+}
+
+std::shared_ptr<const ObstacleRange> ChartCache::obstacleRange(DataFiles& files, const QString& fileName) {
+  return file(files, fileName, kObstacleRangeChannel, ranges_, rangeMemo_, readObstacleRange);
 }
 
 }  // namespace xev

@@ -1,38 +1,90 @@
-// Parsed charts kept between evaluations, keyed by the point file's path and
-// re-read whenever the point file or its label file changes on disk (time of
-// last change, size, presence). The maximum-weight searches evaluate the same
-// chart many times; parsing it once keeps a full computation fast.
+// Parsed chart files kept between evaluations, keyed by their paths: the
+// point files (with their label files), the chart directory and the
+// obstacle-range file. A file is read again whenever it changed on disk
+// (time of last change, size, presence). The maximum-weight searches and the
+// level-off scan evaluate the same charts hundreds of times in one
+// computation: within a computation each file is looked at on disk once, at
+// its first use, and the next computation looks again.
 #pragma once
 #include <QHash>
 #include <QString>
 #include <memory>
 
+#include "datafiles/datafiles.h"
 #include "performance/engine/chartpoints.h"
 
 namespace xev {
 
+struct ChartDirectory;
+struct ObstacleRange;
+
 class ChartCache {
  public:
+  // One computation: while an object of this class lives, a file already
+  // looked at is taken as it was then. Computations may nest (the takeoff
+  // path inside the row building); the outermost one decides.
+  class Computation {
+   public:
+    explicit Computation(ChartCache& cache);
+    ~Computation();
+    Computation(const Computation&) = delete;
+    Computation& operator=(const Computation&) = delete;
+
+   private:
+    ChartCache& cache_;
+  };
+
   // The chart of that type and number, read through the data-file layer on a
   // first use or after a change of its files.
   std::shared_ptr<const DigitisedChart> chart(DataFiles& files, const QString& acType, int chartNum);
-  void clear() { entries_.clear(); }
-  int size() const { return static_cast<int>(entries_.size()); }
+  // The chart directory and the obstacle-range file of that name, likewise
+  // (a missing file gives a directory or range that was not found).
+  std::shared_ptr<const ChartDirectory> directory(DataFiles& files, const QString& fileName);
+  std::shared_ptr<const ObstacleRange> obstacleRange(DataFiles& files, const QString& fileName);
 
- private:
+  void clear();
+  int size() const { return static_cast<int>(charts_.size()); }  // parsed charts
+
   struct FileStamp {
     bool exists = false;
     long long modifiedNs = 0;  // time of last change, nanoseconds
     long long size = 0;        // bytes
     bool operator==(const FileStamp&) const = default;
   };
+
+ private:
+  template <typename T>
   struct Entry {
-    FileStamp points;
-    FileStamp labels;
+    FileStamp stamp;
+    FileStamp labelStamp;  // charts only: the label file beside the point file
+    std::shared_ptr<const T> value;
+  };
+  // What this computation already looked at: a chart by its number (and
+  // type), a file by its name.
+  struct ChartMemo {
+    QString acType;
     std::shared_ptr<const DigitisedChart> chart;
   };
-  static FileStamp stampOf(const QString& path);
-  QHash<QString, Entry> entries_;
+
+  // True inside a computation; the memory of looked-at files starts afresh
+  // when the files are read from other folders.
+  bool remembering(const DataFiles& files);
+  void forget();
+  template <typename T, typename Read>
+  std::shared_ptr<const T> file(DataFiles& files, const QString& fileName, int channel,
+                                QHash<QString, Entry<T>>& entries, QHash<QString, std::shared_ptr<const T>>& memo,
+                                Read read);
+
+  QHash<QString, Entry<DigitisedChart>> charts_;
+  QHash<QString, Entry<ChartDirectory>> directories_;
+  QHash<QString, Entry<ObstacleRange>> ranges_;
+
+  int computationDepth_ = 0;
+  const DataFiles* memoFiles_ = nullptr;
+  Folders memoFolders_;
+  QHash<int, ChartMemo> chartMemo_;
+  QHash<QString, std::shared_ptr<const ChartDirectory>> directoryMemo_;
+  QHash<QString, std::shared_ptr<const ObstacleRange>> rangeMemo_;
 };
 
 }  // namespace xev

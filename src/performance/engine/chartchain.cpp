@@ -1,12 +1,16 @@
 // The step chain and the combination of the family curves.
 #include "performance/engine/chartchain.h"
 
+#include <atomic>
+
 #include "performance/engine/stepreader.h"
 #include "platform/vberror.h"
 
 namespace xev {
 
 namespace {
+
+std::atomic<std::uint64_t> evaluations{0};
 
 // The chain's step count as a whole number; 0 for a count the chain cannot
 // run (none, negative, or more steps than a record has axes for).
@@ -119,7 +123,10 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
   return out;
 }
 
+std::uint64_t chartEvaluationCount() { return evaluations.load(std::memory_order_relaxed); }
+
 ChainResult evaluateChartChain(const ChartRequest& request, const DigitisedChart& chart) {
+  evaluations.fetch_add(1, std::memory_order_relaxed);
   if (!chart.usable()) return {};
   ChainResult out;
   // A family target that is no number the runtime can hold gives no result.

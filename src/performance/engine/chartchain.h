@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 
 #include "performance/engine/chartpoints.h"
 #include "performance/engine/chartrequest.h"
@@ -30,6 +31,10 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& points,
 // DiffISAcalc then CalcCharts; no result for a chart that is missing, damaged
 // or out of page order.
 ChainResult evaluateChartChain(const ChartRequest& request, const DigitisedChart& chart);
+// Chart evaluations run so far in this process: the searches evaluate one
+// chart many times, and the cost of a computation is read against this count.
+std::uint64_t chartEvaluationCount();
+
 inline Single evaluateChart(const ChartRequest& request, const DigitisedChart& chart) {
   return evaluateChartChain(request, chart).value;
 }

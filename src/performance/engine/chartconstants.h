@@ -33,5 +33,6 @@ inline QString noAxisName() { return QStringLiteral("<none>"); }
 // Channels of the chart files (the data-file layer's kinds).
 inline constexpr int kChartDirectoryChannel = 5;
 inline constexpr int kChartPointsChannel = 7;
+inline constexpr int kObstacleRangeChannel = 8;
 
 }  // namespace xev

@@ -2,12 +2,12 @@
 #include "performance/engine/takeoffpath.h"
 
 #include "datafiles/datafiles.h"
+#include "performance/engine/chartconstants.h"
 #include "performance/engine/recordfile.h"
 
 namespace xev {
 
 namespace {
-constexpr int kObstacleRangeChannel = 8;
 
 ObstacleRangeRecord readRangeRecord(Channel& ch) {
   ObstacleRangeRecord r;
@@ -40,6 +40,7 @@ ObstacleRange readObstacleRange(DataFiles& files, const QString& fileName) {
       readRecordFile(files, fileName, kObstacleRangeChannel, range.records, readRangeRecord);
   range.found = read.opened;
   range.damaged = read.damaged;
+  range.path = read.path;
   return range;
 }
 

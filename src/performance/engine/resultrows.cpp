@@ -227,6 +227,7 @@ void addRecordSlots(PerfState& perf, const ChartDirRecord& rec, const PerfInputs
 }
 
 FInputResult fInput(PerfState& perf, DataFiles& files, const PerfInputs& in) {
+  const ChartCache::Computation computation(perf.charts);
   FInputResult out;
   emptySlots(perf);
   if (!collectRows(perf, files, in, out)) {
@@ -234,7 +235,7 @@ FInputResult fInput(PerfState& perf, DataFiles& files, const PerfInputs& in) {
     out.refusedMessage = tooManyRowsMessage();
   }
   if (perf.rows.RowCount > 0) {
-    const ChartDirectory dir = readChartDirectory(files, chartDirectoryFileNameFor(in.aircraft));
+    const ChartDirectory& dir = *perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
     out.directoryMissing = !dir.found;
     const ChartConfiguration config = chartConfigurationFor(perf, in.aircraft);
     for (int r = 1; r <= perf.rows.RowCount; ++r) {

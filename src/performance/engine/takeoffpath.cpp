@@ -50,12 +50,12 @@ namespace pathsteps {
 
 ObstacleCharts::ObstacleCharts(PerfState& perf, DataFiles& files, const PerfInputs& in)
     : perf_(perf), files_(files), in_(in),
-      dir_(readChartDirectory(files, chartDirectoryFileNameFor(in.aircraft))),
+      dir_(perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft))),
       config_(chartConfigurationFor(perf, in.aircraft)),
       headwind_(Headwindcomp(perf.env.RwyNumber, perf.env.WindDir, perf.env.WindSpd).headwind) {}
 
 Single ObstacleCharts::at(const QString& name, double dist, double hgt) {
-  const ChartDirRecord* rec = OpenDistant(dir_, name, config_);
+  const ChartDirRecord* rec = OpenDistant(*dir_, name, config_);
   if (!rec) {
     missing_ = true;
     return kNoResult;
@@ -134,7 +134,9 @@ TakeoffPathOutcome takeoffPathSteps(PerfState& perf, DataFiles& files, const Per
 
   // The range record of the flap setting.
   path.PathRefHgt = kPathRefHgtFt;
-  const ObstacleRange range = readObstacleRange(files, obstacleRangeFileName(in.aircraft));
+  const std::shared_ptr<const ObstacleRange> rangeFile =
+      perf.charts.obstacleRange(files, obstacleRangeFileName(in.aircraft));
+  const ObstacleRange& range = *rangeFile;
   if (!range.found)
     return run.missingData(TakeoffPathEnd::RangeFileMissing,
                            QStringLiteral("The obstacle range file of this aircraft is missing."));
@@ -177,6 +179,7 @@ TakeoffPathOutcome takeoffPathSteps(PerfState& perf, DataFiles& files, const Per
 }  // namespace
 
 TakeoffPathOutcome TakeoffPath(PerfState& perf, DataFiles& files, const PerfInputs& in) {
+  const ChartCache::Computation computation(perf.charts);
   try {
     return takeoffPathSteps(perf, files, in);
   } catch (const VbError&) {

@@ -44,6 +44,7 @@ struct ObstacleRange {
   bool found = false;    // the file could be opened
   bool damaged = false;  // it ended inside a record or held an unreadable number
   std::vector<ObstacleRangeRecord> records;  // file order
+  QString path;                              // where it was read from
   // The first record whose key equals `key` numerically.
   const ObstacleRangeRecord* lookup(double key) const;
 };

@@ -4,6 +4,7 @@
 // in feet, gradients in percent.
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "performance/engine/chartdirectory.h"
 #include "performance/engine/takeoffpath.h"
@@ -26,7 +27,7 @@ inline double rangeKey(double flap, double offset) { return Val(Format(flap + of
 class ObstacleCharts {
  public:
   ObstacleCharts(PerfState& perf, DataFiles& files, const PerfInputs& in);
-  bool has(const QString& name) const { return OpenDistant(dir_, name, config_) != nullptr; }
+  bool has(const QString& name) const { return OpenDistant(*dir_, name, config_) != nullptr; }
   bool missing() const { return missing_; }
   // The chart's gradient at a distance and a height (ft); kNoResult when it
   // gives none, or when the chart or its point file is missing (noted).
@@ -36,7 +37,7 @@ class ObstacleCharts {
   PerfState& perf_;
   DataFiles& files_;
   const PerfInputs& in_;
-  ChartDirectory dir_;
+  std::shared_ptr<const ChartDirectory> dir_;
   ChartConfiguration config_;
   int headwind_ = 0;
   bool missing_ = false;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "demotakeoff.h"
@@ -533,6 +534,37 @@ TEST(BadCharts, MissingPointFileAndMissingDirectory) {
     c.compute();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(c.lines[std::size_t(i)].value, "Missing Data ") << i;
   }
+}
+
+// A computation looks at each chart file once; a chart replaced between two
+// computations (new charts loaded while the program runs) is read by the
+// next one, and so is the old chart put back.
+TEST(ChangedCharts, AChartReplacedBetweenComputationsIsReadAgain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  copyDemoCharts(dir.path());
+  const QString vrChart = dir.path() + "/XJ100_05.qtz", v2Chart = dir.path() + "/XJ100_06.qtz";
+  DemoComputation c(0, dir.path());
+  c.pick({"V1", "Vr", "V2"});
+  auto computeVrAndV2 = [&c] {
+    c.buildInputs();
+    c.compute();
+    EXPECT_EQ(c.lines[1].name, "Vr");
+    EXPECT_EQ(c.lines[2].name, "V2");
+    return std::make_pair(c.lines[1].value, c.lines[2].value);
+  };
+  const auto [vr, v2] = computeVrAndV2();
+  ASSERT_GT(Val(v2), Val(vr));
+
+  QThread::msleep(20);  // a file time of its own
+  ASSERT_TRUE(QFile::rename(vrChart, vrChart + ".old"));
+  ASSERT_TRUE(QFile::copy(v2Chart, vrChart));
+  EXPECT_EQ(computeVrAndV2(), std::make_pair(v2, v2));  // Vr read off the V2 chart
+
+  QThread::msleep(20);
+  ASSERT_TRUE(QFile::remove(vrChart));
+  ASSERT_TRUE(QFile::rename(vrChart + ".old", vrChart));
+  EXPECT_EQ(computeVrAndV2(), std::make_pair(vr, v2));
 }
 
 }  // namespace

@@ -122,4 +122,52 @@ TEST(ChartCache, KeepsAParsedChartUntilItsFileChanges) {
   EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 1)->usable());
 }
 
+// Within one computation a chart is looked at on disk once; the next
+// computation sees what changed in between.
+TEST(ChartCache, LooksAtAFileOncePerComputation) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  DataFiles files;
+  enginetest::useFolder(files, dir.path());
+  const QString path = dir.filePath(QStringLiteral("TMP_01.qtz"));
+  writeChart(path, 100);
+  ChartCache cache;
+  {
+    const ChartCache::Computation computation(cache);
+    const auto first = cache.chart(files, QStringLiteral("TMP"), 1);
+    ASSERT_TRUE(first->usable());
+    QThread::msleep(20);
+    writeChart(path, 2000);
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1).get(), first.get());
+    {
+      const ChartCache::Computation inner(cache);  // the takeoff path inside the row building
+      EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1).get(), first.get());
+    }
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 100.0f);
+  }
+  {
+    const ChartCache::Computation next(cache);
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 2000.0f);
+    QFile::remove(path);
+  }
+  const ChartCache::Computation last(cache);
+  EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 1)->usable());
+}
+
+// Files read from another folder in the same computation (an aircraft
+// folder found missing falls back to the program folder) are other files.
+TEST(ChartCache, AnotherFolderIsLookedAtAfresh) {
+  QTemporaryDir one, two;
+  ASSERT_TRUE(one.isValid() && two.isValid());
+  writeChart(one.filePath(QStringLiteral("TMP_01.qtz")), 100);
+  writeChart(two.filePath(QStringLiteral("TMP_01.qtz")), 2000);
+  DataFiles files;
+  enginetest::useFolder(files, one.path());
+  ChartCache cache;
+  const ChartCache::Computation computation(cache);
+  EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 100.0f);
+  files.folders.ACFolder = two.path();
+  EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 2000.0f);
+}
+
 }  // namespace
