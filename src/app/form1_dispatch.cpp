@@ -14,6 +14,7 @@
 #include "comms/linkssetuppage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"
+#include "comms/printing/toldcardwindow.h"
 #include "comms/resultmailer.h"
 #include "comms/webbrowserpane.h"
 #include "deicing/holdoverinputpage.h"
@@ -122,7 +123,9 @@ void printKey(Form1& f) {
     step([&] { f.fratPage->PrintRiskReport(); });
     return;
   }
-  // Otherwise the takeoff/landing card (PrintTOLDCard, printed cards), then its mail.
+  // Otherwise the takeoff/landing card, then its mail, whether the card
+  // printed or not.
+  step([&] { PrintTOLDCard(f); });
   step([&] { MakeMessage(f, kPerformanceDocument); });
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QPrinter;
 
 namespace xev {
 
@@ -38,5 +41,13 @@ QString programPrinterName();
 // Makes the first installed printer named `deviceName` (exact comparison)
 // the program's printer; false, and the choice unchanged, when none is.
 bool selectProgramPrinter(const QString& deviceName);
+
+// A printer set up for one job on the program's printer; null, with the
+// reason in `why`, when there is no printer to print to. While a PDF folder
+// is set (tests, and machines without a printer) each job becomes the next
+// file "job-1.pdf", "job-2.pdf", ... of that folder, on Letter paper whose
+// whole sheet is printable.
+std::unique_ptr<QPrinter> openProgramPrinter(QString* why);
+void setPrintToPdfFolder(const QString& folder);  // "" prints to the printer again
 
 }  // namespace xev

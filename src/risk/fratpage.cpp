@@ -400,6 +400,4 @@ void FRATPage::mergeCentralAnswers() { reloadCentralAnswers(f_); }
 
 void FRATPage::ExportRisk() { xev::ExportRisk(f_); }
 
-void FRATPage::PrintRiskReport() {}
-
 }  // namespace xev

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <array>
 
+#include "comms/printing/riskreport.h"
 #include "platform/flexgrid.h"
 #include "risk/risklines.h"
 
@@ -102,9 +103,11 @@ class FRATPage {
   bool wantsCentralAnswers() const;
   // Writes the central risk table to the day's export file.
   void ExportRisk();
-  // Prints the risk assessment of the leg; nothing until the printed risk
-  // report is built.
+  // Prints the risk assessment of the leg; then, when the route weather pane
+  // shows a page that loaded, offers its text as a second job.
   void PrintRiskReport();
+  PrintedRiskReport riskReport();       // the leg's report as the page stands, stamped now
+  QString loadedWeatherText();   // the route weather text; empty unless a page loaded
 
   // The route weather pane, made when the page first shows weather; null
   // before that.

@@ -1,0 +1,56 @@
+// The takeoff/landing card: aircraft, airport, runway and every result row
+// in the left column, the conditions the results were computed for in the
+// right one, both from the top of the sheet, and a folding instruction at
+// its foot so that the sheet folds into a quarter-page card.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "platform/vbtext.h"
+
+namespace xev {
+
+class PrinterSurface;
+
+struct ToldCard {
+  // Left column.
+  QString aircraftName;
+  QString airport;
+  QString runwayId;      // the picked runway
+  QString runwayNumber;  // the runway number typed on the weather page
+  std::vector<std::array<QString, 3>> results;  // label, value, unit; empty rows kept
+  // Right column.
+  QString aircraftType;
+  QDate today;
+  QString runwayCondition;
+  bool hasGrossWeightSlot = false;  // the charts take the gross weight as an input
+  QString grossWeightEntry;         // that input's text
+  Single landingWgt = 0;            // lb, printed when there is no such input
+  QString flap;
+  Single pressAlt = 0;  // ft
+  int fieldElev = 0;    // ft
+  int headwind = 0;     // kt
+  Single oatC = 0;
+  bool celsius = true;  // the temperature unit chosen on the weather page
+  QString runwayLength;
+  QString runwaySlope;
+  QString iceCaption;      // the icing key, "Ice Off" ...
+  QString antiIceCaption;  // the chosen anti-ice option
+};
+
+inline const QString kFoldInstruction =
+    QStringLiteral("Fold bottom half behind top half, then fold right side behind left.");
+
+// The runway line: the picked runway, else the typed runway number, else "NA".
+QString cardRunwayText(const QString& runwayId, const QString& runwayNumber);
+// The anti-ice line: "Off" when the icing key ends in "off" (any case), else
+// the anti-ice option's caption, else "On".
+QString cardAntiIceText(const QString& iceCaption, const QString& antiIceCaption);
+
+// Prints the card as one job and ends it; the surface's font is as it was
+// afterwards. False when the printer did not take the job.
+bool printToldCard(PrinterSurface& p, const ToldCard& card);
+
+}  // namespace xev
