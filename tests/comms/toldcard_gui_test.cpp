@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/navprofile.h"
+#include "app/perfresultspage.h"
 #include "app/programprinter.h"
 #include "app/shellfixture.h"
 #include "platform/clock.h"
@@ -28,6 +29,13 @@ class PrintKeyCard : public testing::ShellFixture {
   void TearDown() override {
     setPrintToPdfFolder({});
     ShellFixture::TearDown();
+  }
+  // The results page as the computation leaves it, Print lit: after the
+  // boxes are filled, since their change handlers light keys of their own.
+  void toResultsPage() {
+    form->Framesoff();
+    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->SetNavButton("A1B1B2B3B6");
   }
   void setBox(const char* name, const QString& text, int index = -1) {
     auto* box = qobject_cast<QLineEdit*>(form->controls.widget(name, index));
@@ -61,9 +69,11 @@ TEST_F(PrintKeyCard, TheCardShowsThePagesAndTheResults) {
   form->st.perf.env.WindDir = 270;
   form->st.perf.env.WindSpd = 12;
   form->st.perf.params.GrossWeightSlot = -1;
+  form->st.perf.LandingWgt = 16500;  // as the last computation left it
   form->st.perf.config.FlapList[1] = "15";
   form->st.perf.config.FlapIndex = 1;
 
+  toResultsPage();
   form->NavButton_Click(kNavKeyPrint);
 
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join('|').toStdString();
@@ -71,8 +81,8 @@ TEST_F(PrintKeyCard, TheCardShowsThePagesAndTheResults) {
   ASSERT_TRUE(doc.read);
   EXPECT_EQ(doc.lineWith("N123XV"), "N123XV KXVA XV60 " + ShortDateText(clock().localNow().date()));
   EXPECT_TRUE(doc.lineWith("Runway").startsWith("Runway 27 Conditions")) << doc.lineWith("Runway").toStdString();
-  // No gross-weight input: the landing weight, none entered yet.
-  EXPECT_EQ(doc.lineWith("V1"), "V1 112 Kts Gross Weight 0");
+  // No gross-weight input among the charts' inputs: the landing weight.
+  EXPECT_EQ(doc.lineWith("V1"), "V1 112 Kts Gross Weight 16500");
   EXPECT_EQ(doc.lineWith("Flaps"), "Flaps 15");
   EXPECT_EQ(doc.lineWith("PA"), "PA 0 Ft");
   EXPECT_EQ(doc.lineWith("Elevation"), "Field Elevation Ft");
@@ -84,6 +94,7 @@ TEST_F(PrintKeyCard, TheCardShowsThePagesAndTheResults) {
 
 TEST_F(PrintKeyCard, ACardThatCannotPrintIsReported) {
   setPrintToPdfFolder(dir.filePath("no/such/folder"));
+  toResultsPage();
   form->NavButton_Click(kNavKeyPrint);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The takeoff/landing card was not printed: the printer did not start the job.");

@@ -45,6 +45,7 @@ TEST_F(FratPrint, HeaderAnswersAndHeadingsAsTheCrewGaveThem) {
       {"7", "G", "Airport"},
       {"8", "R1", "Destination IFR", "4", "0", "R"},
       {"9", "C1", "Computed margin", "0", "0", "", "", "5:4"},
+      {"10", "Q", "Fuel stop", "1", "0"},
   });
   writeApprovals();
   buildLeg("T12", "3", "KDEN", "KASE", "KGJT");
@@ -68,7 +69,9 @@ TEST_F(FratPrint, HeaderAnswersAndHeadingsAsTheCrewGaveThem) {
   EXPECT_EQ(doc.lineWith("Duty"), "Duty hours 11.5");
   EXPECT_EQ(doc.lineWith("Remarks"), "Remarks");
   EXPECT_EQ(doc.lineWith("Destination"), "Destination IFR Yes");
-  EXPECT_EQ(doc.lineWith("Computed"), "Computed margin");
+  // A computed line's row stays blank in the grid: its line is printed empty.
+  EXPECT_FALSE(doc.word("Computed"));
+  EXPECT_EQ(doc.lineWith("Fuel"), "Fuel stop No");
   // Answers start at three fifths of the page.
   EXPECT_NEAR(doc.word("Yes")->x, 3 * 12240 / 5.0, 40);
 
@@ -84,6 +87,7 @@ TEST_F(FratPrint, HeaderAnswersAndHeadingsAsTheCrewGaveThem) {
   const double gap = doc.word("Night")->y - doc.word("Captain")->y;
   EXPECT_GT(doc.word("Airport")->y - doc.word("Remarks")->y, 1.8 * gap);
   EXPECT_NEAR(doc.word("Destination")->y - doc.word("Airport")->y, gap, gap * 0.25);
+  EXPECT_NEAR(doc.word("Fuel")->y - doc.word("Destination")->y, 2 * gap, gap * 0.25);
 }
 
 TEST_F(FratPrint, HeadingsPrintBold) {

@@ -1,8 +1,13 @@
 // Reading back what was printed to PDF: the words with their boxes (in
 // twips from the top left of their page) from `pdftotext -bbox`, and the
-// plain text of each page.
+// plain text of each page. With XEV_SCREENSHOT_DIR set, every PDF read is
+// also kept there under the name of the test that printed it.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -44,15 +49,29 @@ struct PdfDocument {
   }
 };
 
+// Keeps a copy of the PDF at `path` for a look at it, when asked.
+inline void keepPdf(const QString& path) {
+  const QString folder = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (folder.isEmpty() || !test) return;
+  QDir().mkpath(folder);
+  QString name = QString("%1.%2-%3").arg(test->test_suite_name(), test->name(), QFileInfo(path).fileName());
+  name.replace('/', '_');
+  const QString kept = QDir(folder).filePath(name);
+  QFile::remove(kept);
+  QFile::copy(path, kept);
+}
+
 inline PdfDocument readPdf(const QString& path) {
   PdfDocument doc;
   if (!QFile::exists(path)) return doc;
+  keepPdf(path);
   QProcess bbox;
   bbox.start("pdftotext", {"-bbox", path, "-"});
   if (!bbox.waitForFinished(30000) || bbox.exitCode() != 0) return doc;
   const QString html = QString::fromUtf8(bbox.readAllStandardOutput());
   static const QRegularExpression tag(
-      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+      R"re(<page |<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re");
   constexpr double kTwipsPerPoint = 20;
   for (auto it = tag.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
@@ -69,6 +88,9 @@ inline PdfDocument readPdf(const QString& path) {
     w.text = m.captured(5).replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
     doc.words.push_back(w);
   }
+  // A word the pattern above did not take would vanish from the read-back
+  // without a trace; such a read is no read.
+  if (qsizetype(doc.words.size()) != html.count(QStringLiteral("<word "))) return PdfDocument{};
   QProcess plain;
   plain.start("pdftotext", {"-layout", path, "-"});
   if (plain.waitForFinished(30000)) doc.text = QString::fromUtf8(plain.readAllStandardOutput());

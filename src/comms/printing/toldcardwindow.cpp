@@ -42,7 +42,7 @@ ToldCard toldCardFromWindow(Form1& f) {
   const PerfState& perf = f.st.perf;
   c.hasGrossWeightSlot = perf.params.GrossWeightSlot >= 0;
   if (c.hasGrossWeightSlot) c.grossWeightEntry = shownText(f, "TCondition", perf.params.GrossWeightSlot);
-  c.landingWgt = f.perfInputs().weights.LandingWgt;
+  c.landingWgt = perf.LandingWgt;
   c.flap = perf.config.flapText();
   c.pressAlt = perf.env.PressAlt;
   c.fieldElev = perf.env.FieldElev;
