@@ -3,12 +3,14 @@
 // summary by the Print key on its page, the risk summary of ENTER; each
 // with the document the page shows, its subject and its recipients. A
 // stored setting that cannot be used is one "ERROR: " message, nothing sent.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
 #include "app/designer.h"
 #include "app/keysfixture.h"
 #include "app/perfresultspage.h"
+#include "app/programprinter.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/resultmailer.h"
@@ -45,6 +47,14 @@ class ResultMailServers : public testing::KeysFixture {
     form->st.aircraft.ACName[0] = "N101XJ";
     form->st.aircraft.ACType[0] = "XJ100";
     form->st.aircraft.CurrentAC = 0;
+    // Print on a performance page prints the card before it mails: to PDF
+    // here, never to a printer of the machine running the tests.
+    QDir().mkpath(dir.filePath("printed"));
+    setPrintToPdfFolder(dir.filePath("printed"));
+  }
+  void TearDown() override {
+    setPrintToPdfFolder({});
+    KeysFixture::TearDown();
   }
 
   // The crew's account on the STARTTLS server.
@@ -159,6 +169,34 @@ TEST_F(ResultMailServers, PrintOnTheSummaryPageMailsTheWeightAndBalanceToTheCopy
                            "ATN:</TH><TH align=right>R &lt;&amp;&gt; B", "-Fuel Burn:</TH><TH align=right>1000",
                            "Landing</TH><TH align=center>295.8</TH><TH align=center>290.1 - 301.5"})
     EXPECT_TRUE(body.contains(cell)) << cell;
+}
+
+// Print on the results page: the card is printed, then the results are
+// mailed; a card the printer cannot take is reported and the mail still goes.
+TEST_F(ResultMailServers, PrintOnTheResultsPagePrintsTheCardThenMailsTheResults) {
+  store(crewAccount());
+  fillPerformancePages();
+  form->SetNavButton("B3");
+  form->NavButton_Click(kPrintKey);
+
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(QFile::exists(dir.filePath("printed/job-1.pdf")));
+  const auto got = received("starttls");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_TRUE(header(got[0], "Subject").startsWith("Performance for N101XJ on "));
+  EXPECT_EQ(partText(got[0]).trimmed(), performanceDocument(performanceDocumentInputs(*form)));
+}
+
+TEST_F(ResultMailServers, ACardThatDoesNotPrintStillMailsTheResults) {
+  store(crewAccount());
+  fillPerformancePages();
+  setPrintToPdfFolder(dir.filePath("no/such/folder"));
+  form->SetNavButton("B3");
+  form->NavButton_Click(kPrintKey);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The takeoff/landing card was not printed: the printer did not start the job.");
+  EXPECT_EQ(received("starttls").size(), 1u);
 }
 
 TEST_F(ResultMailServers, TheRiskSummaryGoesAsPlainTextToTheScoresRecipient) {
