@@ -2,7 +2,6 @@
 // gradients it writes as the crew types, the key profile and the Close key
 // rule while it is shown, and how it looks. With XEV_SCREENSHOT_DIR set the
 // window showing the page is saved there as a PNG.
-#include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QWidget>
@@ -158,13 +157,12 @@ TEST_F(DepartureTest, LookOfThePage) {
   page().DPtop->setText("4500");
   ASSERT_GE(page().Departure->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 20);
   testlook::expectTidyPage(page().Departure);
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) {
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("departure.png")));
+  if (!testing::screenshotFolder().isEmpty()) {
+    testing::saveScreenshot(form.get(), "departure.png");
     page().Command5->click();
     page().FtNMGradient->setText("500");
     page().DPtop->setText("10000");
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("departure-obstacle.png")));
+    testing::saveScreenshot(form.get(), "departure-obstacle.png");
   }
 }
 

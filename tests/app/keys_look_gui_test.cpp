@@ -2,7 +2,6 @@
 // open: every keypad legend fits its key, the fit page's controls lie inside
 // it and inside the screen area. With XEV_SCREENSHOT_DIR set, both views are
 // saved there as PNGs for a person to look at.
-#include <QDir>
 #include <QFontMetrics>
 
 #include "keysfixture.h"
@@ -11,13 +10,6 @@ namespace xev {
 namespace {
 
 using testing::KeysFixture;
-
-void saveShot(QWidget* w, const char* name) {
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(dir);
-  EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name)));
-}
 
 void expectTextFits(const QLabel* key) {
   const QFontMetrics fm(key->font());
@@ -29,7 +21,7 @@ TEST_F(KeysFixture, MainMenuWithTheKeypads) {
   for (auto* key : form->NumButton) expectTextFits(key);
   for (auto* key : form->AlphaButton) expectTextFits(key);
   expectTextFits(form->ExitProgram);
-  saveShot(form.get(), "keys-mainmenu.png");
+  testing::saveScreenshot(form.get(), "keys-mainmenu.png");
 }
 
 TEST_F(KeysFixture, MoveControlsPageOverTheMainMenu) {
@@ -43,7 +35,7 @@ TEST_F(KeysFixture, MoveControlsPageOverTheMainMenu) {
   EXPECT_TRUE(screen.contains(form->MoveControls->geometry()));
   for (auto* b : form->Command6)
     EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width());
-  saveShot(form.get(), "keys-movecontrols.png");
+  testing::saveScreenshot(form.get(), "keys-movecontrols.png");
 }
 
 TEST_F(KeysFixture, PrinterPageAndAboutBox) {
@@ -52,11 +44,11 @@ TEST_F(KeysFixture, PrinterPageAndAboutBox) {
   const QRect printer = form->SetPrinterFrame->rect();
   for (QWidget* w : form->SetPrinterFrame->findChildren<QWidget*>())
     EXPECT_TRUE(printer.contains(w->geometry())) << w->objectName().toStdString();
-  saveShot(form.get(), "keys-printer.png");
+  testing::saveScreenshot(form.get(), "keys-printer.png");
   form->AboutText->setText("XEV-Pro v5.1.2.0\r\nExample Avionics Software\r\nwww.example.com");
   form->AboutXEV_Click();
   EXPECT_TRUE(form->ClientArea->rect().contains(form->AboutAppBox->geometry()));
-  saveShot(form.get(), "keys-about.png");
+  testing::saveScreenshot(form.get(), "keys-about.png");
 }
 
 }  // namespace

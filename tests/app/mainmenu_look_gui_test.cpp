@@ -2,7 +2,6 @@
 // size: every key caption fits its key, the menu's buttons neither overlap
 // nor leave the screen area. With XEV_SCREENSHOT_DIR set, the window is also
 // saved there as a PNG for a person to look at.
-#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
@@ -82,11 +81,7 @@ TEST_F(ShellFixture, PopUpsLieInsideTheScreenArea) {
   const QRect screen(form->NewFirstFrame->geometry());
   EXPECT_TRUE(screen.contains(form->AlertFrame->geometry()));
   for (auto* line : form->AlertMessage) EXPECT_TRUE(form->AlertFrame->rect().contains(line->geometry()));
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) {
-    QDir().mkpath(dir);
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("alert.png")));
-  }
+  testing::saveScreenshot(form.get(), "alert.png");
   form->Warning_Click();
 
   form->st.settings.settingsPasswordStored = "Secret";
@@ -94,7 +89,7 @@ TEST_F(ShellFixture, PopUpsLieInsideTheScreenArea) {
   EXPECT_TRUE(screen.contains(form->PasswordFrame->geometry()));
   EXPECT_TRUE(form->PasswordFrame->rect().contains(form->Text4->geometry()));
   EXPECT_TRUE(form->PasswordFrame->rect().contains(form->Command3->geometry()));
-  if (!dir.isEmpty()) { EXPECT_TRUE(form->grab().save(QDir(dir).filePath("password.png"))); }
+  testing::saveScreenshot(form.get(), "password.png");
 }
 
 }  // namespace
@@ -112,11 +107,7 @@ TEST_F(ShellFixture, AircraftPageShowsWholeLines) {
   form->Button4450_Click();
   const QFontMetrics fm(form->List2->font());
   EXPECT_LT(fm.horizontalAdvance("WWWWWWWWWWW\t( WWWWWWWW )"), form->List2->viewport()->width());
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (!dir.isEmpty()) {
-    QDir().mkpath(dir);
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath("aircraft.png")));
-  }
+  testing::saveScreenshot(form.get(), "aircraft.png");
 }
 
 }  // namespace

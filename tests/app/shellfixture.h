@@ -11,7 +11,7 @@
 #include "app/form1.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 
 namespace xev::testing {
 

@@ -16,7 +16,7 @@
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 #include "support/testpaths.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -183,15 +183,14 @@ TEST_F(LinksPages, FailedSaveIsReportedAndSaveStaysLit) {
 // Pictures of the pages for a person to look at, when asked for with
 // XEV_SCREENSHOT_DIR.
 TEST_F(LinksPages, Screenshots) {
-  const QString shots = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (shots.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
+  if (screenshotFolder().isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
   writeLinks(dir.path(), "\"0x00000000\",\"0x0000\",0,\"Company Ops\",\"https://ops.example.com\"\r\n"
                          "\"0x00000000\",\"0x0000\",1,\"Handling\",\"https://fbo.example.com\"\r\n"
                          "\"0x00000000\",\"0x0000\",2,\"\",\"\"\r\n");
   form->AccessButton5_Click();
-  EXPECT_TRUE(form->grab().save(shots + "/library_menu.png"));
+  saveScreenshot(form.get(), "library_menu.png");
   menu->Command14_Click(6);
-  EXPECT_TRUE(form->grab().save(shots + "/links_setup.png"));
+  saveScreenshot(form.get(), "links_setup.png");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 #include <vector>
 
 #include "comms/mailsettings.h"
@@ -21,12 +20,10 @@ inline const QString kCrewUser = QStringLiteral("crew@fixture.test");
 inline const QString kCrewPassword = QStringLiteral("crew-pass");
 inline const QString kBuiltInUser = QStringLiteral("builtin@fixture.test");  // password tolp2719
 
-inline QString fixtureFile(const QString& name) { return QDir(testfixtures::dir("smtp")).filePath(name); }
+inline QString fixtureFile(const QString& name) { return testfixtures::fixtureFile("smtp", name); }
 
-inline int serverPort(const QString& which) {
-  QFile f(fixtureFile(which));
-  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed().toInt() : 0;
-}
+// "port" (implicit TLS), "starttls_port", "plain_port" or "silent_port".
+inline int serverPort(const QString& which) { return testfixtures::port("smtp", which); }
 
 // Servers by their folder: "smtps", "starttls", "plain".
 inline std::vector<QJsonObject> received(const QString& server) {
@@ -51,15 +48,6 @@ inline void clearMailboxes() {
     QDir().mkpath(fixtureFile(QString(server) + "/messages"));
     QFile::remove(fixtureFile(QString(server) + "/auth.log"));
   }
-}
-
-// A loopback port nothing listens on.
-inline int closedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const int port = probe.serverPort();
-  probe.close();
-  return port;
 }
 
 // The service the tests send through: the fixture's certificate trusted,

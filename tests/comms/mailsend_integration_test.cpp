@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.server = "";
                       s.caFile = fixtureFile("other_cert.pem");
                     }},
-        FailureCase{"StoppedServer", [](MailMessage& m, MailService&) { m.port = closedPort(); }},
+        FailureCase{"StoppedServer", [](MailMessage& m, MailService&) { m.port = testfixtures::freeLocalPort(); }},
         FailureCase{"NoAddressInTheReceiver", [](MailMessage& m, MailService&) { m.to = " ; "; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

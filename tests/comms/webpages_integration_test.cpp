@@ -26,6 +26,7 @@
 #include "platform/twips.h"
 #include "platform/webpane.h"
 #include "support/captionchanges.h"
+#include "support/screenshot.h"
 
 namespace xev::testing {
 namespace {
@@ -466,17 +467,16 @@ TEST_F(WebPagesTest, WithoutAVersionPageNoOneIsAsked) {
 // Pictures of the pane for a person to look at, when asked for with
 // XEV_SCREENSHOT_DIR.
 TEST_F(WebPagesTest, Screenshots) {
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
+  if (screenshotFolder().isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
   form->AccessButton5_Click();
   ASSERT_TRUE(loads([&] { pane->websites(1); }));
   QTest::qWait(1000);
-  EXPECT_TRUE(form->grab().save(dir + "/browser_beside.png"));
+  saveScreenshot(form.get(), "browser_beside.png");
   form->NavButton_Click(kNavKeyClose);
   setLayout(600, 1024, 0);
   ASSERT_TRUE(loads([&] { pane->websites(2); }));
   QTest::qWait(1000);
-  EXPECT_TRUE(form->grab().save(dir + "/browser_upright.png"));
+  saveScreenshot(form.get(), "browser_upright.png");
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // database through a tunnel over that SSH server, and a connection with the
 // test administrator's account for setting up tables and reading them back.
 #pragma once
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QUuid>
 
 #include "comms/connectionstring.h"
@@ -16,25 +14,7 @@
 
 namespace testfixtures {
 
-// A file the fixture `name` wrote, as trimmed text.
-inline QString fixtureText(const QString& name, const QString& file) {
-  QFile f(QDir(dir(name)).filePath(file));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll()).trimmed();
-}
-
-inline QString fixtureFile(const QString& name, const QString& file) {
-  return QDir(dir(name)).filePath(file);
-}
-
 inline bool haveCentralServer() { return port("mariadb") > 0 && port("sshd") > 0; }
-
-// A TCP port on 127.0.0.1 free at this moment, for a tunnel's local end.
-inline int freeLocalPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
 
 // Settings for a tunnel over the fixture's SSH server (its own host key,
 // the unlocked client key, no password) to the fixture's database, with the

@@ -9,8 +9,11 @@
 
 namespace xev::testing {
 
+// The folder asked for, or empty when no screenshots are wanted.
+inline QString screenshotFolder() { return qEnvironmentVariable("XEV_SCREENSHOT_DIR"); }
+
 inline void saveScreenshot(QWidget* w, const QString& name) {
-  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
+  const QString dir = screenshotFolder();
   if (dir.isEmpty()) return;
   QDir().mkpath(dir);
   EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name))) << name.toStdString();
