@@ -1,0 +1,47 @@
+// The crew message board's work with the message table: the tail key a
+// message is filed under, the Day view's first date, the board's lines, and
+// the three statements (board load, post, new-message poll). Every value
+// goes to the server bound; a failed statement throws VbError with the
+// number the board reports it by.
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+#include <vector>
+
+namespace xev {
+
+struct BoardMessage {
+  long index = 0;
+  QString author;
+  QDate date;
+  QTime time;
+  QString text;
+};
+
+// The aircraft name with every "-" removed: N-12-3 is filed as N123.
+QString boardTailKey(const QString& aircraftName);
+
+// The first date of the Day view: yesterday, with February always counted
+// as 28 days (so on 1 March of a leap year both 28 and 29 February show).
+QDate dayViewFirstDate(const QDate& todayUtc);
+
+// The board's text: per message, newest first, "From: " author, eight
+// blanks, TAB, "hh:mm" "Z", TAB, "mmm-dd" (English month); the message; an
+// empty line; each line ended by CR LF. "No messages" when there are none.
+QString boardText(const std::vector<BoardMessage>& messages);
+
+// The aircraft's messages of one kind (Pax flag 0 crew, 1 passengers), newest
+// first; from firstDate on when it is valid, else all.
+std::vector<BoardMessage> loadBoardMessages(QSqlDatabase& db, const QString& tailKey, int paxFlag,
+                                            const QDate& firstDate);
+
+// Posts a message with the server's UTC date and time.
+void postBoardMessage(QSqlDatabase& db, const QString& author, const QString& tailKey, const QString& text,
+                      int paxFlag);
+
+// Whether the aircraft has a message of either kind above lastIndex.
+bool hasMessagesAfter(QSqlDatabase& db, const QString& tailKey, long lastIndex);
+
+}  // namespace xev
