@@ -50,6 +50,7 @@ class PortalBrowser;
 class VersionCheck;
 class TankeringPage;
 class FuelCalcPage;
+class MsgBoardPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -249,6 +250,7 @@ class Form1 : public QWidget {
   HoldoverInputPage* hotInputPage = nullptr;     // HOT(0)
   HoldoverResultPage* hotResultPage = nullptr;   // HOT(1)
   HoldoverSeasonPage* hotSeasonPage = nullptr;   // HOT(2)
+  MsgBoardPage* msgBoardPage = nullptr;        // holds the frames "Msgboard"
 
   // ---- flight risk assessment (src/risk/form1_risk.cpp) -------------------------
   void RiskButton_Click();  // Risk Assess: the trip-entry page

@@ -4,6 +4,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "comms/msgboardpage.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
@@ -62,8 +63,8 @@ void Form1::ACSelection() {
   files.folders.ACFolder = aircraftFolder(files.folders.DataFolder, st.settings.PerACFolders, type);
   SaveCompany();
   Button4450->setText(st.aircraft.ACName[std::size_t(row)]);
-  // The new aircraft's crew messages are looked for here (CheckNewMsg) once
-  // the message board exists.
+  // The new aircraft's crew messages.
+  msgBoardPage->CheckNewMsg();
 }
 
 void Form1::SaveAC() {

@@ -7,6 +7,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "comms/mailsetuppage.h"
+#include "comms/msgboardpage.h"
 #include "comms/webbrowserpane.h"
 #include "deicing/holdoverseasonpage.h"
 #include "performance/inputs/airportselectpage.h"
@@ -95,6 +96,7 @@ void Form1::buildDesign() {
   buildMailPages(d, *this);
   buildHoldoverPages(d, *this);
   buildFuelPages(d, *this);
+  buildMsgBoardPages(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -24,6 +24,7 @@
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
+#include "comms/msgboardpage.h"
 #include "risk/centralrisk.h"
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
@@ -268,9 +269,9 @@ void enterKey(Form1& f) {
     step([&] { f.airportSelectPage->ExitArptSelect(1); });
   else
     step([&] { f.EnterButton(0); });
-  // Online, the message typed on the board is posted (communications part).
-  // The risk page's leg is saved and sent; offline it is saved and the crew
+  // Online, the message typed on the board is posted. The risk page's leg is saved and sent; offline it is saved and the crew
   // told it was not sent.
+  if (f.msgBoardPage->boardShown()) step([&] { f.msgBoardPage->PostMessage(); });
   if (f.controls.shown("FRATFrame")) step([&] { SendRiskLeg(f); });
 }
 }  // namespace
@@ -290,7 +291,7 @@ void Form1::NavButton_Click(int Index) {
     case kMain:
       if (controls.shown("Msgboard", 0) || controls.shown("Msgboard", 1)) {
         step([&] { CloseTunnel(); });
-        // ToggleIam (communications part).
+        step([&] { msgBoardPage->ToggleIam(); });
       }
       step([&] { MainMenuAppear(); });
       step([&] { ResetMainButtons(); });

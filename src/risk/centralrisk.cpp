@@ -22,12 +22,6 @@ const QString kAfterCentralWork = QStringLiteral("A1");
 const QString kSending = QStringLiteral("A1B3");         // Main, Print
 const QString kSendAgain = QStringLiteral("A1B3C1");     // and ENTER, to try again
 
-QString errorTitle(int number) { return QStringLiteral("Error = ") + QString::number(number); }
-
-bool isConnectionError(int number) {
-  return number == kErrObjectClosed || number == kErrConnectionUnusable || number == kErrNoSuchColumn;
-}
-
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
 
 // The questionnaire name becomes the table's name only when it cannot break
@@ -110,16 +104,6 @@ RiskLeg legFromPages(Form1& f) {
 }
 
 }  // namespace
-
-bool reportDatabaseError(const VbError& e) {
-  if (isConnectionError(e.code())) {
-    MsgBox(QStringLiteral("The connection was not established. Please press MAIN and try again"), kOkOnly,
-           errorTitle(e.code()));
-    return true;
-  }
-  MsgBox(e.description(), kOkOnly, errorTitle(e.code()));
-  return false;
-}
 
 CentralRiskSeams& centralRiskSeams() {
   static CentralRiskSeams seams;

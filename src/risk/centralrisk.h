@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "comms/databaseerror.h"
+
 namespace xev {
 
 class Form1;
@@ -17,13 +19,6 @@ class VbError;
 // crew is told the server could not be reached (a tunnel that could not
 // start has told them already).
 void reloadCentralAnswers(Form1& f);
-
-// How the database procedures report a failure: a closed or unusable
-// connection or a missing column (3704, 3709, 3265) as "The connection was
-// not established. Please press MAIN and try again", any other failure by
-// its own description, titled "Error = " and the number. True for the
-// connection failures, after which the procedure ends at once.
-bool reportDatabaseError(const VbError& e);
 
 // The load merge (Index 0) or the export (any other value), with RiskConn
 // open; closes it. A lost connection shows "The connection was not

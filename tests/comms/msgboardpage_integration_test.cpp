@@ -1,0 +1,200 @@
+// The message board in the main window with the central server of the CTest
+// fixtures (MariaDB behind the OpenSSH tunnel): a role opens the board, SEND
+// posts, the tabs reload, and the poll lights the Msg tab for another
+// crew's post but not for the crew's own. Faults keep the typed message and
+// never freeze the window.
+#include <gtest/gtest.h>
+
+#include <QUuid>
+
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "app/shellfixture.h"
+#include "comms/msgboardpage.h"
+#include "comms/serverlink.h"
+#include "platform/qstring_print.h"
+#include "support/centralserver.h"
+#include "support/ticker.h"
+
+namespace xev {
+namespace {
+
+using namespace testfixtures;
+
+constexpr VbColor kGrey = 0x808080, kLightGrey = 0xE0E0E0, kYellow = 0xFFFF;
+
+class MessageBoard : public testing::ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    if (!haveCentralServer()) GTEST_SKIP() << "needs the mariadb and sshd fixtures: run through ctest";
+    form->files.folders.DataFolder = dir.path();
+    layOut();
+    toMainMenu();
+    form->isOnline = [this] { return online; };
+    settings = centralServerSettings();
+    form->server().settingsSource = [this] { return settings; };
+    // A tail of its own per test: the program's account cannot delete.
+    tail = QStringLiteral("N-") + QUuid::createUuid().toString(QUuid::Id128).left(8).toUpper() + "-3";
+    form->st.aircraft.ACName[0] = tail;
+    form->st.aircraft.CurrentAC = 0;
+  }
+  void TearDown() override {
+    if (form) form->CloseTunnel();
+    ShellFixture::TearDown();
+  }
+  MsgBoardPage& board() { return *form->msgBoardPage; }
+  VbColor tab(int i) { return foreColor(form->MsgBrd[std::size_t(i)]); }
+  QString key() { return QString(tail).remove('-'); }
+  void openBoardAs(int role) {
+    board().MsgBrd_Click(0);
+    board().Command11_Click(role);
+  }
+  void postAs(const QString& author, const QString& text, const QString& pax = "0") {
+    ASSERT_EQ(admin.exec("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) VALUES ('" + author +
+                         "', UTC_DATE(), UTC_TIME(), '" + key() + "', '" + text + "', '" + pax + "')"),
+              QString());
+  }
+  void send(const QString& text) {
+    board().Text8Entry->setText(text);
+    form->NavButton_Click(kNavKeyEnter);
+  }
+  QString lastMessageBox() { return messages.shown.empty() ? QString() : messages.shown.back().text; }
+
+  bool online = true;
+  ServerSettings settings;
+  AdminConnection admin{QStringLiteral("xevhub_msg")};
+  QString tail;
+};
+
+TEST_F(MessageBoard, ARoleOpensTheDayViewAndSendPostsExactlyAsTyped) {
+  form->st.settings.LastMsgIndex = 0;
+  openBoardAs(0);
+  ASSERT_TRUE(board().boardShown());
+  EXPECT_FALSE(board().Msgboard[0]->isVisible() && !board().Msgboard[0]->isHidden());
+  EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "SEND");
+  EXPECT_EQ(form->MsgBrd[0]->text(), "Chk");
+  EXPECT_EQ((std::vector<VbColor>{tab(0), tab(1), tab(2), tab(3)}),
+            (std::vector<VbColor>{kLightGrey, kYellow, kLightGrey, kLightGrey}));
+  EXPECT_EQ(board().Text8List->toPlainText(), "No messages");
+  EXPECT_EQ(form->st.settings.LastMsgIndex, 0);
+  EXPECT_FALSE(board().Command11[0]->isEnabled());
+
+  const QString typed = QStringLiteral("Gate 'B' at O'Hare, path C:\\ops");
+  send(typed);
+  EXPECT_EQ(board().Text8Entry->text(), "");
+  EXPECT_EQ(admin.value("SELECT MsgTxt FROM MsgTable WHERE TailNumber = '" + key() + "'").toString(), typed);
+  EXPECT_EQ(admin.value("SELECT Author FROM MsgTable WHERE TailNumber = '" + key() + "'").toString(), "PIC");
+  EXPECT_TRUE(board().Text8List->toPlainText().startsWith("From: PIC        \t"));
+  EXPECT_TRUE(board().Text8List->toPlainText().contains(typed));
+  EXPECT_EQ(form->st.settings.LastMsgIndex,
+            admin.value("SELECT MAX(`Index`) FROM MsgTable WHERE TailNumber = '" + key() + "'").toLongLong());
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+
+  // The crew's own post does not light the tab; the board's tunnel survives the poll.
+  board().CheckNewMsg();
+  EXPECT_EQ(tab(0), kLightGrey);
+  EXPECT_FALSE(board().Timer2->isActive());
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_TRUE(form->server().tunnelRunning());
+
+  // Main closes the board and lets the roles be pressed again.
+  form->NavButton_Click(0);
+  EXPECT_TRUE(board().Command11[0]->isEnabled());
+}
+
+TEST_F(MessageBoard, AnotherCrewsPostBlinksTheTabStartingYellow) {
+  openBoardAs(3);
+  form->NavButton_Click(0);
+  postAs("DSP", "passenger list changed", "1");  // either kind counts
+  board().CheckNewMsg();
+  EXPECT_EQ(tab(0), kYellow);
+  EXPECT_TRUE(board().Timer2->isActive());
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(form->server().tunnelRunning());  // the poll's own tunnel ended
+  board().Timer2_Timer();
+  EXPECT_EQ(tab(0), kGrey);
+  board().Timer2_Timer();
+  EXPECT_EQ(tab(0), kYellow);
+  // Clicking the blinking tab stops the blink and opens the role frame.
+  board().MsgBrd_Click(0);
+  EXPECT_FALSE(board().Timer2->isActive());
+  EXPECT_TRUE(isShown(board().Msgboard[0]));
+}
+
+TEST_F(MessageBoard, TabsReloadKeepingTheTypedTextAndPaxTwiceReturnsToCrew) {
+  postAs("SIC", "crew note");
+  postAs("ATN", "cabin note", "1");
+  openBoardAs(0);
+  board().Text8Entry->setText("half typed");
+  board().MsgBrd_Click(3);
+  EXPECT_EQ(board().PaxMsgFlag, 1);
+  EXPECT_TRUE(board().Text8List->toPlainText().contains("cabin note"));
+  EXPECT_FALSE(board().Text8List->toPlainText().contains("crew note"));
+  board().MsgBrd_Click(3);
+  EXPECT_EQ(board().PaxMsgFlag, 0);
+  EXPECT_EQ(tab(3), kLightGrey);
+  EXPECT_TRUE(board().Text8List->toPlainText().contains("crew note"));
+  board().MsgBrd_Click(2);
+  EXPECT_EQ(tab(2), kYellow);
+  EXPECT_EQ(tab(1), kLightGrey);
+  EXPECT_EQ(board().Text8Entry->text(), "half typed");
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1C1");  // SEND stays lit for it
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+}
+
+TEST_F(MessageBoard, AGreyTabIgnoresClicksButStopsThePoll) {
+  form->Timer3->start();
+  board().MsgBrd_Click(1);  // Day is grey on the main menu
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(board().boardShown());
+  EXPECT_FALSE(isShown(board().Msgboard[0]));
+}
+
+TEST_F(MessageBoard, ARolePressedOfflineIsRememberedWithoutABoard) {
+  board().MsgBrd_Click(0);
+  online = false;
+  board().Command11_Click(5);
+  EXPECT_EQ(board().MsgAuthor, "CP");
+  EXPECT_FALSE(board().boardShown());
+  // Offline the poll greys the tab and keeps its timer.
+  form->Timer3->start();
+  board().CheckNewMsg();
+  EXPECT_EQ(tab(0), kGrey);
+  EXPECT_TRUE(form->Timer3->isActive());
+}
+
+TEST_F(MessageBoard, APostThatFailsKeepsTheMessageAndTheWindowRuns) {
+  openBoardAs(1);
+  settings.database.password = "wrong";
+  Ticker ticker;
+  send("do not lose me");
+  EXPECT_EQ(board().Text8Entry->text(), "do not lose me");
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
+  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
+
+  // A poll against the refusing database leaves the tab and polls again later.
+  form->NavButton_Click(0);
+  const VbColor before = tab(0);
+  board().CheckNewMsg();
+  EXPECT_EQ(tab(0), before);
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_LT(ticker.longestGapMs(), 1000);
+}
+
+TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
+  openBoardAs(0);
+  form->CloseTunnel();
+  settings.tunnel.port = freeLocalPort();  // nobody answers there
+  Ticker ticker;
+  send("still here");
+  EXPECT_EQ(board().Text8Entry->text(), "still here");
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
+  EXPECT_LT(ticker.longestGapMs(), 1000);
+}
+
+}  // namespace
+}  // namespace xev
