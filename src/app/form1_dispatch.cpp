@@ -269,7 +269,8 @@ void enterKey(Form1& f) {
     step([&] { f.airportSelectPage->ExitArptSelect(1); });
   else
     step([&] { f.EnterButton(0); });
-  // Online, the message typed on the board is posted. The risk page's leg is saved and sent; offline it is saved and the crew
+  // Online, the message typed on the board is posted.
+  // The risk page's leg is saved and sent; offline it is saved and the crew
   // told it was not sent.
   if (f.msgBoardPage->boardShown()) step([&] { f.msgBoardPage->PostMessage(); });
   if (f.controls.shown("FRATFrame")) step([&] { SendRiskLeg(f); });
@@ -291,7 +292,9 @@ void Form1::NavButton_Click(int Index) {
     case kMain:
       if (controls.shown("Msgboard", 0) || controls.shown("Msgboard", 1)) {
         step([&] { CloseTunnel(); });
-        step([&] { msgBoardPage->ToggleIam(); });
+        // The roles come back for the next visit; left before a role was
+        // pressed, they are still on and stay on.
+        step([&] { if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam(); });
       }
       step([&] { MainMenuAppear(); });
       step([&] { ResetMainButtons(); });

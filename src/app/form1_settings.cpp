@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/programprinter.h"
 #include "app/settingsbinding.h"
+#include "comms/msgboardpage.h"
 #include "datafiles/recordwriter.h"
 #include "datafiles/settingspassword.h"
 #include "performance/engine/chartdirectory.h"
@@ -139,6 +140,7 @@ bool Form1::SaveCompany() {
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
+  msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
 

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/programprinter.h"
 #include "app/startupreads.h"
+#include "comms/msgboardpage.h"
 #include "comms/portalbrowser.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/recordwriter.h"
@@ -89,6 +90,7 @@ void Form1::Form_Load() {
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
   Framesoff();
+  msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft started with
 
   loadDepartureProcedures(*this, run);  // 25
   readPasswordFileSecond(*this, run);   // 26

@@ -54,6 +54,8 @@ MsgBoardPage::MsgBoardPage(Designer& d, Form1& f, int left, int top) : f_(f) {
   // The entry box comes first in the window's collection: the keypads find
   // the first "Text8" as the box they type into.
   Text8Entry = d.textBox(Msgboard[1], "Text8", 1, "", 150, 2805, 5280, 975, kFontPoints);
+  // A box several lines high: the message starts at its top, as typed.
+  Text8Entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Text8List = new QPlainTextEdit(Msgboard[1]);
   Text8List->setObjectName(QStringLiteral("Text8_0"));
   Text8List->setGeometry(Designer::designRect(135, 90, 5295, 2550));
@@ -65,7 +67,6 @@ MsgBoardPage::MsgBoardPage(Designer& d, Form1& f, int left, int top) : f_(f) {
   Timer2 = new QTimer(Msgboard[0]);
   Timer2->setInterval(kBlinkMs);
   QObject::connect(Timer2, &QTimer::timeout, Msgboard[0], [this] { Timer2_Timer(); });
-  QObject::connect(f.Timer3, &QTimer::timeout, Msgboard[0], [this] { Timer3_Timer(); });
   for (int i = 0; i < 4; ++i) onLabelMouse(f.MsgBrd[std::size_t(i)], {nullptr, nullptr, [this, i] { MsgBrd_Click(i); }});
   for (QFrame* frame : Msgboard) frame->hide();
 }

@@ -5,15 +5,19 @@
 // never freeze the window.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
 #include "app/shellfixture.h"
+#include "app/startupfixture.h"
 #include "comms/msgboardpage.h"
 #include "comms/serverlink.h"
-#include "platform/qstring_print.h"
 #include "support/centralserver.h"
 #include "support/ticker.h"
 
@@ -61,6 +65,12 @@ class MessageBoard : public testing::ShellFixture {
     form->NavButton_Click(kNavKeyEnter);
   }
   QString lastMessageBox() { return messages.shown.empty() ? QString() : messages.shown.back().text; }
+  // The database is down behind a running tunnel: nobody answers at the
+  // port the tunnel forwards to.
+  void stopTheDatabase() {
+    form->CloseTunnel();
+    settings.tunnel.remotePort = freeLocalPort();
+  }
 
   bool online = true;
   ServerSettings settings;
@@ -196,5 +206,149 @@ TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
   EXPECT_LT(ticker.longestGapMs(), 1000);
 }
 
+TEST_F(MessageBoard, TheMinuteTimerRunsThePoll) {
+  form->st.settings.LastMsgIndex = 0;
+  postAs("DSP", "fuel truck at 14Z");
+  form->Timer3->start(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return board().Timer2->isActive(); }, 20000));
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+}
+
+TEST_F(MessageBoard, MainBeforeARoleLeavesTheRolesToBePressedNextTime) {
+  board().MsgBrd_Click(0);
+  form->NavButton_Click(0);
+  board().MsgBrd_Click(0);
+  ASSERT_TRUE(isShown(board().Msgboard[0]));
+  EXPECT_TRUE(board().Command11[0]->isEnabled());
+  board().Command11_Click(2);
+  EXPECT_TRUE(board().boardShown());
+  EXPECT_EQ(board().MsgAuthor, "ATN");
+}
+
+TEST_F(MessageBoard, APollWithTheDatabaseDownChangesNothingAndPollsAgain) {
+  stopTheDatabase();
+  const VbColor before = tab(0);
+  Ticker ticker;
+  board().CheckNewMsg();
+  EXPECT_EQ(tab(0), before);
+  EXPECT_FALSE(board().Timer2->isActive());
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_EQ(form->Timer3->interval(), 60000);
+  EXPECT_FALSE(form->server().tunnelRunning());  // the poll's own tunnel ended
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+}
+
+// A post the server never takes keeps the typed message in the box and
+// says so; the window keeps running while it waits.
+class PostFaults;
+struct PostFault {
+  const char* name;
+  void (*breakIt)(PostFaults& test);
+};
+
+class PostFaults : public MessageBoard, public ::testing::WithParamInterface<PostFault> {
+ public:
+  void TearDown() override {
+    if (!trigger.isEmpty()) admin.exec("DROP TRIGGER IF EXISTS `" + trigger + "`");
+    MessageBoard::TearDown();
+  }
+  using MessageBoard::stopTheDatabase;
+  // The server refuses every insert filed under this test's tail.
+  void refuseInserts() {
+    trigger = QStringLiteral("refuse_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    ASSERT_EQ(admin.exec("CREATE TRIGGER `" + trigger + "` BEFORE INSERT ON MsgTable FOR EACH ROW IF NEW.TailNumber = '" +
+                         key() + "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no posts for this aircraft'; END IF"),
+              QString());
+  }
+  QString trigger;
+};
+
+TEST_P(PostFaults, KeepTheTypedMessage) {
+  openBoardAs(4);
+  GetParam().breakIt(*this);
+  messages.shown.clear();
+  Ticker ticker;
+  send("brakes cooled, ready 15Z");
+  EXPECT_EQ(board().Text8Entry->text(), "brakes cooled, ready 15Z");
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1C1");  // SEND stays lit for another try
+  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, PostFaults,
+    ::testing::Values(PostFault{"DatabaseDown", [](PostFaults& t) { t.stopTheDatabase(); }},
+                      PostFault{"InsertRefused", [](PostFaults& t) { t.refuseInserts(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saving the User Information page and choosing an aircraft look for the
+// aircraft's new messages at once.
+struct ShellPoll {
+  const char* name;
+  void (*run)(Form1& f);
+};
+
+class ShellPolls : public MessageBoard, public ::testing::WithParamInterface<ShellPoll> {};
+
+TEST_P(ShellPolls, LightTheTabForAnotherCrewsPost) {
+  form->st.settings.LastMsgIndex = 0;
+  form->st.aircraft.ACName[1] = tail;
+  form->st.aircraft.ACType[1] = "XJ100";
+  form->List2->clear();
+  form->List2->addItems({"first", "second"});
+  form->List2->setCurrentRow(1);
+  postAs("DSP", "new crew list");
+  GetParam().run(*form);
+  EXPECT_TRUE(board().Timer2->isActive());
+  EXPECT_EQ(tab(0), kYellow);
+  EXPECT_FALSE(form->server().tunnelRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ShellPolls,
+                         ::testing::Values(ShellPoll{"SaveCompany", [](Form1& f) { f.SaveCompany(); }},
+                                           ShellPoll{"ACSelection", [](Form1& f) { f.ACSelection(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageBoard, Screenshots) {
+  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
+  postAs("DSP", "Catering for six loaded, special meal seat 2A");
+  postAs("ATN", "Cabin: two passengers need wheelchair at arrival", "1");
+  postAs("SIC", "Walkaround done, tyre pressures checked");
+  board().MsgBrd_Click(0);
+  EXPECT_TRUE(form->grab().save(dir + "/msgboard_roles.png"));
+  board().Command11_Click(0);
+  board().Text8Entry->setText("Fuel 2400 lb requested");
+  EXPECT_TRUE(form->grab().save(dir + "/msgboard_crew.png"));
+  board().MsgBrd_Click(3);
+  EXPECT_TRUE(form->grab().save(dir + "/msgboard_pax.png"));
+}
+
 }  // namespace
+
+// Start-up looks for the new messages of the aircraft it starts with.
+class MessageBoardAtStartUp : public testing::StartupFixture {};
+
+TEST_F(MessageBoardAtStartUp, LightsTheTabForMessagesAboveTheStoredIndex) {
+  using namespace testfixtures;
+  if (!haveCentralServer()) GTEST_SKIP() << "needs the mariadb and sshd fixtures: run through ctest";
+  copyAllDemo();  // N101XJ is current; no message seen yet
+  AdminConnection admin{QStringLiteral("xevhub_msg")};
+  ASSERT_EQ(admin.exec("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) VALUES "
+                       "('DM', UTC_DATE(), UTC_TIME(), 'N101XJ', 'annual inspection due', '0')"),
+            QString());
+  setClock(nullptr);  // the tunnel's login takes real time
+  form = std::make_unique<Form1>(program.path(), shared.path());
+  form->isOnline = [] { return true; };
+  const ServerSettings settings = centralServerSettings();
+  form->server().settingsSource = [settings] { return settings; };
+  form->Form_Load();
+  EXPECT_TRUE(form->msgBoardPage->Timer2->isActive());
+  EXPECT_FALSE(form->server().tunnelRunning());
+  form->msgBoardPage->Timer2->stop();
+}
+
 }  // namespace xev
