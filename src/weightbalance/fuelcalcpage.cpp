@@ -22,9 +22,10 @@ constexpr int kCaptionLeft = 120, kCaptionWidth = 1500;
 constexpr int kBoxLeft = 1680, kBoxWidth = 1100, kBoxHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
 constexpr int kColumnStep = 1200;
 constexpr int kChooserWidth = 2960;
-constexpr int kChooserTop = 120, kBagPaxTop = 540, kAvailableTop = 900, kTankNameTop = 1340;
-constexpr int kDesiredTop = 1660, kInTankTop = 2040, kGallonsTop = 2420;
-constexpr int kMessageTop = 2880, kMessageHeight = 600;
+// The rows start below the frame's caption.
+constexpr int kChooserTop = 360, kBagPaxTop = 760, kAvailableTop = 1120, kTankNameTop = 1520;
+constexpr int kDesiredTop = 1820, kInTankTop = 2180, kGallonsTop = 2540;
+constexpr int kMessageTop = 2960, kMessageHeight = 600;
 constexpr VbColor kMessageColor = RGB(192, 0, 0);
 const char* const kTankCaptions[kFuelTanks] = {"Main", "Wing", "Aux"};
 

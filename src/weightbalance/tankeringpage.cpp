@@ -12,15 +12,16 @@ namespace xev {
 
 namespace {
 constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips, the standard page
-constexpr int kRowTop[] = {60, 390, 720, 1050, 1380};
+// The rows start below the frame's caption.
+constexpr int kRowTop[] = {300, 615, 930, 1245, 1560};
 constexpr int kBoxHeight = 285, kLabelHeight = 255, kLabelDrop = 30;
 constexpr int kCaptionLeft = 120, kCaptionWidth = 1380;
 constexpr int kFirstBoxLeft = 1560, kFirstBoxWidth = 900;
 constexpr int kMidLabelLeft = 2520, kMidLabelWidth = 330;
 constexpr int kSecondBoxLeft = 2880, kSecondBoxWidth = 1020;
 constexpr int kUnitLeft = 3960, kUnitWidth = 600;
-constexpr int kMessageTop = 1710, kMessageHeight = 240;
-constexpr int kGridWidth = 4345, kGridTop = 1980, kGridHeight = 1740;
+constexpr int kMessageTop = 1860, kMessageHeight = 240;
+constexpr int kGridWidth = 4345, kGridTop = 2110, kGridHeight = 1620;
 constexpr int kGridWidthReserve = 345;  // scroll bar and borders
 constexpr int kCalcKey = 8;
 constexpr int kTankerColumns = 4;
