@@ -158,6 +158,9 @@ class Form1 : public QWidget {
 
   // ---- navigation key dispatch (form1_dispatch.cpp) --------------------------
   void NavButton_Click(int Index);
+  // Told the name of each step the dispatch takes after the common steps, in
+  // order; tests follow the road a key took by it. Nobody listens otherwise.
+  std::function<void(const char* step)> dispatchRecorder;
   // Ends the database tunnel process when one runs; safe to call with none
   // running (form1_tunnel.cpp).
   void CloseTunnel();

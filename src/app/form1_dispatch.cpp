@@ -40,184 +40,202 @@ enum Key {
   kEnter, kMakeDefault, kTestClr,
 };
 
-// Every step of the dispatch runs like this: an error is passed over.
-template <typename F>
-void step(F&& statement) {
-  resumeNext(std::forward<F>(statement));
-}
+// The steps of one key press: each is told by name to the window's step
+// recorder (tests follow the road a key took by it), then runs with its
+// error passed over.
+class Steps {
+ public:
+  explicit Steps(Form1& f) : f_(f) {}
+  template <typename F>
+  void operator()(const char* name, F&& statement) {
+    if (f_.dispatchRecorder) f_.dispatchRecorder(name);
+    resumeNext(std::forward<F>(statement));
+  }
+
+ private:
+  Form1& f_;
+};
 
 void saveKey(Form1& f) {
-  if (f.controls.shown("CompanyInfo")) step([&] { f.SaveCompany(); });
-  if (f.controls.shown("AircraftSelect")) step([&] { f.ACSelection(); });
-  if (f.controls.shown("WBCalcFrame")) step([&] { f.SaveAC(); });
-  if (f.controls.shown("WBMailSetup")) step([&] { f.mailSetupPage->SaveMail(); });
-  if (f.controls.shown("SetupLinks")) step([&] { f.setupLinksPage->SaveLinks(); });
-  if (f.controls.shown("FRATFrame")) step([&] { f.fratPage->SaveRisk(); });
+  Steps step(f);
+  if (f.controls.shown("CompanyInfo")) step("SaveCompany", [&] { f.SaveCompany(); });
+  if (f.controls.shown("AircraftSelect")) step("ACSelection", [&] { f.ACSelection(); });
+  if (f.controls.shown("WBCalcFrame")) step("SaveAC", [&] { f.SaveAC(); });
+  if (f.controls.shown("WBMailSetup")) step("SaveMail", [&] { f.mailSetupPage->SaveMail(); });
+  if (f.controls.shown("SetupLinks")) step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); });
+  if (f.controls.shown("FRATFrame")) step("SaveRisk", [&] { f.fratPage->SaveRisk(); });
 }
 
 void backKey(Form1& f) {
+  Steps step(f);
   // First match.
   if (f.controls.shown("Departure")) {
-    step([&] { f.weatherPage->Weather(); });
+    step("Weather", [&] { f.weatherPage->Weather(); });
     return;
   }
   if (f.controls.shown("Main")) {
-    step([&] { f.ShowDP(); });
+    step("ShowDP", [&] { f.ShowDP(); });
     return;
   }
   if (f.controls.shown("Chart4Frame")) {
-    step([&] { f.perfInputsPage->fBack2Perf(); });
+    step("fBack2Perf", [&] { f.perfInputsPage->fBack2Perf(); });
     return;
   }
   if (f.controls.shown("PerfFrame")) {
-    step([&] { f.perfInputsPage->fBack3(); });
+    step("fBack3", [&] { f.perfInputsPage->fBack3(); });
     return;
   }
   // Then WBCalcFrame in trip or set-up mode (weight-and-balance part).
   if (f.controls.shown("CompanyInfo") || f.controls.shown("AircraftSelect")) {
-    step([&] { f.MainMenuAppear(); });
-    step([&] { f.ResetMainButtons(); });
+    step("MainMenuAppear", [&] { f.MainMenuAppear(); });
+    step("ResetMainButtons", [&] { f.ResetMainButtons(); });
     return;
   }
   if (f.controls.shown("GridTankered")) {
     // The table is put away so that the entries can be changed and Calc
     // pressed again.
-    step([&] { f.tankeringPage->GridTankered->hide(); });
-    step([&] { f.SetNavButton("A1"); });
-    step([&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
+    step("hide GridTankered", [&] { f.tankeringPage->GridTankered->hide(); });
+    step("SetNavButton", [&] { f.SetNavButton("A1"); });
+    step("Calc key lit", [&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
     return;
   }
   if (f.controls.shown("HOT", 0) || f.controls.shown("HOT", 2)) {
-    step([&] { f.MainMenuAppear(); });
-    step([&] { f.ResetMainButtons(); });
+    step("MainMenuAppear", [&] { f.MainMenuAppear(); });
+    step("ResetMainButtons", [&] { f.ResetMainButtons(); });
     // While the holdover clock is on, the HOT key stays the way back to it.
-    if (f.st.deicing.HOTClockOn == 0) step([&] { setForeColor(f.NavButton[kNavKeyHot], kVbWindowText); });
+    if (f.st.deicing.HOTClockOn == 0)
+      step("HOT key inert", [&] { setForeColor(f.NavButton[kNavKeyHot], kVbWindowText); });
     return;
   }
   if (f.controls.shown("HOT", 1)) {
-    step([&] { f.hotResultPage->BackToInputs(); });
+    step("stop the holdover clock", [&] { f.hotResultPage->BackToInputs(); });
     return;
   }
   if (f.controls.shown("FuelCalc")) {
-    step([&] { f.fuelCalcPage->FuelCalc->hide(); });
-    step([&] { f.perfResultsPage->PerfFrame->show(); });
-    step([&] { f.SetNavButton("A1B1B2B3B6"); });
+    step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
+    step("show PerfFrame", [&] { f.perfResultsPage->PerfFrame->show(); });
+    step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
     return;
   }
-  if (f.controls.shown("WebBrowser1")) step([&] { f.webBrowserPane->GoBack(); });
+  if (f.controls.shown("WebBrowser1")) step("GoBack", [&] { f.webBrowserPane->GoBack(); });
 }
 
 void printKey(Form1& f) {
+  Steps step(f);
   // First match.
   if (f.controls.shown("WBFrame")) {
     // Command4_Click(0): the load sheet (weight-and-balance part), then its mail.
-    step([&] { MakeMessage(f, kWeightBalanceDocument); });
+    step("MakeMessage(0)", [&] { MakeMessage(f, kWeightBalanceDocument); });
     return;
   }
   if (f.controls.shown("CompanyInfo")) {
-    step([&] { f.SetPrinter(); });
+    step("SetPrinter", [&] { f.SetPrinter(); });
     return;
   }
   if (f.controls.shown("FRATFrame")) {
     // A typed answer being entered is complete once the leg is printed.
-    step([&] { f.fratPage->completeTypedEntry(); });
-    step([&] { f.fratPage->PrintRiskReport(); });
+    step("complete the typed answer", [&] { f.fratPage->completeTypedEntry(); });
+    step("PrintRiskReport", [&] { f.fratPage->PrintRiskReport(); });
     return;
   }
   // Otherwise the takeoff/landing card, then its mail, whether the card
   // printed or not.
-  step([&] { PrintTOLDCard(f); });
-  step([&] { MakeMessage(f, kPerformanceDocument); });
+  step("PrintTOLDCard", [&] { PrintTOLDCard(f); });
+  step("MakeMessage(1)", [&] { MakeMessage(f, kPerformanceDocument); });
 }
 
 void closeKey(Form1& f) {
+  Steps step(f);
   const bool wide = f.windowWidthTwips() > f.st.layout.NormalWidth;
   if (wide || f.controls.shown("WebBrowser1")) {
-    step([&] { f.setWindowWidthTwips(f.st.layout.NormalWidth); });
+    step("NormalWidth", [&] { f.setWindowWidthTwips(f.st.layout.NormalWidth); });
     if (f.controls.shown("NewFirstFrame")) {
-      step([&] { f.SetNavButton(""); });
+      step("SetNavButton", [&] { f.SetNavButton(""); });
     } else if (f.controls.shown("Departure")) {
-      step([&] { f.SetNavButton("A1A6B1B7C1C3"); });
+      step("SetNavButton", [&] { f.SetNavButton("A1A6B1B7C1C3"); });
     } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
-      step([&] { f.AccessButton5_Click(); });
+      step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
     } else {
       const QLineEdit* runway = nullptr;
       if (const ControlEntry* e = f.controls.find("RunwayID")) runway = qobject_cast<const QLineEdit*>(e->widget);
-      step([&] { f.SetNavButton(runway && !runway->text().isEmpty() ? "A1A6B1B6B7C1C2C3" : "A1A6B1B6B7C2C3"); });
-      step([&] { f.airportSelectPage->ExitArptSelect(0); });
+      const bool picked = runway && !runway->text().isEmpty();
+      step("SetNavButton", [&] { f.SetNavButton(picked ? "A1A6B1B6B7C1C2C3" : "A1A6B1B6B7C2C3"); });
+      step("ExitArptSelect(0)", [&] { f.airportSelectPage->ExitArptSelect(0); });
     }
     for (QPushButton* portal : {f.Button2572, f.AccessButton3, f.Button2400})
-      step([&] { portal->setEnabled(true); });
+      step("enable portal button", [&] { portal->setEnabled(true); });
     return;
   }
   if (f.controls.shown("AirportSelect")) {
-    step([&] { f.airportSelectPage->ExitArptSelect(0); });
+    step("ExitArptSelect(0)", [&] { f.airportSelectPage->ExitArptSelect(0); });
     return;
   }
   // The link set-up page lights Close: it returns to the library even when
   // no browser pane was opened in this run.
-  if (f.controls.shown("SetupLinks")) step([&] { f.AccessButton5_Click(); });
+  if (f.controls.shown("SetupLinks")) step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
 }
 void nextKey(Form1& f) {
+  Steps step(f);
   // First match.
   if (f.controls.shown("FirstFrame")) {
-    step([&] { f.ShowDP(); });
+    step("ShowDP", [&] { f.ShowDP(); });
     return;
   }
   if (f.controls.shown("Departure")) {
-    step([&] { f.configurationPage->CalcTO(); });
+    step("CalcTO", [&] { f.configurationPage->CalcTO(); });
     return;
   }
   if (f.controls.shown("Main")) {
-    step([&] { f.fInput(); });
+    step("fInput", [&] { f.fInput(); });
     return;
   }
   if (f.controls.shown("Chart4Frame")) {
     if (f.st.perf.rows.ResultsValid == 1) {
       // The results still match the inputs: shown again, not recomputed.
-      if (QWidget* results = f.controls.widget("PerfFrame")) step([&] { results->show(); });
-      step([&] { f.controls.widget("Chart4Frame")->hide(); });
-      step([&] { f.SetNavButton("A1B1B2B3B6"); });
+      if (QWidget* results = f.controls.widget("PerfFrame")) step("show PerfFrame", [&] { results->show(); });
+      step("hide Chart4Frame", [&] { f.controls.widget("Chart4Frame")->hide(); });
+      step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
     } else {
       if (!f.perfInputsPage->entriesAcceptable()) return;
       f.st.shell.PerfAlert = 1;
-      step([&] { f.CheckAlerts(); });
-      step([&] { f.ResultsLayout(); });
-      step([&] { f.CalcPerf(); });
-      step([&] { f.HighlightLowest(); });
+      step("CheckAlerts", [&] { f.CheckAlerts(); });
+      step("ResultsLayout", [&] { f.ResultsLayout(); });
+      step("CalcPerf", [&] { f.CalcPerf(); });
+      step("HighlightLowest", [&] { f.HighlightLowest(); });
     }
     return;
   }
   if (f.controls.shown("Pax")) {
-    step([&] { f.paxPage->fSeatsDone(); });
+    step("fSeatsDone", [&] { f.paxPage->fSeatsDone(); });
     f.st.wb.WBPageLive = 1;
     return;
   }
   // Then the station pages (weight-and-balance part).
   if (f.controls.shown("HOT", 0)) {
-    step([&] { f.hotInputPage->DeiceCheck(); });
+    step("DeiceCheck", [&] { f.hotInputPage->DeiceCheck(); });
     return;
   }
   if (f.controls.shown("Risk")) {
-    step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-    step([&] { f.fratPage->RebuildFRAT(); });
+    step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
+    step("RebuildFRAT", [&] { f.fratPage->RebuildFRAT(); });
     return;
   }
   if (f.controls.shown("RiskReports")) {
-    step([&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-    step([&] { f.riskReportsPage->FRATreports(); });
+    step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
+    step("FRATreports", [&] { f.riskReportsPage->FRATreports(); });
     return;
   }
   // Last the browser.
-  if (f.controls.shown("WebBrowser1")) step([&] { f.webBrowserPane->GoForward(); });
+  if (f.controls.shown("WebBrowser1")) step("GoForward", [&] { f.webBrowserPane->GoForward(); });
 }
 
 void hotKey(Form1& f) {
-  step([&] {
+  Steps step(f);
+  step("show HOT(1)", [&] {
     f.hotResultPage->HOT->raise();
     f.hotResultPage->HOT->show();
   });
-  step([&] { f.SetNavButton(f.hotResultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
+  step("SetNavButton", [&] { f.SetNavButton(f.hotResultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
 }
 
 // Empties a box of another part's page, by its control name; its change
@@ -227,35 +245,36 @@ void setBox(Form1& f, const char* name, const QString& text, int index = -1) {
 }
 
 void clearKey(Form1& f) {
+  Steps step(f);
   // First match.
   if (f.controls.shown("FirstFrame")) {
     if (f.controls.shown("AirportSelect")) {
-      step([&] { setBox(f, "AirportID", ""); });
-      step([&] { setBox(f, "RunwayID", ""); });
-      step([&] {
+      step("AirportID", [&] { setBox(f, "AirportID", ""); });
+      step("RunwayID", [&] { setBox(f, "RunwayID", ""); });
+      step("Label9", [&] {
         if (auto* metar = qobject_cast<QLabel*>(f.controls.widget("Label9"))) metar->setText("METAR");
       });
-      step([&] {
+      step("List1", [&] {
         if (auto* runways = qobject_cast<QListWidget*>(f.controls.widget("List1"))) runways->clear();
       });
     } else {
-      for (const char* name : {"WindDirection", "WindSpeed", "OAT", "DP"}) step([&] { setBox(f, name, ""); });
-      step([&] { setBox(f, "Barometric", "29.92"); });
-      for (const char* name : {"Elevation", "Slope", "RLength", "RNumber"}) step([&] { setBox(f, name, ""); });
+      for (const char* name : {"WindDirection", "WindSpeed", "OAT", "DP"}) step(name, [&] { setBox(f, name, ""); });
+      step("Barometric", [&] { setBox(f, "Barometric", "29.92"); });
+      for (const char* name : {"Elevation", "Slope", "RLength", "RNumber"}) step(name, [&] { setBox(f, name, ""); });
     }
     return;
   }
   if (f.controls.shown("Departure")) {
-    step([&] { setBox(f, "FtNMGradient", ""); });
-    step([&] { setBox(f, "DPtop", ""); });
+    step("FtNMGradient", [&] { setBox(f, "FtNMGradient", ""); });
+    step("DPtop", [&] { setBox(f, "DPtop", ""); });
     return;
   }
   if (f.controls.shown("Chart4Frame")) {
-    for (int i = 0; i < f.st.perf.params.ParamIdx; ++i) step([&] { setBox(f, "TCondition", "", i); });
+    for (int i = 0; i < f.st.perf.params.ParamIdx; ++i) step("TCondition", [&] { setBox(f, "TCondition", "", i); });
     return;
   }
   if (f.controls.shown("SeatsGrid")) {
-    step([&] { f.paxPage->clearSeats(); });
+    step("clear seats", [&] { f.paxPage->clearSeats(); });
     return;
   }
   // Otherwise nothing: the main menu's Test key works through its press and
@@ -263,17 +282,18 @@ void clearKey(Form1& f) {
 }
 
 void enterKey(Form1& f) {
+  Steps step(f);
   // The entry on the page first: the runway picked on the airport list is
   // accepted, else the focus moves to the next box.
   if (f.controls.shown("AirportSelect"))
-    step([&] { f.airportSelectPage->ExitArptSelect(1); });
+    step("ExitArptSelect(1)", [&] { f.airportSelectPage->ExitArptSelect(1); });
   else
-    step([&] { f.EnterButton(0); });
+    step("EnterButton(0)", [&] { f.EnterButton(0); });
   // Online, the message typed on the board is posted.
   // The risk page's leg is saved and sent; offline it is saved and the crew
   // told it was not sent.
-  if (f.msgBoardPage->boardShown()) step([&] { f.msgBoardPage->PostMessage(); });
-  if (f.controls.shown("FRATFrame")) step([&] { SendRiskLeg(f); });
+  if (f.msgBoardPage->boardShown()) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
+  if (f.controls.shown("FRATFrame")) step("send risk leg", [&] { SendRiskLeg(f); });
 }
 }  // namespace
 
@@ -281,50 +301,55 @@ void Form1::NavButton_Click(int Index) {
   if (Index < 0 || Index >= int(NavButton.size())) return;
   if (foreColor(NavButton[std::size_t(Index)]) == kVbWindowText) return;  // inert
 
-  for (QLabel* side : LeftSide) step([&] { setForeColor(side, kVbWindowText); });
-  step([&] { FlashBtn(RightSide[0], "N"); });
-  step([&] { FlashBtn(RightSide[5], "N"); });
+  // The common steps, the same for every key: not told to the recorder.
+  for (QLabel* side : LeftSide) resumeNext([&] { setForeColor(side, kVbWindowText); });
+  resumeNext([&] { FlashBtn(RightSide[0], "N"); });
+  resumeNext([&] { FlashBtn(RightSide[5], "N"); });
   if (ControlEntry* weather = controls.find("FirstFrame"); weather && weather->widget)
-    step([&] { weather->widget->setEnabled(true); });
-  step([&] { Timer3->stop(); });
+    resumeNext([&] { weather->widget->setEnabled(true); });
+  resumeNext([&] { Timer3->stop(); });
+
+  Steps step(*this);
 
   switch (Index) {
     case kMain:
       if (controls.shown("Msgboard", 0) || controls.shown("Msgboard", 1)) {
-        step([&] { CloseTunnel(); });
+        step("CloseTunnel", [&] { CloseTunnel(); });
         // The roles come back for the next visit; left before a role was
         // pressed, they are still on and stay on.
-        step([&] { if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam(); });
+        step("ToggleIam", [&] {
+          if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam();
+        });
       }
-      step([&] { MainMenuAppear(); });
-      step([&] { ResetMainButtons(); });
+      step("MainMenuAppear", [&] { MainMenuAppear(); });
+      step("ResetMainButtons", [&] { ResetMainButtons(); });
       break;
     case kSave: saveKey(*this); break;
     case kBack: backKey(*this); break;
     case kPrint: printKey(*this); break;
     case kClose: closeKey(*this); break;
-    case kNos: step([&] { webBrowserPane->websites(kAirportChartsPage); }); break;
+    case kNos: step("websites(20)", [&] { webBrowserPane->websites(kAirportChartsPage); }); break;
     case kNext: nextKey(*this); break;
     case kTestClr: clearKey(*this); break;
     case kCalc:
       if (controls.shown("PerfFrame"))
-        step([&] { fuelCalcPage->ShowFuelCalc(); });
+        step("ShowFuelCalc", [&] { fuelCalcPage->ShowFuelCalc(); });
       else
-        step([&] { tankeringPage->TankCalc(); });
+        step("TankCalc", [&] { tankeringPage->TankCalc(); });
       break;
     case kRwy:
-      step([&] { setForeColor(NavButton[kRwy], kVbWindowText); });
-      step([&] { showAtPagePosition(airportSelectPage->AirportSelect); });
-      step([&] { airportSelectPage->FetchMetar(); });
+      step("Rwy key inert", [&] { setForeColor(NavButton[kRwy], kVbWindowText); });
+      step("show AirportSelect", [&] { showAtPagePosition(airportSelectPage->AirportSelect); });
+      step("FetchMetar", [&] { airportSelectPage->FetchMetar(); });
       break;
     case kEnter: enterKey(*this); break;
     case kMakeDefault:
       if (NavButton[kMakeDefault]->text() == QLatin1String("Risk Report"))
-        step([&] { RiskReport(); });
+        step("RiskReport", [&] { RiskReport(); });
       else
-        step([&] { airportSelectPage->ExitArptSelect(2); });
+        step("ExitArptSelect(2)", [&] { airportSelectPage->ExitArptSelect(2); });
       break;
-    case kEmail: step([&] { mailAddressPage->showForEmailKey(); }); break;
+    case kEmail: step("show EnterEmail", [&] { mailAddressPage->showForEmailKey(); }); break;
     case kHot: hotKey(*this); break;
     // Waiting for their parts:
     //   Crew, Fuel, Bags: the station pages (weight and balance);

@@ -5,7 +5,9 @@
 
 #include "app/navprofile.h"
 #include "keysfixture.h"
+#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
 
 namespace xev {
 namespace {
@@ -152,6 +154,48 @@ TEST_F(NextOnTheInputsPage, StaleResultsAreComputedAgain) {
   form->NavButton_Click(13);
   EXPECT_EQ(form->st.shell.PerfAlert, 1);
   EXPECT_TRUE(isShown(form->controls.widget("PerfFrame")));
+}
+
+// CLR on the weather page: the altimeter back to standard, every other box
+// emptied; with the airport list open only the airport and runway go.
+class ClrOnTheWeatherPage : public Dispatch {
+ protected:
+  void SetUp() override {
+    Dispatch::SetUp();
+    WeatherPage& w = *form->weatherPage;
+    boxes = {w.WindDirection, w.WindSpeed, w.OAT, w.DP, w.Barometric, w.Elevation, w.Slope, w.RLength, w.RNumber};
+    const QStringList typed = {"240", "12", "22", "10", "30.04", "1200", "0.5", "6500", "24"};
+    for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(typed[i]);
+    form->Framesoff();
+    form->showAtPagePosition(w.FirstFrame);
+    setForeColor(form->NavButton[16], kVbYellow);
+  }
+  QList<QLineEdit*> boxes;
+};
+
+TEST_F(ClrOnTheWeatherPage, ResetsTheAltimeterAndEmptiesTheRest) {
+  form->NavButton_Click(16);
+  for (QLineEdit* box : boxes)
+    EXPECT_EQ(box->text(), box == form->weatherPage->Barometric ? "29.92" : "") << box->objectName().toStdString();
+}
+
+TEST_F(ClrOnTheWeatherPage, WithTheAirportListOpenClearsOnlyTheAirport) {
+  AirportSelectPage& list = *form->airportSelectPage;
+  list.AirportID->setText("KXYZ");  // typed before the list opened: nothing is fetched
+  list.RunwayID->setText("24");
+  list.List1->addItem("24");
+  form->showAtPagePosition(list.AirportSelect);
+  const QStringList before = [&] {
+    QStringList t;
+    for (QLineEdit* box : boxes) t << box->text();
+    return t;
+  }();
+  form->NavButton_Click(16);
+  EXPECT_EQ(list.AirportID->text(), "");
+  EXPECT_EQ(list.RunwayID->text(), "");
+  EXPECT_EQ(list.Label9->text(), "METAR");
+  EXPECT_EQ(list.List1->count(), 0);
+  for (int i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->text(), before[i]) << i;
 }
 
 TEST_F(Dispatch, ClrOnTheMainMenuChangesNoBox) {

@@ -1,0 +1,262 @@
+// Every row of the bezel keys' dispatch whose page is built: a page (or two)
+// on screen, a key pressed, the steps the dispatch took (its step recorder),
+// the page shown and the key profile left. First match and "each" show as
+// rows with two pages on screen.
+#include <QFile>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/departurepage.h"
+#include "app/navprofile.h"
+#include "app/perfresultspage.h"
+#include "comms/linksmenupage.h"
+#include "comms/linkssetuppage.h"
+#include "comms/mailaddresspage.h"
+#include "comms/mailsetuppage.h"
+#include "comms/webbrowserpane.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
+#include "deicing/holdoverseasonpage.h"
+#include "app/programprinter.h"
+#include "keysfixture.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
+#include "performance/inputs/websettings.h"
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+#include "risk/riskreportspage.h"
+#include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/tankeringpage.h"
+
+namespace xev {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+struct Row {
+  std::string name;
+  // Puts the row's pages on screen and sets what else the row needs.
+  std::function<void(Form1&)> setUp;
+  int key;
+  Steps steps;
+  // The frame on screen afterwards, when the row says.
+  std::function<QWidget*(Form1&)> shownAfter;
+  std::optional<QString> profileAfter;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// Page helpers: the frame of each page.
+QWidget* weather(Form1& f) { return f.weatherPage->FirstFrame; }
+QWidget* airportList(Form1& f) { return f.airportSelectPage->AirportSelect; }
+QWidget* departure(Form1& f) { return f.departurePage->Departure; }
+QWidget* configuration(Form1& f) { return f.configurationPage->Main; }
+QWidget* inputs(Form1& f) { return f.perfInputsPage->Chart4Frame; }
+QWidget* results(Form1& f) { return f.perfResultsPage->PerfFrame; }
+QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
+QWidget* userInformation(Form1& f) { return f.CompanyInfo; }
+QWidget* aircraftList(Form1& f) { return f.AircraftSelect; }
+QWidget* mailSettings(Form1& f) { return f.mailSetupPage->WBMailSetup; }
+QWidget* addressPage(Form1& f) { return f.mailAddressPage->EnterEmail; }
+QWidget* linkSetup(Form1& f) { return f.setupLinksPage->SetupLinks; }
+QWidget* linksMenu(Form1& f) { return f.websiteMenuPage->WebsiteMenu; }
+QWidget* browser(Form1& f) { return f.webBrowserPane->WebBrowser1; }
+QWidget* frat(Form1& f) { return f.fratPage->FRATFrame; }
+QWidget* trip(Form1& f) { return f.riskPage->Risk; }
+QWidget* riskReports(Form1& f) { return f.riskReportsPage->RiskReports; }
+QWidget* holdoverInputs(Form1& f) { return f.hotInputPage->HOT; }
+QWidget* holdoverResult(Form1& f) { return f.hotResultPage->HOT; }
+QWidget* holdoverSeason(Form1& f) { return f.hotSeasonPage->HOT; }
+QWidget* seatMap(Form1& f) { return f.paxPage->Pax; }
+QWidget* fuelLoading(Form1& f) { return f.fuelCalcPage->FuelCalc; }
+QWidget* tankering(Form1& f) { return f.tankeringPage->Tankering; }
+
+using FramePick = QWidget* (*)(Form1&);
+
+// Every page hidden, then the given ones shown in order at the page position.
+std::function<void(Form1&)> on(std::initializer_list<FramePick> pages,
+                               std::function<void(Form1&)> more = nullptr) {
+  std::vector<FramePick> list(pages);
+  return [list, more](Form1& f) {
+    f.Framesoff();
+    for (FramePick p : list) {
+      QWidget* frame = p(f);
+      // A control held by a page (the browser pane) is shown where it is.
+      if (frame == f.webBrowserPane->WebBrowser1)
+        frame->show();
+      else
+        f.showAtPagePosition(frame);
+    }
+    if (more) more(f);
+  };
+}
+
+std::function<QWidget*(Form1&)> page(FramePick p) { return [p](Form1& f) { return p(f); }; }
+
+// The window wider than its normal width, as a pane beside it leaves it.
+void widened(Form1& f) { f.setWindowWidthTwips(f.st.layout.NormalWidth + 3000); }
+
+const Steps kPortalButtons = {"enable portal button", "enable portal button", "enable portal button"};
+Steps operator+(Steps a, const Steps& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<Row> kRows = {
+    // Main.
+    {"MainFromUserInformation", on({userInformation}), 0, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
+    {"MainFromTheSeatMap", on({seatMap}), 0, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
+    // Save: each shown set-up page is saved, in the table's order.
+    {"SaveOnUserInformation", on({userInformation}), 6, {"SaveCompany"}, nullptr, std::nullopt},
+    {"SaveOnTheAircraftList", on({aircraftList}), 6, {"ACSelection"}, nullptr, std::nullopt},
+    {"SaveOnMailSettings", on({mailSettings}), 6, {"SaveMail"}, nullptr, std::nullopt},
+    {"SaveOnLinkSetup", on({linkSetup}), 6, {"SaveLinks"}, nullptr, std::nullopt},
+    {"SaveOnTheQuestionnaire", on({frat}), 6, {"SaveRisk"}, nullptr, std::nullopt},
+    {"SaveWithTwoSetUpPagesRunsBothInOrder", on({linkSetup, mailSettings}), 6, {"SaveMail", "SaveLinks"}, nullptr,
+     std::nullopt},
+    // Each test is tried after the steps before it: the settings saver goes
+    // back to the main menu, so the mail page is no longer shown.
+    {"SaveTriesEachPageAfterTheSaverBefore", on({mailSettings, userInformation}), 6, {"SaveCompany"},
+     page(mainMenu), std::nullopt},
+    {"SaveWithLinksAndQuestionnaireShown", on({frat, linkSetup}), 6, {"SaveLinks", "SaveRisk"}, nullptr, std::nullopt},
+    {"SaveOnTheMainMenuDoesNothing", on({mainMenu}), 6, {}, page(mainMenu), std::nullopt},
+    // Back: first match.
+    {"BackOnTheDeparturePage", on({departure}), 7, {"Weather"}, page(weather), "A1A2B7C1C3"},
+    {"BackOnConfiguration", on({configuration}), 7, {"ShowDP"}, page(departure), std::nullopt},
+    {"BackOnTheInputsPage", on({inputs}), 7, {"fBack2Perf"}, nullptr, std::nullopt},
+    {"BackOnTheResults", on({results}, [](Form1& f) { f.st.perf.rows.ResultsValid = 1; }), 7, {"fBack3"},
+     page(inputs), "A1B1B6B7C1C3"},
+    {"BackOnUserInformation", on({userInformation}), 7, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
+    {"BackOnTheAircraftList", on({aircraftList}), 7, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
+    {"BackOnTheHoldoverInputs", on({holdoverInputs}), 7, {"MainMenuAppear", "ResetMainButtons", "HOT key inert"},
+     page(mainMenu), "C3"},
+    {"BackOnTheHoldoverSeasonPage", on({holdoverSeason}), 7, {"MainMenuAppear", "ResetMainButtons", "HOT key inert"},
+     page(mainMenu), "C3"},
+    {"BackOnTheHoldoverResultStopsTheClock", on({holdoverResult}), 7, {"stop the holdover clock"},
+     page(holdoverInputs), "A1B1B7"},
+    {"BackOnTheTankeringTableHidesIt", on({tankering}, [](Form1& f) { f.tankeringPage->GridTankered->show(); }), 7,
+     {"hide GridTankered", "SetNavButton", "Calc key lit"}, page(tankering), "A1"},
+    {"BackOnFuelLoadingReturnsToTheResults", on({fuelLoading}), 7, {"hide FuelCalc", "show PerfFrame", "SetNavButton"},
+     page(results), "A1B1B2B3B6"},
+    {"BackInTheBrowserPane", on({mainMenu, browser}), 7, {"GoBack"}, nullptr, std::nullopt},
+    {"BackTakesTheFirstMatchOnly", on({results, departure}), 7, {"Weather"}, page(weather), std::nullopt},
+    {"BackOnTheMainMenuDoesNothing", on({mainMenu}), 7, {}, page(mainMenu), std::nullopt},
+    // Print: first match.
+    {"PrintOnUserInformationChoosesThePrinter", on({userInformation}), 9, {"SetPrinter"}, nullptr, std::nullopt},
+    {"PrintOnTheQuestionnaire", on({frat}), 9, {"complete the typed answer", "PrintRiskReport"}, nullptr,
+     std::nullopt},
+    {"PrintOnTheResultsPrintsTheCardAndMailsThem", on({results}), 9, {"PrintTOLDCard", "MakeMessage(1)"},
+     page(results), std::nullopt},
+    {"PrintTakesTheFirstMatchOnly", on({frat, userInformation}), 9, {"SetPrinter"}, nullptr, std::nullopt},
+    // Calc: fuel loading from the results, else the tankering table.
+    {"CalcOnTheResultsOpensFuelLoading", on({results}), 8, {"ShowFuelCalc"}, nullptr, std::nullopt},
+    {"CalcOnTheTankeringPage", on({tankering}), 8, {"TankCalc"}, nullptr, std::nullopt},
+    // Email.
+    {"EmailOnTheResults", on({results}), 10, {"show EnterEmail"}, page(addressPage), std::nullopt},
+    // HOT.
+    {"HotWithTheClockStopped", on({mainMenu}), 11, {"show HOT(1)", "SetNavButton"}, page(holdoverResult), "A1B1"},
+    // Close.
+    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12, Steps{"NormalWidth", "SetNavButton"} + kPortalButtons,
+     page(mainMenu), ""},
+    {"CloseTheBrowserOverTheDeparturePage", on({departure, browser}), 12,
+     Steps{"NormalWidth", "SetNavButton"} + kPortalButtons, page(departure), "A1A6B1B7C1C3"},
+    {"CloseOnAWideLinksMenu", on({linksMenu}, widened), 12,
+     Steps{"NormalWidth", "AccessButton5_Click"} + kPortalButtons, page(linksMenu), "A1"},
+    {"CloseOnAWideWeatherPage", on({weather}, widened), 12,
+     Steps{"NormalWidth", "SetNavButton", "ExitArptSelect(0)"} + kPortalButtons, page(weather), "A1A2B7C1C3"},
+    {"CloseTheAirportList", on({weather, airportList}), 12, {"ExitArptSelect(0)"}, page(weather), "A1A2B7C1C3"},
+    {"CloseOnLinkSetupReturnsToTheLinksMenu", on({linkSetup}), 12, {"AccessButton5_Click"}, page(linksMenu), "A1"},
+    {"CloseAtNormalWidthDoesNothing", on({mainMenu}), 12, {}, page(mainMenu), std::nullopt},
+    // Next: first match.
+    {"NextOnTheWeatherPage", on({weather}), 13, {"ShowDP"}, page(departure), std::nullopt},
+    {"NextOnTheDeparturePage", on({departure}), 13, {"CalcTO"}, nullptr, std::nullopt},
+    {"NextOnConfiguration", on({configuration}), 13, {"fInput"}, nullptr, std::nullopt},
+    {"NextOnTheInputsPageWithCurrentResults", on({inputs}, [](Form1& f) { f.st.perf.rows.ResultsValid = 1; }), 13,
+     {"show PerfFrame", "hide Chart4Frame", "SetNavButton"}, page(results), "A1B1B2B3B6"},
+    {"NextOnTheInputsPageWithStaleResults", on({inputs}, [](Form1& f) { f.st.perf.rows.ResultsValid = 0; }), 13,
+     {"CheckAlerts", "ResultsLayout", "CalcPerf", "HighlightLowest"}, page(results), std::nullopt},
+    {"NextOnTheSeatMap", on({seatMap}), 13, {"fSeatsDone"}, nullptr, std::nullopt},
+    {"NextOnTheHoldoverInputs", on({holdoverInputs}), 13, {"DeiceCheck"}, nullptr, std::nullopt},
+    {"NextOnTheTripPage", on({trip}), 13, {"Next key inert", "RebuildFRAT"}, nullptr, std::nullopt},
+    {"NextInTheBrowserPane", on({mainMenu, browser}), 13, {"GoForward"}, nullptr, std::nullopt},
+    {"NextTakesTheFirstMatchOnly", on({departure, weather}), 13, {"ShowDP"}, page(departure), std::nullopt},
+    {"NextOnTheMainMenuDoesNothing", on({mainMenu}), 13, {}, page(mainMenu), std::nullopt},
+    // ENTER's first step.
+    {"EnterOnTheAirportListAcceptsTheRunway", on({weather, airportList}), 14, {"ExitArptSelect(1)"}, page(weather),
+     "A1A2B7C1C3"},
+    {"EnterElsewhereStepsToTheNextBox", on({weather}), 14, {"EnterButton(0)"}, page(weather), std::nullopt},
+    // Make Default by its caption.
+    {"MakeDefaultOnTheAirportList", on({weather, airportList}), 15, {"ExitArptSelect(2)"}, nullptr, std::nullopt},
+    {"RiskReportCaptionOpensTheReports",
+     on({trip}, [](Form1& f) { f.NavButton[15]->setText("Risk Report"); }), 15, {"RiskReport"},
+     page(riskReports), std::nullopt},
+    {"MakeDefaultCaptionNotExactlyRiskReport",
+     on({weather, airportList}, [](Form1& f) { f.NavButton[15]->setText("Risk report"); }), 15,
+     {"ExitArptSelect(2)"}, nullptr, std::nullopt},
+    // Test / CLR: first match.
+    {"ClrOnTheWeatherPage", on({weather}), 16,
+     {"WindDirection", "WindSpeed", "OAT", "DP", "Barometric", "Elevation", "Slope", "RLength", "RNumber"},
+     page(weather), std::nullopt},
+    {"ClrWithTheAirportListOpen", on({weather, airportList}), 16,
+     {"AirportID", "RunwayID", "Label9", "List1"}, page(airportList), std::nullopt},
+    {"ClrOnTheDeparturePage", on({departure}), 16, {"FtNMGradient", "DPtop"}, page(departure),
+     std::nullopt},
+    {"ClrOnTheInputsPageEmptiesItsRows", on({inputs}, [](Form1& f) { f.st.perf.params.ParamIdx = 3; }), 16,
+     {"TCondition", "TCondition", "TCondition"}, page(inputs), std::nullopt},
+    {"ClrOnTheSeatMap", on({seatMap}), 16, {"clear seats"}, nullptr, std::nullopt},
+    {"TestOnTheMainMenuDoesNothing", on({mainMenu}), 16, {}, page(mainMenu), std::nullopt},
+    // Rwy and NOS, whatever the page.
+    {"RwyOpensTheAirportList", on({weather}), 1, {"Rwy key inert", "show AirportSelect", "FetchMetar"},
+     page(airportList), std::nullopt},
+    {"NosAsksForTheAirportCharts", on({departure}), 5, {"websites(20)"}, page(departure), std::nullopt},
+};
+
+class DispatchTable : public testing::KeysFixture, public ::testing::WithParamInterface<Row> {
+ protected:
+  void SetUp() override {
+    KeysFixture::SetUp();
+    // Every file a key writes stays in the test's folder, and the weather
+    // service is one that answers nothing at once.
+    for (QString* folder : {&form->files.folders.BaseFolder, &form->files.folders.DataFolder,
+                            &form->files.folders.ACFolder})
+      *folder = dir.path();
+    QFile ini(dir.filePath(kWebSettingsFile));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    QTextStream(&ini) << "[Web]\nMetarServer=http://127.0.0.1:9\n";
+    form->dispatchRecorder = [this](const char* step) { steps.emplace_back(step); };
+    // A card or report printed goes to a file, never to a printer.
+    setPrintToPdfFolder(dir.path());
+  }
+  void TearDown() override {
+    setPrintToPdfFolder({});
+    KeysFixture::TearDown();
+  }
+  Steps steps;
+};
+
+TEST_P(DispatchTable, TakesTheRowsRoad) {
+  const Row& row = GetParam();
+  row.setUp(*form);
+  setForeColor(form->NavButton[std::size_t(row.key)], kVbYellow);
+  form->NavButton_Click(row.key);
+  EXPECT_EQ(steps, row.steps);
+  if (row.shownAfter) {
+    EXPECT_TRUE(isShown(row.shownAfter(*form)));
+  }
+  if (row.profileAfter) {
+    EXPECT_EQ(form->st.shell.NavCodeString, *row.profileAfter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DispatchTable, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace xev
