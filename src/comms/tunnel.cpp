@@ -12,6 +12,7 @@ namespace {
 constexpr int kStartWaitMs = 5000;
 // ssh ends at once on SIGTERM; one that does not is killed.
 constexpr int kTerminateWaitMs = 2000;
+constexpr int kGracefulEndMs = 250;
 // What ssh says on its error output is a few lines; keep no more than this.
 constexpr qsizetype kMaxErrorBytes = 16 * 1024;
 const char* const kSecretVariable = "XEV_TUNNEL_SECRET";
@@ -108,8 +109,10 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
 
 void Tunnel::close() {
   if (process_ && process_->state() != QProcess::NotRunning) {
+    // The window waits here: ssh gets a moment to end cleanly, then is
+    // killed, so a busy ssh never holds the crew's input for seconds.
     process_->terminate();
-    if (!process_->waitForFinished(kTerminateWaitMs)) {
+    if (!process_->waitForFinished(kGracefulEndMs)) {
       process_->kill();
       process_->waitForFinished(kTerminateWaitMs);
     }
