@@ -38,6 +38,7 @@ class RiskPage;
 class FRATPage;
 class RiskReportsPage;
 class PaxPage;
+class WBCalcPage;
 class MailSetupPage;
 class MailAddressPage;
 class HoldoverInputPage;
@@ -278,6 +279,7 @@ class Form1 : public QWidget {
   // ---- fuel planning (src/weightbalance/fuel_form1.cpp) ---------------------------
   TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
   FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"
+  WBCalcPage* wbCalcPage = nullptr;  // holds the station pages "WBCalcFrame"
 
   // ---- controls -----------------------------------------------------------
   // Bezel.

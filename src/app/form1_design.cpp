@@ -16,6 +16,7 @@
 #include "risk/riskpage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbcalcpage.h"
 
 namespace xev {
 
@@ -97,6 +98,7 @@ void Form1::buildDesign() {
   buildHoldoverPages(d, *this);
   buildFuelPages(d, *this);
   buildMsgBoardPages(d, *this);
+  buildStationPages(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -31,6 +31,7 @@
 #include "weightbalance/paxpage.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbcalcpage.h"
 
 namespace xev {
 
@@ -85,7 +86,10 @@ void backKey(Form1& f) {
     step("fBack3", [&] { f.perfInputsPage->fBack3(); });
     return;
   }
-  // Then WBCalcFrame in trip or set-up mode (weight-and-balance part).
+  if (f.controls.shown("WBCalcFrame")) {
+    step([&] { f.wbCalcPage->BackKey(); });
+    return;
+  }
   if (f.controls.shown("CompanyInfo") || f.controls.shown("AircraftSelect")) {
     step("MainMenuAppear", [&] { f.MainMenuAppear(); });
     step("ResetMainButtons", [&] { f.ResetMainButtons(); });
@@ -210,7 +214,10 @@ void nextKey(Form1& f) {
     f.st.wb.WBPageLive = 1;
     return;
   }
-  // Then the station pages (weight-and-balance part).
+  if (f.controls.shown("WBCalcFrame")) {
+    step([&] { f.wbCalcPage->NextKey(); });
+    return;
+  }
   if (f.controls.shown("HOT", 0)) {
     step("DeiceCheck", [&] { f.hotInputPage->DeiceCheck(); });
     return;
@@ -351,8 +358,11 @@ void Form1::NavButton_Click(int Index) {
       break;
     case kEmail: step("show EnterEmail", [&] { mailAddressPage->showForEmailKey(); }); break;
     case kHot: hotKey(*this); break;
-    // Waiting for their parts:
-    //   Crew, Fuel, Bags: the station pages (weight and balance);
+    case kCrew:
+    case kFuel:
+    case kBags:
+      if (controls.shown("WBCalcFrame")) step([&] { wbCalcPage->StationKey(Index); });
+      break;
     default: break;
   }
 }

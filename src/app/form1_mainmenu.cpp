@@ -8,6 +8,8 @@
 #include "datafiles/settingspassword.h"
 #include "performance/inputs/configurationpage.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/seatfiles.h"
+#include "weightbalance/wbcalcpage.h"
 
 namespace xev {
 
@@ -42,19 +44,21 @@ void Form1::AccessButton0_Click() {
   SetNavButton("A1B3C1C3");
 }
 
-// The launchers below open pages of parts that are not built yet. They keep
-// the password gate, so that the code of the page waits for the password,
-// and leave the keys of the main menu as they are until the page exists.
+// The weight-and-balance set-up entries: station defaults and the aircraft.
 void Form1::AccessButton1_Click() {
+  NavButton[kNavKeyTest]->setText("CLR");
+  SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBSetup;
   if (showPasswordPromptIfNeeded()) return;
-  // Weight-and-balance set-up pages (wbsettings 0, wbpages 5 in set-up mode).
+  wbCalcPage->enterSetup(kAircraftMode);
 }
 
 void Form1::AccessButton2_Click() {
+  NavButton[kNavKeyTest]->setText("CLR");
+  SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBDefaults;
   if (showPasswordPromptIfNeeded()) return;
-  // Weight-and-balance default-value pages (wbpages 1 in defaults mode).
+  wbCalcPage->enterSetup(kDefaultsMode);
 }
 
 void Form1::AccessButton6_Click() {
@@ -74,11 +78,13 @@ void Form1::AccessButton12_Click() {
 }
 
 void Form1::Button1320_Click() {
+  // The trip weight and balance starts at the seat map: without a seat-arm
+  // file there is none to open.
+  const AircraftState& ac = st.aircraft;
+  if (!hasTripSeatMap(files.folders.DataFolder, files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) return;
   NavButton[kNavKeyTest]->setText("CLR");
   paxPage->CalculatePaxMnt();
-  // The trip weight-and-balance pages open here (fCalculateWB) once the
-  // station pages are built.
-  if (paxPage->fCalculateWB) paxPage->fCalculateWB();
+  wbCalcPage->fCalculateWB();
 }
 
 void Form1::Command3_Click() {

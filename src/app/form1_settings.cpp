@@ -10,6 +10,7 @@
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/configurationpage.h"
 #include "platform/vbtext.h"
+#include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbsettings.h"
 
 namespace xev {
@@ -134,12 +135,13 @@ bool Form1::SaveCompany() {
   // 4. The stored printer becomes the program's when it is installed.
   selectProgramPrinter(s.PrinterName);
 
-  // 5. The aircraft's weight-and-balance definition read again; redrawing
-  //    its trip page (wbpages 1, 0) belongs to the station pages.
+  // 5. The aircraft's weight-and-balance definition and its seat map read
+  //    again.
   wbsettings(*this, 0);
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
+  wbCalcPage->wbpages(1, 0);
   msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();

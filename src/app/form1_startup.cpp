@@ -20,6 +20,7 @@
 #include "platform/vberror.h"
 #include "platform/wait.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbsettings.h"
 
 namespace xev {
@@ -80,15 +81,15 @@ void Form1::Form_Load() {
   for (const QString& folder : {folders.programFolder, xevproFolder, folders.DataFolder, folders.ACFolder})
     removeLeftoverTemporaryFiles(folder);
 
-  // 24: the aircraft's weight-and-balance definition; channels 1 and 2 are
-  //     done with. Drawing the first station page (wbpages 1, 0) belongs to
-  //     the station pages, built apart.
+  // 24: the aircraft's weight-and-balance definition and its seat map;
+  //     channels 1 and 2 are done with.
   run([&] { wbsettings(*this, 0); });
   run([&] { files.channel(1).close(); });
   run([&] { files.channel(2).close(); });
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
+  run([&] { wbCalcPage->wbpages(1, 0); });
   Framesoff();
   msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft started with
 

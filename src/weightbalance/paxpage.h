@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
-#include <functional>
 
 #include "platform/flexgrid.h"
 
@@ -62,11 +61,9 @@ class PaxPage {
   // loaded again.
   void clearSeats();
 
-  // Procedures of the station pages, which are built apart; until they are
-  // installed the seat page goes without them.
-  std::function<void(int CurrentCol, int CurrentRow)> ChangePaxSeat;
-  std::function<void(int page, int wbsetupmode)> wbpages;
-  std::function<void()> fCalculateWB;
+  // A click on seat (CurrentCol, CurrentRow): the occupant kind ticked goes
+  // into it, then the passenger sums follow.
+  void ChangePaxSeat(int CurrentCol, int CurrentRow);
 
  private:
   explicit PaxPage(Form1& f) : f_(f) {}

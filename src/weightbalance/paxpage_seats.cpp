@@ -14,13 +14,13 @@
 #include "weightbalance/paxsums.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/seatpictures.h"
+#include "weightbalance/wbcalcpage.h"
 
 namespace xev {
 
 namespace {
 constexpr int kCrewKey = 2;
 constexpr int kStationPage = 2;
-constexpr int kTripMode = 0;
 const QString kLeaveSeatsProfile = QStringLiteral("A1A3A4A5B1B6B7C1C3");
 constexpr VbColor kLabelColumnBack = RGB(224, 224, 224);  // the grid's fixed column
 
@@ -96,13 +96,13 @@ void PaxPage::fSeatsDone() {
   }
   wb.WBPage = kStationPage;
   CalculatePaxMnt();
-  if (wbpages) wbpages(wb.WBPage, kTripMode);
+  f_.wbCalcPage->wbpages(wb.WBPage, kTripMode);
 }
 
 void PaxPage::SeatsGrid_Click() {
   const int col = SeatsGrid->Col();
   if (col < kFirstCabinColumn || col > kLastCabinColumn) return;
-  if (ChangePaxSeat) ChangePaxSeat(col, SeatsGrid->Row());
+  ChangePaxSeat(col, SeatsGrid->Row());
 }
 
 void PaxPage::CreateLayout() {
@@ -169,10 +169,7 @@ void PaxPage::clearSeats() {
       MsgBox(QStringLiteral("The saved seat assignments ") + path +
              QStringLiteral(" could not be deleted; they come back when the seat map is opened again."));
   }
-  if (fCalculateWB)
-    fCalculateWB();
-  else
-    SeatsStartup();
+  f_.wbCalcPage->fCalculateWB();
 }
 
 }  // namespace xev

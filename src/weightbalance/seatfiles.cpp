@@ -41,6 +41,13 @@ bool hasSeatMap(const QString& dataFolder, const QString& acName, int currentAC)
   return false;
 }
 
+bool hasTripSeatMap(const QString& dataFolder, const QString& acFolder, const QString& acName, int currentAC) {
+  const auto byName = seatArmFileName(acName, currentAC, 1);
+  const auto byNumber = seatArmFileName(acName, currentAC, 0);
+  return (byName && FileExists(joinPath(dataFolder, *byName))) || (byName && FileExists(joinPath(acFolder, *byName))) ||
+         (byNumber && FileExists(joinPath(acFolder, *byNumber)));
+}
+
 std::optional<int> seatRowNumber(const QString& text) {
   if (!IsNumeric(text)) return std::nullopt;
   int row = -1;

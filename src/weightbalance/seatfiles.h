@@ -27,6 +27,10 @@ std::optional<QString> removableSeatWeightFileName(const QString& acName);
 // The seat-map test: a seat-arm file named by the aircraft's name or by its
 // number lies in the data folder, where the seat files are read from.
 bool hasSeatMap(const QString& dataFolder, const QString& acName, int currentAC);
+// The trip pages' seat-map test, in its order: the seat-arm file named by the
+// aircraft's name in the data folder, then in the aircraft folder, then
+// named by its number in the aircraft folder.
+bool hasTripSeatMap(const QString& dataFolder, const QString& acFolder, const QString& acName, int currentAC);
 
 struct SeatFileRead {
   bool opened = false;

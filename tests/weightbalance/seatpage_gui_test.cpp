@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/navprofile.h"
+#include "weightbalance/wbcalcpage.h"
 #include "weightbalance/seatpictures.h"
 #include "wbwindow.h"
 #include "wbfixture.h"
@@ -143,14 +144,12 @@ TEST_F(SeatPage, NextSavesEveryRowAndTheyComeBackAfterAnAircraftChange) {
 TEST_F(SeatPage, NextLeavesTheSeatPageAsTheStationPagesExpect) {
   startOnCabin();
   showSeatPage();
-  int shownPage = 0, shownMode = -1;
-  pax().wbpages = [&](int page, int mode) {
-    shownPage = page;
-    shownMode = mode;
-  };
   form->NavButton_Click(13);
-  EXPECT_EQ(shownPage, 2);
-  EXPECT_EQ(shownMode, 0);
+  // The person stations of the trip are drawn in place of the seat map.
+  EXPECT_TRUE(isShown(form->wbCalcPage->WBCalcFrame));
+  EXPECT_FALSE(isShown(pax().Pax));
+  EXPECT_EQ(form->wbCalcPage->lblStaName[1]->text(), "Pilot");
+  EXPECT_EQ(form->st.wb.WBSetupMode, 0);
   EXPECT_EQ(form->st.wb.WBPage, 2);
   EXPECT_EQ(form->st.wb.WBPageLive, 1);
   EXPECT_EQ(form->st.shell.NavCodeString, "A1A3A4A5B1B6B7C1C3");
@@ -306,16 +305,17 @@ TEST_F(SeatPage, AnAircraftWithoutSeatArmsHasNobodyAboard) {
 TEST_F(SeatPage, AClickOnASeatColumnHandsTheCellToTheSeatChange) {
   startOnCabin();
   showSeatPage();
-  std::vector<std::pair<int, int>> changed;
-  pax().ChangePaxSeat = [&](int c, int r) { changed.emplace_back(c, r); };
+  // Male is ticked: the seat clicked takes a man, the row label nothing.
   FlexGrid& g = *pax().SeatsGrid;
   g.setTopRow(0);
   const QRect seat = g.visualItemRect(g.item(3, 3));
   QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, seat.center());
   const QRect label = g.visualItemRect(g.item(3, 0));
   QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, label.center());
-  ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(changed[0], std::make_pair(3, 3));
+  EXPECT_EQ(map().SeatPicture(3, 3), "FSeat_male");
+  EXPECT_EQ(map().SeatAssign(3, 3), "M");
+  EXPECT_EQ(map().SeatRowLabel[3], "Club 2");
+  EXPECT_EQ(form->st.wb.pax.PaxCount, 1);
 }
 
 // ---- the look of the page ---------------------------------------------------------

@@ -1,0 +1,41 @@
+// The trip's landing weight from the en-route fuel burn the crew types on
+// the weight summary, and its check against the maximum landing weight and
+// against the fuel there is to burn. Weights in pounds.
+#pragma once
+#include <QString>
+
+#include "platform/vbtext.h"
+
+namespace xev {
+
+struct LandingInputs {
+  // The sums of the last weight computation (single precision).
+  Single PersonStationWeight = 0;
+  Single RemovedSeatWeight = 0;
+  Single PaxWeight = 0;
+  Single BagWeight = 0;
+  Single FuelLoadWgt = 0;
+  // Station table texts, read by their leading number.
+  QString basicWeight;    // StaWgt(21)
+  QString taxiFuel;       // StaWgt(15)
+  QString maxLanding;     // StaWgt(25)
+  QString burn;           // the burn box Text3, as typed
+  // The summary's fuel-on-board and taxi-burn captions, as shown.
+  QString fuelOnBoard;    // Label4(4)
+  QString taxiBurn;       // Label4(6)
+};
+
+struct LandingResult {
+  QString landing;       // Label4(9): the landing weight with the pattern "0"
+  QString maxLanding;    // Label7(9): the maximum landing weight with the pattern "0"
+  Single LandingWgt = 0; // the landing weight as the whole number shown
+  // Out of limits: the maximum below the landing weight, or the fuel on
+  // board less taxi below the burn.
+  bool outOfLimits = false;
+};
+
+// Text3_Change's arithmetic. A burn that does not begin with a number is a
+// burn of 0. A number too large to read is the Overflow error.
+LandingResult landingCheck(const LandingInputs& in);
+
+}  // namespace xev

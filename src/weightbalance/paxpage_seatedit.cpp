@@ -1,0 +1,31 @@
+// The seat click: the seat map changes in the model (seatedit.h); the page
+// redraws it, keeps the weight box ready for the next passenger of typed
+// weight, and recomputes the passenger sums after every click.
+#include "app/form1.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/seatedit.h"
+
+namespace xev {
+
+namespace {
+QString weightWantedMessage() {
+  return QStringLiteral("Type the passenger's weight in pounds, then click the seat.");
+}
+}  // namespace
+
+void PaxPage::ChangePaxSeat(int CurrentCol, int CurrentRow) {
+  const SeatSelectors ticked{MalePax->isChecked(), FemalePax->isChecked(), ChildPax->isChecked(),
+                             OtherPax->isChecked(), EmptyPax->isChecked()};
+  const SeatEditResult r = changePaxSeat(f_.st.wb.seats, CurrentCol, CurrentRow, ticked, ActualWgt->text());
+  if (r.seatCell) {
+    if (r.otherPlaced || r.weightWanted) {
+      ActualWgt->show();
+      ActualWgt->setFocus();
+    }
+    entryNote_ = r.weightWanted ? weightWantedMessage() : QString();
+    CreateLayout();
+  }
+  CalculatePaxMnt();
+}
+
+}  // namespace xev

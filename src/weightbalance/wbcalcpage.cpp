@@ -1,0 +1,231 @@
+// The station pages: their design, drawing a page (wbpages), moving between
+// pages and the edit cycle of the boxes.
+#include "weightbalance/wbcalcpage.h"
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/seatfiles.h"
+
+namespace xev {
+
+namespace {
+constexpr int kPageWidth = 5550, kPageHeight = 3855;  // twips, the standard page
+constexpr int kHeaderTop = 330, kRowPitch = 390, kRowHeight = 330;
+constexpr int kNameLeft = 120, kNameWidth = 2400;
+constexpr int kWeightLeft = 2640, kWeightWidth = 1260;
+constexpr int kArmLeft = 4020, kArmWidth = 1260;
+constexpr int kNoteTop = 3090, kNoteHeight = 660;
+constexpr double kFontPoints = 9.75;
+// The seat map stands 60 twips left of and above the standard page place;
+// off the screen it waits at these unscaled twips.
+constexpr int kSeatMapLeft = 1125, kSeatMapTop = 720;
+constexpr int kSeatMapParkLeft = -1125, kSeatMapParkTop = -720;
+
+int rowTop(int row) { return kHeaderTop + row * kRowPitch + (row == kTotalsRow ? kRowPitch / 3 : 0); }
+
+void showIf(QWidget* w, bool shown) {
+  if (w) w->setVisible(shown);
+}
+}  // namespace
+
+WBCalcPage::WBCalcPage(Designer& d, Form1& f, int left, int top) : f_(f) {
+  buildControls(d, left, top);
+  connectEvents();
+}
+
+void WBCalcPage::buildControls(Designer& d, int left, int top) {
+  WBCalcFrame = d.frame(&f_, "WBCalcFrame", QStringLiteral("Station"), left, top, kPageWidth, kPageHeight);
+  lblStaWgt0 = d.label(WBCalcFrame, "lblStaWgt0", -1, "", kWeightLeft, rowTop(0), kWeightWidth, kRowHeight, kFontPoints);
+  lblStaArm[0] = d.label(WBCalcFrame, "lblStaArm", 0, "", kArmLeft, rowTop(0), kArmWidth, kRowHeight, kFontPoints);
+  for (QLabel* header : {lblStaWgt0, lblStaArm[0]}) {
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+  }
+  for (int i = 1; i <= kTotalsRow; ++i) {
+    const int y = rowTop(i);
+    lblStaName[i] = d.label(WBCalcFrame, "lblStaName", i, "", kNameLeft, y, kNameWidth, kRowHeight, kFontPoints);
+    txtStaWgt[i] = d.textBox(WBCalcFrame, "txtStaWgt", i, "", kWeightLeft, y, kWeightWidth, kRowHeight, kFontPoints);
+    if (i == kTotalsRow) break;
+    txtStaName[i] = d.textBox(WBCalcFrame, "txtStaName", i, "", kNameLeft, y, kNameWidth, kRowHeight, kFontPoints);
+    txtStaArm[i] = d.textBox(WBCalcFrame, "txtStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
+    lblStaArm[i] = d.label(WBCalcFrame, "lblStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
+  }
+  // The aircraft type belongs to the aircraft list, not to the station table.
+  txtStaWgt[kTotalsRow]->setReadOnly(true);
+  NewWgt = d.label(WBCalcFrame, "NewWgt", -1, "", kWeightLeft, rowTop(kTotalsRow), kWeightWidth, kRowHeight, kFontPoints);
+  NewCG = d.label(WBCalcFrame, "NewCG", -1, "", kArmLeft, rowTop(kTotalsRow), kArmWidth, kRowHeight, kFontPoints);
+  for (QLabel* total : {lblStaName[kTotalsRow], NewWgt, NewCG}) {
+    QFont bold = total->font();
+    bold.setBold(true);
+    total->setFont(bold);
+  }
+  StationNote = d.label(WBCalcFrame, "StationNote", -1, "", kNameLeft, kNoteTop, kPageWidth - 2 * kNameLeft,
+                        kNoteHeight);
+  StationNote->setStyleSheet("color: rgb(192, 0, 0)");
+  StationNote->setWordWrap(true);
+  StationNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void WBCalcPage::connectEvents() {
+  for (int i = 1; i <= kStationRows; ++i) {
+    // A fault in one keystroke's cycle goes no further than that keystroke.
+    QObject::connect(txtStaName[i], &QLineEdit::textChanged, WBCalcFrame,
+                     [this, i] { resumeNext([&] { txtStaName_Change(i); }); });
+    QObject::connect(txtStaWgt[i], &QLineEdit::textChanged, WBCalcFrame,
+                     [this, i] { resumeNext([&] { txtStaWgt_Change(i); }); });
+    QObject::connect(txtStaArm[i], &QLineEdit::textChanged, WBCalcFrame,
+                     [this, i] { resumeNext([&] { txtStaArm_Change(i); }); });
+  }
+}
+
+// ---- drawing ------------------------------------------------------------------
+
+StationTotals WBCalcPage::tripTotals() {
+  StationTotals none;
+  none.available = false;
+  if (!fCalculatedTotals) return none;
+  StationTotals out = none;
+  // Sums that fail leave the row without totals rather than stop the drawing.
+  resumeNext([&] { out = fCalculatedTotals(); });
+  return out;
+}
+
+void WBCalcPage::showSeatMap() {
+  PaxPage& pax = *f_.paxPage;
+  resumeNext([&] { pax.SeatsStartup(); });
+  WBCalcFrame->hide();
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  pax.Pax->move(twipsToPixels(scaledTwips(f_.st.layout.ScaleX, kSeatMapLeft, tx), tx),
+                twipsToPixels(scaledTwips(f_.st.layout.ScaleY, kSeatMapTop, ty), ty));
+  pax.Pax->raise();
+  pax.Pax->show();
+  pax.SeatsGrid->show();
+}
+
+void WBCalcPage::wbpages(int page, int wbsetupmode) {
+  WeightBalanceState& wb = f_.st.wb;
+  wb.WBPageLive = 0;
+  const AircraftState& ac = f_.st.aircraft;
+  if (wbsetupmode == kTripMode && page == 1) {
+    if (hasTripSeatMap(f_.files.folders.DataFolder, f_.files.folders.ACFolder, ac.currentName(), ac.CurrentAC))
+      showSeatMap();
+    return;
+  }
+  StationPageInputs in;
+  in.page = page;
+  in.mode = wbsetupmode;
+  in.maintenance = maintenanceRenameMode(f_.st.perf.env.Altimeter);
+  in.acType = ac.currentType();
+  if (wbsetupmode == kTripMode) in.totals = tripTotals();
+  showView(stationPageView(wb.stations, in));
+
+  PaxPage& pax = *f_.paxPage;
+  pax.Pax->hide();
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  pax.Pax->move(twipsToPixels(kSeatMapParkLeft, tx), twipsToPixels(kSeatMapParkTop, ty));
+  // Shown in place, not raised: a summary laid over the head stays on top
+  // while the crew types beneath it.
+  f_.placeAtPagePosition(WBCalcFrame);
+  WBCalcFrame->show();
+  if (wbsetupmode > kTripMode) wb.WBPageLive = 1;
+}
+
+void WBCalcPage::showView(const StationPageView& v) {
+  WBCalcFrame->setAccessibleName(v.frameCaption);
+  WBCalcFrame->update();
+  lblStaWgt0->setText(v.weightHeader);
+  lblStaArm[0]->setText(v.armHeader);
+  for (int i = 1; i <= kStationRows; ++i) {
+    const StationRowView& r = v.rows[std::size_t(i)];
+    lblStaName[i]->setText(r.name);
+    txtStaName[i]->setText(r.name);
+    txtStaWgt[i]->setText(r.weight);
+    txtStaArm[i]->setText(r.arm);
+    lblStaArm[i]->setText(r.armCaption);
+    showIf(lblStaName[i], r.lblStaName);
+    showIf(txtStaName[i], r.txtStaName);
+    showIf(txtStaWgt[i], r.txtStaWgt);
+    showIf(txtStaArm[i], r.txtStaArm);
+    showIf(lblStaArm[i], r.lblStaArm);
+  }
+  lblStaName[kTotalsRow]->setText(v.totalsCaption);
+  lblStaName[kTotalsRow]->show();
+  txtStaWgt[kTotalsRow]->setText(v.typeText);
+  showIf(txtStaWgt[kTotalsRow], v.typeBox);
+  NewWgt->setText(v.NewWgt);
+  NewCG->setText(v.NewCG);
+  showIf(NewWgt, v.totals);
+  showIf(NewCG, v.totals);
+}
+
+int WBCalcPage::pageShown() const { return f_.st.wb.WBBasePage + f_.st.wb.WBPage; }
+
+void WBCalcPage::fStation6_10() {
+  WeightBalanceState& wb = f_.st.wb;
+  wb.WBPage = 2;
+  wbpages(wb.WBBasePage + 2, wb.WBSetupMode);
+}
+
+void WBCalcPage::fStationFuel() {
+  // The fuel lookups keep their status with the fuel pages, which set it
+  // afresh at each lookup; nothing here reads it.
+  WeightBalanceState& wb = f_.st.wb;
+  wb.WBPage = 3;
+  wbpages(wb.WBBasePage + 3, wb.WBSetupMode);
+}
+
+void WBCalcPage::fStationBags() {
+  WeightBalanceState& wb = f_.st.wb;
+  wb.WBPage = wb.WBPage == 4 ? 3 : 4;
+  wbpages(wb.WBBasePage + wb.WBPage, wb.WBSetupMode);
+}
+
+// ---- edit cycle -----------------------------------------------------------------
+
+bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index) {
+  WeightBalanceState& wb = f_.st.wb;
+  if (wb.WBPageLive != 1) return false;
+  const int slot = editSlot(wb.WBBasePage, wb.WBPage, Index);
+  if (slot < 0) return false;
+  const StationEntryCheck check = checkStationEntry(box->text(), kind, pageShown());
+  StationNote->setText(stationEntryMessage(check));
+  if (check != StationEntryCheck::Acceptable) {
+    // The box takes back what the table holds; nothing is stored.
+    wb.WBPageLive = 0;
+    box->setText(column[std::size_t(slot)]);
+    wb.WBPageLive = 1;
+    box->setCursorPosition(box->text().size());
+    return false;
+  }
+  setForeColor(f_.NavButton[kNavKeySave], kVbYellow);
+  column[std::size_t(slot)] = box->text();
+  wb.WBPageLive = 0;
+  wbpages(pageShown(), wb.WBSetupMode);
+  wb.WBPageLive = 1;
+  box->setCursorPosition(box->text().size());
+  // A name emptied in set-up may hide its box with its row.
+  if (kind != StationColumn::Name || !box->isHidden()) box->setFocus();
+  return true;
+}
+
+void WBCalcPage::txtStaName_Change(int Index) {
+  edited(txtStaName[Index], f_.st.wb.stations.StaName, StationColumn::Name, Index);
+}
+
+void WBCalcPage::txtStaWgt_Change(int Index) {
+  const bool stored = edited(txtStaWgt[Index], f_.st.wb.stations.StaWgt, StationColumn::Weight, Index);
+  // The summary and its envelope plot follow a new weight while they are shown.
+  if (stored && f_.controls.shown(QStringLiteral("WBFrame")) && fshowCG) fshowCG();
+}
+
+void WBCalcPage::txtStaArm_Change(int Index) {
+  edited(txtStaArm[Index], f_.st.wb.stations.StaArm, StationColumn::Arm, Index);
+}
+
+}  // namespace xev

@@ -1,0 +1,88 @@
+// The station pages (frame WBCalcFrame): the station table five slots at a
+// time, in trip mode (the crew's person, fuel and baggage stations with
+// their moments, the ramp weight and CG), in the station defaults set-up
+// (season settings and the default stations) and in the aircraft set-up
+// (weights, limits, rates). Every keystroke in a box goes into the table and
+// redraws the page. Which row shows what is the model's (stationpages.h).
+#pragma once
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <functional>
+
+#include "weightbalance/stationentry.h"
+#include "weightbalance/stationpages.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+class WBCalcPage {
+ public:
+  WBCalcPage(Designer& d, Form1& f, int left, int top);
+
+  // ---- controls (arrays by row: 0 header, 1..5 stations, 6 totals) -----------
+  QFrame* WBCalcFrame = nullptr;
+  std::array<QLabel*, kTotalsRow + 1> lblStaName{};
+  std::array<QLineEdit*, kTotalsRow + 1> txtStaName{};
+  std::array<QLineEdit*, kTotalsRow + 1> txtStaWgt{};
+  std::array<QLineEdit*, kTotalsRow + 1> txtStaArm{};
+  std::array<QLabel*, kTotalsRow + 1> lblStaArm{};
+  QLabel* lblStaWgt0 = nullptr;
+  QLabel* NewWgt = nullptr;
+  QLabel* NewCG = nullptr;
+  QLabel* StationNote = nullptr;  // why an entry was refused
+
+  // ---- pages ------------------------------------------------------------------
+  void wbpages(int page, int wbsetupmode);
+  void fStation6_10();
+  void fStationFuel();
+  void fStationBags();
+
+  // ---- edit cycle -----------------------------------------------------------
+  void txtStaName_Change(int Index);
+  void txtStaWgt_Change(int Index);
+  void txtStaArm_Change(int Index);
+
+  // ---- entries ----------------------------------------------------------------
+  // The trip weight and balance at its seat map.
+  void fCalculateWB();
+  // The "Defaults" (kDefaultsMode) or "Setup" (kAircraftMode) entry once the
+  // settings password has been given.
+  void enterSetup(int mode);
+
+  // ---- bezel keys on the page ---------------------------------------------------
+  // Crew (2), Fuel (3) and Bags (4).
+  void StationKey(int Index);
+  void BackKey();
+  void NextKey();
+
+  // What the station pages call of the weight and balance built apart, each
+  // once its part has installed it here: the weight and moment sums of the
+  // current load (fCalculatedWgt and fCalculatedMnt, then their results),
+  // the trip summary beside the head (fshowCG) and hiding the load sheet
+  // (Form2). Until the sums are installed a trip page shows no ramp weight,
+  // no CG and no tank moment.
+  std::function<StationTotals()> fCalculatedTotals;
+  std::function<void()> fshowCG;
+  std::function<void()> hideLoadSheet;
+
+ private:
+  void buildControls(Designer& d, int left, int top);
+  void connectEvents();
+  StationTotals tripTotals();
+  void showView(const StationPageView& v);
+  void showSeatMap();
+  // Stores an edit of row Index's box in its column; false when nothing was stored.
+  bool edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index);
+  int pageShown() const;
+  Form1& f_;
+};
+
+// Builds the station pages into the window (Form1::wbCalcPage) and joins
+// them to the seat page, the summary and the main menu's W&B key.
+void buildStationPages(Designer& d, Form1& f);
+
+}  // namespace xev

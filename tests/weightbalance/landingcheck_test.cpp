@@ -1,0 +1,88 @@
+// The landing weight from the en-route burn and its two checks.
+#include "weightbalance/landingcheck.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qstring_print.h"
+#include "platform/vberror.h"
+
+namespace xev {
+namespace {
+
+// A loading of 20350 lb at zero fuel (basic 17000, persons 850, passengers
+// 2200, bags 300), 5000 lb of fuel, 200 lb taxi, maximum landing 23650.
+LandingInputs loading(const char* burn) {
+  LandingInputs in;
+  in.PersonStationWeight = 850;
+  in.PaxWeight = 2200;
+  in.BagWeight = 300;
+  in.RemovedSeatWeight = 0;
+  in.FuelLoadWgt = 5000;
+  in.basicWeight = "17000";
+  in.taxiFuel = "200";
+  in.maxLanding = "23650";
+  in.fuelOnBoard = "5000";
+  in.taxiBurn = "200";
+  in.burn = burn;
+  return in;
+}
+
+struct BurnCase {
+  const char* name;
+  const char* burn;
+  const char* landing;
+  bool outOfLimits;
+};
+
+const BurnCase kBurns[] = {
+    {"EmptyBurnLandsAtTakeoffWeight", "", "26150", true},
+    {"TextIsABurnOfZero", "abc", "26150", true},
+    {"EqualToTheMaximumIsWithin", "2500", "23650", false},
+    {"OnePoundOverTheMaximumIsOut", "2499", "23651", true},
+    {"AllFuelButTaxiIsWithin", "4800", "21350", false},
+    {"OnePoundMoreThanTheFuelIsOut", "4801", "21349", true},
+    {"LeadingNumberOfTheBurn", "3000 lb", "23150", false},
+    {"NegativeBurnAddsFuelAndIsOut", "-300", "26450", true},
+};
+
+class BurnEntry : public ::testing::TestWithParam<BurnCase> {};
+
+TEST_P(BurnEntry, GivesTheLandingWeightAndItsCheck) {
+  const BurnCase& c = GetParam();
+  const LandingResult r = landingCheck(loading(c.burn));
+  EXPECT_EQ(r.landing, c.landing);
+  EXPECT_EQ(r.LandingWgt, Val(QString(c.landing)));
+  EXPECT_EQ(r.maxLanding, "23650");
+  EXPECT_EQ(r.outOfLimits, c.outOfLimits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Burns, BurnEntry, ::testing::ValuesIn(kBurns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LandingCheck, AHalfPoundRoundsUpAndLandingWgtTakesTheShownNumber) {
+  LandingInputs in = loading("2999.5");
+  const LandingResult r = landingCheck(in);
+  EXPECT_EQ(r.landing, "23151");  // 23150.5
+  EXPECT_EQ(r.LandingWgt, 23151.0f);
+}
+
+TEST(LandingCheck, RemovedSeatsComeOff) {
+  LandingInputs in = loading("2500");
+  in.RemovedSeatWeight = 45;
+  EXPECT_EQ(landingCheck(in).landing, "23605");
+}
+
+TEST(LandingCheck, TheMaximumIsShownAsAWholeNumber) {
+  LandingInputs in = loading("2500");
+  in.maxLanding = "23650.6 lb";
+  const LandingResult r = landingCheck(in);
+  EXPECT_EQ(r.maxLanding, "23651");
+  EXPECT_FALSE(r.outOfLimits);
+}
+
+TEST(LandingCheck, ABurnBeyondADoubleIsTheOverflowError) {
+  EXPECT_THROW(landingCheck(loading("1E999")), VbError);
+}
+
+}  // namespace
+}  // namespace xev
