@@ -98,8 +98,6 @@ StationTotals WBCalcPage::tripTotals() {
 
 void WBCalcPage::showSeatMap() {
   PaxPage& pax = *f_.paxPage;
-  resumeNext([&] { pax.SeatsStartup(); });
-  WBCalcFrame->hide();
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   pax.Pax->move(twipsToPixels(scaledTwips(f_.st.layout.ScaleX, kSeatMapLeft, tx), tx),
                 twipsToPixels(scaledTwips(f_.st.layout.ScaleY, kSeatMapTop, ty), ty));
@@ -113,8 +111,11 @@ void WBCalcPage::wbpages(int page, int wbsetupmode) {
   wb.WBPageLive = 0;
   const AircraftState& ac = f_.st.aircraft;
   if (wbsetupmode == kTripMode && page == 1) {
-    if (hasTripSeatMap(f_.files.folders.DataFolder, f_.files.folders.ACFolder, ac.currentName(), ac.CurrentAC))
+    if (hasTripSeatMap(f_.files.folders.DataFolder, f_.files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
+      resumeNext([&] { f_.paxPage->SeatsStartup(); });
+      WBCalcFrame->hide();
       showSeatMap();
+    }
     return;
   }
   StationPageInputs in;

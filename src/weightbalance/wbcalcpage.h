@@ -74,6 +74,7 @@ class WBCalcPage {
   void connectEvents();
   StationTotals tripTotals();
   void showView(const StationPageView& v);
+  // The seat map shown at its place, 60 twips left of and above the pages'.
   void showSeatMap();
   // Stores an edit of row Index's box in its column; false when nothing was stored.
   bool edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index);
