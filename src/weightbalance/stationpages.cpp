@@ -162,6 +162,7 @@ const StationPageCaptions& StationPageTable(int page) {
 int stationSlot(int page, int row) { return (page - 1) * kStationRows + row; }
 
 int editSlot(int WBBasePage, int WBPage, int Index) {
+  if (Index < 1 || Index > kStationRows) return -1;  // row 6 and the header hold no slot
   const int slot = stationSlot(WBBasePage + WBPage, Index);
   return slot >= 0 && slot < kStationSlots ? slot : -1;
 }

@@ -40,7 +40,7 @@ const StationPageCaptions& StationPageTable(int page);
 // The slot of row 1..5 on a page: (page - 1) x 5 + row.
 int stationSlot(int page, int row);
 // The slot an edit on row `Index` addresses: (WBBasePage + WBPage - 1) x 5 +
-// Index, -1 when that is no slot of the station table.
+// Index for rows 1 to 5, -1 for any other row or a slot past the table.
 int editSlot(int WBBasePage, int WBPage, int Index);
 
 // What one row shows: each control's text and whether it is shown.

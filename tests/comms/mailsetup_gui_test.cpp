@@ -58,7 +58,13 @@ class MailPages : public testing::KeysFixture {
             p.SMTP_port->text(),   p.receiver_text->text(), p.GMT_text->text(), p.CCreceiver_text->text()};
   }
   // A frame of another part, by its name, shown over the main menu.
+  // A page of another part: the window's own when it has one, else a frame
+  // of that name.
   QFrame* fakePage(const char* name) {
+    if (auto* own = qobject_cast<QFrame*>(form->controls.widget(name))) {
+      form->showAtPagePosition(own);
+      return own;
+    }
     Designer d(form->controls);
     QFrame* page = d.frame(form.get(), name, name, 8400, 70000, 5550, 3780);
     form->showAtPagePosition(page);

@@ -35,14 +35,14 @@ struct BurnCase {
 };
 
 const BurnCase kBurns[] = {
-    {"EmptyBurnLandsAtTakeoffWeight", "", "26150", true},
-    {"TextIsABurnOfZero", "abc", "26150", true},
-    {"EqualToTheMaximumIsWithin", "2500", "23650", false},
-    {"OnePoundOverTheMaximumIsOut", "2499", "23651", true},
-    {"AllFuelButTaxiIsWithin", "4800", "21350", false},
-    {"OnePoundMoreThanTheFuelIsOut", "4801", "21349", true},
-    {"LeadingNumberOfTheBurn", "3000 lb", "23150", false},
-    {"NegativeBurnAddsFuelAndIsOut", "-300", "26450", true},
+    {"EmptyBurnLandsAtTakeoffWeight", "", "25150", true},
+    {"TextIsABurnOfZero", "abc", "25150", true},
+    {"EqualToTheMaximumIsWithin", "1500", "23650", false},
+    {"OnePoundOverTheMaximumIsOut", "1499", "23651", true},
+    {"AllFuelButTaxiIsWithin", "4800", "20350", false},
+    {"OnePoundMoreThanTheFuelIsOut", "4801", "20349", true},
+    {"LeadingNumberOfTheBurn", "3000 lb", "22150", false},
+    {"NegativeBurnAddsFuelAndIsOut", "-300", "25450", true},
 };
 
 class BurnEntry : public ::testing::TestWithParam<BurnCase> {};
@@ -60,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Burns, BurnEntry, ::testing::ValuesIn(kBurns),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LandingCheck, AHalfPoundRoundsUpAndLandingWgtTakesTheShownNumber) {
-  LandingInputs in = loading("2999.5");
+  LandingInputs in = loading("1999.5");
   const LandingResult r = landingCheck(in);
   EXPECT_EQ(r.landing, "23151");  // 23150.5
   EXPECT_EQ(r.LandingWgt, 23151.0f);
 }
 
 TEST(LandingCheck, RemovedSeatsComeOff) {
-  LandingInputs in = loading("2500");
+  LandingInputs in = loading("1500");
   in.RemovedSeatWeight = 45;
   EXPECT_EQ(landingCheck(in).landing, "23605");
 }

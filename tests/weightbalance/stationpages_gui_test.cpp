@@ -275,11 +275,12 @@ TEST_F(StationPagesTest, ACommaInAWeightIsRefusedAndTheTableKeepsThePounds) {
   form->Button1320_Click();
   form->NavButton_Click(kNext);
   clearBox(page().txtStaWgt[1]);
-  type(page().txtStaWgt[1], "16,5");
-  EXPECT_EQ(page().txtStaWgt[1]->text(), "165");
-  EXPECT_EQ(stations().StaWgt[6], "165");
+  type(page().txtStaWgt[1], "16,");
+  EXPECT_EQ(page().txtStaWgt[1]->text(), "16");
+  EXPECT_EQ(stations().StaWgt[6], "16");
   EXPECT_EQ(page().StationNote->text(), "Type the weight in pounds without a comma: 16500, not 16,500.");
-  type(page().txtStaWgt[1], "0");
+  type(page().txtStaWgt[1], "5");
+  EXPECT_EQ(stations().StaWgt[6], "165");
   EXPECT_EQ(page().StationNote->text(), "") << "the note goes with the next good keystroke";
 }
 
