@@ -87,7 +87,7 @@ void backKey(Form1& f) {
     return;
   }
   if (f.controls.shown("WBCalcFrame")) {
-    step([&] { f.wbCalcPage->BackKey(); });
+    step("BackKey", [&] { f.wbCalcPage->BackKey(); });
     return;
   }
   if (f.controls.shown("CompanyInfo") || f.controls.shown("AircraftSelect")) {
@@ -215,7 +215,7 @@ void nextKey(Form1& f) {
     return;
   }
   if (f.controls.shown("WBCalcFrame")) {
-    step([&] { f.wbCalcPage->NextKey(); });
+    step("NextKey", [&] { f.wbCalcPage->NextKey(); });
     return;
   }
   if (f.controls.shown("HOT", 0)) {
@@ -361,7 +361,7 @@ void Form1::NavButton_Click(int Index) {
     case kCrew:
     case kFuel:
     case kBags:
-      if (controls.shown("WBCalcFrame")) step([&] { wbCalcPage->StationKey(Index); });
+      if (controls.shown("WBCalcFrame")) step("StationKey", [&] { wbCalcPage->StationKey(Index); });
       break;
     default: break;
   }
