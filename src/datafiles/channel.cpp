@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "platform/valbytes.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -44,6 +45,20 @@ bool isValidUtf8(const QByteArray& data) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString ignored = decoder.decode(data);
   return !decoder.hasError();
+}
+
+// Where an unquoted item that begins at `p` ends: at the next comma or line end.
+std::int64_t unquotedEnd(const QByteArray& data, std::int64_t p) {
+  const char* bytes = data.constData();
+  const std::int64_t size = data.size();
+  while (p < size && bytes[p] != kComma && !isLineEnd(bytes[p])) ++p;
+  return p;
+}
+
+// The end of the item [from, to) without its trailing blanks.
+std::int64_t trimmedEnd(const QByteArray& data, std::int64_t from, std::int64_t to) {
+  while (to > from && isBlank(data.constData()[to - 1])) --to;
+  return to;
 }
 
 // Names and paths of the data files are written with "\" separators.
@@ -98,6 +113,7 @@ void Channel::requireOpen() const {
 QString Channel::decode(std::int64_t from, std::int64_t to) const {
   QByteArrayView bytes(data_.constData() + from, to - from);
   if (!utf8_) return QString::fromLatin1(bytes);
+  if (!bytes.startsWith(kUtf8Bom)) return QString::fromUtf8(bytes);
   // The UTF-8 decoder would take a U+FEFF that begins an item for a byte
   // order mark and drop it; it belongs to the text.
   QString text;
@@ -177,16 +193,27 @@ QString Channel::readQuoted() {
 }
 
 QString Channel::readUnquoted() {
-  const std::int64_t size = data_.size();
   const std::int64_t from = pos_;
-  while (pos_ < size && byteAt(pos_) != kComma && !isLineEnd(byteAt(pos_))) ++pos_;
-  std::int64_t to = pos_;
-  while (to > from && isBlank(byteAt(to - 1))) --to;
+  pos_ = unquotedEnd(data_, pos_);
+  const std::int64_t to = trimmedEnd(data_, from, pos_);
   consumeSeparator();
   return decode(from, to);
 }
 
-double Channel::readNumber() { return Val(readItem()); }
+double Channel::readNumber() {
+  requireOpen();
+  const ItemStart item = locateItem(pos_);
+  if (item.kind != ItemStart::Text || byteAt(item.pos) == kQuote) return Val(readItem());
+  // The numbers of a chart file are thousands of unquoted items: read
+  // without a string made of each.
+  pos_ = item.pos;
+  lastQuoted_ = false;
+  const std::int64_t from = pos_;
+  pos_ = unquotedEnd(data_, pos_);
+  const std::int64_t to = trimmedEnd(data_, from, pos_);
+  consumeSeparator();
+  return ValBytes(data_.constData() + from, to - from);
+}
 
 int Channel::readInteger() { return CInt(readNumber()); }
 

@@ -6,7 +6,10 @@
 #include <limits>
 #include <string>
 
+#include <QVarLengthArray>
+
 #include "platform/decimaldigits.h"
+#include "platform/valbytes.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -146,6 +149,15 @@ double Val(QStringView text) {
   for (QChar c : text)
     if (!isBlank(c)) packed += c;
   return readLeading(packed).value;
+}
+
+double ValBytes(const char* text, qsizetype size) {
+  QVarLengthArray<char16_t, 64> packed;
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!isBlank(QChar(c))) packed.append(char16_t(c));
+  }
+  return readLeading(QStringView(packed.constData(), packed.size())).value;
 }
 
 double ValComma(QStringView text) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <ostream>
+
 #include "datafiles_fixture.h"
 #include "platform/vberror.h"
 
@@ -85,6 +89,95 @@ TEST(ChannelTest, TypedReadsConvertAsTheRuntimeDoes) {
   EXPECT_EQ(ch.readInteger(), 7);
   EXPECT_EQ(ch.readSingle(), 0.1f);      // single precision, as stored
 }
+
+// A number is read straight from the file's bytes, without the text of its
+// item. What the reader gives for every form a data file may hold must be
+// exactly what Val makes of the item read as text: the same bits (a zero's
+// sign too), the same error, the same position and quote flag after it.
+struct NumberCase {
+  const char* name;
+  QByteArray bytes;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+// One read of a number, and what a reader sees of it.
+struct NumberRead {
+  int error = 0;
+  std::uint64_t bits = 0;
+  std::int64_t position = 0;
+  bool quoted = false;
+  bool operator==(const NumberRead&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const NumberRead& r) {
+  return os << "error " << r.error << ", value " << std::bit_cast<double>(r.bits) << " (bits " << std::hex
+            << r.bits << std::dec << "), position " << r.position << (r.quoted ? ", quoted" : "");
+}
+
+NumberRead readOneNumber(Channel& ch, const std::function<double()>& read) {
+  NumberRead r;
+  double value = 0;
+  r.error = errorOf([&] { value = read(); });
+  r.bits = std::bit_cast<std::uint64_t>(value);
+  r.position = ch.position();
+  r.quoted = ch.lastItemQuoted();
+  return r;
+}
+
+class NumberReaderTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberReaderTest, GivesValOfTheItemReadAsText) {
+  ScratchDir dir;
+  const QString path = dir.write("numbers.qtz", GetParam().bytes);
+  Channel fast;
+  Channel reference;
+  fast.open(path);
+  reference.open(path);
+  // Every item of the file in turn, up to one read past the end.
+  for (int item = 0;; ++item) {
+    SCOPED_TRACE(testing::Message() << "item " << item);
+    const NumberRead expected = readOneNumber(reference, [&] { return Val(reference.readItem()); });
+    const NumberRead actual = readOneNumber(fast, [&] { return fast.readNumber(); });
+    ASSERT_EQ(actual, expected);
+    if (expected.error == kErrPastEnd) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberReaderTest,
+    ::testing::Values(
+        NumberCase{"Plain", "12.5,-3,+4,0,7\r\n"},
+        NumberCase{"Zeros", "0,-0,+0,0.0,-0.0,-0E5,000012,-&H0,-&O0\r\n"},
+        NumberCase{"Fractions", ".5,-.25,5.,.,-.,1.2.3,0.1,0.30000000000000004\r\n"},
+        NumberCase{"Signs", "-,+,--1,+-1,-+1,1-,1+2\r\n"},
+        NumberCase{"LeadingAndTrailingBlanks", "  12.5 ,\t-3\t,   ,\t\r\n 7 \n"},
+        NumberCase{"BlanksInsideAreDropped", "1 2,- 5,1 . 5,1 E 3,& H 1F,1\t0\r\n"},
+        NumberCase{"Exponents", "1E3,1e-3,1D2,1d+2,2.5E+02,1E,1E+,1E-,1EE2,-1.5E+2x,1E2.5\r\n"},
+        NumberCase{"TinyExponentsAreZero", "1E-400,-1E-400,4.9E-324,2.4E-324\r\n"},
+        NumberCase{"HugeExponentsOverflow", "1E400,7\r\n-1E309,7\r\n1.7976931348623157E308,1.8E308\r\n"},
+        NumberCase{"ManyDigits",
+                   "0.1000000000000000055511151231257827021181583404541015625,"
+                   "123456789012345678901234567890,"
+                   "0.00000000000000000000000000000000000000001234567890123456789\r\n"},
+        NumberCase{"FourHundredNines", QByteArray(400, '9') + ",7\r\n"},
+        NumberCase{"Radix", "&H10,&hff,&HFFFF,&H8000,&H10000,&HFFFFFFFF,&H7FFFFFFF,-&H10,&O17,&o777\r\n"},
+        NumberCase{"RadixWithoutDigits", "&H,&O,&O8,&HG,&,&X1,&&H1,&H1G\r\n"},
+        NumberCase{"RadixTooLarge", "&H100000000,7\r\n&O40000000000,7\r\n"},
+        NumberCase{"JunkAfterTheNumber", "12abc,3.5kg,1O,0x10,12\"3,-4%,2#,1e3e4\r\n"},
+        NumberCase{"NoNumber", "abc,x12,#1,$3,\xE2\x82\xAC" "5\r\n"},
+        NumberCase{"EmptyFields", ",,7,\r\n,\r\n\r\n   ,8\r\n"},
+        NumberCase{"QuotedItems", "\"7\",\"-2.5E1\",\"\",  \"3\"x ,\"&H10\"\r\n"},
+        NumberCase{"LineEnds", "1\r2\n3\r\n4\n\r5"},
+        NumberCase{"NoFinalLineEnd", "1,2.5E"},
+        NumberCase{"Utf8LettersEndTheNumber", "12\xC3\xA9" "5,-3.5\xC2\xA0kg,\xC3\xA9" "7,&\xC3\xBF\r\n"},
+        NumberCase{"Latin1LettersEndTheNumber", "12\xE9" "5,-3.5\xA0kg,\xE9" "7,&\xFF,1\xB5" "2\r\n"},
+        NumberCase{"ByteOrderMarkBeforeTheFirstItem", "\xEF\xBB\xBF" "12,3\r\n"},
+        NumberCase{"ZeroWidthNoBreakSpaceBeginningAnItem", "1,\xEF\xBB\xBF" "7,\xEF\xBB\xBF\xEF\xBB\xBF" "8\r\n"},
+        NumberCase{"ControlBytes", QByteArray("1\0" "2,\x01" "3,4\x7F,\f5,6\v", 15) + "\r\n"},
+        NumberCase{"ChartRows", "\"# demo data, not for flight\"\r\n  11,  2500.00,   -40.0, 1.234E-02\r\n"
+                                "12,2600,-35.5,0.0125\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelTest, PositionsAreFileByteOffsets) {
   ScratchDir dir;

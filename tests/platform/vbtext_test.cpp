@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
 
+#include "platform/valbytes.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 #include "qstring_print.h"
@@ -66,13 +68,27 @@ TEST(Val, ReadsTheLeadingNumberOfAText) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_DOUBLE_EQ(Val(r.text), r.expected);
+    EXPECT_DOUBLE_EQ(ValBytes(r.text, qsizetype(std::strlen(r.text))), r.expected) << "read from the bytes";
   }
   EXPECT_FALSE(std::signbit(Val("-0")));
+}
+
+// A data file's bytes from 0x80 up (a UTF-8 or a Latin-1 letter, a byte
+// order mark) end a number as the letter they spell does.
+TEST(Val, BytesBeyondAsciiEndTheNumber) {
+  for (const char* text : {"12\xC3\xA9" "5", "12\xE9" "5", "-3.5\xC2\xA0" "kg"}) {
+    const qsizetype size = qsizetype(std::strlen(text));
+    EXPECT_DOUBLE_EQ(ValBytes(text, size), Val(QString::fromUtf8(text, size))) << text;
+    EXPECT_DOUBLE_EQ(ValBytes(text, size), Val(QString::fromLatin1(text, size))) << text;
+  }
+  // A U+FEFF that begins an item is kept as text by the channel: no number.
+  EXPECT_DOUBLE_EQ(ValBytes("\xEF\xBB\xBF" "7", 4), Val(QString(QChar(0xFEFF)) + u'7'));
 }
 
 TEST(Val, NumbersTooLargeRaiseOverflow) {
   EXPECT_EQ(overflowCode([] { Val("1E400"); }), kErrOverflow);
   EXPECT_EQ(overflowCode([] { Val("&H100000000"); }), kErrOverflow);
+  EXPECT_EQ(overflowCode([] { ValBytes("1E400", 5); }), kErrOverflow);
 }
 
 TEST(ValComma, ReadsACommaAsTheDecimalPoint) {
