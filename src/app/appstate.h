@@ -11,11 +11,14 @@
 #include "performance/engine/perfstate.h"
 #include "platform/vbtext.h"
 #include "risk/risklines.h"
+#include "weightbalance/envelope.h"
+#include "weightbalance/envelopeplot.h"
 #include "weightbalance/paxsums.h"
 #include "weightbalance/season.h"
 #include "weightbalance/seatmap.h"
 #include "weightbalance/stationtable.h"
 #include "weightbalance/fuelstationlink.h"
+#include "weightbalance/wbtotals.h"
 
 namespace xev {
 
@@ -105,6 +108,10 @@ struct WeightBalanceState {
   SeatMap seats;
   SeatArms arms;
   PaxSums pax;
+  WBTotals totals;        // station and seat-map weights and moments
+  EnvelopeLoad envelope;  // the current aircraft's CG envelope, read by every summary
+  PlotMapping plot;       // where the envelope pictures put a CG point
+  CGMarkers markers;      // the last CG marker of each kind, for the program's life
   int WBSetupMode = 0;
   int WBBasePage = 0;
   int WBPage = 1;

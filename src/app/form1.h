@@ -52,6 +52,7 @@ class VersionCheck;
 class TankeringPage;
 class FuelCalcPage;
 class MsgBoardPage;
+class SummaryPage;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -276,6 +277,7 @@ class Form1 : public QWidget {
 
   // ---- weight and balance (src/weightbalance) -----------------------------------
   PaxPage* paxPage = nullptr;  // holds the seat page "Pax"
+  SummaryPage* summaryPage = nullptr;  // holds the frame "WBFrame" and the load sheet Form2
   // ---- fuel planning (src/weightbalance/fuel_form1.cpp) ---------------------------
   TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
   FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"

@@ -5,6 +5,8 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "platform/twips.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -13,9 +15,6 @@ namespace {
 // are not scaled with the layout.
 constexpr int kAlertAreaWidth = 5550, kAlertAreaLeft = 1140;
 constexpr int kAlertAreaHeight = 3780, kAlertAreaTop = 780;
-// A widened window shows the load sheet (Form2) beside the head; a click on
-// the lamp brings it to the front. The load sheet is not built yet.
-void bringLoadSheetToFront() {}
 }  // namespace
 
 void Form1::CheckAlerts() {
@@ -41,7 +40,9 @@ void Form1::Warning_Click() {
       if (lamp != kLampRed) setForeColor(Warning, RGB(0, 0, 0));
     }
   }
-  if (windowWidthTwips() > st.layout.NormalWidth) bringLoadSheetToFront();
+  // A widened window shows the load sheet (Form2) beside the head; a click on
+  // the lamp brings it to the front.
+  if (windowWidthTwips() > st.layout.NormalWidth) summaryPage->Form2->raise();
 }
 
 void Form1::AlertFrame_Click() { Warning_Click(); }

@@ -13,6 +13,8 @@
 #include "app/recordtextvalidator.h"
 #include "platform/clock.h"
 #include "platform/vbtext.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -144,8 +146,9 @@ void Form1::connectSettingsEvents() {
 
 void Form1::Text1_Change(int Index) {
   setForeColor(NavButton[kSaveKey], kVbYellow);
-  // Boxes 0 to 5 are mirrored into the load sheet's boxes once it is built.
-  (void)Index;
+  // The crew and flight boxes 0 to 5 are mirrored into the load sheet's.
+  if (Index >= 0 && Index < int(summaryPage->Form2->Text1.size()))
+    summaryPage->Form2->Text1[std::size_t(Index)]->setText(Text1[std::size_t(Index)]->text());
 }
 
 void Form1::Text1_DblClick(int Index) {

@@ -17,6 +17,7 @@
 #include "weightbalance/paxpage.h"
 #include "weightbalance/tankeringpage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -99,6 +100,7 @@ void Form1::buildDesign() {
   buildFuelPages(d, *this);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
+  summaryPage = SummaryPage::build(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

@@ -7,6 +7,8 @@
 #include "app/form1.h"
 #include "app/programprinter.h"
 #include "app/settingsbinding.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/departurefiles.h"
 
@@ -172,8 +174,8 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
     if (chosen.isEmpty()) throw VbError(kErrPrinter, QStringLiteral("Printer error"));
     s.PrinterName = chosen;
   });
-  // The load sheet's logo picture is loaded by the weight-and-balance
-  // part (the load sheet is not built yet).
+  // The load sheet's logo; an empty name clears it, a missing file is passed over.
+  run([&] { f.summaryPage->Form2->loadLogo(s.LogoPicture); });
 
   // Screen-size boxes. Filling a box runs its change handling, which
   // resets the fit factors to 1.0 whenever the text changes.

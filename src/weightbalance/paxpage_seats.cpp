@@ -15,6 +15,8 @@
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/seatpictures.h"
 #include "weightbalance/wbcalcpage.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -154,9 +156,11 @@ void PaxPage::CalculatePaxMnt() {
                   : QStringLiteral("No removable-seat weights (") + read.missingRemovableWeightFile +
                         QStringLiteral("): a seat taken out counts 0 lb.");
   const QString caption = paxCountCaption(wb.pax.PaxCount);
-  // The passenger row of the summary page; the load sheet's row follows it
-  // once the load sheet is built.
-  if (auto* row = qobject_cast<QLabel*>(f_.controls.widget(QStringLiteral("Label2"), 1))) row->setText(caption);
+  // The passenger row of the load sheet and of the summary page.
+  if (f_.summaryPage) {
+    f_.summaryPage->Form2->c.Label2[1]->setText(caption);
+    f_.summaryPage->c.Label2[1]->setText(caption);
+  }
   SeatsGrid->setToolTip(paxCountTooltip(wb.pax.PaxCount));
   showNotes();
 }

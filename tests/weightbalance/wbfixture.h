@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,6 +32,13 @@ inline QByteArray record(const QStringList& fields) {
   QByteArray line = "\"0x00000000\",\"0x0000\"";
   for (const QString& f : fields) line += ",\"" + f.toUtf8() + "\"";
   return line + "\r\n";
+}
+
+// `size` bytes of any value, for files damaged beyond recognition.
+inline QByteArray randomBytes(QRandomGenerator& rng, qsizetype size) {
+  QByteArray bytes(size, '\0');
+  for (char& b : bytes) b = char(rng.bounded(256));
+  return bytes;
 }
 
 inline QByteArray commented(const QByteArray& records) { return "\"# test data, not for flight\"\r\n" + records; }

@@ -1,0 +1,37 @@
+// The printable load sheet (window Form2): the summary page's content under
+// the same control names, on white, beside the main window, with the
+// company's logo in the free corner. It is filled with the page and shown
+// only when the crew brings it up.
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+#include "app/controls.h"
+#include "weightbalance/summarycontrols.h"
+#include "weightbalance/wblayout.h"
+
+namespace xev {
+
+class LoadSheet : public QWidget {
+ public:
+  explicit LoadSheet(QWidget* owner);
+
+  ControlCollection controls;
+  SummaryControls c;                  // WBFrame and what it holds
+  std::array<QLineEdit*, 6> Text1{};  // crew and flight boxes, copies of the page's
+  QLabel* Picture2 = nullptr;         // the company logo
+
+  // Loads the logo; a missing or unreadable picture leaves the place empty.
+  void loadLogo(const QString& path);
+  // The window's place on the screen and its size (every summary).
+  void placeWindow(const SheetLayout& l);
+  // The first-show layout of its frame, picture and columns.
+  void applyLayout(const SheetLayout& l);
+  // The logo centred between the CG box's left edge and the sheet's right
+  // edge, and between the box's bottom and the sheet's bottom.
+  void placeLogo();
+};
+
+}  // namespace xev

@@ -1,0 +1,73 @@
+// Reading a fuel moment table and looking a moment up in it.
+#include "weightbalance/momenttable.h"
+
+#include "datafiles/datafiles.h"
+#include "datafiles/filenames.h"
+#include "platform/vberror.h"
+#include "weightbalance/recordreader.h"
+
+namespace xev {
+
+namespace {
+constexpr double kMomentFactor = 100;  // the file holds moments / 100
+
+Single numberOf(const QString& text) {
+  double v = 0;
+  resumeNext([&] { v = Val(text); });
+  return Sng(v);
+}
+}  // namespace
+
+std::optional<QString> momentTableFileName(const QString& acType, int tank) {
+  if (!isSafeFileNamePart(acType)) return std::nullopt;
+  return acType + QStringLiteral("_Mnt") + Format(tank, u"#") + QStringLiteral(".qtz");
+}
+
+MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank) {
+  MomentTable table;
+  const auto name = momentTableFileName(acType, tank);
+  if (!name || !FileExists(joinPath(files.folders.ACFolder, *name))) return table;
+  constexpr int kFields = 2;  // weight, moment / 100
+  const RecordsRead read =
+      readRecords(files, *name, files.FileNumber(QStringLiteral("FuelMnt")), kFields, [&](const QStringList& f) {
+        table.points.push_back({numberOf(f[0]), Sng(double(numberOf(f[1])) * kMomentFactor)});
+      });
+  table.found = read.opened;
+  table.cutShort = read.cutShort;
+  checkMomentTable(table);
+  return table;
+}
+
+void checkMomentTable(MomentTable& table) {
+  table.problem.clear();
+  if (table.points.empty()) {
+    table.problem = QStringLiteral("has no records");
+    return;
+  }
+  Single previous = 0;
+  for (const MomentPoint& p : table.points) {
+    if (!(p.weight > previous)) {
+      table.problem = QStringLiteral("has weights that do not rise from record to record");
+      return;
+    }
+    previous = p.weight;
+  }
+}
+
+TankMomentResult momentAt(const MomentTable& table, Single weight) {
+  TankMomentResult out;
+  if (!table.usable()) return out;
+  MomentPoint lo;  // an empty tank before the first record
+  for (const MomentPoint& hi : table.points) {
+    if (weight == hi.weight) return {MomentLookup::Found, hi.moment};
+    if (weight < hi.weight) {
+      const double slope = (double(hi.moment) - lo.moment) / (double(hi.weight) - lo.weight);
+      return {MomentLookup::Found, Sng(double(hi.moment) + (double(weight) - hi.weight) * slope)};
+    }
+    lo = hi;
+  }
+  out.status = MomentLookup::AboveTable;
+  return out;
+}
+
+}  // namespace xev

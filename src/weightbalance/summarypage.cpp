@@ -1,0 +1,168 @@
+// The summary page: its design, layout, envelope and CG block.
+#include "weightbalance/summarypage.h"
+
+#include <cmath>
+
+#include "app/designer.h"
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "datafiles/datafiles.h"
+#include "platform/twips.h"
+#include "weightbalance/cglimits.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/plotpicture.h"
+#include "weightbalance/wbtotals.h"
+
+namespace xev {
+
+namespace {
+constexpr QRect kPrint{255, 8895, 1125, 700}, kClose{1455, 8895, 1125, 700}, kScroll{2865, 9240, 1035, 330};
+constexpr double kHimetricPerPixel = 2540.0 / 96;  // 0.01 mm per pixel at 96 dpi
+constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0);
+const QString kNotApplicable = QStringLiteral("N/A");
+
+int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)); }
+}  // namespace
+
+SummaryPage* SummaryPage::build(Designer& d, Form1& f) {
+  auto* page = new SummaryPage(f);
+  page->c = buildSummaryControls(d, f.controls, &f, SummaryForm::Page);
+  QFrame* frame = page->c.WBFrame;
+  page->Command4[0] = d.button(frame, "Command4", 0, "Print", kPrint.left(), kPrint.top(), kPrint.width(), kPrint.height());
+  page->Command4[1] = d.button(frame, "Command4", 1, "Close", kClose.left(), kClose.top(), kClose.width(), kClose.height());
+  page->HScroll1 = new QScrollBar(Qt::Horizontal, frame);
+  page->HScroll1->setObjectName("HScroll1");
+  page->HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
+  f.controls.add(page->HScroll1, ControlKind::ScrollBar, "HScroll1");
+  for (QWidget* w : std::initializer_list<QWidget*>{page->Command4[0], page->Command4[1], page->HScroll1}) w->hide();
+  page->Form2 = new LoadSheet(&f);
+  QObject::connect(frame, &QObject::destroyed, [page] { delete page; });
+  return page;
+}
+
+SummaryScreen SummaryPage::screen() const {
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  SummaryScreen s;
+  s.mainLeft = twips(f_.x(), tx);
+  s.mainTop = twips(f_.y(), ty);
+  s.mainWidth = int(f_.windowWidthTwips());
+  s.mainScaleHeight = twips(f_.height(), ty);
+  // The bezel art's height in 0.01 mm, taken as twips.
+  s.backgroundHeight = int(std::lround(f_.height() * kHimetricPerPixel));
+  s.normalWidth = int(f_.st.layout.NormalWidth);
+  s.docked = f_.st.settings.DockingOn == 1;
+  s.screenPixX = f_.st.layout.ScreenPixX;
+  s.screenPixY = f_.st.layout.ScreenPixY;
+  s.twipsPerPixelX = tx;
+  return s;
+}
+
+void SummaryPage::placeLoadSheet() { Form2->placeWindow(sheetLayout(screen())); }
+
+void SummaryPage::firstShow() {
+  const SummaryScreen s = screen();
+  const SheetLayout sheet = sheetLayout(s);
+  Form2->placeWindow(sheet);
+  Form2->applyLayout(sheet);
+
+  const PageLayout l = pageLayout(s, sheet);
+  placeSummary(c, l);
+  // The crew and flight boxes are the window's Text1(0..5), kept out of
+  // sight until the page first shows.
+  placeCrewBoxes(c, {f_.Text1[0], f_.Text1[1], f_.Text1[2], f_.Text1[3], f_.Text1[4], f_.Text1[5]});
+  Command4[0]->setGeometry(toPixels(l.printButton));
+  Command4[1]->setGeometry(toPixels(l.closeButton));
+  HScroll1->setGeometry(toPixels(l.scroll));
+  HScroll1->setRange(0, l.scrollMax);
+  HScroll1->setSingleStep(l.scrollMax);
+  HScroll1->setPageStep(l.scrollMax);
+  HScroll1->setVisible(l.scrollShown);
+  for (QPushButton* b : Command4) b->setVisible(l.buttonsShown);
+  if (s.portrait() || s.docked) c.WBFrame->raise();
+  f_.setWindowWidthTwips(Single(l.mainWidth));
+
+  setForeColor(f_.NavButton[kNavKeyPrint], kVbYellow);
+  if (TurnonEmail) TurnonEmail();
+}
+
+void SummaryPage::placeLogo() { Form2->placeLogo(); }
+
+EnvelopePictures SummaryPage::pictures() const { return {Form2->c.Picture1, c.Picture1}; }
+
+void SummaryPage::loadAndDrawEnvelope() {
+  WeightBalanceState& wb = f_.st.wb;
+  const AircraftState& ac = f_.st.aircraft;
+  PerfConfiguration& config = f_.st.perf.config;
+  // An empty configuration entry takes the aircraft's default, which then
+  // stays in the list.
+  if (config.FlapIndex >= 0 && config.FlapIndex < kFlapListSize) {
+    QString& entry = config.FlapList[std::size_t(config.FlapIndex)];
+    if (entry.isEmpty()) entry = ac.ACFlap[std::size_t(ac.safeIndex())];
+  }
+  const QString& acFolder = f_.files.folders.ACFolder;
+  const auto file = chooseEnvelopeFile(ac.currentType(), config.flapText(), wb.pax.StdWeightPaxFlag,
+                                       [&](const QString& name) { return FileExists(joinPath(acFolder, name)); });
+  if (file) {
+    wb.envelope = loadEnvelope(f_.files, *file);
+    if (!wb.envelope.usable()) wb.envelope.problem = *file + QStringLiteral(" ") + wb.envelope.problem;
+  } else {
+    wb.envelope = EnvelopeLoad{};
+    wb.envelope.problem = QStringLiteral("no envelope file for ") + ac.currentType();
+  }
+  wb.plot = drawEnvelope(pictures(), wb.envelope, wb.envelope.problem);
+}
+
+void SummaryPage::writeCGLabel(int index, const QString& text) {
+  Form2->c.Label5[std::size_t(index)]->setText(text);
+  c.Label5[std::size_t(index)]->setText(text);
+}
+
+void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
+  WeightBalanceState& wb = f_.st.wb;
+  const bool takeoff = Z == QLatin1String("T");
+  const int cgLabel = takeoff ? cgblock::TakeoffCG : cgblock::LandingCG;
+  const int limitsLabel = takeoff ? cgblock::TakeoffLimits : cgblock::LandingLimits;
+  const int alertItem = takeoff ? 4 : 5;
+  const StationTable& t = wb.stations;
+  const CGUnits units{f_.st.settings.CGinMAC == 1, stationArm(t, stationslot::Lemac), stationArm(t, stationslot::Mac)};
+
+  // A CG is checked only against this aircraft's own envelope and from a
+  // moment that is known; otherwise the block says why and the check stays
+  // not done.
+  QString noCheck;
+  if (!wb.totals.momentKnown())
+    noCheck = QStringLiteral("No CG: ") + wb.totals.momentProblem;
+  else if (!wb.envelope.usable())
+    noCheck = QStringLiteral("No envelope");
+  const CGLimitSearch limits =
+      findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(f_.st.aircraft.currentType())));
+  const CGBlockRow row = cgBlockRow(CG, limits, units);
+  if (takeoff) writeCGLabel(cgblock::Heading, row.heading);
+  QLabel* shown = c.Label5[std::size_t(cgLabel)];
+  if (noCheck.isEmpty()) {
+    writeCGLabel(cgLabel, row.cgText);
+    writeCGLabel(limitsLabel, row.limitsText);
+    setForeColor(shown, row.outside ? kOutside : kWithin);
+    f_.st.shell.WBAlert[std::size_t(alertItem)] = row.alert;
+  } else {
+    writeCGLabel(cgLabel, wb.totals.momentKnown() ? row.cgText : QStringLiteral("?"));
+    writeCGLabel(limitsLabel, noCheck);
+    setForeColor(shown, kOutside);
+    f_.st.shell.WBAlert[std::size_t(alertItem)] = 0;
+  }
+  shown->setToolTip(noCheck.isEmpty() ? QString() : noCheck + QStringLiteral(": the CG is not checked."));
+  if (takeoff) {
+    writeCGLabel(cgblock::LandingCG, kNotApplicable);
+    writeCGLabel(cgblock::LandingLimits, kNotApplicable);
+  }
+  f_.CheckAlerts();
+}
+
+void SummaryPage::MapCGpoint(Single& XX, Single& YY, int ZZ) {
+  xev::MapCGpoint(pictures(), f_.st.wb.plot, f_.st.wb.markers, XX, YY, ZZ);
+}
+
+void SummaryPage::MapCGshift(Single& XX, Single& YY) { xev::MapCGshift(pictures(), f_.st.wb.plot, XX, YY); }
+
+}  // namespace xev

@@ -1,0 +1,69 @@
+// The weight-and-balance summary page (frame WBFrame of the main window) and
+// its load sheet: their layout when the page is first shown, the window made
+// wide enough for the page (or the page over the head, with a scroll bar and
+// Print and Close buttons when it does not fit), the aircraft's CG envelope
+// drawn on both pictures, the CG points and fuel path over it, and the CG
+// block with its limits. The ten weight rows and the order of the summary
+// come with the summary itself; each step here is its own procedure.
+#pragma once
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <functional>
+
+#include "platform/vbtext.h"
+#include "weightbalance/envelopeplot.h"
+#include "weightbalance/summarycontrols.h"
+#include "weightbalance/wblayout.h"
+
+namespace xev {
+
+class Designer;
+class Form1;
+class LoadSheet;
+
+class SummaryPage {
+ public:
+  static SummaryPage* build(Designer& d, Form1& f);
+
+  // ---- controls -------------------------------------------------------------
+  SummaryControls c;                      // WBFrame and what it holds
+  std::array<QPushButton*, 2> Command4{};  // "Print", "Close"
+  QScrollBar* HScroll1 = nullptr;
+  LoadSheet* Form2 = nullptr;             // the load sheet, a window of its own
+
+  // ---- layout ---------------------------------------------------------------
+  // What the layout reads of the window and the screen now.
+  SummaryScreen screen() const;
+  // The load sheet's place beside the main window (every summary).
+  void placeLoadSheet();
+  // The first show: both forms laid out, the window widened or covered, the
+  // scroll bar and buttons, the Print key lit, then TurnonEmail.
+  void firstShow();
+  // The logo of the load sheet centred in its free corner (every summary).
+  void placeLogo();
+
+  // ---- envelope and CG ----------------------------------------------------------
+  // Chooses the aircraft's envelope file, reads it and draws it on both
+  // pictures (an empty configuration entry takes the aircraft's default
+  // first). Without an envelope the pictures and the CG block say why.
+  void loadAndDrawEnvelope();
+  // The CG block row of "T" (takeoff) or any other text (landing): CG and
+  // limits at the weight, the colour of the page's CG, the row's alert item;
+  // the takeoff row also puts "N/A" in the landing row. Then CheckAlerts.
+  void CGLimits(Single& CG, Single& CGWgt, const QString& Z);
+  void MapCGpoint(Single& XX, Single& YY, int ZZ);
+  void MapCGshift(Single& XX, Single& YY);
+
+  // The mail part's TurnonEmail, installed when it is built.
+  std::function<void()> TurnonEmail;
+
+ private:
+  explicit SummaryPage(Form1& f) : f_(f) {}
+  EnvelopePictures pictures() const;
+  // Writes a CG block label on the load sheet first, then on the page.
+  void writeCGLabel(int index, const QString& text);
+  Form1& f_;
+};
+
+}  // namespace xev

@@ -1,0 +1,120 @@
+// Fuel moment tables: reading them and looking a tank's moment up.
+#include "weightbalance/momenttable.h"
+#include "platform/qstring_print.h"
+#include "wbfixture.h"
+
+namespace xev {
+namespace {
+
+using wbtest::commented;
+using wbtest::record;
+
+MomentTable table(std::initializer_list<MomentPoint> points) {
+  MomentTable t;
+  t.found = true;
+  t.points = points;
+  checkMomentTable(t);
+  return t;
+}
+
+// Moments rise with weight (a tank aft of the datum).
+const MomentTable kAft = table({{1000, 300000}, {2000, 620000}, {3000, 960000}});
+// Moments fall with weight (a tank ahead of the datum, negative arm).
+const MomentTable kForward = table({{1000, -50000}, {2000, -110000}});
+
+struct LookupCase {
+  const char* name;
+  const MomentTable* table;
+  float weight;
+  MomentLookup status;
+  float moment;
+};
+
+const MomentTable kMissing{};
+const MomentTable kUnsorted = table({{2000, 620000}, {1000, 300000}});
+const MomentTable kRepeated = table({{1000, 300000}, {1000, 310000}, {2000, 620000}});
+
+const LookupCase kLookups[] = {
+    {"AtARecord", &kAft, 2000, MomentLookup::Found, 620000},
+    {"AtTheFirstRecord", &kAft, 1000, MomentLookup::Found, 300000},
+    {"AtTheLastRecord", &kAft, 3000, MomentLookup::Found, 960000},
+    {"BetweenRecords", &kAft, 1500, MomentLookup::Found, 460000},
+    {"BetweenTheLastTwo", &kAft, 2500, MomentLookup::Found, 790000},
+    {"BelowTheFirstFromAnEmptyTank", &kAft, 500, MomentLookup::Found, 150000},
+    {"AboveTheLastIsNotKnown", &kAft, 3000.5f, MomentLookup::AboveTable, 0},
+    {"FallingMomentsBetween", &kForward, 1500, MomentLookup::Found, -80000},
+    {"FallingMomentsBelowTheFirst", &kForward, 500, MomentLookup::Found, -25000},
+    {"FallingMomentsAbove", &kForward, 2100, MomentLookup::AboveTable, 0},
+    {"NoTable", &kMissing, 1500, MomentLookup::NoTable, 0},
+    {"UnsortedWeights", &kUnsorted, 1500, MomentLookup::NoTable, 0},
+    {"RepeatedWeight", &kRepeated, 1500, MomentLookup::NoTable, 0},
+};
+
+class TankMoment : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(TankMoment, IsTheTablesValueOrNotKnown) {
+  const LookupCase& c = GetParam();
+  const TankMomentResult r = momentAt(*c.table, c.weight);
+  EXPECT_EQ(int(r.status), int(c.status));
+  EXPECT_FLOAT_EQ(r.moment, c.moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, TankMoment, ::testing::ValuesIn(kLookups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MomentTableFile = wbtest::DataFolderTest;
+
+TEST_F(MomentTableFile, IsReadFromTheAircraftFolderByTypeAndTank) {
+  write("XT-600_Mnt2.qtz", commented(record({"1000", "3000"}) + record({"2000", "6200.5"})));
+  const MomentTable t = loadMomentTable(files, "XT-600", 2);
+  ASSERT_TRUE(t.usable());
+  ASSERT_EQ(t.points.size(), 2u);
+  EXPECT_FLOAT_EQ(t.points[1].moment, 620050);
+  EXPECT_FLOAT_EQ(t.capacity(), 2000);
+  EXPECT_FALSE(loadMomentTable(files, "XT-600", 1).found);
+  EXPECT_FALSE(loadMomentTable(files, "../XT-600", 2).found);
+}
+
+struct BadFileCase {
+  const char* name;
+  QByteArray bytes;
+  bool usable;
+  float capacity;  // of the records kept
+};
+
+const BadFileCase kBadFiles[] = {
+    {"CutInsideTheLastRecord", record({"1000", "3000"}) + record({"2000", "6200"}) + "\"0x0\",\"0x0\",\"30", true, 2000},
+    {"TextForNumbers", record({"1000", "3000"}) + record({"lots", "more"}), false, 0},
+    {"UnsortedWeights", record({"2000", "6200"}) + record({"1000", "3000"}), false, 0},
+    {"NoRecords", QByteArray(), false, 0},
+};
+
+class DamagedMomentTable : public wbtest::DataFolderTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(DamagedMomentTable, GivesNoMomentFromAWrongTable) {
+  const BadFileCase& c = GetParam();
+  write("XT-600_Mnt1.qtz", commented(c.bytes));
+  const MomentTable t = loadMomentTable(files, "XT-600", 1);
+  EXPECT_TRUE(t.found);
+  EXPECT_EQ(t.usable(), c.usable) << t.problem.toStdString();
+  if (c.usable) {
+    EXPECT_FLOAT_EQ(t.capacity(), c.capacity);
+  }
+  // Fuel above what was read whole is never given a moment.
+  EXPECT_FALSE(momentAt(t, 2500).known());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedMomentTable, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MomentTableFile, ArbitraryBytesReadWithoutHanging) {
+  QRandomGenerator rng(1234);
+  for (int round = 0; round < 20; ++round) {
+    write("XT-600_Mnt3.qtz", wbtest::randomBytes(rng, 512));
+    const MomentTable t = loadMomentTable(files, "XT-600", 3);
+    for (std::size_t i = 1; t.usable() && i < t.points.size(); ++i) EXPECT_GT(t.points[i].weight, t.points[i - 1].weight);
+  }
+}
+
+}  // namespace
+}  // namespace xev

@@ -1,0 +1,93 @@
+// The summary page and load sheet geometry on injected screens.
+#include "weightbalance/wblayout.h"
+#include "wbfixture.h"
+
+namespace xev {
+namespace {
+
+// A head 5400 twips wide at (1500, 900), its client 9000 high, bezel art
+// 9525 high (360 pixels at 96 dpi in 0.01 mm).
+SummaryScreen screen(long pixX, long pixY, bool docked) {
+  SummaryScreen s;
+  s.mainLeft = 1500;
+  s.mainTop = 900;
+  s.mainWidth = 5400;
+  s.mainScaleHeight = 9000;
+  s.backgroundHeight = 9525;
+  s.normalWidth = 5400;
+  s.docked = docked;
+  s.screenPixX = pixX;
+  s.screenPixY = pixY;
+  s.twipsPerPixelX = 15;
+  return s;
+}
+
+TEST(SheetLayout, SitsBesideTheHeadWithThePictureHalfItsFrame) {
+  const SheetLayout l = sheetLayout(screen(1920, 1080, false));
+  EXPECT_EQ(l.window, QRect(1500 + 5400 + 200, 900 + 600, 10700, 9525));
+  EXPECT_EQ(l.frame, QRect(60, -15, 10500, 9425));
+  EXPECT_EQ(l.picture, QRect(100, 2185, 5250, 5655));
+  EXPECT_EQ(l.captions.topLeft(), QPoint(5650, 2185));
+  EXPECT_EQ(l.values.left(), 5650 + 2055 + 100);
+  EXPECT_EQ(l.limits.left(), l.values.left() + 1245 + 100);
+  EXPECT_EQ(l.cgBox.topLeft(), QPoint(5650, 2185 + 4380 + 100));
+}
+
+struct ScreenCase {
+  const char* name;
+  long pixX, pixY;
+  bool docked;
+  int frameLeft, mainWidth;
+  bool scroll, buttons;
+  int scrollMax;
+};
+
+// The page is 10500 wide; beside the head it ends at 5500 + 10500 + 100.
+const ScreenCase kScreens[] = {
+    {"LandscapeFitting", 1920, 1080, false, 5500, 16100, false, false, 0},
+    {"LandscapeOverflowing", 1024, 768, false, 5500, 15360, true, true, 16100 - 15360},
+    {"PortraitNarrow", 600, 1024, false, 0, 5400, true, true, 10500 - 5650},
+    {"PortraitWide", 768, 1024, false, 0, 10600, false, true, 10500 - 5650},
+    {"DockedOnLandscape", 1920, 1080, true, 0, 10600, false, true, 10500 - 5650},
+};
+
+class PageOnScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(PageOnScreen, WidensOrCoversTheHead) {
+  const ScreenCase& c = GetParam();
+  const SummaryScreen s = screen(c.pixX, c.pixY, c.docked);
+  const SheetLayout sheet = sheetLayout(s);
+  const PageLayout l = pageLayout(s, sheet);
+  EXPECT_EQ(l.frame.left(), c.frameLeft);
+  EXPECT_EQ(l.frame.width(), 10500);
+  EXPECT_EQ(l.mainWidth, c.mainWidth);
+  EXPECT_EQ(l.scrollShown, c.scroll);
+  EXPECT_EQ(l.buttonsShown, c.buttons);
+  if (c.scroll || c.buttons) {
+    EXPECT_EQ(l.scrollMax, c.scrollMax);
+  }
+  // One plot scale serves both pictures.
+  EXPECT_EQ(l.picture.size(), sheet.picture.size());
+  // The CG box sits 100 above the buttons at the foot of the window.
+  EXPECT_EQ(l.printButton.bottom() + 1, s.mainScaleHeight);
+  EXPECT_EQ(l.cgBox.bottom() + 1 + 100, l.printButton.top());
+  // The page reaches the foot of the window, so the buttons lie inside it.
+  EXPECT_GE(l.frame.bottom() + 1, s.mainScaleHeight);
+  EXPECT_EQ(l.closeButton.left(), l.printButton.right() + 1 + 20);
+  EXPECT_EQ(l.scroll.width(), l.printButton.left() - 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PageOnScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageLayout, BoxesFollowThePictureAndTheColumns) {
+  const SummaryScreen s = screen(1920, 1080, false);
+  const PageLayout l = pageLayout(s, sheetLayout(s));
+  EXPECT_EQ(l.picture.topLeft(), QPoint(100, 510 + 1575 + 200));
+  EXPECT_EQ(l.crewBox.left(), 100);
+  EXPECT_EQ(l.flightBox.left(), l.captions.left());
+  EXPECT_EQ(l.limits.width(), 1350);
+}
+
+}  // namespace
+}  // namespace xev
