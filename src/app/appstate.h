@@ -18,6 +18,7 @@
 #include "weightbalance/seatmap.h"
 #include "weightbalance/stationtable.h"
 #include "weightbalance/fuelstationlink.h"
+#include "weightbalance/tripcg.h"
 #include "weightbalance/wbtotals.h"
 
 namespace xev {
@@ -112,6 +113,7 @@ struct WeightBalanceState {
   EnvelopeLoad envelope;  // the current aircraft's CG envelope, read by every summary
   PlotMapping plot;       // where the envelope pictures put a CG point
   CGMarkers markers;      // the last CG marker of each kind, for the program's life
+  TripResults trip;       // zero-fuel and takeoff points of the last trip path
   int WBSetupMode = 0;
   int WBBasePage = 0;
   int WBPage = 1;

@@ -32,6 +32,7 @@
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/tankeringpage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -128,8 +129,8 @@ void printKey(Form1& f) {
   Steps step(f);
   // First match.
   if (f.controls.shown("WBFrame")) {
-    // Command4_Click(0): the load sheet (weight-and-balance part), then its mail.
-    step("MakeMessage(0)", [&] { MakeMessage(f, kWeightBalanceDocument); });
+    // The load sheet printed, then the summary mailed.
+    step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); });
     return;
   }
   if (f.controls.shown("CompanyInfo")) {

@@ -1,7 +1,10 @@
 // The load sheet window.
 #include "weightbalance/loadsheet.h"
 
+#include <QFontInfo>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "app/designer.h"
 #include "app/forecolor.h"
@@ -45,6 +48,54 @@ void LoadSheet::applyLayout(const SheetLayout& l) {
   setAutoFillBackground(true);
   setBackColor(this, RGB(255, 255, 255));
   placeSummary(c, l);
+}
+
+namespace {
+// Draws a form's shown controls one by one, so that every caption, value
+// and box text reaches the printer as text (a grabbed picture of the form
+// would print as one image); the envelope picture goes as its drawing.
+void paintControls(QPainter& p, const QWidget* w, QPoint at) {
+  const QRect r(at, w->size());
+  if (const auto* picture = dynamic_cast<const PlotPicture*>(w)) {
+    p.drawImage(r, picture->image());
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return;
+  }
+  // In pixels, as on the screen: the painter's scale fits the form to the page.
+  QFont font = w->font();
+  font.setPixelSize(std::max(1, QFontInfo(w->font()).pixelSize()));
+  p.setFont(font);
+  p.setPen(w->palette().color(QPalette::WindowText));
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    p.drawText(r, int(label->alignment()), label->text());
+  } else if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
+    p.setPen(box->palette().color(QPalette::Text));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.drawText(r.adjusted(3, 0, -3, 0), int(box->alignment() | Qt::AlignVCenter), box->text());
+  } else if (const auto* frame = qobject_cast<const QFrame*>(w)) {
+    if (frame->frameShape() == QFrame::Box) p.drawRect(r.adjusted(0, 0, -1, -1));
+    // A frame's caption is its name for the crew, drawn at its top left.
+    if (!frame->accessibleName().isEmpty() && frame->objectName() == QLatin1String("WBFrame"))
+      p.drawText(r.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, frame->accessibleName());
+  }
+  for (const QObject* o : w->children()) {
+    const auto* child = qobject_cast<const QWidget*>(o);
+    if (child && !child->isHidden() && !child->isWindow()) paintControls(p, child, at + child->pos());
+  }
+}
+}  // namespace
+
+bool LoadSheet::printOn(QPagedPaintDevice& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page = painter.viewport();
+  const double scale = std::min(double(page.width()) / width(), double(page.height()) / height());
+  painter.scale(scale, scale);
+  for (const QObject* o : children()) {
+    const auto* child = qobject_cast<const QWidget*>(o);
+    if (child && !child->isHidden() && !child->isWindow()) paintControls(painter, child, child->pos());
+  }
+  return painter.end();
 }
 
 void LoadSheet::placeLogo() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QWidget>
 #include <array>
 
@@ -32,6 +33,9 @@ class LoadSheet : public QWidget {
   // The logo centred between the CG box's left edge and the sheet's right
   // edge, and between the box's bottom and the sheet's bottom.
   void placeLogo();
+  // Prints the sheet as one page, scaled to fit the printable area, its
+  // texts as text. False when the printer cannot be opened.
+  bool printOn(QPagedPaintDevice& printer);
 };
 
 }  // namespace xev

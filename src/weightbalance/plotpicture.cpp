@@ -25,6 +25,12 @@ void PlotPicture::Cls() {
   update();
 }
 
+void PlotPicture::takeDrawing(const PlotPicture& from) {
+  image_ = from.image_.scaled(std::max(1, width()), std::max(1, height()));
+  pen_ = from.pen_;
+  update();
+}
+
 void PlotPicture::Line(QPointF to, const QColor& color) {
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);

@@ -32,6 +32,9 @@ class PlotPicture : public QWidget {
   // Text at the pen position, in the fore colour.
   void Print(const QString& text);
 
+  // Takes another picture's drawing (and pen), as a picture assigned from it.
+  void takeDrawing(const PlotPicture& from);
+
   QPointF pen() const { return pen_; }
   void setPen(QPointF p) { pen_ = p; }
   const QImage& image() const { return image_; }

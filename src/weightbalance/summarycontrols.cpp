@@ -51,7 +51,7 @@ constexpr const char* kFlightCaptions[3] = {"Route", "Date", "#"};
 constexpr int kCGTitleLeft = 120, kCGTitleWidth = 1300, kCGValueLeft = 1500, kCGValueWidth = 1200;
 constexpr int kCGLimitsLeft = 2800, kCGLimitsWidth = 1800;
 constexpr int kCGHeadingTop = 300, kCGTakeoffTop = 780, kCGLandingTop = 1260, kCGLineHeight = 330;
-constexpr int kTitleLeft = 120, kTitleTop = 60, kTitleHeight = 300;
+constexpr int kCGNoteTop = 1590, kCGNoteWidth = 4470, kCGNoteHeight = 285;
 
 // An inner frame of a control array, shown with its page. It is kept in the
 // collection as a container, not a page: the page switch hides pages, and the
@@ -76,9 +76,10 @@ QLabel* boxTitle(Designer& d, QFrame* f, const QString& caption) {
 }
 }  // namespace
 
+// The frame draws its caption itself, as every page does.
 void SummaryControls::setCaption(const QString& caption) {
   WBFrame->setAccessibleName(caption);
-  title->setText(caption);
+  WBFrame->update();
 }
 
 QString SummaryControls::caption() const { return WBFrame->accessibleName(); }
@@ -87,10 +88,8 @@ SummaryControls buildSummaryControls(Designer& d, ControlCollection& controls, Q
   const FormDesign& g = form == SummaryForm::Page ? kPage : kSheet;
   SummaryControls c;
   c.WBFrame = d.frame(parent, "WBFrame", "Weight and Balance", g.frame.left, g.frame.top, g.frame.width, g.frame.height);
-  c.title = d.label(c.WBFrame, "WBTitle", -1, "Weight and Balance", kTitleLeft, kTitleTop, 6000, kTitleHeight, 9.75);
-  QFont bold = c.title->font();
+  QFont bold = c.WBFrame->font();
   bold.setBold(true);
-  c.title->setFont(bold);
 
   c.crewBox = c.Frame2[std::size_t(g.crewIndex)] = box(controls, c.WBFrame, "Frame2", g.crewIndex, g.crew, "CREW");
   c.flightBox = c.Frame2[std::size_t(g.flightIndex)] = box(controls, c.WBFrame, "Frame2", g.flightIndex, g.flight, "FLIGHT");
@@ -152,6 +151,8 @@ SummaryControls buildSummaryControls(Designer& d, ControlCollection& controls, Q
   cgLabel(cgblock::TakeoffLimits, "", kCGLimitsLeft, kCGTakeoffTop, kCGLimitsWidth);
   cgLabel(cgblock::LandingLimits, "", kCGLimitsLeft, kCGLandingTop, kCGLimitsWidth);
   for (int i : {cgblock::Heading, cgblock::LimitsHeading}) c.Label5[std::size_t(i)]->setFont(bold);
+  c.tripNote = d.label(c.Frame1[3], "TripNote", -1, "", kCGTitleLeft, kCGNoteTop, kCGNoteWidth, kCGNoteHeight);
+  setForeColor(c.tripNote, RGB(255, 0, 0));
   return c;
 }
 

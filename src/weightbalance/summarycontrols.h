@@ -30,7 +30,6 @@ inline constexpr int kBurnRow = 8;
 
 struct SummaryControls {
   QFrame* WBFrame = nullptr;
-  QLabel* title = nullptr;                 // the frame's caption, drawn at its top
   std::array<QFrame*, 3> Frame2{};         // crew and flight boxes (page 2 and 1, sheet 0 and 1)
   QFrame* crewBox = nullptr;
   QFrame* flightBox = nullptr;
@@ -43,6 +42,7 @@ struct SummaryControls {
   QLineEdit* Text3 = nullptr;              // en-route burn (row 8)
   std::array<QLabel*, kSummaryRows> Label7{};  // limits of rows 3, 5, 7, 9
   std::array<QLabel*, kSummaryRows> Label5{};  // CG box
+  QLabel* tripNote = nullptr;              // under the CG rows: what the CG points leave out
 
   void setCaption(const QString& caption);
   QString caption() const;

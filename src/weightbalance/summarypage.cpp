@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "app/bezellayout.h"
 #include "app/designer.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "comms/mailsetuppage.h"
 #include "datafiles/datafiles.h"
 #include "platform/twips.h"
 #include "weightbalance/cglimits.h"
@@ -19,6 +21,9 @@ namespace xev {
 namespace {
 constexpr QRect kPrint{255, 8895, 1125, 700}, kClose{1455, 8895, 1125, 700}, kScroll{2865, 9240, 1035, 330};
 constexpr double kHimetricPerPixel = 2540.0 / 96;  // 0.01 mm per pixel at 96 dpi
+// The bezel art is drawn for the head at its design size; that is its own
+// height, whatever size the window stretches it to.
+constexpr double kBezelArtPixels = double(bezel::kHead.height) / kDesignTwipsPerPixel;
 constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0);
 const QString kNotApplicable = QStringLiteral("N/A");
 
@@ -37,6 +42,7 @@ SummaryPage* SummaryPage::build(Designer& d, Form1& f) {
   f.controls.add(page->HScroll1, ControlKind::ScrollBar, "HScroll1");
   for (QWidget* w : std::initializer_list<QWidget*>{page->Command4[0], page->Command4[1], page->HScroll1}) w->hide();
   page->Form2 = new LoadSheet(&f);
+  page->connectEvents();
   QObject::connect(frame, &QObject::destroyed, [page] { delete page; });
   return page;
 }
@@ -47,14 +53,17 @@ SummaryScreen SummaryPage::screen() const {
   s.mainLeft = twips(f_.x(), tx);
   s.mainTop = twips(f_.y(), ty);
   s.mainWidth = int(f_.windowWidthTwips());
-  s.mainScaleHeight = twips(f_.height(), ty);
+  // The client area lies under the menu bar; the page's foot is its foot.
+  s.mainScaleHeight = twips(f_.ClientArea ? f_.ClientArea->height() : f_.height(), ty);
   // The bezel art's height in 0.01 mm, taken as twips.
-  s.backgroundHeight = int(std::lround(f_.height() * kHimetricPerPixel));
+  s.backgroundHeight = int(std::lround(kBezelArtPixels * kHimetricPerPixel));
   s.normalWidth = int(f_.st.layout.NormalWidth);
   s.docked = f_.st.settings.DockingOn == 1;
   s.screenPixX = f_.st.layout.ScreenPixX;
   s.screenPixY = f_.st.layout.ScreenPixY;
   s.twipsPerPixelX = tx;
+  // Over the head from the client area's corner, or at its design top beside it.
+  s.pageTop = s.portrait() || s.docked ? 0 : SummaryDesign::pageFrame.top();
   return s;
 }
 
@@ -83,7 +92,7 @@ void SummaryPage::firstShow() {
   f_.setWindowWidthTwips(Single(l.mainWidth));
 
   setForeColor(f_.NavButton[kNavKeyPrint], kVbYellow);
-  if (TurnonEmail) TurnonEmail();
+  if (f_.mailSetupPage) f_.mailSetupPage->TurnonEmail();
 }
 
 void SummaryPage::placeLogo() { Form2->placeLogo(); }
@@ -119,8 +128,13 @@ void SummaryPage::writeCGLabel(int index, const QString& text) {
 }
 
 void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
+  const WBTotals& totals = f_.st.wb.totals;
+  cgRow(CG, CGWgt, Z == QLatin1String("T"),
+        totals.momentKnown() ? QString() : QStringLiteral("No CG: ") + totals.momentProblem);
+}
+
+void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) {
   WeightBalanceState& wb = f_.st.wb;
-  const bool takeoff = Z == QLatin1String("T");
   const int cgLabel = takeoff ? cgblock::TakeoffCG : cgblock::LandingCG;
   const int limitsLabel = takeoff ? cgblock::TakeoffLimits : cgblock::LandingLimits;
   const int alertItem = takeoff ? 4 : 5;
@@ -130,11 +144,8 @@ void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
   // A CG is checked only against this aircraft's own envelope and from a
   // moment that is known; otherwise the block says why and the check stays
   // not done.
-  QString noCheck;
-  if (!wb.totals.momentKnown())
-    noCheck = QStringLiteral("No CG: ") + wb.totals.momentProblem;
-  else if (!wb.envelope.usable())
-    noCheck = QStringLiteral("No envelope");
+  const bool cgKnown = noCheck.isEmpty();
+  if (cgKnown && !wb.envelope.usable()) noCheck = QStringLiteral("No envelope");
   const CGLimitSearch limits =
       findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(f_.st.aircraft.currentType())));
   const CGBlockRow row = cgBlockRow(CG, limits, units);
@@ -146,7 +157,7 @@ void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
     setForeColor(shown, row.outside ? kOutside : kWithin);
     f_.st.shell.WBAlert[std::size_t(alertItem)] = row.alert;
   } else {
-    writeCGLabel(cgLabel, wb.totals.momentKnown() ? row.cgText : QStringLiteral("?"));
+    writeCGLabel(cgLabel, cgKnown ? row.cgText : QStringLiteral("?"));
     writeCGLabel(limitsLabel, noCheck);
     setForeColor(shown, kOutside);
     f_.st.shell.WBAlert[std::size_t(alertItem)] = 0;
@@ -155,6 +166,9 @@ void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
   if (takeoff) {
     writeCGLabel(cgblock::LandingCG, kNotApplicable);
     writeCGLabel(cgblock::LandingLimits, kNotApplicable);
+    // The landing row reads "N/A" until its check is made: its alert item
+    // says "not done" so the alert line never reads clean beside it.
+    f_.st.shell.WBAlert[5] = 0;
   }
   f_.CheckAlerts();
 }

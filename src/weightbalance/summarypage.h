@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
-#include <functional>
 
 #include "platform/vbtext.h"
 #include "weightbalance/envelopeplot.h"
@@ -55,14 +54,34 @@ class SummaryPage {
   void MapCGpoint(Single& XX, Single& YY, int ZZ);
   void MapCGshift(Single& XX, Single& YY);
 
-  // The mail part's TurnonEmail, installed when it is built.
-  std::function<void()> TurnonEmail;
+  // ---- the summary --------------------------------------------------------------
+  // fshowCG: the page and the load sheet filled and shown; laid out when the
+  // window is still narrow (the alert items then start again), refreshed
+  // otherwise. The station pages call it after every weight edit.
+  void fshowCG();
+  // CGTripWB: the zero-fuel, takeoff and landing points checked and marked,
+  // the fuel loading path drawn between them. The burn box's change calls it.
+  void CGTripWB();
+  // ExitWB: back from the summary to the station pages.
+  void ExitWB();
+  // Command4_Click: 0 prints the load sheet and mails the summary, any other
+  // index closes the page.
+  void Command4_Click(int Index);
+  void HScroll1_Change();
 
  private:
   explicit SummaryPage(Form1& f) : f_(f) {}
+  void connectEvents();
   EnvelopePictures pictures() const;
   // Writes a CG block label on the load sheet first, then on the page.
   void writeCGLabel(int index, const QString& text);
+  // A CG block row; with `noCheck` set the CG is not checked and the block
+  // says why.
+  void cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck);
+  void fillRows();
+  // Writes the trip's note (what the CG points leave out) on both forms.
+  void writeTripNote(const QString& text);
+  void printLoadSheet();
   Form1& f_;
 };
 

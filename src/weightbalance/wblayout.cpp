@@ -9,7 +9,7 @@ namespace xev {
 namespace {
 using D = SummaryDesign;
 constexpr int kSheetWindowWidth = 10700, kSheetFrameWidth = 10500;
-constexpr int kSheetGap = 200, kSheetDrop = 600;
+constexpr int kSheetGap = 200, kSheetDrop = 600, kSheetFrameShortfall = 100;
 constexpr int kPictureLeft = 100, kPictureDrop = 2200, kPictureBelowCrew = 200;
 constexpr double kPictureWidthShare = 0.5, kPictureHeightShare = 0.6;
 constexpr int kAfterPicture = 300, kBetweenColumns = 100, kBelowColumns = 100;
@@ -27,10 +27,19 @@ void chainColumns(const QRect& picture, int limitsWidth, QRect& captions, QRect&
 }
 }  // namespace
 
+int loadSheetHeight(const SummaryScreen& s) {
+  // The page's picture starts below the crew box and is 0.6 of the sheet
+  // frame, which is 100 less than the sheet window.
+  const int pictureTop = s.pageTop + D::crewBox.top() + D::crewBox.height() + kPictureBelowCrew;
+  const int room = s.mainScaleHeight - D::scrollHeight - kBelowColumns - pictureTop;
+  const int fitting = int(std::floor(room / kPictureHeightShare)) + kSheetFrameShortfall;
+  return std::max(0, std::min(s.backgroundHeight, fitting));
+}
+
 SheetLayout sheetLayout(const SummaryScreen& s) {
   SheetLayout l;
-  l.window = {s.mainLeft + s.mainWidth + kSheetGap, s.mainTop + kSheetDrop, kSheetWindowWidth, s.backgroundHeight};
-  l.frame = {D::sheetFrame.left(), D::sheetFrame.top(), kSheetFrameWidth, l.window.height() - 100};
+  l.window = {s.mainLeft + s.mainWidth + kSheetGap, s.mainTop + kSheetDrop, kSheetWindowWidth, loadSheetHeight(s)};
+  l.frame = {D::sheetFrame.left(), D::sheetFrame.top(), kSheetFrameWidth, l.window.height() - kSheetFrameShortfall};
   l.picture = {kPictureLeft, l.frame.top() + kPictureDrop, round(kPictureWidthShare * l.frame.width()),
                round(kPictureHeightShare * l.frame.height())};
   chainColumns(l.picture, D::sheetLimitsWidth, l.captions, l.values, l.limits, l.cgBox);
@@ -80,6 +89,37 @@ PageLayout pageLayout(const SummaryScreen& s, const SheetLayout& sheet) {
     if (l.scrollShown) l.scrollMax = pageRight - s.screenWidth();
   }
   return l;
+}
+
+ScrollPlaces scrollPlaces(const SummaryScreen& s, const ScrollInputs& in) {
+  ScrollPlaces p;
+  const bool wide = s.screenPixX > s.screenPixY;
+  // The bar and the buttons move against the page, so they stay put on the screen.
+  auto keepBarAndButtons = [&] {
+    p.scroll = in.value + in.scaleLeft;
+    p.print = *p.scroll + in.scrollWidth + kBetweenColumns;
+    p.close = *p.print + in.printWidth + kButtonGap;
+  };
+  if (wide && !s.docked) {
+    p.picture = kPictureLeft - in.value;
+    p.captions = *p.picture + in.pictureWidth + kAfterPicture;
+    p.values = *p.captions + in.columnWidths[0] + kBetweenColumns;
+    p.limits = *p.values + in.columnWidths[1] + kBetweenColumns;
+    p.cgBox = *p.picture + in.pictureWidth + kAfterPicture;
+    p.crewBox = *p.picture;
+    p.flightBox = *p.captions;
+  } else if (wide) {
+    if (double(in.frameWidth) / s.twipsPerPixelX > double(s.screenPixX)) {
+      p.frame = in.mainLeft - in.value;
+      keepBarAndButtons();
+    } else {
+      p.frame = in.mainLeft;
+    }
+  } else {
+    p.frame = in.scaleLeft - in.value;
+    keepBarAndButtons();
+  }
+  return p;
 }
 
 }  // namespace xev

@@ -6,6 +6,8 @@
 // Left and Top relative to the containing frame or window.
 #pragma once
 #include <QRect>
+#include <array>
+#include <optional>
 
 namespace xev {
 
@@ -28,7 +30,8 @@ struct SummaryDesign {
 struct SummaryScreen {
   int mainLeft = 0, mainTop = 0, mainWidth = 0;
   int mainScaleHeight = 0;     // the client area's height
-  int backgroundHeight = 0;    // the bezel art's height in 0.01 mm, used as twips
+  int backgroundHeight = 0;    // the bezel art's own height in 0.01 mm, used as twips
+  int pageTop = 0;             // where the page's frame will lie in the client area
   int normalWidth = 0;         // the head's own width
   bool docked = false;
   long screenPixX = 0, screenPixY = 0;
@@ -57,6 +60,35 @@ struct PageLayout : SummaryPlaces {
   int scrollMax = 0;  // also its SmallChange and LargeChange
   int mainWidth = 0;  // the main window's width after the first show
 };
+
+// What the scroll bar moves, as it stands (twips; Left relative to the
+// page for its contents, to the window's client area for the page).
+struct ScrollInputs {
+  int value = 0;          // HScroll1.Value
+  int pictureWidth = 0;
+  std::array<int, 3> columnWidths{};  // Frame1(0), (1), (2)
+  int frameWidth = 0;     // WBFrame
+  int scrollWidth = 0;    // HScroll1
+  int printWidth = 0;     // Command4(0)
+  int mainLeft = 0;       // the main window's Left on the screen
+  int scaleLeft = 0;      // the client area's ScaleLeft
+};
+
+// The new Lefts HScroll1_Change gives; a control without one stays.
+struct ScrollPlaces {
+  std::optional<int> picture, captions, values, limits, cgBox, crewBox, flightBox;
+  std::optional<int> frame, scroll, print, close;
+};
+
+// Wide undocked: the contents slide inside the page. Wide docked: the whole
+// page slides when it is wider than the screen. Tall: the page slides, the
+// bar and buttons keep their place on the screen.
+ScrollPlaces scrollPlaces(const SummaryScreen& s, const ScrollInputs& in);
+
+// The load sheet window's height: the bezel art's height value, unless that
+// would run the page's envelope picture (of the sheet's size) past the
+// window's foot, where the scroll bar lies; then the tallest that fits.
+int loadSheetHeight(const SummaryScreen& s);
 
 // The load sheet's window place (every summary) and its first-show layout.
 SheetLayout sheetLayout(const SummaryScreen& s);

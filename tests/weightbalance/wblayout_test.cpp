@@ -89,5 +89,67 @@ TEST(PageLayout, BoxesFollowThePictureAndTheColumns) {
   EXPECT_EQ(l.limits.width(), 1350);
 }
 
+TEST(SheetLayout, ABezelArtTallerThanTheWindowIsCutToWhatThePageShows) {
+  SummaryScreen s = screen(1920, 1080, false);
+  s.pageTop = -36;
+  EXPECT_EQ(loadSheetHeight(s), 9525);  // fits: the art's own height
+  s.backgroundHeight = 17304;           // 654 pixels of art read as twips
+  const SheetLayout sheet = sheetLayout(s);
+  const PageLayout page = pageLayout(s, sheet);
+  // The envelope's foot stays above the scroll bar at the window's foot.
+  const int pictureFoot = s.pageTop + page.picture.bottom() + 1;
+  EXPECT_LE(pictureFoot, s.mainScaleHeight - 330 - 100);
+  EXPECT_GT(pictureFoot, s.mainScaleHeight - 330 - 100 - 2);
+  EXPECT_EQ(sheet.window.height(), loadSheetHeight(s));
+  EXPECT_EQ(page.picture.size(), sheet.picture.size());
+}
+
+// Picture 5250 wide, columns 2055, 1245 and 1350, page 10500 wide, bar 5450,
+// Print 1125; the window's Left 0 on the screen.
+ScrollInputs scrolledBy(int v) {
+  ScrollInputs in;
+  in.value = v;
+  in.pictureWidth = 5250;
+  in.columnWidths = {2055, 1245, 1350};
+  in.frameWidth = 10500;
+  in.scrollWidth = 5450;
+  in.printWidth = 1125;
+  in.mainLeft = 0;
+  return in;
+}
+
+TEST(Scrolling, WideUndockedSlidesTheContentsInsideThePage) {
+  ScrollPlaces p = scrollPlaces(screen(1024, 768, false), scrolledBy(0));
+  EXPECT_EQ(p.picture, 100);
+  EXPECT_EQ(p.captions, 100 + 5250 + 300);
+  EXPECT_EQ(p.values, 5650 + 2055 + 100);
+  EXPECT_EQ(p.limits, 7805 + 1245 + 100);
+  EXPECT_EQ(p.cgBox, 5650);
+  EXPECT_EQ(p.crewBox, 100);
+  EXPECT_EQ(p.flightBox, 5650);
+  EXPECT_FALSE(p.frame);
+  p = scrollPlaces(screen(1024, 768, false), scrolledBy(740));
+  EXPECT_EQ(p.picture, 100 - 740);
+  EXPECT_EQ(p.cgBox, 5650 - 740);
+}
+
+TEST(Scrolling, TallScreenSlidesThePageAndKeepsTheBarAndButtonsOnTheScreen) {
+  const ScrollPlaces p = scrollPlaces(screen(600, 1024, false), scrolledBy(500));
+  EXPECT_EQ(p.frame, -500);
+  EXPECT_EQ(p.scroll, 500);
+  EXPECT_EQ(p.print, 500 + 5450 + 100);
+  EXPECT_EQ(p.close, 6050 + 1125 + 20);
+  EXPECT_FALSE(p.picture);
+}
+
+TEST(Scrolling, WideDockedSlidesThePageOnlyWhenItIsWiderThanTheScreen) {
+  ScrollPlaces p = scrollPlaces(screen(1920, 1080, true), scrolledBy(300));
+  EXPECT_EQ(p.frame, 0);  // back at the window's Left
+  EXPECT_FALSE(p.scroll);
+  p = scrollPlaces(screen(640, 480, true), scrolledBy(300));  // 700 pixels of page
+  EXPECT_EQ(p.frame, -300);
+  EXPECT_EQ(p.scroll, 300);
+}
+
 }  // namespace
 }  // namespace xev

@@ -1,0 +1,81 @@
+// The summary page's Print and Close buttons and its scroll bar.
+#include <QPrinter>
+
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "app/navprofile.h"
+#include "app/programprinter.h"
+#include "comms/resultmailer.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/plotpicture.h"
+#include "weightbalance/summarypage.h"
+
+namespace xev {
+
+namespace {
+constexpr int kWeightBalanceMail = 0;  // MakeMessage's kind for the summary
+
+int twipsOf(int pixels) { return int(pixelsToTwips(pixels, TwipsPerPixelX())); }
+int pixelsOf(int twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
+void moveLeft(QWidget* w, const std::optional<int>& left) {
+  if (left) w->move(pixelsOf(*left), w->y());
+}
+}  // namespace
+
+void SummaryPage::connectEvents() {
+  for (int i = 0; i < int(Command4.size()); ++i)
+    QObject::connect(Command4[std::size_t(i)], &QPushButton::clicked, [this, i] { Command4_Click(i); });
+  QObject::connect(HScroll1, &QScrollBar::valueChanged, [this] { HScroll1_Change(); });
+}
+
+void SummaryPage::Command4_Click(int Index) {
+  if (Index == 0) {
+    printLoadSheet();
+    MakeMessage(f_, kWeightBalanceMail);
+    return;
+  }
+  f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
+  c.WBFrame->hide();
+  setForeColor(f_.NavButton[kNavKeyPrint], kVbWindowText);
+}
+
+void SummaryPage::printLoadSheet() {
+  Form2->show();
+  Form2->c.WBFrame->show();
+  Form2->c.Picture1->takeDrawing(*c.Picture1);
+  QString why;
+  if (std::unique_ptr<QPrinter> printer = openProgramPrinter(&why)) {
+    if (!Form2->printOn(*printer))
+      MsgBox(QStringLiteral("The load sheet could not be printed on ") + programPrinterName() + QStringLiteral("."));
+  } else {
+    MsgBox(QStringLiteral("The load sheet was not printed: ") + why);
+  }
+  Form2->hide();
+}
+
+void SummaryPage::HScroll1_Change() {
+  ScrollInputs in;
+  in.value = HScroll1->value();
+  in.pictureWidth = twipsOf(c.Picture1->width());
+  for (int i = 0; i < 3; ++i) in.columnWidths[std::size_t(i)] = twipsOf(c.Frame1[std::size_t(i)]->width());
+  in.frameWidth = twipsOf(c.WBFrame->width());
+  in.scrollWidth = twipsOf(HScroll1->width());
+  in.printWidth = twipsOf(Command4[0]->width());
+  in.mainLeft = twipsOf(f_.x());
+  const ScrollPlaces p = scrollPlaces(screen(), in);
+  moveLeft(c.Picture1, p.picture);
+  moveLeft(c.Frame1[0], p.captions);
+  moveLeft(c.Frame1[1], p.values);
+  moveLeft(c.Frame1[2], p.limits);
+  moveLeft(c.Frame1[3], p.cgBox);
+  moveLeft(c.crewBox, p.crewBox);
+  moveLeft(c.flightBox, p.flightBox);
+  moveLeft(c.WBFrame, p.frame);
+  moveLeft(HScroll1, p.scroll);
+  moveLeft(Command4[0], p.print);
+  moveLeft(Command4[1], p.close);
+}
+
+}  // namespace xev

@@ -1,0 +1,70 @@
+// The summary's weight rows.
+#include "weightbalance/summaryrows.h"
+
+#include "platform/vberror.h"
+#include "weightbalance/tripcg.h"
+#include "weightbalance/wbtotals.h"
+
+namespace xev {
+
+namespace {
+using namespace stationslot;
+constexpr int kWithin = 1, kOver = 10;
+
+void add(Single& sum, double value) { sum = Sng(double(sum) + value); }
+
+QString shown(Single v) { return Format(v, u"0"); }
+
+double valueOf(const QString& text) {
+  double v = 0;
+  resumeNext([&] { v = ValComma(text); });
+  return v;
+}
+}  // namespace
+
+int limitSlot(int row) {
+  switch (row) {
+    case 3: return MaxZeroFuel;
+    case 5: return MaxRamp;
+    case 7: return MaxTakeoff;
+    case 9: return MaxLanding;
+    default: return -1;
+  }
+}
+
+SummaryRows summaryRows(const StationTable& t, const RowInputs& in) {
+  SummaryRows r;
+  // Every sum from the unrounded inputs, never from the rows shown above.
+  Single bow = stationWeight(t, BasicWeight);
+  add(bow, in.PersonStationWeight);
+  add(bow, -double(in.RemovedSeatWeight));
+  Single zfw = bow;
+  add(zfw, in.PaxWeight);
+  add(zfw, in.BagsWgt);
+  Single ramp = zfw;
+  add(ramp, in.FuelLoadWgt);
+  if (isMu300(in.acType)) add(zfw, stationWeight(t, FirstTank));
+  Single takeoff = ramp;
+  add(takeoff, -double(stationWeight(t, TaxiFuel)));
+  r.heldBurn = burnValue(in.burnText).pounds;
+  Single landing = takeoff;
+  add(landing, -double(r.heldBurn));
+
+  r.value[0] = shown(bow);
+  r.value[1] = shown(in.PaxWeight);
+  r.value[2] = shown(in.BagsWgt);
+  r.value[3] = shown(zfw);
+  r.value[4] = shown(in.FuelLoadWgt);
+  r.value[5] = shown(ramp);
+  resumeNext([&] { r.value[6] = Format(t.StaWgt[std::size_t(TaxiFuel)], u"0"); });
+  r.value[7] = shown(takeoff);
+  r.value[9] = shown(landing);
+  for (int row : kLimitedRows) r.limit[std::size_t(row)] = shown(stationWeight(t, limitSlot(row)));
+  return r;
+}
+
+int rowAlert(const QString& limitText, const QString& valueText) {
+  return valueOf(limitText) >= valueOf(valueText) ? kWithin : kOver;
+}
+
+}  // namespace xev

@@ -1,0 +1,47 @@
+// The ten weight rows of the weight-and-balance summary, from the basic
+// operating weight to the landing weight, with the four structural limits
+// beside the rows that have one, and the check of a row against its limit.
+// Pounds throughout; every value shown as a whole number.
+#pragma once
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "platform/vbtext.h"
+#include "weightbalance/stationtable.h"
+
+namespace xev {
+
+inline constexpr int kWeightRows = 10;
+inline constexpr std::array<int, 4> kLimitedRows = {3, 5, 7, 9};
+
+// The totals the rows are built from (current from the station pages).
+struct RowInputs {
+  Single PaxWeight = 0;
+  Single PersonStationWeight = 0;
+  Single RemovedSeatWeight = 0;
+  Single BagsWgt = 0;
+  Single FuelLoadWgt = 0;
+  QString acType;    // "MU-300...": tank 1 counts in the zero fuel weight
+  QString burnText;  // the en-route burn box as typed
+};
+
+struct SummaryRows {
+  // Row values as shown (row 8 is the burn box itself and stays empty here).
+  std::array<QString, kWeightRows> value;
+  // Limits as shown; only rows 3, 5, 7 and 9 have one.
+  std::array<QString, kWeightRows> limit;
+  Single heldBurn = 0;  // the burn in whole pounds that row 9 subtracts
+};
+
+// The limit slot of a limited row (3 -> 23, 5 -> 24, 7 -> 22, 9 -> 25).
+int limitSlot(int row);
+
+SummaryRows summaryRows(const StationTable& t, const RowInputs& in);
+
+// The check of a limited row: compares the two texts as shown (a comma
+// read as a point), so an actual value that rounds to its limit is within
+// it. 1 within, 10 over.
+int rowAlert(const QString& limitText, const QString& valueText);
+
+}  // namespace xev
