@@ -100,7 +100,7 @@ void Form1::buildDesign() {
   buildFuelPages(d, *this);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
-  summaryPage = SummaryPage::build(d, *this);
+  buildSummaryPage(d, *this);
   buildAboutBox(d);
 
   buildPopups(d);

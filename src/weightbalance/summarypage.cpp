@@ -30,21 +30,23 @@ const QString kNotApplicable = QStringLiteral("N/A");
 int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)); }
 }  // namespace
 
-SummaryPage* SummaryPage::build(Designer& d, Form1& f) {
-  auto* page = new SummaryPage(f);
-  page->c = buildSummaryControls(d, f.controls, &f, SummaryForm::Page);
-  QFrame* frame = page->c.WBFrame;
-  page->Command4[0] = d.button(frame, "Command4", 0, "Print", kPrint.left(), kPrint.top(), kPrint.width(), kPrint.height());
-  page->Command4[1] = d.button(frame, "Command4", 1, "Close", kClose.left(), kClose.top(), kClose.width(), kClose.height());
-  page->HScroll1 = new QScrollBar(Qt::Horizontal, frame);
-  page->HScroll1->setObjectName("HScroll1");
-  page->HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
-  f.controls.add(page->HScroll1, ControlKind::ScrollBar, "HScroll1");
-  for (QWidget* w : std::initializer_list<QWidget*>{page->Command4[0], page->Command4[1], page->HScroll1}) w->hide();
-  page->Form2 = new LoadSheet(&f);
-  page->connectEvents();
-  QObject::connect(frame, &QObject::destroyed, [page] { delete page; });
-  return page;
+SummaryPage::SummaryPage(Designer& d, Form1& f) : f_(f) {
+  c = buildSummaryControls(d, f.controls, &f, SummaryForm::Page);
+  QFrame* frame = c.WBFrame;
+  Command4[0] = d.button(frame, "Command4", 0, "Print", kPrint.left(), kPrint.top(), kPrint.width(), kPrint.height());
+  Command4[1] = d.button(frame, "Command4", 1, "Close", kClose.left(), kClose.top(), kClose.width(), kClose.height());
+  HScroll1 = new QScrollBar(Qt::Horizontal, frame);
+  HScroll1->setObjectName("HScroll1");
+  HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
+  f.controls.add(HScroll1, ControlKind::ScrollBar, "HScroll1");
+  for (QWidget* w : std::initializer_list<QWidget*>{Command4[0], Command4[1], HScroll1}) w->hide();
+  Form2 = new LoadSheet(&f);
+  connectEvents();
+}
+
+void buildSummaryPage(Designer& d, Form1& f) {
+  auto* page = new SummaryPage(d, f);
+  f.summaryPage = ownedByFrame(page, page->c.WBFrame);
 }
 
 SummaryScreen SummaryPage::screen() const {

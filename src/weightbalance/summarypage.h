@@ -23,7 +23,7 @@ class LoadSheet;
 
 class SummaryPage {
  public:
-  static SummaryPage* build(Designer& d, Form1& f);
+  SummaryPage(Designer& d, Form1& f);
 
   // ---- controls -------------------------------------------------------------
   SummaryControls c;                      // WBFrame and what it holds
@@ -70,7 +70,6 @@ class SummaryPage {
   void HScroll1_Change();
 
  private:
-  explicit SummaryPage(Form1& f) : f_(f) {}
   void connectEvents();
   EnvelopePictures pictures() const;
   // Writes a CG block label on the load sheet first, then on the page.
@@ -84,5 +83,9 @@ class SummaryPage {
   void printLoadSheet();
   Form1& f_;
 };
+
+// Builds the summary page "WBFrame" and its load sheet into the window
+// (Form1::summaryPage).
+void buildSummaryPage(Designer& d, Form1& f);
 
 }  // namespace xev
