@@ -18,6 +18,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/qstring_print.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 namespace {
@@ -98,19 +99,20 @@ class ResultMailServers : public testing::KeysFixture {
 
   // The weight-and-balance summary page with its values, shown: a stand-in
   // for the summary page, carrying its controls under their own names.
+  // The summary page as a summary leaves it (its values typed in here).
   void showSummaryPage() {
-    Designer d(form->controls);
-    QFrame* page = d.frame(form.get(), "WBFrame", "Weight and Balance", 8400, 90000, 5550, 3780);
+    SummaryControls& page = form->summaryPage->c;
     const char* weights[] = {"10850", "1020", "150", "12020", "4200", "16220", "200", "16020", "", "15020"};
-    for (int i = 0; i < 10; ++i) d.label(page, "Label4", i, weights[i], 3000, 100 + 300 * i, 1000, 255);
-    d.label(page, "Label2", 1, "+  Pax ", 100, 400, 1000, 255);
-    d.textBox(page, "Text3", -1, "1000", 4200, 2800, 800, 300);
+    for (int i = 0; i < 10; ++i)
+      if (QLabel* label = page.Label4[std::size_t(i)]) label->setText(weights[i]);
+    page.Label2[1]->setText("+  Pax ");
+    page.Text3->setText("1000");
     const char* cg[] = {"296.4", "295.8", "290.1 - 301.0", "290.1 - 301.5"};
-    for (int i = 0; i < 4; ++i) d.label(page, "Label5", 4 + i, cg[i], 4200, 100 + 300 * i, 1000, 255);
+    for (int i = 0; i < 4; ++i) page.Label5[std::size_t(4 + i)]->setText(cg[i]);
     const char* crew[] = {"J SMITH", "A JONES", "R <&> B", "XJ123", "12/14/2026", "KASE-KDEN"};
     for (int i = 0; i < 6; ++i) form->Text1[std::size_t(i)]->setText(crew[i]);
     form->st.settings.MailLogoURL = "https://ops.xevpro.example/logo.png";
-    form->showAtPagePosition(page);
+    form->showAtPagePosition(page.WBFrame);
   }
 
 };
