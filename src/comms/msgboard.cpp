@@ -5,7 +5,6 @@
 #include <QVariant>
 
 #include "comms/sqlvalues.h"
-#include "platform/vberror.h"
 
 namespace xev {
 
@@ -75,7 +74,7 @@ std::vector<BoardMessage> loadBoardMessages(QSqlDatabase& db, const QString& tai
       "WHERE `TailNumber` = ?");
   if (firstDate.isValid()) sql += QStringLiteral(" AND `Date` >= ?");
   sql += QStringLiteral(" AND `PaxMsg` = ? ORDER BY `Index` DESC");
-  if (!q.prepare(sql)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  prepareOrThrow(q, db, sql);
   addTextValue(q, tailKey);
   if (firstDate.isValid()) addTextValue(q, firstDate.toString(QStringLiteral("yyyy-MM-dd")));
   addTextValue(q, QString::number(paxFlag));
@@ -96,9 +95,9 @@ std::vector<BoardMessage> loadBoardMessages(QSqlDatabase& db, const QString& tai
 void postBoardMessage(QSqlDatabase& db, const QString& author, const QString& tailKey, const QString& text,
                       int paxFlag) {
   QSqlQuery q(db);
-  if (!q.prepare(QStringLiteral("INSERT INTO `MsgTable` (`Author`, `Date`, `Time`, `TailNumber`, `MsgTxt`, "
-                                "`PaxMsg`) VALUES (?, UTC_DATE(), UTC_TIME(), ?, ?, ?)")))
-    throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  prepareOrThrow(q, db,
+                 QStringLiteral("INSERT INTO `MsgTable` (`Author`, `Date`, `Time`, `TailNumber`, `MsgTxt`, "
+                                "`PaxMsg`) VALUES (?, UTC_DATE(), UTC_TIME(), ?, ?, ?)"));
   addTextValue(q, author);
   addTextValue(q, tailKey);
   addTextValue(q, text);
@@ -108,8 +107,7 @@ void postBoardMessage(QSqlDatabase& db, const QString& author, const QString& ta
 
 bool hasMessagesAfter(QSqlDatabase& db, const QString& tailKey, long lastIndex) {
   QSqlQuery q(db);
-  if (!q.prepare(QStringLiteral("SELECT `Index` FROM `MsgTable` WHERE `TailNumber` = ? AND `Index` > ? LIMIT 1")))
-    throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  prepareOrThrow(q, db, QStringLiteral("SELECT `Index` FROM `MsgTable` WHERE `TailNumber` = ? AND `Index` > ? LIMIT 1"));
   addTextValue(q, tailKey);
   q.addBindValue(qlonglong(lastIndex));
   execOrThrow(q, db);

@@ -30,6 +30,10 @@ int databaseErrorNumber(const QSqlError& e, const QSqlDatabase& db) {
   return native;
 }
 
+void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement) {
+  if (!q.prepare(statement)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+}
+
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db) {
   if (!q.exec()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
 }

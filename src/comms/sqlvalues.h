@@ -26,6 +26,9 @@ void addTextValue(QSqlQuery& q, const QString& text);
 // own error number (0 when it gave none).
 int databaseErrorNumber(const QSqlError& e, const QSqlDatabase& db);
 
+// Prepares `statement`; on failure throws VbError as execOrThrow does.
+void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement);
+
 // Runs a prepared statement; on failure throws VbError with
 // databaseErrorNumber and the driver's description.
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db);

@@ -17,10 +17,6 @@ bool isAnswered(const QString& answer) { return !answer.isEmpty() && answer != Q
 
 QString quoted(const QString& table) { return QLatin1Char('`') + table + QLatin1Char('`'); }
 
-void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement) {
-  if (!q.prepare(statement)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
-}
-
 void insertRow(QSqlDatabase& db, const QString& table, const RiskRow& row) {
   QSqlQuery q(db);
   prepareOrThrow(q, db, riskInsertStatement(table));
