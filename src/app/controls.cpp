@@ -1,5 +1,9 @@
 #include "app/controls.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace xev {
 
 int ControlCollection::add(QWidget* w, ControlKind kind, const QString& name, int arrayIndex) {
@@ -27,6 +31,14 @@ ControlEntry* ControlCollection::find(const QString& name, int arrayIndex) {
 QWidget* ControlCollection::widget(const QString& name, int arrayIndex) {
   ControlEntry* e = find(name, arrayIndex);
   return e ? e->widget : nullptr;
+}
+
+QString ControlCollection::text(const QString& name, int arrayIndex) {
+  QWidget* w = widget(name, arrayIndex);
+  if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->text();
+  if (const auto* key = qobject_cast<const QAbstractButton*>(w)) return key->text();
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  return {};
 }
 
 bool ControlCollection::shown(const QString& name, int arrayIndex) {

@@ -35,6 +35,9 @@ class ControlCollection {
   // The widget of a named control, null when the window has none (pages of
   // parts not built yet); shown() is isShown of that widget, false without one.
   QWidget* widget(const QString& name, int arrayIndex = -1);
+  // The text a named box, key or label shows; empty when the window has no
+  // such control (pages of parts not built yet) or it shows no text.
+  QString text(const QString& name, int arrayIndex = -1);
   bool shown(const QString& name, int arrayIndex = -1);
 
  private:

@@ -20,33 +20,24 @@ namespace {
 
 constexpr int kGridColumns = 3;
 
-// The text a control of the window shows; "" when the window has no such
-// control (a page of a part not built yet).
-QString controlText(Form1& f, const char* name, int index = -1) {
-  QWidget* w = f.controls.widget(QString::fromLatin1(name), index);
-  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-  if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->text();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
-  return {};
-}
-
 QString textOf(const QLineEdit* box) { return box ? box->text() : QString(); }
 QString textOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
 QString textOf(const QLabel* label) { return label ? label->text() : QString(); }
-
-std::vector<ResultGridLine> gridLinesOf(const FlexGrid* grid) {
-  std::vector<ResultGridLine> out;
-  if (!grid || grid->Cols() < kGridColumns) return out;
-  for (int r = 0; r < grid->Rows(); ++r)
-    out.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
-  return out;
-}
 
 ResultMailKind kindOfDocument(int kind) {
   return kind == kWeightBalanceDocument ? ResultMailKind::WeightBalance : ResultMailKind::Performance;
 }
 
 }  // namespace
+
+std::vector<ResultGridLine> performanceResultLines(Form1& f) {
+  std::vector<ResultGridLine> out;
+  const FlexGrid* grid = f.perfResultsPage ? f.perfResultsPage->PerformGrid : nullptr;
+  if (!grid || grid->Cols() < kGridColumns) return out;
+  for (int r = 0; r < grid->Rows(); ++r)
+    out.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
+  return out;
+}
 
 PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
   PerformanceDocumentInputs in;
@@ -66,7 +57,7 @@ PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
     in.runwayLengthText = textOf(weather->RLength);
     in.slopeText = textOf(weather->Slope);
   }
-  if (f.perfResultsPage) in.grid = gridLinesOf(f.perfResultsPage->PerformGrid);
+  in.grid = performanceResultLines(f);
   in.landingWgt = perf.LandingWgt;
   in.perfGrossWgt = perf.search.WeightLimit;
   in.oatc = perf.env.OATC;
@@ -81,10 +72,10 @@ WeightBalanceDocumentInputs weightBalanceDocumentInputs(Form1& f) {
   in.aircraftName = f.st.aircraft.currentName();
   in.aircraftType = f.st.aircraft.currentType();
   for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = textOf(f.Text1[std::size_t(i)]);
-  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = controlText(f, "Label4", i);
-  in.paxCaption = controlText(f, "Label2", 1);
-  in.enRouteBurn = controlText(f, "Text3");
-  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = controlText(f, "Label5", 4 + i);
+  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = f.controls.text("Label4", i);
+  in.paxCaption = f.controls.text("Label2", 1);
+  in.enRouteBurn = f.controls.text("Text3");
+  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = f.controls.text("Label5", 4 + i);
   return in;
 }
 

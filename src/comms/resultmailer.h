@@ -4,6 +4,7 @@
 // is built pass to the caller's handling, and nothing is sent.
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "comms/resultdocument.h"
 #include "comms/resultmail.h"
@@ -11,6 +12,10 @@
 namespace xev {
 
 class Form1;
+
+// The performance results grid as it shows now: label, value, unit per row,
+// spacer rows included; none while the page is not built.
+std::vector<ResultGridLine> performanceResultLines(Form1& f);
 
 // The documents' values as the window holds them now.
 PerformanceDocumentInputs performanceDocumentInputs(Form1& f);

@@ -39,7 +39,7 @@ bool printToldCard(PrinterSurface& p, const ToldCard& c) {
   };
   left(c.aircraftName, c.airport);
   left(QStringLiteral("Runway"), cardRunwayText(c.runwayId, c.runwayNumber));
-  for (const auto& row : c.results) left(row[0], row[1] + QLatin1Char(' ') + row[2]);
+  for (const ResultGridLine& row : c.results) left(row.label, row.value + QLatin1Char(' ') + row.unit);
 
   // The right column starts from the same top; a long results list simply
   // runs on below it in the left column.

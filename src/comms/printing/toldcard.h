@@ -5,9 +5,9 @@
 #pragma once
 #include <QDate>
 #include <QString>
-#include <array>
 #include <vector>
 
+#include "comms/resultdocument.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -20,7 +20,7 @@ struct ToldCard {
   QString airport;
   QString runwayId;      // the picked runway
   QString runwayNumber;  // the runway number typed on the weather page
-  std::vector<std::array<QString, 3>> results;  // label, value, unit; empty rows kept
+  std::vector<ResultGridLine> results;  // the results grid, empty rows kept
   // Right column.
   QString aircraftType;
   QDate today;

@@ -2,46 +2,29 @@
 // pages' boxes and keys as they stand and the performance results.
 #include "comms/printing/toldcardwindow.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "app/form1.h"
 #include "comms/printing/printjob.h"
+#include "comms/resultmailer.h"
 #include "performance/engine/wind.h"
 #include "platform/clock.h"
-#include "platform/flexgrid.h"
 
 namespace xev {
-
-namespace {
-// The text a box, key or label of another part's page shows; empty when the
-// window has no such control (a page not built yet).
-QString shownText(Form1& f, const char* name, int index = -1) {
-  QWidget* w = f.controls.widget(name, index);
-  if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
-  if (auto* key = qobject_cast<QAbstractButton*>(w)) return key->text();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  return {};
-}
-}  // namespace
 
 ToldCard toldCardFromWindow(Form1& f) {
   ToldCard c;
   c.aircraftName = f.st.aircraft.currentName();
   c.aircraftType = f.st.aircraft.currentType();
-  c.airport = shownText(f, "AirportID");
-  c.runwayId = shownText(f, "RunwayID");
-  c.runwayNumber = shownText(f, "RNumber");
-  if (auto* grid = qobject_cast<FlexGrid*>(f.controls.widget("PerformGrid")))
-    for (int r = 0; r < grid->Rows(); ++r)
-      c.results.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
+  c.airport = f.controls.text("AirportID");
+  c.runwayId = f.controls.text("RunwayID");
+  c.runwayNumber = f.controls.text("RNumber");
+  c.results = performanceResultLines(f);
   c.today = clock().localNow().date();
-  c.runwayCondition = shownText(f, "RWcond");
+  c.runwayCondition = f.controls.text("RWcond");
   const PerfState& perf = f.st.perf;
   c.hasGrossWeightSlot = perf.params.GrossWeightSlot >= 0;
-  if (c.hasGrossWeightSlot) c.grossWeightEntry = shownText(f, "TCondition", perf.params.GrossWeightSlot);
+  if (c.hasGrossWeightSlot) c.grossWeightEntry = f.controls.text("TCondition", perf.params.GrossWeightSlot);
   c.landingWgt = perf.LandingWgt;
   c.flap = perf.config.flapText();
   c.pressAlt = perf.env.PressAlt;
@@ -50,10 +33,10 @@ ToldCard toldCardFromWindow(Form1& f) {
   c.oatC = perf.env.OATC;
   auto* celsius = qobject_cast<QRadioButton*>(f.controls.widget("TempScale", 0));
   c.celsius = celsius && celsius->isChecked();
-  c.runwayLength = shownText(f, "RLength");
-  c.runwaySlope = shownText(f, "Slope");
-  c.iceCaption = shownText(f, "Ice");
-  c.antiIceCaption = shownText(f, "AI_", perf.options.AISel);
+  c.runwayLength = f.controls.text("RLength");
+  c.runwaySlope = f.controls.text("Slope");
+  c.iceCaption = f.controls.text("Ice");
+  c.antiIceCaption = f.controls.text("AI_", perf.options.AISel);
   return c;
 }
 
