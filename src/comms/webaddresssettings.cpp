@@ -26,8 +26,6 @@ WebAddressSettings readWebAddressSettings(const QString& path) {
   takeServer(ini, "ProceduresServer", s.terminalProcedures);
   takeServer(ini, "AirportChartServer", s.airportCharts);
   takeServer(ini, "VersionPage", s.versionPage);
-  const QString password = ini.value(QStringLiteral("Web/PortalDefaultPassword")).toString();
-  if (!password.isEmpty()) s.portalDefaultPassword = password;
   return s;
 }
 

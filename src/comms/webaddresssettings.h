@@ -1,6 +1,7 @@
 // The outside web servers of the browser panes: the public reference sites of
-// the library, the two airport-chart sites, the maker's version page, and the
-// portal's default password for a crew without an account. The operator keeps
+// the library, the two airport-chart sites and the maker's version page (the
+// portal's server and default password are read with the page readers' web
+// settings, websettings.h). The operator keeps
 // them in "XEVWeb.ini" of the settings folder, beside the METAR and portal
 // servers ([Web] RegulationsServer=..., VersionPage=...); a missing key keeps
 // the built-in value. Only https servers are taken (plain http only on a
@@ -24,8 +25,6 @@ struct WebAddressSettings {
   // The whole address of the maker's version page; none until set, and then
   // start-up asks no one.
   QString versionPage;
-  // The password a login button sends when the crew has none (one character).
-  QString portalDefaultPassword = QStringLiteral("1");
 };
 
 // Reads the settings file at `path`. A server that is not trusted (see

@@ -130,15 +130,15 @@ void WebBrowserPane::openPortal(PortalPage page) {
   PageScrollX = 0;
   PageScrollY = 0;
   // The load sheet (Form2) is hidden here once it is built.
+  const WebSettings web = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
   if (page == PortalPage::Login) {
     SettingsState& s = f_.st.settings;
-    applyPortalAccountDefaults(s.PortalUser, s.PortalPW, addressSettings().portalDefaultPassword);
+    applyPortalAccountDefaults(s.PortalUser, s.PortalPW, web.portalDefaultPassword);
   }
   if (narrowIfWidened()) return;
-  const QString server = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
   const QUrl url = page == PortalPage::Login
-                       ? portalLoginAddress(server, f_.st.settings.PortalUser, f_.st.settings.PortalPW)
-                       : portalAirportSearchAddress(server);
+                       ? portalLoginAddress(web.portalServer, f_.st.settings.PortalUser, f_.st.settings.PortalPW)
+                       : portalAirportSearchAddress(web.portalServer);
   if (url.isEmpty()) {
     MsgBox(portalNotSetMessage());
     return;

@@ -8,7 +8,9 @@
 
 #include "comms/webaddresssettings.h"
 #include "comms/webreferences.h"
+#include "performance/inputs/websettings.h"
 #include "platform/qstring_print.h"
+#include "support/testfiles.h"
 
 using namespace xev;
 
@@ -165,7 +167,7 @@ TEST_P(ServerSetting, TakenOnlyWhenTrusted) {
   f.close();
   const WebAddressSettings s = readWebAddressSettings(path);
   EXPECT_EQ(s.regulations, GetParam().taken ? QString(GetParam().setting) : WebAddressSettings{}.regulations);
-  EXPECT_EQ(s.portalDefaultPassword, "7");
+  EXPECT_EQ(readWebSettings(path).portalDefaultPassword, "7");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +185,16 @@ TEST(ServerSetting, MissingFileKeepsTheBuiltInValues) {
   EXPECT_EQ(s.regulations, WebAddressSettings{}.regulations);
   EXPECT_TRUE(s.versionPage.isEmpty());
   EXPECT_TRUE(s.airportCharts.isEmpty());
-  EXPECT_EQ(s.portalDefaultPassword, "1");
+  EXPECT_EQ(readWebSettings("/nonexistent/XEVWeb.ini").portalDefaultPassword, "1");
+}
+
+// The FRAT page and the portal keys read one setting: an empty one keeps the
+// built-in password rather than logging in with none.
+TEST(ServerSetting, AnEmptyPortalDefaultPasswordKeepsTheBuiltInOne) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("XEVWeb.ini");
+  ASSERT_NO_FATAL_FAILURE(testsupport::writeBytes(path, "[Web]\nPortalDefaultPassword=\n"));
+  EXPECT_EQ(readWebSettings(path).portalDefaultPassword, "1");
 }
 
 struct LinkCase {

@@ -12,8 +12,9 @@ WebSettings readWebSettings(const QString& path) {
   const QString metar = ini.value(QStringLiteral("Web/MetarServer")).toString().trimmed();
   if (!metar.isEmpty()) s.metarServer = metar;
   s.portalServer = ini.value(QStringLiteral("Web/PortalServer"), s.portalServer).toString().trimmed();
-  s.portalDefaultPassword =
-      ini.value(QStringLiteral("Web/PortalDefaultPassword"), s.portalDefaultPassword).toString().trimmed();
+  // An empty password would log no one in: the built-in one stays.
+  const QString password = ini.value(QStringLiteral("Web/PortalDefaultPassword")).toString().trimmed();
+  if (!password.isEmpty()) s.portalDefaultPassword = password;
   return s;
 }
 
