@@ -40,11 +40,14 @@ void PortalBrowser::WebBrowser3_DocumentComplete(const QUrl& url) {
   if (isPortalStartPage(url, shell.StartURL)) {
     // The account goes to the configured portal's start page only, once.
     if (shell.PortalSubmitted || !isOnServer(url, portalServer())) return;
+    // The form goes out without waiting for the page's answer: a busy
+    // machine delays the login, it never loses it.
     const SettingsState& s = f_.st.settings;
-    if (WebBrowser3->FillField(QString::fromLatin1(kUserField), s.PortalUser) &&
-        WebBrowser3->FillField(QString::fromLatin1(kPasswordField), s.PortalPW) && WebBrowser3->Click()) {
-      shell.PortalSubmitted = true;
-    }
+    WebBrowser3->SubmitForm({{QString::fromLatin1(kUserField), s.PortalUser},
+                             {QString::fromLatin1(kPasswordField), s.PortalPW}},
+                            [this](bool submitted) {
+                              if (submitted) f_.st.shell.PortalSubmitted = true;
+                            });
     return;
   }
   f_.pageReaders->FillLabel(kPortalReader);

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -95,15 +96,20 @@ bool WebPane::FillField(const QString& name, const QString& value, int timeoutMs
   return evaluate(script, timeoutMs) == QLatin1String("ok");
 }
 
-bool WebPane::Click(const QString& name, int timeoutMs) {
-  QString script;
-  if (name.isEmpty())
-    script = QStringLiteral("(function(){var f=document.forms[0]; if(!f) return 'no';"
-                            "f.submit(); return 'ok';})()");
-  else
-    script = QStringLiteral("(function(){var e=%1; if(!e) return 'no'; e.click(); return 'ok';})()")
-                 .arg(findElement(name));
-  return evaluate(script, timeoutMs) == QLatin1String("ok");
+void WebPane::SubmitForm(const QList<std::pair<QString, QString>>& fields, std::function<void(bool)> done) {
+  QStringList found, fill;
+  for (const auto& [name, value] : fields) {
+    fill << QStringLiteral("e[%1].value=%2;").arg(QString::number(found.size()), jsStringLiteral(value));
+    found << findElement(name);
+  }
+  // Nothing is filled unless every field and the form are there.
+  const QString script = QStringLiteral("(function(){var f=document.forms[0], e=[%1];"
+                                        "if(!f || e.indexOf(null)>=0) return 'no'; %2 f.submit(); return 'ok';})()")
+                             .arg(found.join(QLatin1Char(',')), fill.join(QString()));
+  const QPointer<WebPane> self(this);
+  view_->page()->runJavaScript(script, [self, done = std::move(done)](const QVariant& v) {
+    if (self && done) done(v.toString() == QLatin1String("ok"));
+  });
 }
 
 void WebPane::ScrollTo(int x, int y) {

@@ -4,9 +4,12 @@
 // when a document is complete; reading the document is a short round trip to
 // the page's renderer, bounded in time.
 #pragma once
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class QWebEngineView;
 
@@ -44,9 +47,12 @@ class WebPane : public QWidget {
   // Sets the value of the first element named `name` (or with that id);
   // false when there is none.
   bool FillField(const QString& name, const QString& value, int timeoutMs = 3000);
-  // Clicks the first element named `name` (or with that id), or submits the
-  // first form when `name` is empty; false when nothing was found.
-  bool Click(const QString& name = {}, int timeoutMs = 3000);
+  // Fills each named field (as FillField) and submits the page's first form,
+  // in one script the window does not wait for: a renderer slow to answer
+  // delays the submission instead of losing it. `done` hears, once the page
+  // has answered, whether it found every field and the form; it is not
+  // called when the pane is gone first.
+  void SubmitForm(const QList<std::pair<QString, QString>>& fields, std::function<void(bool)> done = {});
   // Scrolls the document to the given position in CSS pixels.
   void ScrollTo(int x, int y);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
+#include <optional>
 
 #include "platform/webpane.h"
 #include "support/fixtures.h"
@@ -57,4 +59,26 @@ TEST_F(WebPaneTest, AServerThatIsNotThereEndsTheLoadAsFailed) {
   ASSERT_TRUE(complete.wait(20000));
   EXPECT_FALSE(pane.Busy());
   EXPECT_FALSE(pane.LoadSucceeded());
+}
+
+TEST_F(WebPaneTest, SubmitsTheFormItFilledAndNoFormWithAFieldMissing) {
+  WebPane pane;
+  QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+  pane.SetHtml("<html><body><form action='index.html' method='get'><input name='user'></form></body></html>",
+               page(""));
+  ASSERT_TRUE(complete.wait(20000));
+  const QUrl start = pane.LocationURL();
+  std::optional<bool> answer;
+  pane.SubmitForm({{"user", "a&b"}, {"nobody", "x"}}, [&](bool submitted) { answer = submitted; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
+  EXPECT_FALSE(*answer);
+  EXPECT_EQ(pane.LocationURL(), start);
+  EXPECT_EQ(pane.evaluate("document.getElementsByName('user')[0].value"), "");  // nothing half filled
+
+  answer.reset();
+  pane.SubmitForm({{"user", "a&b"}}, [&](bool submitted) { answer = submitted; });
+  ASSERT_TRUE(complete.wait(20000));
+  EXPECT_EQ(answer, std::optional<bool>(true));
+  EXPECT_EQ(pane.LocationURL().path(), "/index.html");
+  EXPECT_EQ(pane.LocationURL().query(QUrl::FullyEncoded), "user=a%26b");
 }
