@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include "comms/webbrowserpane.h"
 #include "platform/qstring_print.h"
 #include "platform/webpane.h"
+#include "support/testfiles.h"
 
 namespace xev::testing {
 namespace {
@@ -35,19 +35,14 @@ class LinksPages : public ShellFixture {
   }
   QString linksPath() const { return dir.path() + "/Links.qtz"; }
   void writeLinks(const QString& folder, const QByteArray& records) {
-    QFile f(folder + "/Links.qtz");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(records);
+    ASSERT_NO_FATAL_FAILURE(testsupport::writeBytes(folder + "/Links.qtz", records));
   }
   QStringList linkCaptions() const {
     QStringList out;
     for (int k = 0; k < 7; ++k) out << menu->Command14[std::size_t(kFirstLinkButton + k)]->text();
     return out;
   }
-  QByteArray fileText() const {
-    QFile f(linksPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray fileText() const { return testsupport::readBytes(linksPath()); }
 
   WebsiteMenuPage* menu = nullptr;
   SetupLinksPage* setup = nullptr;

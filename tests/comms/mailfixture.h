@@ -13,6 +13,7 @@
 
 #include "comms/mailsettings.h"
 #include "support/fixtures.h"
+#include "support/testfiles.h"
 
 namespace mailtest {
 
@@ -30,15 +31,13 @@ inline std::vector<QJsonObject> received(const QString& server) {
   std::vector<QJsonObject> out;
   QDir dir(fixtureFile(QString(server) + "/messages"));
   for (const QString& name : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-    QFile f(dir.filePath(name));
-    if (f.open(QIODevice::ReadOnly)) out.push_back(QJsonDocument::fromJson(f.readAll()).object());
+    out.push_back(QJsonDocument::fromJson(testsupport::readBytes(dir.filePath(name))).object());
   }
   return out;
 }
 
 inline QString authLog(const QString& server) {
-  QFile f(fixtureFile(QString(server) + "/auth.log"));
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  return QString::fromUtf8(testsupport::readBytes(fixtureFile(QString(server) + "/auth.log")));
 }
 
 // Forgets what the servers received, so that each test sees its own mail.
