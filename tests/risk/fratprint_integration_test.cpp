@@ -1,48 +1,34 @@
 // Print on the FRAT page with the route weather beside it, served on
 // 127.0.0.1: the weather text is offered after the report, and printed as a
 // job of its own only on Yes and only when its page loaded.
-#include <QSignalSpy>
-
 #include "app/navprofile.h"
 #include "app/programprinter.h"
-#include "platform/webpane.h"
-#include "riskshell.h"
-#include "support/fixtures.h"
+#include "routeweathershell.h"
 #include "support/pdfread.h"
 
 namespace xev {
 namespace {
 
-class FratPrintWeather : public testing::RiskShell {
+class FratPrintWeather : public testing::RouteWeatherShell {
  protected:
   void SetUp() override {
-    port_ = testfixtures::port("http");
-    if (port_ == 0) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
-    RiskShell::SetUp();
-    writeQuestionnaire({{"1", "Q", "Night arrival", "2", "0"}});
-    writeApprovals();
-    online = true;
+    RouteWeatherShell::SetUp();
+    if (IsSkipped()) return;
     QDir().mkpath(dir.filePath("printed"));
     setPrintToPdfFolder(dir.filePath("printed"));
   }
   void TearDown() override {
     setPrintToPdfFolder({});
-    RiskShell::TearDown();
+    RouteWeatherShell::TearDown();
   }
   // The leg built with the portal at `portal`, its weather page loaded (or failed).
   void buildWithPortal(const QString& portal) {
     setPortal(portal);
     buildLeg("T1", "1", "KDEN", "KASE", "KGJT");
-    WebPane* pane = frat().weatherPane();
-    ASSERT_TRUE(pane);
-    if (pane->Busy()) {
-      QSignalSpy complete(pane, &WebPane::DocumentComplete);
-      ASSERT_TRUE(complete.wait(20000));
-    }
+    ASSERT_TRUE(frat().weatherPane());
+    ASSERT_TRUE(weatherPageSettled());
   }
   QString job(int n) const { return dir.filePath(QString("printed/job-%1.pdf").arg(n)); }
-  QString portal() const { return QStringLiteral("http://127.0.0.1:%1/risk").arg(port_); }
-  int port_ = 0;
 };
 
 TEST_F(FratPrintWeather, YesPrintsTheWeatherAsASecondDocument) {

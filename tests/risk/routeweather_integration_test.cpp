@@ -1,37 +1,24 @@
 // The route weather beside the questionnaire, loaded from a portal served on
 // 127.0.0.1: the page for the trip's airports appears in the pane.
-#include <QSignalSpy>
-
-#include "platform/webpane.h"
-#include "riskshell.h"
-#include "support/fixtures.h"
+#include "routeweathershell.h"
 
 namespace xev {
 namespace {
 
-class RouteWeather : public testing::RiskShell {
+class RouteWeather : public testing::RouteWeatherShell {
  protected:
   void SetUp() override {
-    port_ = testfixtures::port("http");
-    if (port_ == 0) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
-    RiskShell::SetUp();
-    writeQuestionnaire({{"1", "Q", "Night arrival", "2", "0"}});
-    writeApprovals();
-    portal_ = QStringLiteral("http://127.0.0.1:%1/risk").arg(port_);
+    RouteWeatherShell::SetUp();
+    if (IsSkipped()) return;
+    portal_ = portal();
     setPortal(portal_);
-    online = true;
   }
   // The pane's text once its page has loaded.
   QString loadedText() {
-    WebPane* pane = frat().weatherPane();
-    if (!pane) return "<no pane>";
-    if (pane->Busy()) {
-      QSignalSpy complete(pane, &WebPane::DocumentComplete);
-      if (!complete.wait(20000)) return "<not loaded>";
-    }
-    return pane->BodyText();
+    if (!frat().weatherPane()) return "<no pane>";
+    if (!weatherPageSettled()) return "<not loaded>";
+    return frat().weatherPane()->BodyText();
   }
-  int port_ = 0;
   QString portal_;
 };
 
