@@ -80,8 +80,8 @@ class Form1 : public QWidget {
   // Ends the program once the unload steps have run (the event loop is left);
   // tests replace it.
   std::function<void()> endProgram;
-  // The online version check, run once the splash has shown for two seconds.
-  // Nothing runs until the communications part installs CheckVersion here.
+  // The online version check, run once the splash has shown for two seconds:
+  // the web pages install CheckVersion here, tests a watch of their own.
   std::function<void()> versionCheck;
 
   // ---- settings (form1_settings.cpp) --------------------------------------
@@ -116,8 +116,9 @@ class Form1 : public QWidget {
   // The window width in twips, the unit of NormalWidth.
   Single windowWidthTwips() const;
   void setWindowWidthTwips(Single twips);
-  // The online test that lets the main menu start the message poll. Nothing
-  // polls until the communications part installs its connection test.
+  // The online test that lets the pages reach the central server and the
+  // main menu start the message poll. The program installs the real test;
+  // a window without it (in tests) is offline.
   std::function<bool()> isOnline = [] { return false; };
 
   // ---- screen scaling (form1_scaling.cpp) ------------------------------------
@@ -148,11 +149,11 @@ class Form1 : public QWidget {
   void AccessButton1_Click();   // Setup
   void AccessButton2_Click();   // Defaults
   void AccessButton6_Click();   // Email
-  void AccessButton10_Click();  // Field Conditions (form1_weather.cpp)
+  void AccessButton10_Click();  // Field Conditions (src/performance/inputs/weatherpages.cpp)
   void AccessButton11_Click();  // Performance
   void AccessButton12_Click();  // Departure
   void Button1320_Click();      // W&B
-  void Button1946_Click();      // Tankering
+  void Button1946_Click();      // Tankering (src/weightbalance/fuelpages.cpp)
   void Command3_Click();        // Submit of the password prompt
   // Shows the password prompt when a settings password is stored and not yet
   // given; true when it did (the launcher then stops).
@@ -194,7 +195,7 @@ class Form1 : public QWidget {
   // ---- right-side arrow keys (form1_arrows.cpp) ------------------------------
   void RightSide_Click(int Index);
   // Lays out the option panel's page of input rows from a first row;
-  // installed by the performance inputs part (only the arrows page until then).
+  // installed by the performance inputs page (tests of the arrows watch it).
   std::function<void(int StartButton)> ShowParameters;
 
   // ---- screen-fit page and docking (form1_movecontrols.cpp) ----------------------
@@ -224,13 +225,6 @@ class Form1 : public QWidget {
   void ShowDP();
   DeparturePage* departurePage = nullptr;  // holds the frame "Departure"
 
-  // ---- weather and configuration pages (src/performance/inputs/form1_weather.cpp) --
-  WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
-  ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
-
-  // ---- performance inputs page (src/performance/inputs/perfpagesroad.cpp) -------
-  PerfInputsPage* perfInputsPage = nullptr;  // holds the frame "Chart4Frame"
-
   // ---- performance rows and slots (form1_perfinput.cpp) ------------------------
   // The engine's outside inputs read from the window and its state.
   PerfInputs perfInputs();
@@ -238,33 +232,44 @@ class Form1 : public QWidget {
 
   // ---- performance computation and results page (form1_calcperf.cpp) -----------
   void CalcPerf();
-  void ResultsLayout();
   void HighlightLowest();
   PerfResultsPage* perfResultsPage = nullptr;  // holds the frame "PerfFrame"
 
-  // ---- airport page and page readers (src/performance/inputs/form1_airport.cpp) ---
+  // ---- the subsystems' pages ---------------------------------------------------
+  // Each folder builds its pages into the window (its build function, called
+  // by buildDesign); the window holds each page and launches it.
+
+  // Performance inputs (src/performance/inputs: weatherpages.cpp,
+  // perfpagesroad.cpp, airportpages.cpp).
+  WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
+  ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
+  PerfInputsPage* perfInputsPage = nullptr;        // holds the frame "Chart4Frame"
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
 
-  // ---- mail settings and the address page (src/comms/mailpages.cpp) -------------
-  MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
-  MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
+  // Weight and balance and fuel planning (src/weightbalance: paxpage.cpp,
+  // wbcalcpage_keys.cpp, summarypage.cpp, fuelpages.cpp).
+  PaxPage* paxPage = nullptr;              // holds the seat page "Pax"
+  WBCalcPage* wbCalcPage = nullptr;        // holds the station pages "WBCalcFrame"
+  SummaryPage* summaryPage = nullptr;      // holds the frame "WBFrame" and the load sheet Form2
+  TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
+  FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"
 
-  // ---- holdover pages (src/deicing/form1_holdover.cpp) ---------------------------
-  void HOTCalculate_Click();                     // "Hold Over Time"
-  HoldoverInputPage* hotInputPage = nullptr;     // HOT(0)
-  HoldoverResultPage* hotResultPage = nullptr;   // HOT(1)
-  HoldoverSeasonPage* hotSeasonPage = nullptr;   // HOT(2)
-  MsgBoardPage* msgBoardPage = nullptr;        // holds the frames "Msgboard"
-
-  // ---- flight risk assessment (src/risk/form1_risk.cpp) -------------------------
+  // Flight risk assessment (src/risk/riskpages.cpp).
   void RiskButton_Click();  // Risk Assess: the trip-entry page
   void RiskReport();        // the risk report page, behind the settings password
   RiskPage* riskPage = nullptr;                // holds the frame "Risk"
   FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
   RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
 
-  // ---- browser pane, library, portal and version check (src/comms/webpages.cpp) ------
+  // Mail settings and the address page (src/comms/mailpages.cpp).
+  MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
+  MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
+
+  // Message board (src/comms/msgboardpages.cpp).
+  MsgBoardPage* msgBoardPage = nullptr;  // holds the frames "Msgboard"
+
+  // Browser pane, library, portal and version check (src/comms/webpages.cpp).
   WebBrowserPane* webBrowserPane = nullptr;    // holds WebBrowser1 and the "Close Browser" bar
   WebsiteMenuPage* websiteMenuPage = nullptr;  // holds the frame "WebsiteMenu"
   SetupLinksPage* setupLinksPage = nullptr;    // holds the frame "SetupLinks"
@@ -275,13 +280,11 @@ class Form1 : public QWidget {
   void Button2400_Click();     // Airport/FBO
   void AccessButton5_Click();  // Library
 
-  // ---- weight and balance (src/weightbalance) -----------------------------------
-  PaxPage* paxPage = nullptr;  // holds the seat page "Pax"
-  SummaryPage* summaryPage = nullptr;  // holds the frame "WBFrame" and the load sheet Form2
-  // ---- fuel planning (src/weightbalance/fuel_form1.cpp) ---------------------------
-  TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
-  FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"
-  WBCalcPage* wbCalcPage = nullptr;  // holds the station pages "WBCalcFrame"
+  // Deicing holdover times (src/deicing/holdoverpages.cpp).
+  void HOTCalculate_Click();                    // "Hold Over Time"
+  HoldoverInputPage* hotInputPage = nullptr;    // HOT(0)
+  HoldoverResultPage* hotResultPage = nullptr;  // HOT(1)
+  HoldoverSeasonPage* hotSeasonPage = nullptr;  // HOT(2)
 
   // ---- controls -----------------------------------------------------------
   // Bezel.
@@ -380,8 +383,6 @@ class Form1 : public QWidget {
   void buildMoveControls(Designer& d);  // form1_movecontrols.cpp
   void buildPrinterPage(Designer& d);   // form1_printer.cpp
   void buildAboutBox(Designer& d);      // form1_about.cpp
-  void buildDeparture(Designer& d);     // form1_departure.cpp
-  void buildPerfResults(Designer& d);   // form1_calcperf.cpp
   void connectKeyboard();               // form1_keyboard.cpp
   void connectBezelHotSpots();          // fit, docking, OFF, arrows (form1_movecontrols.cpp)
 };

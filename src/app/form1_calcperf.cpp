@@ -55,12 +55,10 @@ CalcPerfEntries entriesFromWindow(Form1& f) {
 }
 }  // namespace
 
-void Form1::buildPerfResults(Designer& d) {
-  perfResultsPage = new PerfResultsPage(d, controls, this, kDesignLeft, kDesignTop);
-  ownedByFrame(perfResultsPage, perfResultsPage->PerfFrame);
+void buildPerfResultsPage(Designer& d, Form1& f) {
+  f.perfResultsPage = new PerfResultsPage(d, f.controls, &f, kDesignLeft, kDesignTop);
+  ownedByFrame(f.perfResultsPage, f.perfResultsPage->PerfFrame);
 }
-
-void Form1::ResultsLayout() { perfResultsPage->ResultsLayout(); }
 
 void Form1::CalcPerf() {
   PerfState& perf = st.perf;
@@ -71,7 +69,7 @@ void Form1::CalcPerf() {
   showAtPagePosition(frame);
 
   const bool current = perf.rows.ResultsValid == 1;
-  if (!current) ResultsLayout();
+  if (!current) perfResultsPage->ResultsLayout();
   ResultLines lines;
   const CalcPerfOutcome out = xev::CalcPerf(perf, files, perfInputs(), entriesFromWindow(*this), lines);
   if (out.haveLandingWgt) perf.LandingWgt = out.landingWgt;

@@ -13,9 +13,9 @@ constexpr int kDesignLeft = 8400, kDesignTop = 33000;  // twips
 constexpr int kAirportIdLength = 4;
 }  // namespace
 
-void Form1::buildDeparture(Designer& d) {
-  departurePage = new DeparturePage(d, controls, this, kDesignLeft, kDesignTop);
-  ownedByFrame(departurePage, departurePage->Departure);
+void buildDeparturePage(Designer& d, Form1& f) {
+  f.departurePage = new DeparturePage(d, f.controls, &f, kDesignLeft, kDesignTop);
+  ownedByFrame(f.departurePage, f.departurePage->Departure);
 }
 
 void Form1::ShowDP() {

@@ -3,9 +3,11 @@
 // the layout snapshot and the focus index count controls by it.
 #include "app/bezelart.h"
 #include "app/bezellayout.h"
+#include "app/departurepage.h"
 #include "app/designer.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
+#include "app/perfresultspage.h"
 #include "comms/mailsetuppage.h"
 #include "comms/msgboardpage.h"
 #include "comms/webbrowserpane.h"
@@ -62,6 +64,11 @@ void Form1::buildDesign() {
                QSize(0, menuBarHeight()));
 
   buildBezel(d);
+  // The new-message poll of the bezel's Msg tab; the message board's page
+  // takes its ticks.
+  Timer3 = new QTimer(this);
+  Timer3->setInterval(60000);
+  controls.add(nullptr, ControlKind::Timer, "Timer3");
 
   // Splash and main menu.
   BlankFrame = d.frame(this, "BlankFrame", "XEV-Pro", kPageParkLeft, 0, 5550, 3855);
@@ -89,9 +96,9 @@ void Form1::buildDesign() {
   listFont.setPointSizeF(11);
   List2->setFont(listFont);
 
-  buildDeparture(d);
+  buildDeparturePage(d, *this);
   buildWeatherPages(d, *this);
-  buildPerfResults(d);
+  buildPerfResultsPage(d, *this);
   buildPerfInputsPage(d, *this);
   buildRiskPages(d, *this);
   paxPage = PaxPage::build(d, *this);
@@ -111,10 +118,6 @@ void Form1::buildDesign() {
   List3->hide();
   buildAirportSelect(d, *this);
   buildWebPages(d, *this);
-
-  Timer3 = new QTimer(this);
-  Timer3->setInterval(60000);
-  controls.add(nullptr, ControlKind::Timer, "Timer3");
 
   connectShellEvents();
   connectKeyboard();

@@ -204,7 +204,7 @@ void nextKey(Form1& f) {
       if (!f.perfInputsPage->entriesAcceptable()) return;
       f.st.shell.PerfAlert = 1;
       step("CheckAlerts", [&] { f.CheckAlerts(); });
-      step("ResultsLayout", [&] { f.ResultsLayout(); });
+      step("ResultsLayout", [&] { f.perfResultsPage->ResultsLayout(); });
       step("CalcPerf", [&] { f.CalcPerf(); });
       step("HighlightLowest", [&] { f.HighlightLowest(); });
     }

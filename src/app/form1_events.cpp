@@ -1,9 +1,8 @@
 // Wires the shell's controls to their handlers: the bezel keys' presses (the
 // lamp test) and clicks (the dispatch), the WARNING lamp and its pop-up, the
-// main menu's buttons, the password prompt and the new-message poll.
+// main menu's buttons and the password prompt.
 #include "app/form1.h"
 #include "app/labelmouse.h"
-#include "comms/msgboardpage.h"
 
 namespace xev {
 
@@ -28,9 +27,6 @@ void Form1::connectShellEvents() {
   for (const auto& [button, handler] : launchers) connect(button, &QPushButton::clicked, this, handler);
   // Return in the password box submits it, as a click on Submit does.
   connect(Text4, &QLineEdit::returnPressed, this, &Form1::Command3_Click);
-  // The new-message poll's tick: the timer is the window's, made after the
-  // pages, its handler the message board's.
-  connect(Timer3, &QTimer::timeout, this, [this] { msgBoardPage->Timer3_Timer(); });
 }
 
 }  // namespace xev

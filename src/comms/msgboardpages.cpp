@@ -14,6 +14,8 @@ constexpr int kBoardTop = 68000;
 void buildMsgBoardPages(Designer& d, Form1& f) {
   f.msgBoardPage = new MsgBoardPage(d, f, kDesignLeft, kBoardTop);
   ownedByFrame(f.msgBoardPage, f.msgBoardPage->Msgboard[0]);
+  MsgBoardPage* board = f.msgBoardPage;
+  QObject::connect(f.Timer3, &QTimer::timeout, board->Msgboard[0], [board] { board->Timer3_Timer(); });
 }
 
 }  // namespace xev

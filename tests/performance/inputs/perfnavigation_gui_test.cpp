@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Navigation, ResultsLayoutRoundsTheColumnsAndAlignsThem) {
   FlexGrid& g = *results().PerformGrid;
   g.resize(6825 / 15, g.height());
-  form->ResultsLayout();
+  results().ResultsLayout();
   EXPECT_EQ(g.Rows(), 21);
   EXPECT_EQ(g.ColWidth(0), twipsToPixels(3250, 15) * 15);
   EXPECT_EQ(g.ColWidth(1), twipsToPixels(2275, 15) * 15);
