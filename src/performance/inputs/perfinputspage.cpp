@@ -329,10 +329,12 @@ void PerfInputsPage::showPageOf(int slot) {
 }
 
 bool PerfInputsPage::entriesAcceptable() {
-  const ParameterSlots& p = f_.st.perf.params;
+  // Only the rows the computation reads: a slot that a computation named
+  // after the page was assigned (a kept result's keyword) still shows an
+  // earlier chart set's row, which is no input and must not block this one.
   for (int i = 0; i <= kLastShownRow; ++i) {
     const auto s = std::size_t(i);
-    if (p.ParamName[s].isEmpty()) continue;
+    if (!rowOfChartSet(i)) continue;
     if (const auto refusal = weightEntryRefusal(LCondition[s]->text(), TCondition[s]->text())) {
       showPageOf(i);
       MsgBox(*refusal);

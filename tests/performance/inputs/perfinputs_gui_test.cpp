@@ -291,6 +291,23 @@ TEST_F(PerfInputs, WeightWithAThousandsSeparatorIsRefusedBeforeComputing) {
   EXPECT_FALSE(form->RightSide[kUpArrow]->isHidden());
 }
 
+// A row of an earlier chart set keeps its label and entry; once a computation
+// has put a kept result's keyword into its slot it is still no input, and
+// its entry refuses nothing.
+TEST_F(PerfInputs, EntryOfAnEarlierChartSetIsNotRefused) {
+  assign({{0, "Pressure Altitude", 1200}, {10, "Landing Weight", 16500}});
+  page().TCondition[10]->setText("16,500");
+  assign({{0, "Gross Weight", 16500}});
+  params().ParamName[10] = "GroundRun";  // as a computation leaves it
+  showFirstPage();
+  EXPECT_EQ(page().LCondition[10]->text(), "Landing Weight");
+  EXPECT_TRUE(page().entriesAcceptable());
+  EXPECT_TRUE(messages.texts().isEmpty());
+  page().TCondition[0]->setText("16,500");
+  EXPECT_FALSE(page().entriesAcceptable());
+  EXPECT_EQ(form->focusWidget(), page().TCondition[0]);
+}
+
 // ---- look -------------------------------------------------------------------------
 
 TEST_F(PerfInputs, LookOfTheThreePages) {
