@@ -7,7 +7,9 @@
 
 #include "chartfixtures.h"
 #include "performance/engine/chartcache.h"
+#include "performance/engine/chartdirectory.h"
 #include "performance/engine/chartpoints.h"
+#include "performance/engine/takeoffpath.h"
 
 using namespace xev;
 using enginetest::fixtureDir;
@@ -168,6 +170,39 @@ TEST(ChartCache, AnotherFolderIsLookedAtAfresh) {
   EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 100.0f);
   files.folders.ACFolder = two.path();
   EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 2000.0f);
+}
+
+// The chart directory and the obstacle-range file are kept as the charts
+// are: a new chart set or range file loaded between two computations is
+// what the next one reads, never the one parsed before.
+TEST(ChartCache, DirectoryAndObstacleRangeChangedBetweenComputationsAreReadAgain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString directoryName = QStringLiteral("XEVCharts_XJ100.qtz"), rangeName = QStringLiteral("XEV_ObsRange_XJ100.qtz");
+  for (const QString& name : {directoryName, rangeName})
+    ASSERT_TRUE(QFile::copy(testpaths::demoDir() + "/" + name, dir.filePath(name)));
+  DataFiles files;
+  enginetest::useFolder(files, dir.path());
+  ChartCache cache;
+  std::size_t records = 0;
+  {
+    const ChartCache::Computation computation(cache);
+    records = cache.directory(files, directoryName)->records.size();
+    ASSERT_GT(records, 0u);
+    ASSERT_TRUE(cache.obstacleRange(files, rangeName)->found);
+  }
+  QThread::msleep(20);
+  {
+    QFile f(dir.filePath(directoryName));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(R"("0x00000000","0x0000","17","XJ100","Accel-Stop Ref","1","Pressure Altitude","OAT Celsius",)"
+            R"("<none>","<none>","<none>","<none>","<none>","<none>","FT","",0,0,15,0)"
+            "\r\n");
+  }
+  ASSERT_TRUE(QFile::remove(dir.filePath(rangeName)));
+  const ChartCache::Computation next(cache);
+  EXPECT_EQ(cache.directory(files, directoryName)->records.size(), records + 1);
+  EXPECT_FALSE(cache.obstacleRange(files, rangeName)->found);
 }
 
 }  // namespace
