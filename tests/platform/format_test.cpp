@@ -104,6 +104,8 @@ TEST(Format, GroupingCurrencyAndPercent) {
       {"percent rounds", 0.1234, "0%", "12%"},
       {"percent above one", 1.15, "0%", "115%"},
       {"percent of zero", 0, "0%", "0%"},
+      {"percent of a binary half rounds away from zero", 0.125, "0%", "13%"},
+      {"negative percent", -0.125, "0%", "-13%"},
   });
 }
 
@@ -135,6 +137,10 @@ TEST(Format, NegativeValues) {
       {"positive with two sections", 5, "0;(0)", "5"},
       {"zero section", 0, "0;(0);\"zero\"", "zero"},
       {"empty negative section uses the first", -5, "0;;\"zero\"", "-5"},
+      // A negative zero is zero: no sign, and the zero section when there is one.
+      {"negative zero", -0.0, "0.00", "0.00"},
+      {"negative zero takes the zero section", -0.0, "0;(0);\"zero\"", "zero"},
+      {"negative zero as a percentage", -0.0, "0.0%", "0.0%"},
   });
 }
 
