@@ -1,20 +1,9 @@
 // The seat click: occupant kinds in their fixed order.
 #include "weightbalance/seatedit.h"
 
-#include "platform/vberror.h"
 #include "platform/vbtext.h"
 
 namespace xev {
-
-namespace {
-// A typed weight counts when its leading number is above 0; one too large to
-// read counts as none.
-bool weightAboveZero(const QString& text) {
-  double w = 0;
-  if (resumeNext([&] { w = Val(text); }) != 0) return false;
-  return w > 0;
-}
-}  // namespace
 
 SeatEditResult changePaxSeat(SeatMap& map, int c, int r, const SeatSelectors& ticked, const QString& actualWgt) {
   SeatEditResult out;
@@ -31,8 +20,9 @@ SeatEditResult changePaxSeat(SeatMap& map, int c, int r, const SeatSelectors& ti
   if (ticked.FemalePax) seat("female", QStringLiteral("F"));
   if (ticked.ChildPax) seat("child", QStringLiteral("C"));
   if (ticked.OtherPax) {
-    // A passenger who weighs nothing is no passenger: the seat waits for a weight.
-    if (weightAboveZero(actualWgt)) {
+    // A passenger who weighs nothing is no passenger: the seat waits for a
+    // weight. One too large to read counts as none.
+    if (occupantWeight(actualWgt) > 0) {
       seat("other", actualWgt);
       out.otherPlaced = true;
     } else {

@@ -39,6 +39,7 @@ const ClickCase kClicks[] = {
     {"ActualWeightWithoutWeightLeavesTheSeat", "RSeat_male", "M", Other, "", "RSeat_male", "M", true},
     {"ActualWeightOfZeroLeavesTheSeat", "RSeat_empty", "", Other, "0", "RSeat_empty", "", true},
     {"ActualWeightOfPointLeavesTheSeat", "RSeat_empty", "", Other, ".", "RSeat_empty", "", true},
+    {"ActualWeightTooLargeToReadLeavesTheSeat", "RSeat_empty", "", Other, "1E999", "RSeat_empty", "", true},
     {"EmptyOnAnEmptySeatTakesItOut", "ASeat_empty", "", Empty, "", "ASeat_remove", "X", false},
     {"EmptyOnARemovedSeatPutsItBack", "ASeat_remove", "X", Empty, "", "ASeat_empty", "", false},
     {"EmptyOnAnOccupiedSeatEmptiesIt", "SSeat_other", "190", Empty, "", "SSeat_empty", "", false},
