@@ -11,10 +11,6 @@
 namespace xev::testing {
 namespace {
 
-QString momentRecord(int weight, double moment) {
-  return QStringLiteral("\"0x00000000\",\"0x0000\",%1,%2").arg(weight).arg(moment);
-}
-
 class FuelCalcPageTest : public FuelShell {
  protected:
   void SetUp() override {

@@ -31,8 +31,19 @@ inline QString flowRecord(const FlowPoint& p) {
   return QStringLiteral("\"0x00000000\",\"0x0000\",1,%1,%2,%3,\"\",\"\"").arg(p.isa).arg(p.weight).arg(p.flow);
 }
 
+// A record of a fuel moment table: weight and moment / 100.
+inline QString momentRecord(int weight, double moment) {
+  return QStringLiteral("\"0x00000000\",\"0x0000\",%1,%2").arg(weight).arg(moment);
+}
+
 inline QString indexRecord(const QString& name, const QString& code) {
   return QStringLiteral("\"0x00000000\",\"0x0000\",1,0,0,0,\"%1\",\"%2\"").arg(name, code);
+}
+
+inline QStringList flowRecords(const std::vector<FlowPoint>& points) {
+  QStringList records;
+  for (const FlowPoint& p : points) records << flowRecord(p);
+  return records;
 }
 
 // A file of a leading comment item and the given record lines.
@@ -66,11 +77,6 @@ class FuelFolder : public ::testing::Test {
     files.currentAircraftType = [] { return kTestType; };
   }
   void write(const QString& name, const QStringList& records) { writeFuelFile(dir.path(), name, records); }
-  void writeTable(const QString& name, const std::vector<FlowPoint>& points) {
-    QStringList records;
-    for (const FlowPoint& p : points) records << flowRecord(p);
-    write(name, records);
-  }
   QTemporaryDir dir;
   DataFiles files;
 };

@@ -114,10 +114,6 @@ TEST(FuelChoice, WeightIsTheTextBeforeTheBlankAndDash) {
 
 using TankCapacityTest = FuelFolder;
 
-QString momentRecord(int weight, double moment) {
-  return QStringLiteral("\"0x00000000\",\"0x0000\",%1,%2").arg(weight).arg(moment);
-}
-
 TEST_F(TankCapacityTest, MomentTankHoldsItsLastRecordsWeight) {
   write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(1000, 3025), momentRecord(2000, 6050)});
   for (const char* arm : {"MN", "mn", "Mn"}) {

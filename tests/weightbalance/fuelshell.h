@@ -3,7 +3,6 @@
 // for the weight and balance behind the fuel page's link to it. With
 // XEV_SCREENSHOT_DIR set, `saveShot` keeps a picture of the window there.
 #pragma once
-#include <QDir>
 #include <map>
 
 #include "app/shellfixture.h"
@@ -36,11 +35,7 @@ class FuelShell : public ShellFixture {
   FuelCalcPage& fuel() { return *form->fuelCalcPage; }
 
   void write(const QString& name, const QStringList& records) { writeFuelFile(dir.path(), name, records); }
-  void writeTable(const QString& name, const std::vector<FlowPoint>& points) {
-    QStringList records;
-    for (const FlowPoint& p : points) records << flowRecord(p);
-    write(name, records);
-  }
+  void writeTable(const QString& name, const std::vector<FlowPoint>& points) { write(name, flowRecords(points)); }
   // Two Machs; the first with two flight levels, the second with one.
   void writeIndexes() {
     write("TJ1_FFindex.qtz", {indexRecord("M.70", "70"), indexRecord("M.74", "74")});
@@ -69,12 +64,7 @@ class FuelShell : public ShellFixture {
       if (keyLit(i)) lit.push_back(i);
     return lit;
   }
-  void saveShot(const QString& name) {
-    const QString folder = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    form->grab().save(QDir(folder).filePath(name));
-  }
+  void saveShot(const QString& name) { saveScreenshot(form.get(), name); }
 };
 
 }  // namespace xev::testing
