@@ -17,13 +17,6 @@ using wbtest::record;
 
 class SeatPage : public WbWindow {
  protected:
-  // The demo data set with N202XT, its 26-row cabin, as current aircraft.
-  void startOnCabin() {
-    copyDemoAircraft();
-    start();
-    selectAircraft(1);
-    messages.shown.clear();
-  }
   SeatMap& map() { return form->st.wb.seats; }
   QString cellFile(int r, int c) { return pax().SeatsGrid->TextMatrix(r, c); }
   bool hasPicture(int r, int c) {

@@ -20,13 +20,6 @@ constexpr int kCrew = 2, kFuel = 3, kBags = 4, kSave = 6, kBack = 7, kNext = 13;
 
 class StationPagesTest : public WbWindow {
  protected:
-  // The demo data set with N202XT (XT200, its cabin) as current aircraft.
-  void startOnCabin() {
-    copyDemoAircraft();
-    start();
-    selectAircraft(1);
-    messages.shown.clear();
-  }
   WBCalcPage& page() { return *form->wbCalcPage; }
   std::string letters(int i) {
     WBCalcPage& p = page();

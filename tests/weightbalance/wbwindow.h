@@ -34,6 +34,14 @@ class WbWindow : public StartupFixture {
     form->List2->setCurrentRow(row);
     form->ACSelection();
   }
+  // The demo data set with N202XT (XT200, its 26-row cabin) as current
+  // aircraft, and no message of the start left over.
+  void startOnCabin() {
+    copyDemoAircraft();
+    start();
+    selectAircraft(1);
+    messages.shown.clear();
+  }
   PaxPage& pax() { return *form->paxPage; }
   // The seat page on screen as the station pages show it (60 twips left of
   // and above the standard page place), its side keys set for male.
@@ -47,12 +55,7 @@ class WbWindow : public StartupFixture {
     pax().SeatsStartup();
   }
   // Saves a picture of the window when XEV_SCREENSHOT_DIR names a folder.
-  void screenshot(const QString& name) {
-    const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(form->grab().save(QDir(dir).filePath(name + ".png")));
-  }
+  void screenshot(const QString& name) { saveScreenshot(form.get(), name + ".png"); }
   // Side-key text colours, keys 0..5.
   std::vector<VbColor> sideKeys() const {
     std::vector<VbColor> out;
