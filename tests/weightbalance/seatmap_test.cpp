@@ -62,6 +62,34 @@ TEST(SeatFileNames, LayoutByNumberWithoutListAssignmentsAlwaysByName) {
   EXPECT_FALSE(seatAssignmentFileName("").has_value());
 }
 
+struct TripSeatMapCase {
+  const char* name;
+  bool inDataFolder;  // else in the aircraft folder
+  const char* file;
+  bool found;
+};
+
+const TripSeatMapCase kTripSeatMaps[] = {
+    {"ByNameInTheDataFolder", true, "XEVSA_N202XT.qtz", true},
+    {"ByNameInTheAircraftFolder", false, "XEVSA_N202XT.qtz", true},
+    {"ByNumberInTheAircraftFolder", false, "XEVSA_3.qtz", true},
+    {"ByNumberInTheDataFolderIsNotLookedFor", true, "XEVSA_3.qtz", false},
+    {"AnotherAircraftsFileIsNot", false, "XEVSA_N1TJ.qtz", false},
+};
+
+class TripSeatMap : public ::testing::TestWithParam<TripSeatMapCase> {};
+
+TEST_P(TripSeatMap, IsFoundWhereTheTripPagesLook) {
+  const TripSeatMapCase& c = GetParam();
+  QTemporaryDir data, aircraft;
+  ASSERT_TRUE(data.isValid() && aircraft.isValid());
+  wbtest::writeBytes(QDir((c.inDataFolder ? data : aircraft).path()).filePath(c.file), commented({}));
+  EXPECT_EQ(hasTripSeatMap(data.path(), aircraft.path(), "N202XT", 3), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, TripSeatMap, ::testing::ValuesIn(kTripSeatMaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SeatRow, IsAWholeNumberZeroToTwentyFive) {
   EXPECT_EQ(seatRowNumber("0").value_or(-1), 0);
   EXPECT_EQ(seatRowNumber(" 25").value_or(-1), 25);
