@@ -118,6 +118,17 @@ TEST_F(TankeringPageTest, CalcFillsTheGridAndBackPutsItAway) {
   EXPECT_EQ(cell(1, 2), "100");
 }
 
+TEST_F(TankeringPageTest, PricesAndHoursTakeADecimalComma) {
+  writeWorkedData();
+  openPage();
+  enter("4,50", "6,50", "1,5", "30000");
+  form->NavButton_Click(kCalcKey);
+  ASSERT_TRUE(gridShown());
+  // 67 lb/h more over 1.5 hours is 15 gallons: 115 x $4.50 = $517.50 at
+  // departure against 100 x $6.50 = $650 on arrival.
+  EXPECT_EQ(QStringList({cell(1, 1), cell(1, 2), cell(1, 3)}), QStringList({"115", "", "$132.50"}));
+}
+
 TEST_F(TankeringPageTest, WeightOutsideTheFlowDataGivesNoTable) {
   writeWorkedData();
   openPage();

@@ -64,11 +64,17 @@ TEST(TankerRow, FlowDifferenceBeyondSixteenBitsIsAnOverflow) {
 
 using TankeringTableTest = FuelFolder;
 
-TEST_F(TankeringTableTest, RowsBeyondTheTableBuyOnArrival) {
-  // Points up to 14000 lb; from 12000 lb, rows above 298 gallons reach past it.
+// Points every 1000 lb from 10000 to 14000 lb at ISA 0, the flow rising
+// 50 lb/h a step from 1000 lb/h; from 12000 lb (1100 lb/h), rows above 298
+// gallons reach past it.
+std::vector<FuelFlowRecord> risingTable() {
   std::vector<FlowPoint> points;
   for (int w = 10000; w <= 14000; w += 1000) points.push_back({0, double(w), 1000 + 0.05 * (w - 10000)});
-  const auto table = flowTable(points);
+  return flowTable(points);
+}
+
+TEST_F(TankeringTableTest, RowsBeyondTheTableBuyOnArrival) {
+  const auto table = risingTable();
   const int FB = CalcFFMTOW(table, "0", 12000).flow;
   ASSERT_EQ(FB, 1100);
   const TankeringTable t = computeTankeringTable({3, 6, 0, 0, 2}, table, "0", 12000, FB);
@@ -85,6 +91,22 @@ TEST_F(TankeringTableTest, RowsBeyondTheTableBuyOnArrival) {
   }
   EXPECT_EQ(t.ReadStatus, kReadStatusOutsideTable);  // the last row's lookup
   EXPECT_FLOAT_EQ(t.TankGal[30], 0);                  // no thirtieth case
+}
+
+TEST_F(TankeringTableTest, RowsInsideTheTableCarryTheirGallonsWithTheExtraBurn) {
+  // $3 at departure, $6 on arrival, 2 hours, from 12000 lb (1100 lb/h).
+  const TankeringTable t = computeTankeringTable({3, 6, 0, 0, 2}, risingTable(), "0", 12000, 1100);
+  // 100 gal: 12670 lb flows 1133.5, held as 1134 lb/h; the extra burn is
+  // 34 x 2 / 6.7 = 10.149 gal. All bought at departure: 110.149 x $3 =
+  // $330.45 against 100 x $6 = $600 on arrival saves $269.55.
+  EXPECT_FLOAT_EQ(t.TankerGal[1], 110.149254f);
+  EXPECT_FLOAT_EQ(t.BuyGal[1], 0);
+  EXPECT_FLOAT_EQ(t.TankerSave[1], 269.552246f);
+  // 200 gal: 13340 lb flows 1167 lb/h; 67 x 2 / 6.7 = 20 gal extra burn,
+  // 220 x $3 = $660 against $1200 saves $540.
+  EXPECT_FLOAT_EQ(t.TankerGal[2], 220);
+  EXPECT_FLOAT_EQ(t.BuyGal[2], 0);
+  EXPECT_FLOAT_EQ(t.TankerSave[2], 540);
 }
 
 struct WidthCase {
