@@ -40,7 +40,10 @@ void ReverseFlg(const SearchLabelInputs& in, RowTexts& row) {
       showWeight(row, W0);
       break;
     case SearchKind::BalancedField:
-      if (Val(row.value) > in.RwyLength) {
+      // No result at the entered weight (beyond the chart) is too long as
+      // well: the search came down from it, and the weight it found limits
+      // the rows below as any maximum weight does.
+      if (Val(row.value) > in.RwyLength || row.value == invalidText()) {
         row.name = QStringLiteral("Max Wgt BFL");
         showWeight(row, W0);
       } else {

@@ -135,6 +135,53 @@ TEST_P(DemoTakeoff, RowsValuesUnitsAndLimits) {
 INSTANTIATE_TEST_SUITE_P(Units, DemoTakeoff, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Metric" : "Imperial"); });
 
+// A weight beyond every chart (an overloaded aircraft, or two weights typed
+// into one box) is over every limit, as 16500 lb is: the rows read at it say
+// nothing, and the lines are those of 16500 lb to the searches' resolution.
+// Each maximum weight, the balanced field's too, limits the rows below it and
+// is the red line when it is the lowest: none is dropped for the row's own
+// result being out of the chart.
+struct BeyondCase {
+  const char* title;
+  const char* weight;
+};
+
+const BeyondCase kBeyond[] = {
+    {"Overloaded", "25000"},
+    {"TwoWeightsInOneBox", "1650016000"},
+};
+
+class WeightBeyondTheCharts : public ::testing::TestWithParam<BeyondCase> {};
+
+TEST_P(WeightBeyondTheCharts, LinesAreThoseOfTheLimitingWeights) {
+  DemoComputation inside = enginetest::demoTakeoff();
+  inside.buildInputs();
+  inside.compute();
+  DemoComputation beyond = enginetest::demoTakeoff();
+  beyond.typed["Gross Weight"] = GetParam().weight;
+  beyond.buildInputs();
+  beyond.compute();
+
+  EXPECT_NEAR(beyond.perf.search.WeightLimit, inside.perf.search.WeightLimit, kResolutionLb);
+  for (int i = 0; i < kResultLines; ++i) {
+    const ResultLine& a = inside.lines[std::size_t(i)];
+    const ResultLine& b = beyond.lines[std::size_t(i)];
+    EXPECT_EQ(b.name.toStdString(), a.name.toStdString()) << i;
+    EXPECT_EQ(b.unit.toStdString(), a.unit.toStdString()) << a.name.toStdString();
+    // Rows run at maximum weights at most 100 lb apart: a third of a foot
+    // of distance a pound, about a knot of speed.
+    const double va = Val(a.value), vb = Val(b.value);
+    const double slack = a.unit == "Lbs" ? kResolutionLb : a.unit == "KTS" ? 1.0 : a.unit == "DEG" ? 0.1 : va * kDistanceShare;
+    EXPECT_NEAR(vb, va, slack) << a.name.toStdString();
+    EXPECT_EQ(isLimitingLine(b, beyond.perf.search.WeightLimit, beyond.perf.env.RwyLength, false),
+              isLimitingLine(a, inside.perf.search.WeightLimit, inside.perf.env.RwyLength, false))
+        << a.name.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, WeightBeyondTheCharts, ::testing::ValuesIn(kBeyond),
+                         [](const auto& info) { return std::string(info.param.title); });
+
 class DemoLanding : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DemoLanding, RowsValuesAndUnits) {

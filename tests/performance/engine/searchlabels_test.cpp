@@ -36,6 +36,8 @@ const LabelCase kCases[] = {
      "Max Wgt BFL", "13012", "Lbs"},
     {"BalancedFieldWithinRunway", SearchKind::BalancedField, "BFL", "5400", "FT", 16049.6, 0, 6000, 0,
      "BFL (16050 max)", "5400", "FT"},
+    {"BalancedFieldWithoutResultAtTheEnteredWeight", SearchKind::BalancedField, "BFL", "Invalid", "", 15426, 0, 6000,
+     0, "Max Wgt BFL", "15426", "Lbs"},
     {"TakeoffDistanceMaxWgtField", SearchKind::TakeoffDistance, "Max Wgt Field", "6400", "FT", 13500, 0, 6000, 0,
      "Max Wgt Field", "13500", "Lbs"},
     {"TakeoffDistanceWithin", SearchKind::TakeoffDistance, "T/O Distance", "5100", "FT", 16800, 0, 6000, 0,
