@@ -215,6 +215,53 @@ QString Str(long long value) { return strForm(CStr(value)); }
 
 QString Left(const QString& t, int n) { return n <= 0 ? QString() : t.left(n); }
 
+namespace {
+
+// Upper case of a character below 0x80 is its ASCII upper case; only
+// characters beyond that need the Unicode tables (and may change the length:
+// "ß" is "SS").
+bool isAscii(QStringView t) {
+  for (QChar c : t)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+
+// `t`, known to be ASCII, upper-cased equals `upper`.
+bool asciiUpperEquals(QStringView t, QLatin1String upper) {
+  if (t.size() != upper.size()) return false;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (asciiUpper(t[i].unicode()) != char16_t(static_cast<unsigned char>(upper[i].toLatin1()))) return false;
+  return true;
+}
+
+}  // namespace
+
+QString UCase(const QString& t) {
+  if (!isAscii(t)) return t.toUpper();
+  qsizetype i = 0;
+  while (i < t.size() && asciiUpper(t[i].unicode()) == t[i].unicode()) ++i;
+  if (i == t.size()) return t;  // nothing to change: the same text, not a copy
+  QString out = t;
+  char16_t* d = reinterpret_cast<char16_t*>(out.data());
+  for (; i < out.size(); ++i) d[i] = asciiUpper(d[i]);
+  return out;
+}
+
+bool LeftUCaseIs(const QString& t, int n, QLatin1String upper) {
+  const QStringView left = n <= 0 ? QStringView() : QStringView(t).left(n);
+  if (!isAscii(left)) return UCase(Left(t, n)) == upper;
+  return asciiUpperEquals(left, upper);
+}
+
+bool UCaseStartsWith(QStringView t, QLatin1String upper) {
+  const QStringView head = t.left(upper.size());
+  // Qt's startsWith finds no empty prefix in a null text: leave that to it.
+  if (upper.isEmpty() || !isAscii(head)) return UCase(t.toString()).startsWith(upper);
+  return asciiUpperEquals(head, upper);
+}
+
 QString Right(const QString& t, int n) { return n <= 0 ? QString() : t.right(n); }
 
 QString Mid(const QString& t, int start, int n) {

@@ -96,7 +96,12 @@ QString Str(long long value);
 QString Left(const QString& t, int n);
 QString Right(const QString& t, int n);
 QString Mid(const QString& t, int start, int n = -1);
-inline QString UCase(const QString& t) { return t.toUpper(); }
+QString UCase(const QString& t);
+// UCase(Left(t, n)) == upper and UCase(t) beginning with `upper`, without
+// making either text: row and axis names are compared this way thousands of
+// times in one computation.
+bool LeftUCaseIs(const QString& t, int n, QLatin1String upper);
+bool UCaseStartsWith(QStringView t, QLatin1String upper);
 inline QString LCase(const QString& t) { return t.toLower(); }
 
 // The runtime's date text: two-digit month, two-digit day and four-digit

@@ -311,6 +311,42 @@ TEST(LeftRightMid, CountFromOneAndClampOutOfRangeCounts) {
   }
 }
 
+// Upper-casing and the comparisons of upper-cased names take a short road
+// for plain ASCII; every text must give what Qt's Unicode upper case gives,
+// letters that change length ("ß" is "SS") and that become ASCII ("ı" is "I")
+// among them.
+TEST(UCase, GivesTheUnicodeUpperCaseOfEveryText) {
+  const QString texts[] = {QString(),
+                           QStringLiteral(""),
+                           QStringLiteral("GROSS WEIGHT"),
+                           QStringLiteral("Gross Weight"),
+                           QStringLiteral("t/o distance 2nd segment"),
+                           QStringLiteral("azAZ@[`{09 ~\t"),
+                           QString::fromUtf8("Stra\xC3\x9F" "e"),
+                           QString::fromUtf8("\xC3\x9F" "s"),
+                           QString::fromUtf8("\xC4\xB1" "ce"),
+                           QString::fromUtf8("\xC5\xBF" "peed incr"),
+                           QString::fromUtf8("\xEF\xAC\x80" "x"),
+                           QString::fromUtf8("Z\xC3\xBCrich"),
+                           QString::fromUtf8("gross weight \xC3\xA9"),
+                           QString::fromUtf8("\xC5\x89" "o")};
+  const char* prefixes[] = {"", "G", "GROSS WEIGHT", "GROSS WEIGHTS", "SS", "SSE", "STRASSE", "S", "SPEED INCR",
+                            "ICE", "I", "FFX", "FF", "Z"};
+  for (const QString& t : texts) {
+    SCOPED_TRACE(t.toStdString());
+    const QString upper = t.toUpper();
+    EXPECT_EQ(UCase(t), upper);
+    EXPECT_EQ(UCase(t).isNull(), upper.isNull());
+    for (const char* p : prefixes) {
+      SCOPED_TRACE(p);
+      const QLatin1String prefix(p);
+      EXPECT_EQ(UCaseStartsWith(t, prefix), upper.startsWith(prefix));
+      for (int n : {-1, 0, 1, 2, 3, 5, 12, 13, 40})
+        EXPECT_EQ(LeftUCaseIs(t, n, prefix), Left(t, n).toUpper() == prefix) << "n = " << n;
+    }
+  }
+}
+
 TEST(DateAndTimeText, UseTwoDigitFieldsAndFourDigitYear) {
   EXPECT_EQ(DateText(QDate(2026, 12, 14)), QStringLiteral("12-14-2026"));
   EXPECT_EQ(DateText(QDate(2027, 1, 5)), QStringLiteral("01-05-2027"));

@@ -84,7 +84,7 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                            CurveLabel(fam.majorLabel[2], fam.majorValue[2]),
                            CurveLabel(fam.minorLabel[1], fam.minorValue[1]),
                            CurveLabel(fam.minorLabel[2], fam.minorValue[2])};
-  const bool speedIncrease = request.rowName.left(10).toUpper() == QLatin1String("SPEED INCR");
+  const bool speedIncrease = LeftUCaseIs(request.rowName, 10, QLatin1String("SPEED INCR"));
   int ptPage = points.points.front().page;
 
   for (int step = 1; step <= steps; ++step) {

@@ -10,16 +10,13 @@ namespace xev {
 
 namespace {
 
-// First m characters of t, upper-cased.
-QString U(const QString& t, int m) { return UCase(Left(t, m)); }
-
 bool isLevelOffAxis(const QString& n) {
   return Right(n, 9) == QLatin1String("Level-Off") || n == QLatin1String("Level Off");
 }
 
 bool readsKeptReferences(const QString& row) {
-  return U(row, 10) == QLatin1String("EFF RUNWAY") || U(row, 5) == QLatin1String("V1/VR") ||
-         U(row, 10) == QLatin1String("VALUE OF D") || U(row, 7) == QLatin1String("MAX WGT");
+  return LeftUCaseIs(row, 10, QLatin1String("EFF RUNWAY")) || LeftUCaseIs(row, 5, QLatin1String("V1/VR")) ||
+         LeftUCaseIs(row, 10, QLatin1String("VALUE OF D")) || LeftUCaseIs(row, 7, QLatin1String("MAX WGT"));
 }
 
 QString commaAsPoint(QString t) {
@@ -42,11 +39,11 @@ std::function<bool(const QString&)> axisIs(const char* name) {
 
 std::function<bool(const QString&, const QString&, const VocabularyContext&)> rowStarts(
     std::initializer_list<const char*> prefixes) {
-  std::vector<QString> p;
-  for (const char* s : prefixes) p.push_back(QString::fromLatin1(s));
+  std::vector<QLatin1String> p;
+  for (const char* s : prefixes) p.emplace_back(s);
   return [p](const QString& row, const QString&, const VocabularyContext&) {
-    for (const QString& s : p)
-      if (U(row, int(s.size())) == s) return true;
+    for (const QLatin1String s : p)
+      if (LeftUCaseIs(row, int(s.size()), s)) return true;
     return false;
   };
 }
@@ -55,7 +52,7 @@ const std::vector<VocabularyRow>& vocabulary() {
   using Ctx = VocabularyContext;
   static const std::vector<VocabularyRow> table = {
       {[](const QString& row, const QString& cond, const Ctx& c) {
-         return U(row, 10) == QLatin1String("SPEED INCR") && Val(commaAsPoint(c.ResultText)) > 0 &&
+         return LeftUCaseIs(row, 10, QLatin1String("SPEED INCR")) && Val(commaAsPoint(c.ResultText)) > 0 &&
                 Val(commaAsPoint(cond)) == 0;
        },
        axisIs("T/O Weight"), [](const QString&, const Ctx& c) { return c.ResultText; }},
@@ -75,11 +72,11 @@ const std::vector<VocabularyRow>& vocabulary() {
       {rowStarts({"TURNAROUND"}), axisIs("LandingBE"),
        [](const QString&, const Ctx& c) { return Format(c.kept.LandingBE, u"#"); }},
       {[](const QString& row, const QString&, const Ctx& c) {
-         const bool rowKind = U(row, 10) == QLatin1String("GROUND RUN") ||
+         const bool rowKind = LeftUCaseIs(row, 10, QLatin1String("GROUND RUN")) ||
                               UCase(row) == QLatin1String("T/O DISTANCE") ||
-                              U(row, 13) == QLatin1String("RATE OF CLIMB") ||
-                              U(row, 11) == QLatin1String("2ND SEGMENT") ||
-                              U(row, 12) == QLatin1String("BALKED CLIMB");
+                              LeftUCaseIs(row, 13, QLatin1String("RATE OF CLIMB")) ||
+                              LeftUCaseIs(row, 11, QLatin1String("2ND SEGMENT")) ||
+                              LeftUCaseIs(row, 12, QLatin1String("BALKED CLIMB"));
          return rowKind && Left(c.acType, 5) == QLatin1String("C208B");
        },
        axisIs("Inertial Separator"),
@@ -104,7 +101,7 @@ const std::vector<VocabularyRow>& vocabulary() {
       {rowStarts({"T/O N1"}), axisIs("Assumed Temp"),
        [](const QString&, const Ctx& c) { return Format(c.kept.AssumedTemp, u"#.0"); }},
       {[](const QString& row, const QString& cond, const Ctx&) {
-         return U(row, 12) == QLatin1String("T/O DISTANCE") && Val(commaAsPoint(cond)) < 1;
+         return LeftUCaseIs(row, 12, QLatin1String("T/O DISTANCE")) && Val(commaAsPoint(cond)) < 1;
        },
        axisIs("Depth(mm)"),
        [](const QString& cond, const Ctx&) {
@@ -130,12 +127,12 @@ void runwayAndWeight(PerfState& perf, int s, int k, const PerfInputs& in) {
   ParameterSlots& p = perf.params;
   QString& cond = p.CondValue[std::size_t(s)];
   const QString& name = p.ParamName[std::size_t(s)];
-  if (U(name, 13) == QLatin1String("RUNWAY LENGTH")) {
+  if (LeftUCaseIs(name, 13, QLatin1String("RUNWAY LENGTH"))) {
     perf.env.RwyLength = CInt(Val(commaAsPoint(cond)));
     perf.search.RunwayTrial = 0;
     if (perf.search.WeightLimit == 0) perf.search.WeightLimit = in.weights.CalculatedWgt;
   }
-  if (U(name, 12) == QLatin1String("GROSS WEIGHT") || U(name, 10) == QLatin1String("T/O WEIGHT")) {
+  if (LeftUCaseIs(name, 12, QLatin1String("GROSS WEIGHT")) || LeftUCaseIs(name, 10, QLatin1String("T/O WEIGHT"))) {
     perf.chart.GrossWeightAxis = k;
     p.GrossWeightSlot = s;
     double w = Val(commaAsPoint(cond));
@@ -154,8 +151,8 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
   ParameterSlots& p = perf.params;
   RowChartState& c = perf.chart;
   bool filled = true;
-  if (U(n, 13) == QLatin1String("RUNWAY LENGTH")) c.RunwayLengthAxis = k;
-  if (U(row, 11) == QLatin1String("2ND SEGMENT") && isLevelOffAxis(n)) p.ParamName[slot::LevelOff] = n;
+  if (LeftUCaseIs(n, 13, QLatin1String("RUNWAY LENGTH"))) c.RunwayLengthAxis = k;
+  if (LeftUCaseIs(row, 11, QLatin1String("2ND SEGMENT")) && isLevelOffAxis(n)) p.ParamName[slot::LevelOff] = n;
 
   const int s = findSlot(p, n);
   if (s >= 0) {
@@ -172,7 +169,7 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
     bool hasNumber = !p.EntryMissing[std::size_t(s)];
     if (const auto t = vocabularyRule(row, n, cond, ctx, &hasNumber)) cond = *t;
     if (!hasNumber) c.InputMissing = true;
-    if (U(row, 13) == QLatin1String("ASSUMED TEMP.") && Left(n, 3) == QLatin1String("OAT"))
+    if (LeftUCaseIs(row, 13, QLatin1String("ASSUMED TEMP.")) && Left(n, 3) == QLatin1String("OAT"))
       c.AssumedTempAxis = k;
     c.StepInput[std::size_t(k)] = CSng(Val(commaAsPoint(cond)));
     if (cond.isEmpty()) filled = false;

@@ -68,7 +68,7 @@ void writeResultLine(ResultLines& lines, int r, const RowTexts& row, PerfEnviron
     }
   }
   if (!metric) return;
-  const QString U = row.unit.toUpper();
+  const QString U = UCase(row.unit);
   if (U == QLatin1String("FT")) {
     line.value = Format(Val(row.value) / kFeetPerMetreAsShown, "#") + QLatin1Char(' ');
     line.unit = QStringLiteral("M");
@@ -80,7 +80,7 @@ void writeResultLine(ResultLines& lines, int r, const RowTexts& row, PerfEnviron
 
 bool isLimitingLine(const ResultLine& line, double weightLimitLb, int rwyLengthFt, bool metric) {
   const double v = Val(line.value);
-  const QString u = line.unit.toUpper();
+  const QString u = UCase(line.unit);
   // In kilograms the weight used is compared as the grid shows weights, to
   // the whole kilogram: the maximum weight that set it is then red as well.
   const double W = metric ? Val(Format(weightLimitLb / kPoundsPerKilogramAsShown, "0")) : weightLimitLb;

@@ -78,7 +78,7 @@ void assumedTemperatureFromChart(PerfState& perf, Single v) {
 void keepResults(PerfState& perf, const QString& name, Single v) {
   KeptResults& k = perf.kept;
   ParameterSlots& p = perf.params;
-  const QString U = name.toUpper();
+  const QString U = UCase(name);
   if (name == QLatin1String("Max T/O Torque")) k.MaxTOTorque = v;
   if (begins(name, "T/O Factor")) {
     k.TOFactor = v;
@@ -135,7 +135,7 @@ Single iceCorrection(const QString& rowName, Single v, const AdjustmentContext& 
   if (ctx.IceIndex != 1 || Left(ctx.acType, 5) != QLatin1String("C208B") ||
       !(maxTOTorque < kIceCorrectionTorqueLimit))
     return v;
-  const QString U = rowName.toUpper();
+  const QString U = UCase(rowName);
   const bool flap20 = ctx.flap == 20;
   if (begins(U, "GROUND RUN")) return Sng(double(v) * 1.05);
   if (U == QLatin1String("T/O DISTANCE")) return Sng(double(v) * (flap20 ? 1.1 : 1.09));
@@ -210,7 +210,7 @@ void formatRowResult(PerfState& perf, Single v, const AdjustmentContext& ctx, Co
   if (beginsAny(name, {"EPR", "V1/Vr"})) row.value = Format(v, "#.000");
 
   speedRules(perf.kept, v, memory.search.SpeedIncrease, row);
-  const QString U = name.toUpper();
+  const QString U = UCase(name);
   if (begins(U, "SPEED INCR")) memory.search.SpeedIncrease = v;
   if (name == QLatin1String("Max Wgt w/10% Inc.")) memory.search.SpeedIncrease = 10;
   if (begins(U, "2ND SEG") && memory.search.SpeedIncrease > 0 && ctx.engineCount == 2)

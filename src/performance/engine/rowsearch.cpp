@@ -18,7 +18,7 @@ namespace {
 bool begins(const QString& U, const char* prefix) { return U.startsWith(QLatin1String(prefix)); }
 
 bool grossWeightFamily(const QString& familyName) {
-  return familyName.toUpper().startsWith(QLatin1String("GROSS WEIGHT"));
+  return UCaseStartsWith(familyName, QLatin1String("GROSS WEIGHT"));
 }
 
 // The state of one row's search; made anew for every row, so nothing of a
@@ -80,7 +80,7 @@ bool setUpKind(Search& s, RowTexts& row, const RowEvaluation& eval, const Search
                SearchMemory& memory) {
   const Single v = s.v;
   const bool vUsable = v != kNoResult;
-  QString U = row.name.toUpper();
+  QString U = UCase(row.name);
   if ((begins(U, "ACCEL-STOP") || begins(U, "ACCEL STOP")) && ctx.RwyLength > 0 &&
       !begins(U, "ACCEL-STOP REF")) {
     s.kind = SearchKind::AccelStop;
@@ -304,7 +304,7 @@ SearchOutcome assumedTemperature(RowTexts& row, const RowEvaluation& eval, const
 }  // namespace
 
 bool isSearchRow(const QString& rowName, const QString& resultText, const SearchContext& ctx) {
-  const QString U = rowName.toUpper();
+  const QString U = UCase(rowName);
   const bool runway = ctx.RwyLength > 0;
   const bool gradient = ctx.ReqGradient > 0;
   if ((begins(U, "BFL") || begins(U, "ASSUMED TEMP.") || begins(U, "T/O DIST") ||
@@ -322,7 +322,7 @@ SearchOutcome runRowSearch(RowTexts& row, const RowEvaluation& eval, const Searc
                            SearchMemory& memory, const ChainEvaluator& evaluate) {
   // A row without its chart has nothing to search with.
   if (eval.chartMissing || !isSearchRow(row.name, row.value, ctx)) return {};
-  const QString U = row.name.toUpper();
+  const QString U = UCase(row.name);
   if (begins(U, "ASSUMED TEMP.")) return assumedTemperature(row, eval, ctx, evaluate);
 
   Search s;
