@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include <QVarLengthArray>
 
@@ -143,28 +144,32 @@ double roundHalfEven(double x) {
 
 }  // namespace
 
-double Val(QStringView text) {
-  QString packed;
-  packed.reserve(text.size());
-  for (QChar c : text)
-    if (!isBlank(c)) packed += c;
-  return readLeading(packed).value;
-}
+namespace {
 
-double ValBytes(const char* text, qsizetype size) {
+// Val of the characters text[0..size) (UTF-16 units, or single bytes taken as
+// Latin-1): blanks dropped wherever they stand, then the leading number; with
+// `commaAsPoint` every "," first becomes ".". Numbers are short, so the
+// packed text stays on the stack.
+template <typename Unit>
+double valOf(const Unit* text, qsizetype size, bool commaAsPoint) {
+  using Unsigned = std::make_unsigned_t<Unit>;
   QVarLengthArray<char16_t, 64> packed;
   for (qsizetype i = 0; i < size; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!isBlank(QChar(c))) packed.append(char16_t(c));
+    char16_t c = char16_t(static_cast<Unsigned>(text[i]));
+    if (isBlank(QChar(c))) continue;
+    if (commaAsPoint && c == u',') c = u'.';
+    packed.append(c);
   }
   return readLeading(QStringView(packed.constData(), packed.size())).value;
 }
 
-double ValComma(QStringView text) {
-  QString t = text.toString();
-  t.replace(u',', u'.');
-  return Val(t);
-}
+}  // namespace
+
+double Val(QStringView text) { return valOf(text.utf16(), text.size(), false); }
+
+double ValBytes(const char* text, qsizetype size) { return valOf(text, size, false); }
+
+double ValComma(QStringView text) { return valOf(text.utf16(), text.size(), true); }
 
 bool IsNumeric(QStringView text) {
   const QStringView t = text.trimmed();
