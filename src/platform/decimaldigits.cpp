@@ -69,11 +69,21 @@ DecimalDigits roundedDigits(double value, int fractionDigits) {
   // in size here.
   const bool exactHalf = lowestBitExponent(value) == -(fractionDigits + 1);
   const int places = exactHalf ? fractionDigits + 1 : fractionDigits;
-  // A double's whole part has at most 309 digits.
-  std::string text(std::size_t(places) + 320, '\0');
-  const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                                 std::chars_format::fixed, places);
-  text.resize(std::size_t(res.ptr - text.data()));
+  // A double's whole part has at most 309 digits. The usual few places are
+  // written on the stack.
+  constexpr std::size_t kWholeRoom = 320;
+  constexpr int kStackPlaces = 64;
+  char stackRoom[kWholeRoom + kStackPlaces];
+  std::string heapRoom;
+  char* room = stackRoom;
+  std::size_t roomSize = sizeof stackRoom;
+  if (places > kStackPlaces) {
+    heapRoom.resize(std::size_t(places) + kWholeRoom);
+    room = heapRoom.data();
+    roomSize = heapRoom.size();
+  }
+  const auto res = std::to_chars(room, room + roomSize, std::fabs(value), std::chars_format::fixed, places);
+  std::string text(room, res.ptr);
   if (exactHalf) {
     text.pop_back();  // the final 5
     if (!text.empty() && text.back() == '.') text.pop_back();

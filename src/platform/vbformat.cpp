@@ -140,14 +140,49 @@ QString render(const Section& s, const DecimalDigits& d, bool writeSign) {
   return out;
 }
 
+// A pattern read into its sections.
+struct ParsedPattern {
+  QString pattern;
+  std::vector<Section> sections;
+  std::vector<bool> emptySection;
+};
+
+ParsedPattern parsePattern(QStringView pattern) {
+  ParsedPattern p{pattern.toString(), {}, {}};
+  for (const QString& text : splitSections(pattern)) {
+    p.sections.push_back(parseSection(text));
+    p.emptySection.push_back(text.isEmpty());
+  }
+  return p;
+}
+
+// A computation formats with a handful of patterns tens of thousands of
+// times: each is read once per thread. The memory is bounded; a pattern
+// beyond it is read on every use.
+const ParsedPattern& parsedPattern(QStringView pattern, ParsedPattern& uncached) {
+  constexpr std::size_t kRememberedPatterns = 64;
+  thread_local std::vector<ParsedPattern> remembered;
+  for (const ParsedPattern& p : remembered)
+    if (p.pattern == pattern) return p;
+  if (remembered.size() < kRememberedPatterns) {
+    remembered.reserve(kRememberedPatterns);  // entries never move once handed out
+    remembered.push_back(parsePattern(pattern));
+    return remembered.back();
+  }
+  uncached = parsePattern(pattern);
+  return uncached;
+}
+
 QString formatNumber(double value, QStringView pattern) {
-  const std::vector<QString> sections = splitSections(pattern);
+  ParsedPattern uncached;
+  const ParsedPattern& parsed = parsedPattern(pattern, uncached);
+  const std::size_t count = parsed.sections.size();
   // Two or three sections: positive;negative[;zero]; an empty one means the
   // first. A negative section writes its own sign, if any.
   std::size_t chosen = 0;
-  if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) chosen = 2;
-  else if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) chosen = 1;
-  const Section s = parseSection(sections[chosen]);
+  if (value == 0 && count >= 3 && !parsed.emptySection[2]) chosen = 2;
+  else if (value < 0 && count >= 2 && !parsed.emptySection[1]) chosen = 1;
+  const Section& s = parsed.sections[chosen];
   // A percentage shows the value x 100: two more places are rounded.
   const int shift = s.percent ? 2 : 0;
   DecimalDigits d = detail::roundedDigits(value, s.fractionCount + shift);

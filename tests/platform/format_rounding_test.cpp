@@ -235,6 +235,21 @@ TEST(FormatRounding, ValuesAtTheEdgesOfTheRange) {
   }
 }
 
+// Many places are written out beyond the room kept for the usual few.
+TEST(FormatRounding, ManyPlacesAsTheReference) {
+  const double values[] = {0.1, 1.0 / 3, 2.5e-70, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min()};
+  for (double v : values) {
+    const DecimalDigits exact = reference::exactDigits(v);
+    for (int places : {63, 64, 65, 100, 1100}) {
+      const DecimalDigits want = reference::rounded(exact, places);
+      const DecimalDigits got = detail::roundedDigits(v, places);
+      EXPECT_TRUE(sameDigits(got, want)) << describe(v) << " at " << places << " places: " << describe(got)
+                                         << ", reference " << describe(want);
+    }
+  }
+}
+
 // The texts of the system's patterns, for Doubles and for Singles passed
 // as Singles, against the texts made from the reference digits.
 TEST(FormatRounding, SystemPatternsGiveTheReferenceTexts) {

@@ -121,6 +121,20 @@ TEST(Format, FixedTextAroundThePatternIsCopied) {
   });
 }
 
+// Patterns are read once and remembered up to a bound; every pattern, the
+// first and those beyond the bound alike, gives its own text each time.
+TEST(Format, ManyDifferentPatternsEachGiveTheirOwnText) {
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 150; ++i) {
+      const QString unit = QStringLiteral("u%1").arg(i);
+      const QString quotedUnit = u'"' + unit + u'"';
+      EXPECT_EQ(Format(2.25, QStringLiteral("0.0 ") + quotedUnit), QStringLiteral("2.3 ") + unit);
+      EXPECT_EQ(Format(-2.25, QStringLiteral("0.0 ") + quotedUnit + QStringLiteral(";(0.00)")),
+                QStringLiteral("(2.25)"));
+    }
+  }
+}
+
 TEST(Format, NegativeValues) {
   expectRows({
       {"two places", -1.57, "0.00", "-1.57"},
