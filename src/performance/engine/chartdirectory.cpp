@@ -50,28 +50,37 @@ CurveFamilies parseCurveFamilies(const QString& DirValue) {
   return f;
 }
 
+RecordMatcher::RecordMatcher(const QString& rowName, const ChartConfiguration& config)
+    : rowName_(rowName), config_(config) {
+  flapReadable_ = resumeNext([&] { flap_ = Val(config.flapText); }) == 0;
+}
+
+bool RecordMatcher::operator()(const ChartDirRecord& rec) const {
+  if (rec.DirChartName != rowName_ || rec.DirACId != config_.acType) return false;
+  if (rec.DirSegment != config_.segment && rec.DirSegment != kAnySegment) return false;
+  if (rec.DirRwyCond != config_.rwyCondIndex || rec.DirIce != config_.iceIndex) return false;
+  return flapReadable_ && rec.DirFlap == flap_;  // "20" and "20.0" both name flap 20
+}
+
 bool recordMatchesRow(const ChartDirRecord& rec, const QString& rowName,
                       const ChartConfiguration& config) {
-  if (rec.DirChartName != rowName || rec.DirACId != config.acType) return false;
-  if (rec.DirSegment != config.segment && rec.DirSegment != kAnySegment) return false;
-  if (rec.DirRwyCond != config.rwyCondIndex || rec.DirIce != config.iceIndex) return false;
-  double flap = 0;
-  if (resumeNext([&] { flap = Val(config.flapText); }) != 0) return false;
-  return rec.DirFlap == flap;  // "20" and "20.0" both name flap 20
+  return RecordMatcher(rowName, config)(rec);
 }
 
 const ChartDirRecord* ChartDirectory::firstMatch(const QString& rowName,
                                                  const ChartConfiguration& config) const {
+  const RecordMatcher matches(rowName, config);
   for (const ChartDirRecord& rec : records)
-    if (recordMatchesRow(rec, rowName, config)) return &rec;
+    if (matches(rec)) return &rec;
   return nullptr;
 }
 
 std::vector<const ChartDirRecord*> ChartDirectory::allMatches(
     const QString& rowName, const ChartConfiguration& config) const {
+  const RecordMatcher matches(rowName, config);
   std::vector<const ChartDirRecord*> out;
   for (const ChartDirRecord& rec : records)
-    if (recordMatchesRow(rec, rowName, config)) out.push_back(&rec);
+    if (matches(rec)) out.push_back(&rec);
   return out;
 }
 

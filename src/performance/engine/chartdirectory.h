@@ -67,6 +67,21 @@ struct ChartConfiguration {
 bool recordMatchesRow(const ChartDirRecord& rec, const QString& rowName,
                       const ChartConfiguration& config);
 
+// The same test for every record of a directory, the configuration's flap
+// text read as a number once instead of once per record. Holds references to
+// the row name and the configuration.
+class RecordMatcher {
+ public:
+  RecordMatcher(const QString& rowName, const ChartConfiguration& config);
+  bool operator()(const ChartDirRecord& rec) const;
+
+ private:
+  const QString& rowName_;
+  const ChartConfiguration& config_;
+  bool flapReadable_ = false;  // false: a flap text beyond any number matches no record
+  double flap_ = 0;
+};
+
 struct ChartDirectory {
   std::vector<ChartDirRecord> records;  // file order
   bool found = false;    // the file could be opened

@@ -222,10 +222,11 @@ void checkchartnames(PerfState& perf, int r, const ChartDirectory& dir, const Pe
   if (r < 1 || r >= kRowArraySize) return;
   const ChartConfiguration config = chartConfigurationFor(perf, in.aircraft);
   const QString& row = perf.rows.RowName[std::size_t(r)];
+  const RecordMatcher matches(row, config);
   bool found = false;
   for (const ChartDirRecord& rec : dir.records) {
     if (found) break;
-    if (!recordMatchesRow(rec, row, config)) continue;
+    if (!matches(rec)) continue;
     perf.rows.SlotText[std::size_t(r)] = row;
     c.GrossWeightAxis = -1;
     found = true;

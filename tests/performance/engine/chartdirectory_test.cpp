@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"IceOption", recordFor("T/O Distance", "GIII", 0, 0, 20, 1), "T/O Distance", config(0, "20", 0, 0), false},
         MatchCase{"IceOptionEqual", recordFor("T/O Distance", "GIII", 0, 0, 20, 1), "T/O Distance", config(0, "20", 0, 1), true},
         MatchCase{"FlapWithDecimals", recordFor("T/O Distance", "GIII", 0, 0, 20, 0), "T/O Distance", config(0, "20.0"), true},
-        MatchCase{"OtherFlap", recordFor("T/O Distance", "GIII", 0, 0, 20, 0), "T/O Distance", config(0, "10"), false}),
+        MatchCase{"OtherFlap", recordFor("T/O Distance", "GIII", 0, 0, 20, 0), "T/O Distance", config(0, "10"), false},
+        // A flap text beyond any number matches no record; an empty one is flap 0.
+        MatchCase{"FlapBeyondAnyNumber", recordFor("T/O Distance", "GIII", 0, 0, 0, 0), "T/O Distance", config(0, "1E400"), false},
+        MatchCase{"EmptyFlapIsZero", recordFor("T/O Distance", "GIII", 0, 0, 0, 0), "T/O Distance", config(0, ""), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DirectoryFile : public ::testing::Test {
