@@ -63,6 +63,7 @@ void ChartCache::clear() {
   charts_.clear();
   directories_.clear();
   ranges_.clear();
+  chartPaths_.clear();
   forget();
 }
 
@@ -75,12 +76,10 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
   }
   if (!isSafeFileNamePart(acType) || chartNum < 0)
     return std::make_shared<const DigitisedChart>();
-  const QString pointName = chartPointFileName(acType, chartNum);
-  const QString labelName = chartLabelFileName(acType, chartNum);
-  const QString pointPath = joinPath(files.folderFor(pointName, kChartPointsChannel), pointName);
-  const QString labelPath = joinPath(files.folderFor(labelName, kChartPointsChannel), labelName);
+  const ChartPaths paths = chartPaths(files, acType, chartNum);
+  const QString& pointPath = paths.point;
   const FileStamp pointStamp = stampOf(pointPath);
-  const FileStamp labelStamp = stampOf(labelPath);
+  const FileStamp labelStamp = stampOf(paths.label);
 
   std::shared_ptr<const DigitisedChart> chart;
   const auto it = charts_.constFind(pointPath);
@@ -96,6 +95,21 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
   }
   if (remember) chartMemo_.insert(chartNum, ChartMemo{acType, chart});
   return chart;
+}
+
+ChartCache::ChartPaths ChartCache::chartPaths(const DataFiles& files, const QString& acType, int chartNum) {
+  if (!sameFolders(pathFolders_, files.folders)) {
+    chartPaths_.clear();
+    pathFolders_ = files.folders;
+  }
+  const auto known = chartPaths_.constFind(chartNum);
+  if (known != chartPaths_.cend() && known->acType == acType) return *known;
+  const QString pointName = chartPointFileName(acType, chartNum);
+  const QString labelName = chartLabelFileName(acType, chartNum);
+  const ChartPaths paths{acType, joinPath(files.folderFor(pointName, kChartPointsChannel), pointName),
+                         joinPath(files.folderFor(labelName, kChartPointsChannel), labelName)};
+  chartPaths_.insert(chartNum, paths);
+  return paths;
 }
 
 template <typename T, typename Read>

@@ -66,6 +66,16 @@ class ChartCache {
     std::shared_ptr<const DigitisedChart> chart;
   };
 
+  // Where a chart's point and label files lie. The names depend on the
+  // type, the number and the folders alone, so they are made once while the
+  // folders stay the same.
+  struct ChartPaths {
+    QString acType;
+    QString point;
+    QString label;
+  };
+  ChartPaths chartPaths(const DataFiles& files, const QString& acType, int chartNum);
+
   // True inside a computation; the memory of looked-at files starts afresh
   // when the files are read from other folders.
   bool remembering(const DataFiles& files);
@@ -78,6 +88,9 @@ class ChartCache {
   QHash<QString, Entry<DigitisedChart>> charts_;
   QHash<QString, Entry<ChartDirectory>> directories_;
   QHash<QString, Entry<ObstacleRange>> ranges_;
+
+  QHash<int, ChartPaths> chartPaths_;
+  Folders pathFolders_;
 
   int computationDepth_ = 0;
   const DataFiles* memoFiles_ = nullptr;

@@ -205,4 +205,27 @@ TEST(ChartCache, DirectoryAndObstacleRangeChangedBetweenComputationsAreReadAgain
   EXPECT_FALSE(cache.obstacleRange(files, rangeName)->found);
 }
 
+// Outside a computation too, a chart is found by its type, its number and
+// the folders as they are at each lookup.
+TEST(ChartCache, TypeNumberAndFolderNameTheFile) {
+  QTemporaryDir one, two;
+  ASSERT_TRUE(one.isValid() && two.isValid());
+  writeChart(one.filePath(QStringLiteral("TMP_01.qtz")), 100);
+  writeChart(one.filePath(QStringLiteral("TMQ_01.qtz")), 300);
+  writeChart(one.filePath(QStringLiteral("TMP_02.qtz")), 400);
+  writeChart(two.filePath(QStringLiteral("TMP_01.qtz")), 2000);
+  DataFiles files;
+  enginetest::useFolder(files, one.path());
+  ChartCache cache;
+  for (int round = 0; round < 2; ++round) {
+    files.folders.ACFolder = one.path();
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 100.0f);
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMQ"), 1)->points.points[0].z, 300.0f);
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 2)->points.points[0].z, 400.0f);
+    files.folders.ACFolder = two.path();
+    EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 2000.0f);
+    EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 2)->usable());
+  }
+}
+
 }  // namespace
