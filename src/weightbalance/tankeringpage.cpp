@@ -132,7 +132,6 @@ void TankeringPage::ShowTanker() {
 }
 
 void TankeringPage::PopMach() {
-  ReadStatus = 0;
   const QString type = f_.st.aircraft.currentType();
   const FuelFlowFile index = readFuelFlowFile(f_.files, type, machIndexFileName(type));
   machCount = 0;
@@ -228,9 +227,8 @@ void TankeringPage::TankCalc() {
   try {
     const FuelFlowLookup base = CalcFFMTOW(records, CruiseISADev, weight);
     FFBase = base.flow;
-    ReadStatus = base.ReadStatus;
     // A base flow taken from beyond the table would make every row wrong.
-    if (ReadStatus == kReadStatusOutsideTable) {
+    if (base.ReadStatus == kReadStatusOutsideTable) {
       say(QStringLiteral("The takeoff weight ") + Format(weight, "0") +
           QStringLiteral(" lbs is outside the fuel-flow data at this temperature"));
       return;
@@ -240,7 +238,6 @@ void TankeringPage::TankCalc() {
     say(QStringLiteral("The fuel-flow table gives figures out of range: no tankering table"));
     return;
   }
-  ReadStatus = table.ReadStatus;
   FillTankerGrid();
   GridTankered->show();
   f_.SetNavButton(QStringLiteral("B1B6"));

@@ -60,9 +60,7 @@ class TankeringPage {
   FlightLevelList levels;
   int levelCount = 0;  // entries of the last flight-level fill
   QString CruiseISADev;  // "0", "-10", "10" or "20"; empty (0) until first set
-  int FFBase = 0;
-  int FFTankered = 0;
-  int ReadStatus = 0;
+  int FFBase = 0;  // the fuel flow at the takeoff weight, lb/h
   TankeringTable table;  // the last table computed
 
   static QString machIndexMissingMessage(const QString& fileName);

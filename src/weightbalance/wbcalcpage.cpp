@@ -174,8 +174,8 @@ void WBCalcPage::fStation6_10() {
 }
 
 void WBCalcPage::fStationFuel() {
-  // The fuel lookups keep their status with the fuel pages, which set it
-  // afresh at each lookup; nothing here reads it.
+  // A fuel-flow lookup's status lives only within that lookup: there is no
+  // status left standing here to reset.
   WeightBalanceState& wb = f_.st.wb;
   wb.WBPage = 3;
   wbpages(wb.WBBasePage + 3, wb.WBSetupMode);
