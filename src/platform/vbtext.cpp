@@ -57,6 +57,57 @@ LeadingNumber readRadix(QStringView s, qsizetype i, bool negative) {
   return {negative ? -value : value, i};
 }
 
+// The value of a number text "[-]digits[.digits][e[+|-]digits]" (at least
+// one digit) when its digits and its power of ten are both held exactly by a
+// double: up to 15 significant digits and a power of ten up to 22. One
+// multiplication or division of the two is then rounded once, to the
+// nearest, as the full conversion rounds, so the value is the same. Most
+// numbers of the program's files and texts are of this kind. False for any
+// other text, which the full conversion reads.
+bool exactlyHeld(const std::string& text, double& value) {
+  constexpr int kExactDigits = 15;   // 10^15 < 2^53
+  constexpr int kExactPower = 22;    // 10^22 is the largest power of ten a double holds
+  static constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;  // of ten, applied to `digits`
+  bool point = false;
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    if (text[i] == '.') {
+      point = true;
+      continue;
+    }
+    const int d = text[i] - '0';
+    if (significant > 0 || d != 0) {
+      if (++significant > kExactDigits) return false;
+      digits = digits * 10 + std::uint64_t(d);
+    }
+    if (point) --power;
+  }
+  if (i < text.size()) {  // the exponent: "e", a sign, at least one digit
+    ++i;
+    bool negativeExponent = false;
+    if (text[i] == '+' || text[i] == '-') negativeExponent = text[i++] == '-';
+    int exponent = 0;
+    for (; i < text.size(); ++i) {
+      exponent = exponent * 10 + (text[i] - '0');
+      if (exponent > 2 * kExactPower + kExactDigits) return false;
+    }
+    power += negativeExponent ? -exponent : exponent;
+  }
+  if (digits == 0) power = 0;  // zero whatever its exponent
+  if (power < -kExactPower || power > kExactPower) return false;
+  const double held = double(digits);
+  value = power >= 0 ? held * kPowers[power] : held / kPowers[-power];
+  if (negative) value = -value;
+  return true;
+}
+
 LeadingNumber readLeading(QStringView s) {
   qsizetype i = 0;
   bool negative = false;
@@ -94,6 +145,7 @@ LeadingNumber readLeading(QStringView s) {
     }
   }
   double value = 0;
+  if (exactlyHeld(text, value)) return {value == 0 ? 0.0 : value, i};
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
     // Too small to hold is 0; too large is the runtime's overflow.

@@ -2,8 +2,13 @@
 // table per rule.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <random>
+#include <string>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -83,6 +88,35 @@ TEST(Val, BytesBeyondAsciiEndTheNumber) {
   }
   // A U+FEFF that begins an item is kept as text by the channel: no number.
   EXPECT_DOUBLE_EQ(ValBytes("\xEF\xBB\xBF" "7", 4), Val(QString(QChar(0xFEFF)) + u'7'));
+}
+
+// Numbers whose digits and power of ten a double holds exactly are read by
+// one multiplication or division; every number must read as the full
+// correctly rounded conversion reads it, to the last bit.
+TEST(Val, NumbersReadAsTheFullConversionReadsThem) {
+  std::mt19937_64 rng(20261214);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string digits;
+    const int count = pick(1, 18);
+    for (int k = 0; k < count; ++k) digits += char('0' + pick(0, 9));
+    std::string text = pick(0, 1) ? "-" : "";
+    const int point = pick(0, 2) ? pick(1, count) : count;  // digits before the point
+    text += digits.substr(0, std::size_t(point));
+    if (point < count) text += "." + digits.substr(std::size_t(point));
+    std::string reference = text;
+    if (pick(0, 1)) {
+      const int exponent = pick(-40, 40);
+      const char* sign = exponent < 0 ? "-" : (pick(0, 1) ? "+" : "");
+      text += (pick(0, 1) ? "E" : "D") + std::string(sign) + std::to_string(std::abs(exponent));
+      reference += "e" + std::string(sign) + std::to_string(std::abs(exponent));
+    }
+    double expected = 0;
+    std::from_chars(reference.data(), reference.data() + reference.size(), expected);
+    if (expected == 0) expected = 0;  // Val gives no negative zero
+    const double actual = Val(QString::fromStdString(text));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
 }
 
 TEST(Val, NumbersTooLargeRaiseOverflow) {
