@@ -160,7 +160,7 @@ Channel::ItemStart Channel::locateItem(std::int64_t p) const {
   }
 }
 
-QString Channel::readItem() {
+Channel::ItemBytes Channel::nextItem() {
   requireOpen();
   const ItemStart item = locateItem(pos_);
   pos_ = item.pos;
@@ -169,50 +169,51 @@ QString Channel::readItem() {
     case ItemStart::End:
       throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
     case ItemStart::Empty:
-      return {};
+      return {pos_, pos_, true};
     case ItemStart::Text:
       break;
   }
   lastQuoted_ = byteAt(pos_) == kQuote;
-  return lastQuoted_ ? readQuoted() : readUnquoted();
+  return lastQuoted_ ? nextQuoted() : nextUnquoted();
 }
 
-QString Channel::readQuoted() {
+Channel::ItemBytes Channel::nextQuoted() {
   const std::int64_t size = data_.size();
   const std::int64_t from = ++pos_;
   // A record is one line, so a quote left open by a damaged line ends with
   // that line instead of swallowing the records after it.
   while (pos_ < size && byteAt(pos_) != kQuote && !isLineEnd(byteAt(pos_))) ++pos_;
-  const QString item = decode(from, pos_);
+  const std::int64_t to = pos_;
   if (pos_ < size && byteAt(pos_) == kQuote) ++pos_;
   // Whatever follows the closing quote up to the separator is not part of
   // the item.
   while (pos_ < size && byteAt(pos_) != kComma && !isLineEnd(byteAt(pos_))) ++pos_;
   consumeSeparator();
-  return item;
+  return {from, to, false};
 }
 
-QString Channel::readUnquoted() {
+Channel::ItemBytes Channel::nextUnquoted() {
   const std::int64_t from = pos_;
   pos_ = unquotedEnd(data_, pos_);
   const std::int64_t to = trimmedEnd(data_, from, pos_);
   consumeSeparator();
-  return decode(from, to);
+  return {from, to, false};
 }
+
+QString Channel::readItem() {
+  const ItemBytes item = nextItem();
+  return item.empty ? QString() : decode(item.from, item.to);
+}
+
+void Channel::skipItem() { nextItem(); }
 
 double Channel::readNumber() {
-  requireOpen();
-  const ItemStart item = locateItem(pos_);
-  if (item.kind != ItemStart::Text || byteAt(item.pos) == kQuote) return Val(readItem());
+  const ItemBytes item = nextItem();
+  if (item.empty) return Val(QString());
+  if (lastQuoted_) return Val(decode(item.from, item.to));
   // The numbers of a chart file are thousands of unquoted items: read
   // without a string made of each.
-  pos_ = item.pos;
-  lastQuoted_ = false;
-  const std::int64_t from = pos_;
-  pos_ = unquotedEnd(data_, pos_);
-  const std::int64_t to = trimmedEnd(data_, from, pos_);
-  consumeSeparator();
-  return ValBytes(data_.constData() + from, to - from);
+  return ValBytes(data_.constData() + item.from, item.to - item.from);
 }
 
 int Channel::readInteger() { return CInt(readNumber()); }

@@ -38,6 +38,10 @@ class Channel {
   // byte order mark at the start of the file is skipped, a U+FEFF that begins
   // an item is kept. Throws VbError 52 on a closed channel and 62 at end of file.
   QString readItem();
+  // Moves past the next item exactly as readItem does (position, quote flag,
+  // errors) without making its text: the record prefixes of a chart file's
+  // thousands of points.
+  void skipItem();
   // Typed reads of the next item, as the runtime converts it into a variable.
   double readNumber();  // Val of the item
   Single readSingle() { return CSng(readNumber()); }  // overflow (6) beyond a Single
@@ -72,8 +76,16 @@ class Channel {
   std::int64_t blanksEnd(std::int64_t p) const;
   std::int64_t separatorEnd(std::int64_t p) const;
   void consumeSeparator();
-  QString readQuoted();
-  QString readUnquoted();
+  // Where the next item's text lies, [from, to) in the file's bytes; the
+  // read position moves past it and its separator.
+  struct ItemBytes {
+    std::int64_t from;
+    std::int64_t to;
+    bool empty;  // two separators in a row: an empty item
+  };
+  ItemBytes nextItem();
+  ItemBytes nextQuoted();
+  ItemBytes nextUnquoted();
   QString decode(std::int64_t from, std::int64_t to) const;
   char byteAt(std::int64_t i) const { return data_.constData()[i]; }
 

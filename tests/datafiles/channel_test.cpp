@@ -125,23 +125,43 @@ NumberRead readOneNumber(Channel& ch, const std::function<double()>& read) {
   return r;
 }
 
-class NumberReaderTest : public ::testing::TestWithParam<NumberCase> {};
+class NumberReaderTest : public ::testing::TestWithParam<NumberCase> {
+ protected:
+  // Reads every item of the case's file in turn on two channels, up to one
+  // read past the end, and expects the same of each read.
+  void expectSameReads(const std::function<double(Channel&)>& reference,
+                       const std::function<double(Channel&)>& tested) {
+    ScratchDir dir;
+    const QString path = dir.write("numbers.qtz", GetParam().bytes);
+    Channel expectedChannel;
+    Channel actualChannel;
+    expectedChannel.open(path);
+    actualChannel.open(path);
+    for (int item = 0;; ++item) {
+      SCOPED_TRACE(testing::Message() << "item " << item);
+      const NumberRead expected = readOneNumber(expectedChannel, [&] { return reference(expectedChannel); });
+      const NumberRead actual = readOneNumber(actualChannel, [&] { return tested(actualChannel); });
+      ASSERT_EQ(actual, expected);
+      if (expected.error == kErrPastEnd) break;
+    }
+  }
+};
 
 TEST_P(NumberReaderTest, GivesValOfTheItemReadAsText) {
-  ScratchDir dir;
-  const QString path = dir.write("numbers.qtz", GetParam().bytes);
-  Channel fast;
-  Channel reference;
-  fast.open(path);
-  reference.open(path);
-  // Every item of the file in turn, up to one read past the end.
-  for (int item = 0;; ++item) {
-    SCOPED_TRACE(testing::Message() << "item " << item);
-    const NumberRead expected = readOneNumber(reference, [&] { return Val(reference.readItem()); });
-    const NumberRead actual = readOneNumber(fast, [&] { return fast.readNumber(); });
-    ASSERT_EQ(actual, expected);
-    if (expected.error == kErrPastEnd) break;
-  }
+  expectSameReads([](Channel& ch) { return Val(ch.readItem()); }, [](Channel& ch) { return ch.readNumber(); });
+}
+
+// Skipping an item moves exactly as reading it does.
+TEST_P(NumberReaderTest, SkippingMovesAsReadingDoes) {
+  expectSameReads(
+      [](Channel& ch) {
+        ch.readItem();
+        return 0.0;
+      },
+      [](Channel& ch) {
+        ch.skipItem();
+        return 0.0;
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -100,8 +100,8 @@ namespace {
 
 ChartDirRecord readRecord(Channel& ch) {
   ChartDirRecord r;
-  ch.readItem();  // record prefix
-  ch.readItem();
+  ch.skipItem();  // record prefix
+  ch.skipItem();
   r.DirChartNo = ch.readItem();
   r.DirACId = ch.readItem();
   r.DirChartName = ch.readItem();

@@ -31,18 +31,34 @@ QString chartLabelFileName(const QString& acType, int chartNum) {
 
 namespace {
 
-ChartPoint readPoint(Channel& ch) {
+// A label and its number as the point before had them, when its text is
+// the same: the points of a curve repeat their labels record after record.
+bool sameLabel(const QString& label, const QString& before) {
+  return label == before && label.isNull() == before.isNull();
+}
+
+ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
   ChartPoint p;
-  ch.readItem();  // record prefix
-  ch.readItem();
+  ch.skipItem();  // record prefix
+  ch.skipItem();
   p.page = ch.readInteger();
   p.x = ch.readSingle();
   p.y = ch.readSingle();
   p.z = ch.readSingle();
   p.major = ch.readItem();
   p.minor = ch.readItem();
-  p.majorValue = ValComma(p.major);
-  p.minorValue = ValComma(p.minor);
+  if (before && sameLabel(p.major, before->major)) {
+    p.major = before->major;
+    p.majorValue = before->majorValue;
+  } else {
+    p.majorValue = ValComma(p.major);
+  }
+  if (before && sameLabel(p.minor, before->minor)) {
+    p.minor = before->minor;
+    p.minorValue = before->minorValue;
+  } else {
+    p.minorValue = ValComma(p.minor);
+  }
   return p;
 }
 
@@ -79,7 +95,9 @@ const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scr
 
 ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   ChartRecords out;
-  const RecordFileRead read = readRecordFile(files, fileName, kChartPointsChannel, out.points, readPoint);
+  const RecordFileRead read = readRecordFile(files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) {
+    return readPoint(ch, out.points.empty() ? nullptr : &out.points.back());
+  });
   if (!read.opened) return out;
   out.path = read.path;
   out.status = read.damaged ? ChartFileStatus::Damaged : ChartFileStatus::Ok;

@@ -11,8 +11,8 @@ namespace {
 
 ObstacleRangeRecord readRangeRecord(Channel& ch) {
   ObstacleRangeRecord r;
-  ch.readItem();  // record prefix
-  ch.readItem();
+  ch.skipItem();  // record prefix
+  ch.skipItem();
   r.key = ch.readSingle();
   for (Single& v : r.value) v = ch.readSingle();
   return r;
