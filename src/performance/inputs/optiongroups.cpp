@@ -166,4 +166,17 @@ std::optional<QString> weightEntryRefusal(const QString& caption, const QString&
       .arg(caption, t, plain);
 }
 
+std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
+                                               double basicWeightLb, bool metric) {
+  if (!caption.contains(QLatin1String("Weight")) || !(basicWeightLb > 0)) return std::nullopt;
+  // The pounds the computation would read; no number is no weight here.
+  const QString pounds = conditionText({caption, text}, metric);
+  if (pounds.isEmpty() || Val(pounds) >= basicWeightLb) return std::nullopt;
+  // In kilograms, the lightest whole number the computation reads as no less.
+  const QString basic = metric ? Format(std::ceil(basicWeightLb / kPoundsPerKilogramEntered), "0") + QStringLiteral(" KG")
+                               : Format(basicWeightLb, "0") + QStringLiteral(" Lbs");
+  return QStringLiteral("The %1 \"%2\" is below the basic weight of this aircraft, %3. Enter the weight of this flight.")
+      .arg(caption, text.trimmed(), basic);
+}
+
 }  // namespace xev

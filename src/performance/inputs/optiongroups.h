@@ -91,4 +91,13 @@ ClickOutcome exclusiveClick(OptionGroup g, int index, bool landing80);
 // this message; none for any other entry.
 std::optional<QString> weightEntryRefusal(const QString& caption, const QString& text);
 
+// A weight typed below the aircraft's basic weight (a digit left out, a
+// weight in the other unit) is no weight the aircraft can have: the charts
+// would give speeds and distances for it, and each maximum-weight search,
+// which starts from the basic weight, would name that weight its maximum.
+// Such an entry of a weight row is refused with this message. The box holds
+// kilograms when `metric`; a basic weight of 0 (none known) refuses nothing.
+std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
+                                               double basicWeightLb, bool metric);
+
 }  // namespace xev

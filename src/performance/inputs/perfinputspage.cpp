@@ -329,13 +329,19 @@ void PerfInputsPage::showPageOf(int slot) {
 }
 
 bool PerfInputsPage::entriesAcceptable() {
+  const double basicWeight = ValComma(f_.st.wb.stations.StaWgt[stationslot::BasicWeight]);
+  const bool metric = f_.st.settings.MetricUnits == 1;
   // Only the rows the computation reads: a slot that a computation named
   // after the page was assigned (a kept result's keyword) still shows an
   // earlier chart set's row, which is no input and must not block this one.
   for (int i = 0; i <= kLastShownRow; ++i) {
     const auto s = std::size_t(i);
     if (!rowOfChartSet(i)) continue;
-    if (const auto refusal = weightEntryRefusal(LCondition[s]->text(), TCondition[s]->text())) {
+    const QString caption = LCondition[s]->text();
+    const QString text = TCondition[s]->text();
+    std::optional<QString> refusal = weightEntryRefusal(caption, text);
+    if (!refusal) refusal = weightBelowBasicRefusal(caption, text, basicWeight, metric);
+    if (refusal) {
       showPageOf(i);
       MsgBox(*refusal);
       giveFocus(TCondition[s]);

@@ -63,8 +63,9 @@ class PerfInputsPage {
   // Back from the results to this page: the rows as they stood when the
   // results are still valid, rebuilt from the charts when an input changed.
   void fBack3();
-  // A weight typed with a thousands separator is refused with a message and
-  // its box takes the focus; true when every entry can be computed with.
+  // A weight typed with a thousands separator or below the aircraft's basic
+  // weight is refused with a message and its box takes the focus; true when
+  // every entry can be computed with.
   bool entriesAcceptable();
 
   // ---- event handlers ---------------------------------------------------------

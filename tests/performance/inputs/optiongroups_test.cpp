@@ -207,5 +207,50 @@ TEST(WeightEntry, MessageGivesTheNumberWithoutTheComma) {
             "The Gross Weight \"16,500\" is written with a thousands separator. Enter it without the comma: 16500.");
 }
 
+// ---- weights below the aircraft's basic weight -------------------------------------
+
+struct BasicWeightCase {
+  const char* test;
+  const char* caption;
+  const char* text;
+  double basicLb;
+  bool metric;
+  bool refused;
+};
+
+void PrintTo(const BasicWeightCase& c, std::ostream* os) { *os << c.test; }
+
+class BelowBasicWeightTest : public ::testing::TestWithParam<BasicWeightCase> {};
+
+TEST_P(BelowBasicWeightTest, RefusesWeightsTheAircraftCannotHave) {
+  const BasicWeightCase& c = GetParam();
+  EXPECT_EQ(weightBelowBasicRefusal(c.caption, c.text, c.basicLb, c.metric).has_value(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BelowBasicWeightTest,
+    ::testing::Values(BasicWeightCase{"DigitLeftOut", "Gross Weight", "1650", 11000, false, true},
+                      BasicWeightCase{"JustBelow", "T/O Weight", "10999", 11000, false, true},
+                      BasicWeightCase{"Zero", "Landing Weight", "0", 11000, false, true},
+                      BasicWeightCase{"TheBasicWeight", "Gross Weight", "11000", 11000, false, false},
+                      BasicWeightCase{"Heavier", "Gross Weight", "16500", 11000, false, false},
+                      // 4977 kg read as 10999 lb; 4978 kg as 11001 lb.
+                      BasicWeightCase{"KilogramsBelow", "Gross Weight", "4977", 11000, true, true},
+                      BasicWeightCase{"KilogramsAbove", "Gross Weight", "4978", 11000, true, false},
+                      BasicWeightCase{"PoundsOfAKilogramBox", "Gross Weight", "16500", 11000, true, false},
+                      BasicWeightCase{"NoBasicWeightKnown", "Gross Weight", "1650", 0, false, false},
+                      BasicWeightCase{"NotAWeight", "Pressure Altitude", "1200", 11000, false, false},
+                      BasicWeightCase{"NoNumber", "Gross Weight", "", 11000, false, false}),
+    [](const auto& info) { return std::string(info.param.test); });
+
+TEST(BelowBasicWeight, MessageGivesTheBasicWeightInTheBoxsUnit) {
+  EXPECT_EQ(weightBelowBasicRefusal("Gross Weight", " 1650 ", 11000, false).value(),
+            "The Gross Weight \"1650\" is below the basic weight of this aircraft, 11000 Lbs. "
+            "Enter the weight of this flight.");
+  EXPECT_EQ(weightBelowBasicRefusal("Gross Weight", "747", 11000, true).value(),
+            "The Gross Weight \"747\" is below the basic weight of this aircraft, 4978 KG. "
+            "Enter the weight of this flight.");
+}
+
 }  // namespace
 }  // namespace xev

@@ -291,6 +291,24 @@ TEST_F(PerfInputs, WeightWithAThousandsSeparatorIsRefusedBeforeComputing) {
   EXPECT_FALSE(form->RightSide[kUpArrow]->isHidden());
 }
 
+// A weight with a digit left out is below the basic weight of the aircraft's
+// station table: refused before computing, its box given the focus.
+TEST_F(PerfInputs, WeightBelowTheBasicWeightIsRefusedBeforeComputing) {
+  form->st.wb.stations.StaWgt[stationslot::BasicWeight] = "11000";
+  assign({{0, "Pressure Altitude", 1200}, {10, "Gross Weight", 16500}});
+  showFirstPage();
+  form->SetNavButton("A1B1B6B7C1C3");
+  page().TCondition[10]->setText("1650");
+  form->NavButton_Click(kNextKey);
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].contains("below the basic weight")) << messages.texts()[0].toStdString();
+  EXPECT_FALSE(form->controls.shown("PerfFrame"));
+  EXPECT_EQ(form->focusWidget(), page().TCondition[10]);
+  // The weight of the flight is taken.
+  page().TCondition[10]->setText("16500");
+  EXPECT_TRUE(page().entriesAcceptable());
+}
+
 // A row of an earlier chart set keeps its label and entry; once a computation
 // has put a kept result's keyword into its slot it is still no input, and
 // its entry refuses nothing.
