@@ -19,7 +19,9 @@
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
+#include "weightbalance/loadsheet.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbsettings.h"
 
@@ -141,6 +143,7 @@ bool Form1::splashUntil(std::int64_t t0, int ms) {
 void Form1::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  if (summaryPage) summaryPage->Form2->ExitForm();
   CloseTunnel();
   files.closeAll();
   if (endProgram) {

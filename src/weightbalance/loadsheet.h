@@ -36,6 +36,9 @@ class LoadSheet : public QWidget {
   // Prints the sheet as one page, scaled to fit the printable area, its
   // texts as text. False when the printer cannot be opened.
   bool printOn(QPagedPaintDevice& printer);
+  // The main window's unload ends the program: the load sheet, a window of
+  // its own, goes with it and never stays on the screen alone.
+  void ExitForm() { close(); }
 };
 
 }  // namespace xev

@@ -12,4 +12,9 @@ void fCalculatedWgt(Form1& f);
 // LookupValue, and which tank moments are not known.
 void fCalculatedMnt(Form1& f);
 
+// Gives the station pages and the fuel loading page the totals: the station
+// pages draw the ramp weight, CG and tank moments from them, the fuel page
+// plans the fuel left to load from their weight sums.
+void installTotals(Form1& f);
+
 }  // namespace xev

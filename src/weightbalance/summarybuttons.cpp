@@ -28,6 +28,7 @@ void SummaryPage::connectEvents() {
   for (int i = 0; i < int(Command4.size()); ++i)
     QObject::connect(Command4[std::size_t(i)], &QPushButton::clicked, [this, i] { Command4_Click(i); });
   QObject::connect(HScroll1, &QScrollBar::valueChanged, [this] { HScroll1_Change(); });
+  connectBurnBox();
 }
 
 void SummaryPage::Command4_Click(int Index) {

@@ -14,6 +14,8 @@
 #include "weightbalance/cglimits.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
+#include "weightbalance/stationtotals.h"
+#include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbtotals.h"
 
 namespace xev {
@@ -47,6 +49,12 @@ SummaryPage::SummaryPage(Designer& d, Form1& f) : f_(f) {
 void buildSummaryPage(Designer& d, Form1& f) {
   auto* page = new SummaryPage(d, f);
   f.summaryPage = ownedByFrame(page, page->c.WBFrame);
+  // The station pages draw their totals and open the summary through these.
+  installTotals(f);
+  if (WBCalcPage* stations = f.wbCalcPage) {
+    stations->fshowCG = [page] { page->fshowCG(); };
+    stations->hideLoadSheet = [page] { page->Form2->hide(); };
+  }
 }
 
 SummaryScreen SummaryPage::screen() const {

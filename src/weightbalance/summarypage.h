@@ -62,6 +62,10 @@ class SummaryPage {
   // CGTripWB: the zero-fuel, takeoff and landing points checked and marked,
   // the fuel loading path drawn between them. The burn box's change calls it.
   void CGTripWB();
+  // Text3_Change: the en-route burn typed into the burn box gives the landing
+  // weight on the page and the load sheet, its check and alert item, the
+  // performance's landing weight, and the trip's CG points again.
+  void Text3_Change();
   // ExitWB: back from the summary to the station pages.
   void ExitWB();
   // Command4_Click: 0 prints the load sheet and mails the summary, any other
@@ -71,6 +75,9 @@ class SummaryPage {
 
  private:
   void connectEvents();
+  // Joins the burn box to Text3_Change; a burn that would be read as another
+  // number (a thousands separator) or break a record is refused at entry.
+  void connectBurnBox();
   EnvelopePictures pictures() const;
   // Writes a CG block label on the load sheet first, then on the page.
   void writeCGLabel(int index, const QString& text);
@@ -85,7 +92,8 @@ class SummaryPage {
 };
 
 // Builds the summary page "WBFrame" and its load sheet into the window
-// (Form1::summaryPage).
+// (Form1::summaryPage), and joins the station pages (built before it) to the
+// totals and the summary.
 void buildSummaryPage(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -102,11 +102,12 @@ class ResultMailServers : public testing::KeysFixture {
   // The summary page as a summary leaves it (its values typed in here).
   void showSummaryPage() {
     SummaryControls& page = form->summaryPage->c;
+    // The burn first: typing it writes the landing row as the crew sees it.
+    page.Text3->setText("1000");
     const char* weights[] = {"10850", "1020", "150", "12020", "4200", "16220", "200", "16020", "", "15020"};
     for (int i = 0; i < 10; ++i)
       if (QLabel* label = page.Label4[std::size_t(i)]) label->setText(weights[i]);
     page.Label2[1]->setText("+  Pax ");
-    page.Text3->setText("1000");
     const char* cg[] = {"296.4", "295.8", "290.1 - 301.0", "290.1 - 301.5"};
     for (int i = 0; i < 4; ++i) page.Label5[std::size_t(4 + i)]->setText(cg[i]);
     const char* crew[] = {"J SMITH", "A JONES", "R <&> B", "XJ123", "12/14/2026", "KASE-KDEN"};

@@ -206,6 +206,7 @@ TEST_F(StationPagesTest, TheSummaryFollowsAWeightOnlyWhileItIsShown) {
 
 TEST_F(StationPagesTest, WithoutTheTotalsTheTripPageShowsNoRampWeightNoCGAndNoTankMoment) {
   startOnCabin();
+  page().fCalculatedTotals = nullptr;
   form->Button1320_Click();
   form->NavButton_Click(kNext);
   EXPECT_EQ(page().NewWgt->text(), "");
@@ -213,6 +214,20 @@ TEST_F(StationPagesTest, WithoutTheTotalsTheTripPageShowsNoRampWeightNoCGAndNoTa
   form->NavButton_Click(kFuel);
   type(page().txtStaWgt[1], "2000");
   EXPECT_EQ(page().lblStaArm[1]->text(), "");
+}
+
+// The window's own totals: basic 8200 lb at 251.6 in and the crew's 380 lb
+// at 96 in, nobody in the cabin; 2000 lb in the wing tanks at 236 in.
+TEST_F(StationPagesTest, TheWindowsTotalsGiveTheRampWeightCGAndTankMoment) {
+  startOnCabin();
+  form->Button1320_Click();
+  form->NavButton_Click(kNext);
+  EXPECT_EQ(page().NewWgt->text(), "8580");
+  EXPECT_EQ(page().NewCG->text(), "244.71");  // 2099600 / 8580
+  form->NavButton_Click(kFuel);
+  type(page().txtStaWgt[1], "2000");
+  EXPECT_EQ(page().lblStaArm[1]->text(), "4720");  // moment / 100
+  EXPECT_EQ(page().NewWgt->text(), "10580");
 }
 
 TEST_F(StationPagesTest, ATotalWeightOfZeroLeavesNoCGOfTheLoadingBefore) {

@@ -15,12 +15,7 @@ class SummaryWindow : public WbWindow {
  protected:
   // The demo data set with its envelopes and moment tables; `row` current.
   void startOn(int row) {
-    copyDemoAircraft();
-    copyDemoFiles({"XT200_CG", "XJ100_CG", "XJ100_Mnt"});
-    start();
-    selectAircraft(row);
-    form->st.layout.ScreenPixX = 1920;
-    form->st.layout.ScreenPixY = 1080;
+    startOnDemoWithEnvelopes(row);
   }
   SummaryPage& page() { return *form->summaryPage; }
   LoadSheet& sheet() { return *page().Form2; }

@@ -29,12 +29,7 @@ class Summary : public WbWindow {
   // passengers 400 lb at 250 in, wing tanks 2000 lb at 236 in, nacelle
   // tanks 1000 lb at 248.5 in, aft cargo 200 lb at 668 in, taxi 150 lb.
   void startOnN202XT(const char* burn = "1000") {
-    copyDemoAircraft();
-    copyDemoFiles({"XT200_CG"});
-    start();
-    selectAircraft(1);
-    form->st.layout.ScreenPixX = 1920;
-    form->st.layout.ScreenPixY = 1080;
+    startOnDemoWithEnvelopes(1);
     StationTable& t = stations();
     t.StaWgt[11] = "2000";
     t.StaWgt[12] = "1000";
@@ -42,7 +37,11 @@ class Summary : public WbWindow {
     form->st.wb.pax.PaxWeight = 400;
     form->st.wb.pax.PaxMoment = 100000;
     form->st.wb.pax.StdWeightPaxFlag = 0;
-    page().c.Text3->setText(burn);
+    {
+      // The box as the summary finds it: the burn's own handling is tried apart.
+      const QSignalBlocker quiet(page().c.Text3);
+      page().c.Text3->setText(burn);
+    }
     recompute();
   }
   // What the station pages do before they call the summary.

@@ -42,6 +42,16 @@ class WbWindow : public StartupFixture {
     selectAircraft(1);
     messages.shown.clear();
   }
+  // The demo data set with the envelopes and moment tables, aircraft `row`
+  // current, on a landscape screen the summary fits.
+  void startOnDemoWithEnvelopes(int row) {
+    copyDemoAircraft();
+    copyDemoFiles({"XT200_CG", "XJ100_CG", "XJ100_Mnt"});
+    start();
+    selectAircraft(row);
+    form->st.layout.ScreenPixX = 1920;
+    form->st.layout.ScreenPixY = 1080;
+  }
   PaxPage& pax() { return *form->paxPage; }
   // The seat page on screen as the station pages show it (60 twips left of
   // and above the standard page place), its side keys set for male.

@@ -1,0 +1,85 @@
+// The en-route burn box of the summary page: each change gives the landing
+// weight on the page and the load sheet, checks it, sets the landing alert
+// item and draws the trip's CG points again. The arithmetic is the model's
+// (landingcheck.h, tripcg.h).
+#include <QLineEdit>
+
+#include "app/forecolor.h"
+#include "app/form1.h"
+#include "datafiles/recordwriter.h"
+#include "platform/messagebox.h"
+#include "platform/vberror.h"
+#include "weightbalance/landingcheck.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
+#include "weightbalance/tripcg.h"
+
+namespace xev {
+
+namespace {
+constexpr int kFuelOnBoardRow = 4, kTaxiRow = 6, kLandingRow = 9;
+constexpr int kLandingAlert = 3;
+constexpr int kAlertWithin = 1, kAlertOutOfLimits = 10;
+constexpr VbColor kOutOfLimits = RGB(255, 0, 0), kWithinLimits = RGB(0, 128, 0);
+
+QString burnRefusal(const QString& text) {
+  if (breaksRecord(text)) return QStringLiteral("The burn cannot hold a double quote or a line break.");
+  if (text.contains(QLatin1Char(',')))
+    return QStringLiteral("Type the en-route burn in pounds without a comma: 1500, not 1,500.");
+  return QString();
+}
+}  // namespace
+
+void SummaryPage::connectBurnBox() {
+  QLineEdit* box = c.Text3;
+  auto accepted = std::make_shared<QString>(box->text());
+  QObject::connect(box, &QLineEdit::textChanged, box, [this, box, accepted](const QString& text) {
+    const QString refusal = burnRefusal(text);
+    if (!refusal.isEmpty()) {
+      const QSignalBlocker quiet(box);
+      box->setText(*accepted);
+      MsgBox(refusal);
+      return;
+    }
+    *accepted = text;
+    // A burn too large for a number is passed over like the other faults of
+    // a keystroke: the summary keeps its last landing weight.
+    resumeNext([&] { Text3_Change(); });
+  });
+}
+
+void SummaryPage::Text3_Change() {
+  const WeightBalanceState& wb = f_.st.wb;
+  const QString typed = c.Text3->text();
+  // The load sheet shows the entry as typed, even while it is hidden.
+  Form2->c.Text3->setText(typed);
+
+  LandingInputs in;
+  in.PersonStationWeight = wb.totals.PersonStationWeight;
+  in.RemovedSeatWeight = wb.pax.RemovedSeatWeight;
+  in.PaxWeight = wb.totals.PaxWeight;
+  in.BagWeight = wb.totals.BagsWgt;
+  in.FuelLoadWgt = wb.totals.FuelLoadWgt;
+  in.basicWeight = wb.stations.StaWgt[stationslot::BasicWeight];
+  in.taxiFuel = wb.stations.StaWgt[stationslot::TaxiFuel];
+  in.maxLanding = wb.stations.StaWgt[stationslot::MaxLanding];
+  // The landing row, the summary's row 9 and the landing CG take one burn:
+  // the box's value in whole pounds.
+  in.burn = Format(burnValue(typed).pounds, u"0");
+  in.fuelOnBoard = c.Label4[kFuelOnBoardRow]->text();
+  in.taxiBurn = c.Label4[kTaxiRow]->text();
+  const LandingResult r = landingCheck(in);
+
+  Form2->c.Label4[kLandingRow]->setText(r.landing);
+  Form2->c.Label7[kLandingRow]->setText(r.maxLanding);
+  c.Label4[kLandingRow]->setText(r.landing);
+  f_.st.perf.LandingWgt = r.LandingWgt;
+  c.Label7[kLandingRow]->setText(r.maxLanding);
+  // Only the page's landing weight takes the colour; the load sheet's keeps its own.
+  setForeColor(c.Label4[kLandingRow], r.outOfLimits ? kOutOfLimits : kWithinLimits);
+  f_.st.shell.WBAlert[kLandingAlert] = r.outOfLimits ? kAlertOutOfLimits : kAlertWithin;
+  f_.CheckAlerts();
+  CGTripWB();
+}
+
+}  // namespace xev

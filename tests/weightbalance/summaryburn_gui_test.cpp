@@ -1,0 +1,139 @@
+// The en-route burn typed on the summary page of a trip loaded through the
+// station pages: the landing weight on the page and the load sheet, its
+// check and alert item, the performance's landing weight, the landing CG,
+// and a burn refused at entry.
+#include <QTest>
+
+#include "wbwindow.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
+#include "weightbalance/wbcalcpage.h"
+
+namespace xev::testing {
+
+namespace {
+
+constexpr int kFuel = 3, kNext = 13;
+
+class TripBurn : public WbWindow {
+ protected:
+  // N202XT with two men and a woman in the cabin (594 lb), its crew (380 lb),
+  // 8200 lb basic weight and 2000 lb in the wing tanks: 11174 lb at ramp,
+  // 150 lb taxi fuel, 1850 lb to burn. Next from the fuel page opens the
+  // summary.
+  void loadTrip() {
+    startOnDemoWithEnvelopes(1);
+    form->Button1320_Click();
+    pax().SetLeftButton(1);
+    pax().ChangePaxSeat(1, 1);
+    pax().ChangePaxSeat(3, 1);
+    pax().SetLeftButton(2);
+    pax().ChangePaxSeat(1, 3);
+    form->NavButton_Click(kNext);
+    form->NavButton_Click(kFuel);
+    QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2000");
+    form->NavButton_Click(kNext);
+    messages.shown.clear();
+  }
+  SummaryControls& summary() { return form->summaryPage->c; }
+  SummaryControls& sheet() { return form->summaryPage->Form2->c; }
+  void burn(const QString& keys) { QTest::keyClicks(summary().Text3, keys); }
+  void clearBurn() { summary().Text3->clear(); }
+};
+
+TEST_F(TripBurn, EveryKeystrokeGivesTheLandingWeightOnThePageTheSheetAndThePerformance) {
+  loadTrip();
+  ASSERT_TRUE(isShown(summary().WBFrame));
+  ASSERT_EQ(summary().Label4[5]->text(), "11174");
+  ASSERT_TRUE(form->summaryPage->Form2->isHidden());
+  clearBurn();
+  burn("1");
+  EXPECT_EQ(sheet().Text3->text(), "1") << "the load sheet follows while hidden";
+  EXPECT_EQ(summary().Label4[9]->text(), "11023");
+  burn("000");
+  EXPECT_EQ(sheet().Text3->text(), "1000");
+  EXPECT_EQ(summary().Label4[9]->text(), "10024");
+  EXPECT_EQ(sheet().Label4[9]->text(), "10024");
+  EXPECT_EQ(summary().Label7[9]->text(), "14000");
+  EXPECT_EQ(sheet().Label7[9]->text(), "14000");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+  EXPECT_EQ(foreColor(summary().Label4[9]), VbColor(0x8000));
+  EXPECT_EQ(form->st.shell.WBAlert[3], 1);
+}
+
+TEST_F(TripBurn, TheLandingCGFollowsTheBurn) {
+  loadTrip();
+  clearBurn();
+  EXPECT_EQ(summary().Label5[cgblock::LandingCG]->text(), "N/A");
+  EXPECT_EQ(foreColor(summary().Text3), RGB(255, 0, 0));  // no burn yet
+  // Landing with 1000 lb burnt from the wing tanks (236 in): moment
+  // 8200 x 251.6 + 380 x 96 + the cabin + 850 x 236, over 10024 lb.
+  burn("1000");
+  EXPECT_EQ(foreColor(summary().Text3), RGB(0, 0, 0));
+  EXPECT_NE(summary().Label5[cgblock::LandingCG]->text(), "N/A");
+  EXPECT_EQ(form->st.shell.WBAlert[5], 1);
+}
+
+TEST_F(TripBurn, ALandingOverTheMaximumTurnsRedAndSetsTheAlert) {
+  loadTrip();
+  stations().StaWgt[25] = "10023";
+  const VbColor sheetColour = foreColor(sheet().Label4[9]);
+  clearBurn();
+  burn("1000");
+  EXPECT_EQ(foreColor(summary().Label4[9]), RGB(255, 0, 0));
+  EXPECT_EQ(form->st.shell.WBAlert[3], 10);
+  EXPECT_EQ(foreColor(sheet().Label4[9]), sheetColour) << "the load sheet's copy keeps its colour";
+  burn("1");  // 10001 lb is more than the 1850 lb there are to burn
+  EXPECT_EQ(summary().Label4[9]->text(), "1023");
+  EXPECT_EQ(form->st.shell.WBAlert[3], 10);
+  clearBurn();
+  stations().StaWgt[25] = "10024";
+  burn("1000");  // landing 10024 at a maximum of 10024
+  EXPECT_EQ(summary().Label4[9]->text(), "10024");
+  EXPECT_EQ(foreColor(summary().Label4[9]), VbColor(0x8000));
+  EXPECT_EQ(form->st.shell.WBAlert[3], 1);
+}
+
+TEST_F(TripBurn, ABurnOfAllTheFuelButTaxiIsWithinAndOnePoundMoreIsOut) {
+  loadTrip();
+  clearBurn();
+  burn("1850");
+  EXPECT_EQ(summary().Label4[9]->text(), "9174");
+  EXPECT_EQ(form->st.shell.WBAlert[3], 1);
+  clearBurn();
+  burn("1851");
+  EXPECT_EQ(form->st.shell.WBAlert[3], 10);
+  EXPECT_EQ(summary().Label5[cgblock::LandingCG]->text(), "N/A");
+}
+
+// The landing row, row 9 of a refresh and the landing CG take the burn in
+// whole pounds, as the row shows it.
+TEST_F(TripBurn, AFractionalBurnLandsWhereTheRefreshPutsIt) {
+  loadTrip();
+  clearBurn();
+  burn("999.5");
+  EXPECT_EQ(summary().Label4[9]->text(), "10024");
+  form->summaryPage->fshowCG();
+  EXPECT_EQ(summary().Label4[9]->text(), "10024");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+}
+
+TEST_F(TripBurn, ACommaInTheBurnIsRefusedWithAMessage) {
+  loadTrip();
+  clearBurn();
+  burn("1,5");
+  EXPECT_EQ(summary().Text3->text(), "15");
+  EXPECT_EQ(sheet().Text3->text(), "15");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Type the en-route burn in pounds without a comma: 1500, not 1,500.");
+}
+
+TEST_F(TripBurn, TheMainWindowsUnloadTakesTheLoadSheetWithIt) {
+  loadTrip();
+  form->summaryPage->Form2->show();
+  form->Form_Unload();
+  EXPECT_TRUE(form->summaryPage->Form2->isHidden());
+}
+
+}  // namespace
+}  // namespace xev::testing

@@ -1,0 +1,188 @@
+// The trip weight and balance walked as a crew walks it, in the window, with
+// the main menu's W&B key, clicks on the cabin map, the bezel keys and typed
+// station weights, to the summary and an en-route burn; every figure the
+// crew checks is worked out by hand from the demo N202XT. And the demo
+// XJ100, whose wing and fuselage tanks take their moments from their tables,
+// on the summary and on the fuel loading page.
+#include <QTest>
+
+#include "support/screenshot.h"
+#include "wbwindow.h"
+#include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/stationtotals.h"
+#include "weightbalance/summarypage.h"
+#include "weightbalance/wbcalcpage.h"
+
+namespace xev::testing {
+namespace {
+
+constexpr int kCrew = 2, kFuel = 3, kBags = 4, kNext = 13;
+constexpr int kMaleKey = 0, kFemaleKey = 1;
+
+class CrewRoad : public WbWindow {
+ protected:
+  void startOn(int row) {
+    startOnDemoWithEnvelopes(row);
+    form->MainMenuAppear();
+    messages.shown.clear();
+  }
+  // A click on a cabin cell, as the crew's finger gives it.
+  void clickSeat(int row, int col) {
+    FlexGrid& g = *pax().SeatsGrid;
+    g.setTopRow(0);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, col)).center());
+  }
+  void type(QLineEdit* box, const QString& keys) {
+    box->setFocus();
+    box->setCursorPosition(box->text().size());
+    QTest::keyClicks(box, keys);
+  }
+  WBCalcPage& stationPage() { return *form->wbCalcPage; }
+  SummaryControls& summary() { return form->summaryPage->c; }
+  SummaryControls& sheet() { return form->summaryPage->Form2->c; }
+  QString row(int r) { return summary().Label4[std::size_t(r)]->text(); }
+  QString cg(int index) { return summary().Label5[std::size_t(index)]->text(); }
+};
+
+// N202XT in winter: basic 8200 lb at 251.6 in; pilot and copilot 190 lb at
+// 96 in; the flight attendant typed 150 lb at 112 in; two men (205 lb) in
+// the club seats at 170 in and a woman (184 lb) at 210 in; 2000 lb in the
+// wing tanks at 236 in and 1000 lb in the nacelle tanks at 248.5 in; 50 lb
+// of nose baggage at 40 in and 200 lb of aft cargo at 668 in; 150 lb taxi
+// fuel; 1500 lb en-route burn.
+TEST_F(CrewRoad, FromTheMainMenuToTheSummaryWithTheKeys) {
+  startOn(1);
+  QTest::mouseClick(form->Button1320, Qt::LeftButton);
+  ASSERT_TRUE(isShown(pax().Pax));
+  QTest::mouseClick(form->LeftSide[kMaleKey], Qt::LeftButton);
+  clickSeat(1, 1);
+  clickSeat(1, 3);
+  QTest::mouseClick(form->LeftSide[kFemaleKey], Qt::LeftButton);
+  clickSeat(3, 1);
+  EXPECT_EQ(form->st.wb.pax.PaxCount, 3);
+  EXPECT_FLOAT_EQ(form->st.wb.pax.PaxWeight, 594);
+
+  form->NavButton_Click(kNext);  // the person stations
+  ASSERT_TRUE(isShown(stationPage().WBCalcFrame));
+  EXPECT_EQ(stationPage().lblStaName[3]->text(), "Flight Attendant");
+  type(stationPage().txtStaWgt[3], "150");
+  // Ramp so far: 8200 + 530 + 594 = 9324 lb; moment 2063120 + 53280 + 108340.
+  EXPECT_EQ(stationPage().NewWgt->text(), "9324");
+
+  form->NavButton_Click(kFuel);
+  EXPECT_EQ(stationPage().lblStaName[1]->text(), "Wing Tanks");
+  type(stationPage().txtStaWgt[1], "2000");
+  type(stationPage().txtStaWgt[2], "1000");
+  form->NavButton_Click(kBags);
+  EXPECT_EQ(stationPage().lblStaName[2]->text(), "Aft Cargo");
+  type(stationPage().txtStaWgt[1], "50");
+  type(stationPage().txtStaWgt[2], "200");
+  // Ramp 12574 lb, moment 3080840 lb-in: CG 245.02 in.
+  EXPECT_EQ(stationPage().NewWgt->text(), "12574");
+  EXPECT_EQ(stationPage().NewCG->text(), "245.02");
+
+  form->NavButton_Click(kNext);  // the summary
+  ASSERT_TRUE(isShown(summary().WBFrame));
+  // The box holds its design "0": the crew types over it.
+  summary().Text3->selectAll();
+  QTest::keyClicks(summary().Text3, "1500");
+
+  const QStringList rows = {"8730", "594", "250", "9574", "3000", "12574", "150", "12424", "", "10924"};
+  for (int r = 0; r < 10; ++r) {
+    if (r == 8) continue;
+    EXPECT_EQ(row(r), rows[r]) << "row " << r;
+    EXPECT_EQ(sheet().Label4[std::size_t(r)]->text(), rows[r]) << "load sheet row " << r;
+  }
+  EXPECT_EQ(summary().Text3->text(), "1500");
+  EXPECT_EQ(sheet().Text3->text(), "1500");
+  const QStringList limits = {"12000", "14700", "14500", "14000"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(summary().Label7[std::size_t(3 + 2 * i)]->text(), limits[i]);
+
+  // Zero fuel 2360340 / 9574; takeoff with the taxi fuel from the nacelle
+  // tanks (850 lb left) 3043565 / 12424; landing after 850 lb more from the
+  // nacelle tanks and 650 lb from the wings (1350 lb left) 2678940 / 10924.
+  const TripResults& trip = form->st.wb.trip;
+  EXPECT_NEAR(trip.ZFWCG, 2360340.0 / 9574, 1e-3);
+  EXPECT_FLOAT_EQ(trip.ZFWWgt, 9574);
+  EXPECT_NEAR(trip.TOCG, 3043565.0 / 12424, 1e-3);
+  EXPECT_FLOAT_EQ(trip.TOWgt, 12424);
+  EXPECT_EQ(cg(cgblock::Heading), "Inches");
+  // With passengers of standard weight aboard the XT200's own envelope for
+  // them holds (XT200_CG1): its forward edge at 12424 lb is 240.5 + 424 /
+  // 2700 x 4 in, at 10924 lb 238.5 + 2924 / 4000 x 2 in; its aft edge 255 in.
+  // The texts are the "#.#" of the inch block: a whole number keeps its point.
+  EXPECT_EQ(cg(cgblock::TakeoffCG), "245.");  // 244.97
+  EXPECT_EQ(cg(cgblock::LandingCG), "245.2");
+  EXPECT_EQ(cg(cgblock::TakeoffLimits), "241.1 - 255.");
+  EXPECT_EQ(cg(cgblock::LandingLimits), "240. - 255.");  // 239.96
+  EXPECT_EQ(sheet().Label5[cgblock::LandingCG]->text(), "245.2");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10924);
+
+  EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(form->AlertMessage[0]->text(), "");
+  EXPECT_TRUE(messages.shown.empty());
+  saveScreenshot(form.get(), "wb-road-summary.png");
+
+  // A bag more while the summary is up: it follows, laid out as it was.
+  form->NavButton_Click(kBags);
+  type(stationPage().txtStaWgt[2], "0");  // aft cargo 2000 lb
+  EXPECT_EQ(row(3), "11374");
+  EXPECT_EQ(form->st.shell.WBAlert[0], 1);
+  // 3562740 / 11374 = 313.2 in at zero fuel, far aft of 256 in.
+  EXPECT_EQ(form->st.shell.WBAlert[4], 10);
+  EXPECT_EQ(form->AlertMessage[0]->text(), "W&&B out of limits");
+}
+
+// N303XJ: basic 10520 lb at 287.9 in, its pilot 190 lb at 131 in; 2500 lb
+// in the wing tanks (between the table's 2000 and 3000 lb records: 756500
+// lb-in) and 1200 lb in the fuselage tank (397200 lb-in); 200 lb taxi fuel
+// from the fuselage tank leaves 1000 lb (330500 lb-in); a 1500 lb burn
+// empties it and takes 500 lb from the wings (2000 lb left: 604000 lb-in).
+TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
+  startOn(2);
+  StationTable& t = stations();
+  t.StaWgt[11] = "2500";
+  t.StaWgt[12] = "1200";
+  fCalculatedWgt(*form);
+  fCalculatedMnt(*form);
+  EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[1], 756500);
+  EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[2], 397200);
+  {
+    const QSignalBlocker quiet(summary().Text3);
+    summary().Text3->setText("1500");
+  }
+  form->summaryPage->fshowCG();
+  const QStringList rows = {"10520", "190", "0", "10710", "3700", "14410", "200", "14210", "", "12710"};
+  for (int r = 0; r < 10; ++r) {
+    if (r == 8) continue;
+    EXPECT_EQ(row(r), rows[r]) << "row " << r;
+  }
+  EXPECT_NEAR(form->st.wb.trip.ZFWCG, 3053598.0 / 10710, 1e-3);
+  EXPECT_NEAR(form->st.wb.trip.TOCG, 4140598.0 / 14210, 1e-3);
+  EXPECT_EQ(cg(cgblock::TakeoffCG), "291.4");
+  EXPECT_EQ(cg(cgblock::LandingCG), "287.8");  // 3657598 / 12710
+  EXPECT_EQ(form->st.wb.totals.TankMoment[1], 604000);  // the wings at landing
+  EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+  saveScreenshot(form.get(), "wb-xj100-summary.png");
+}
+
+// The fuel loading page reads the weight and balance's own station table,
+// its tanks' capacities from their moment tables and the trip's sums.
+TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
+  startOn(2);
+  StationTable& t = stations();
+  t.StaWgt[18] = "150";  // tail cone
+  fCalculatedWgt(*form);
+  FuelCalcPage& fuel = *form->fuelCalcPage;
+  fuel.ShowFuelCalc();
+  EXPECT_EQ(fuel.Label26[0]->text(), "Wing Tanks");
+  EXPECT_EQ(fuel.Label26[1]->text(), "Fuselage Tank");
+  EXPECT_FLOAT_EQ(fuel.TankCapacity[11], 4000);
+  EXPECT_FLOAT_EQ(fuel.TankCapacity[12], 2000);
+  EXPECT_EQ(fuel.Text10[0]->text(), "340");  // the pilot and the tail cone's bags
+  EXPECT_TRUE(form->st.fuel.stations.hasWeightSums());
+}
+
+}  // namespace
+}  // namespace xev::testing
