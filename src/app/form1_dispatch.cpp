@@ -362,7 +362,8 @@ void Form1::NavButton_Click(int Index) {
     case kCrew:
     case kFuel:
     case kBags:
-      if (controls.shown("WBCalcFrame")) step("StationKey", [&] { wbCalcPage->StationKey(Index); });
+      // Lit only by the weight-and-balance pages: no page test.
+      step("StationKey", [&] { wbCalcPage->StationKey(Index); });
       break;
     default: break;
   }

@@ -33,7 +33,9 @@
 #include "risk/riskreportspage.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbcalcpage.h"
 
 namespace xev {
 namespace {
@@ -77,6 +79,18 @@ QWidget* holdoverSeason(Form1& f) { return f.hotSeasonPage->HOT; }
 QWidget* seatMap(Form1& f) { return f.paxPage->Pax; }
 QWidget* fuelLoading(Form1& f) { return f.fuelCalcPage->FuelCalc; }
 QWidget* tankering(Form1& f) { return f.tankeringPage->Tankering; }
+QWidget* stations(Form1& f) { return f.wbCalcPage->WBCalcFrame; }
+QWidget* summary(Form1& f) { return f.summaryPage->c.WBFrame; }
+
+// The station pages in a set-up mode at one of their pages.
+std::function<void(Form1&)> setupPage(int page) {
+  return [page](Form1& f) {
+    f.st.wb.WBSetupMode = kDefaultsMode;
+    f.st.wb.WBBasePage = 0;
+    f.st.wb.WBPage = page;
+  };
+}
+void tripPages(Form1& f) { f.st.wb.WBSetupMode = kTripMode; }
 
 using FramePick = QWidget* (*)(Form1&);
 
@@ -127,6 +141,13 @@ const std::vector<Row> kRows = {
      page(mainMenu), std::nullopt},
     {"SaveWithLinksAndQuestionnaireShown", on({frat, linkSetup}), 6, {"SaveLinks", "SaveRisk"}, nullptr, std::nullopt},
     {"SaveOnTheMainMenuDoesNothing", on({mainMenu}), 6, {}, page(mainMenu), std::nullopt},
+    {"SaveOnAStationPage", on({stations}), 6, {"SaveAC"}, page(stations), std::nullopt},
+    {"SaveWithMailSettingsAndAStationPage", on({mailSettings, stations}), 6, {"SaveAC", "SaveMail"}, nullptr,
+     std::nullopt},
+    // The station pages' keys, whatever page lit them.
+    {"CrewOnAStationPage", on({stations}, tripPages), 2, {"StationKey"}, page(stations), "A1A3A4A5B1B7C3"},
+    {"FuelOnAStationPage", on({stations}, tripPages), 3, {"StationKey"}, page(stations), "A1A3A4A5B1B7C3"},
+    {"BagsOnTheSummary", on({stations, summary}, tripPages), 4, {"StationKey"}, page(stations), "A1A3A4A5B1B7C3"},
     // Back: first match.
     {"BackOnTheDeparturePage", on({departure}), 7, {"Weather"}, page(weather), "A1A2B7C1C3"},
     {"BackOnConfiguration", on({configuration}), 7, {"ShowDP"}, page(departure), std::nullopt},
@@ -148,7 +169,11 @@ const std::vector<Row> kRows = {
     {"BackInTheBrowserPane", on({mainMenu, browser}), 7, {"GoBack"}, nullptr, std::nullopt},
     {"BackTakesTheFirstMatchOnly", on({results, departure}), 7, {"Weather"}, page(weather), std::nullopt},
     {"BackOnTheMainMenuDoesNothing", on({mainMenu}), 7, {}, page(mainMenu), std::nullopt},
+    {"BackOnASetupStationPage", on({stations}, setupPage(3)), 7, {"BackKey"}, page(stations), "A1B6B7C1C3"},
+    {"BackOnATripStationPageGoesToTheSeatMap", on({stations}, tripPages), 7, {"BackKey"}, nullptr, "A1B6B7C3"},
     // Print: first match.
+    {"PrintOnTheSummaryPrintsTheLoadSheet", on({summary, userInformation}), 9, {"Command4_Click(0)"}, nullptr,
+     std::nullopt},
     {"PrintOnUserInformationChoosesThePrinter", on({userInformation}), 9, {"SetPrinter"}, nullptr, std::nullopt},
     {"PrintOnTheQuestionnaire", on({frat}), 9, {"complete the typed answer", "PrintRiskReport"}, nullptr,
      std::nullopt},
@@ -183,6 +208,9 @@ const std::vector<Row> kRows = {
     {"NextOnTheInputsPageWithStaleResults", on({inputs}, [](Form1& f) { f.st.perf.rows.ResultsValid = 0; }), 13,
      {"CheckAlerts", "ResultsLayout", "CalcPerf", "HighlightLowest"}, page(results), std::nullopt},
     {"NextOnTheSeatMap", on({seatMap}), 13, {"fSeatsDone"}, nullptr, std::nullopt},
+    {"NextOnATripStationPageOpensTheSummary", on({stations}, tripPages), 13, {"NextKey"}, page(summary),
+     std::nullopt},
+    {"NextOnASetupStationPage", on({stations}, setupPage(1)), 13, {"NextKey"}, page(stations), "A1B1B6B7C1C3"},
     {"NextOnTheHoldoverInputs", on({holdoverInputs}), 13, {"DeiceCheck"}, nullptr, std::nullopt},
     {"NextOnTheTripPage", on({trip}), 13, {"Next key inert", "RebuildFRAT"}, nullptr, std::nullopt},
     {"NextInTheBrowserPane", on({mainMenu, browser}), 13, {"GoForward"}, nullptr, std::nullopt},

@@ -58,6 +58,7 @@ class Summary : public WbWindow {
 
 TEST_F(Summary, TheTenRowsOnThePageAndTheLoadSheet) {
   startOnN202XT();
+  form->webBrowserPane->WebBrowser1->show();  // a reference page left open
   page().fshowCG();
   const QStringList rows = {"8580", "400", "200", "9180", "3000", "12180", "150", "12030", "", "11030"};
   for (int r = 0; r < 10; ++r) {
