@@ -44,19 +44,23 @@ void checkMomentTable(MomentTable& table) {
     table.problem = QStringLiteral("has no records");
     return;
   }
-  Single previous = 0;
-  for (const MomentPoint& p : table.points) {
-    if (!(p.weight > previous)) {
+  // Many tables open with the empty tank (0 lb); after it every weight rises.
+  if (!(table.points.front().weight >= 0)) {
+    table.problem = QStringLiteral("has a weight below 0");
+    return;
+  }
+  for (std::size_t i = 1; i < table.points.size(); ++i) {
+    if (!(table.points[i].weight > table.points[i - 1].weight)) {
       table.problem = QStringLiteral("has weights that do not rise from record to record");
       return;
     }
-    previous = p.weight;
   }
 }
 
 TankMomentResult momentAt(const MomentTable& table, Single weight) {
   TankMomentResult out;
-  if (!table.usable()) return out;
+  // A tank never holds less than nothing.
+  if (!table.usable() || !(weight >= 0)) return out;
   MomentPoint lo;  // an empty tank before the first record
   for (const MomentPoint& hi : table.points) {
     if (weight == hi.weight) return {MomentLookup::Found, hi.moment};

@@ -21,7 +21,7 @@ struct MomentPoint {
 struct MomentTable {
   bool found = false;  // the file was there and could be read
   // Why the table cannot be used: its weights do not rise from record to
-  // record, a weight is not above 0, or it holds no record. Empty when usable.
+  // record, a weight is below 0, or it holds no record. Empty when usable.
   QString problem;
   bool cutShort = false;  // the file broke off inside a record; the records before it are kept
   std::vector<MomentPoint> points;
@@ -37,7 +37,8 @@ std::optional<QString> momentTableFileName(const QString& acType, int tank);
 // folder. A missing file gives found = false.
 MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank);
 
-// Checks the points read: at least one, weights above 0 and rising.
+// Checks the points read: at least one, the first weight 0 or more (an
+// empty-tank record), then rising.
 void checkMomentTable(MomentTable& table);
 
 enum class MomentLookup { Found, NoTable, AboveTable };

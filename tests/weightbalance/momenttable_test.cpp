@@ -33,6 +33,9 @@ struct LookupCase {
 const MomentTable kMissing{};
 const MomentTable kUnsorted = table({{2000, 620000}, {1000, 300000}});
 const MomentTable kRepeated = table({{1000, 300000}, {1000, 310000}, {2000, 620000}});
+// A table that opens with the empty tank, as many operators' tables do.
+const MomentTable kFromEmpty = table({{0, 0}, {1000, 302500}, {2000, 605000}});
+const MomentTable kNegative = table({{-100, 0}, {1000, 302500}});
 
 const LookupCase kLookups[] = {
     {"AtARecord", &kAft, 2000, MomentLookup::Found, 620000},
@@ -48,6 +51,11 @@ const LookupCase kLookups[] = {
     {"NoTable", &kMissing, 1500, MomentLookup::NoTable, 0},
     {"UnsortedWeights", &kUnsorted, 1500, MomentLookup::NoTable, 0},
     {"RepeatedWeight", &kRepeated, 1500, MomentLookup::NoTable, 0},
+    {"EmptyTankRecordAtZero", &kFromEmpty, 0, MomentLookup::Found, 0},
+    {"EmptyTankRecordBetween", &kFromEmpty, 500, MomentLookup::Found, 151250},
+    {"EmptyTankRecordAtTheLast", &kFromEmpty, 2000, MomentLookup::Found, 605000},
+    {"NegativeFuelIsNotKnown", &kFromEmpty, -1, MomentLookup::NoTable, 0},
+    {"WeightBelowZeroInTheTable", &kNegative, 500, MomentLookup::NoTable, 0},
 };
 
 class TankMoment : public ::testing::TestWithParam<LookupCase> {};
