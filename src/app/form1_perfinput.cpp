@@ -31,8 +31,16 @@ PerfInputs Form1::perfInputs() {
   in.entries.ElevationText = boxText(*this, "Elevation");
   in.entries.RLengthText = boxText(*this, "RLength");
   if (departurePage) in.entries.departure = departurePage->entries();
-  // The station table's values; the weights of the trip (CalculatedWgt...)
-  // come from the station pages, built apart, and read as none entered.
+  // The trip's weights as the weight and balance last left them: the totals
+  // of the station pages and seat map (0 until weights are entered, when the
+  // charts take the maximum takeoff weight), the zero-fuel and takeoff CG of
+  // the trip path, and the landing weight the en-route burn gave.
+  in.weights.CalculatedWgt = st.wb.totals.CalculatedWgt;
+  in.weights.FuelLoadWgt = st.wb.totals.FuelLoadWgt;
+  in.weights.ZFWCG = st.wb.trip.ZFWCG;
+  in.weights.TOCG = st.wb.trip.TOCG;
+  in.weights.LandingWgt = st.perf.LandingWgt;
+  // The station table's values.
   const StationTable& t = st.wb.stations;
   in.weights.StaWgt15 = t.StaWgt[stationslot::TaxiFuel];
   in.weights.StaWgt21 = t.StaWgt[stationslot::BasicWeight];

@@ -6,6 +6,7 @@
 // on the summary and on the fuel loading page.
 #include <QTest>
 
+#include "performance/engine/slotvalues.h"
 #include "support/screenshot.h"
 #include "wbwindow.h"
 #include "weightbalance/fuelcalcpage.h"
@@ -165,6 +166,41 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
   EXPECT_EQ(form->st.wb.totals.TankMoment[1], 604000);  // the wings at landing
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
   saveScreenshot(form.get(), "wb-xj100-summary.png");
+}
+
+// The performance charts take the trip as the weight and balance left it:
+// the takeoff weight is the ramp weight less the taxi fuel, the landing
+// weight the one the burn gave, the CGs those of the trip path. N303XJ as
+// above: ramp 14410 lb, taxi 200 lb, landing 12710 lb; LEMAC and MAC from
+// its station table.
+TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
+  startOn(2);
+  StationTable& t = stations();
+  t.StaWgt[11] = "2500";
+  t.StaWgt[12] = "1200";
+  fCalculatedWgt(*form);
+  fCalculatedMnt(*form);
+  form->summaryPage->fshowCG();
+  summary().Text3->selectAll();
+  QTest::keyClicks(summary().Text3, "1500");
+  const PerfInputs in = form->perfInputs();
+  const PerfState& perf = form->st.perf;
+  auto value = [&](const char* name) { return refreshValue(QString::fromLatin1(name), perf, in).value().value; };
+  EXPECT_DOUBLE_EQ(grossWeightDefault(in.weights), 14210);
+  EXPECT_DOUBLE_EQ(value("T/O Weight"), 14210);
+  EXPECT_DOUBLE_EQ(value("Landing Weight"), 12710);
+  EXPECT_DOUBLE_EQ(value("Fuel Load (lbs)"), 3700);
+  EXPECT_NEAR(value("ZFW CG"), 3053598.0 / 10710, 1e-3);
+  const double lemac = Val(t.StaArm[32]), mac = Val(t.StaArm[33]);
+  ASSERT_GT(mac, 0);
+  EXPECT_NEAR(value("%MAC"), (4140598.0 / 14210 - lemac) / mac * 100, 1e-3);
+}
+
+// Before any weight is entered the charts take the maximum takeoff weight.
+TEST_F(CrewRoad, WithoutTripWeightsTheChartsTakeTheMaximumTakeoffWeight) {
+  startOn(2);
+  form->st.wb.totals = WBTotals{};
+  EXPECT_DOUBLE_EQ(grossWeightDefault(form->perfInputs().weights), Val(stations().StaWgt[22]));
 }
 
 // The fuel loading page reads the weight and balance's own station table,
