@@ -220,5 +220,28 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
   EXPECT_TRUE(form->st.fuel.stations.hasWeightSums());
 }
 
+// Fuel planned on the fuel loading page is the weight and balance's: the
+// tanks' station weights follow the chosen weight, and the station pages
+// and the summary show them. N303XJ: 10520 lb basic and its 190 lb pilot
+// leave 14000 - 10710 = 3290 lb of fuel, all of it in the wing tanks
+// (4000 lb), none in the fuselage tank.
+TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
+  startOn(2);
+  fCalculatedWgt(*form);
+  FuelCalcPage& fuel = *form->fuelCalcPage;
+  fuel.ShowFuelCalc();
+  fuel.Combo1->setEditText("14000");
+  EXPECT_EQ(stations().StaWgt[11], "3290");
+  EXPECT_EQ(stations().StaWgt[12], "0");
+  // On to the trip's station page of stations 6 to 10, which totals the
+  // weights again (its ramp weight), and the summary.
+  form->wbCalcPage->wbpages(2, 0);
+  EXPECT_EQ(form->wbCalcPage->NewWgt->text(), "14000");
+  form->summaryPage->fshowCG();
+  EXPECT_EQ(row(3), "10710");
+  EXPECT_EQ(row(4), "3290");
+  EXPECT_EQ(row(5), "14000");
+}
+
 }  // namespace
 }  // namespace xev::testing
