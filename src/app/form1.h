@@ -354,10 +354,6 @@ class Form1 : public QWidget {
   QWidget* ClientArea = nullptr;
   int menuBarHeight() const;
 
-  // Performance inputs the shell writes at start-up.
-  QLineEdit* AirportID = nullptr;
-  QListWidget* List3 = nullptr;       // airport list
-
   QTimer* Timer3 = nullptr;           // new-message poll
 
  protected:

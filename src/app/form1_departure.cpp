@@ -4,6 +4,7 @@
 #include "app/designer.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
+#include "performance/inputs/airportselectpage.h"
 
 namespace xev {
 
@@ -20,7 +21,7 @@ void buildDeparturePage(Designer& d, Form1& f) {
 
 void Form1::ShowDP() {
   NavButton[kNavKeyEnter]->setText("Enter");
-  const bool airport = AirportID && AirportID->text().size() == kAirportIdLength;
+  const bool airport = airportSelectPage && airportSelectPage->AirportID->text().size() == kAirportIdLength;
   SetNavButton(airport ? "A1A6B1B7C1C3" : "A1B1B7C1C3");
   Framesoff();
   showAtPagePosition(departurePage->Departure);

@@ -112,10 +112,6 @@ void Form1::buildDesign() {
 
   buildPopups(d);
 
-  AirportID = d.textBox(this, "AirportID", -1, "", 0, 0, 0, 0);
-  AirportID->hide();
-  List3 = d.listBox(this, "List3", 0, 0, 0, 0);
-  List3->hide();
   buildAirportSelect(d, *this);
   buildWebPages(d, *this);
 

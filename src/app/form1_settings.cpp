@@ -8,6 +8,7 @@
 #include "datafiles/recordwriter.h"
 #include "datafiles/settingspassword.h"
 #include "performance/engine/chartdirectory.h"
+#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/configurationpage.h"
 #include "platform/vbtext.h"
 #include "weightbalance/wbcalcpage.h"
@@ -105,7 +106,7 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
   const bool perAC = perAircraftFolders(f);
   const QString mainFolder = perAC ? f.files.folders.programFolder : settingsFolder(f);
   const SettingsState& s = f.st.settings;
-  const PasswordValues values = {stored, s.pwReserved2, f.AirportID->text(), s.pwReserved4,
+  const PasswordValues values = {stored, s.pwReserved2, f.airportSelectPage->AirportID->text(), s.pwReserved4,
                                  fitFactorText(f.st.layout.FitFactorX), fitFactorText(f.st.layout.FitFactorY)};
   std::vector<FileToWrite> out{{joinPath(mainFolder, kPasswordFile), passwordFileText(values), true}};
   const QString shared = joinPath(f.xevproFolder, kPasswordFile);

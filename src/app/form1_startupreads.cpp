@@ -11,6 +11,7 @@
 #include "weightbalance/summarypage.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/departurefiles.h"
+#include "performance/inputs/airportselectpage.h"
 
 namespace xev {
 
@@ -98,7 +99,7 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   run([&] { f.showSettingsPasswordState(); });  // the box never shows what is stored
   if (run([&] { readPasswordRecord(pwFile(), pw); })) run([&] { s.pwReserved2 = pw; });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.AirportID->setText(homeAirportFrom(pw)); });
+  run([&] { f.airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { s.pwReserved4 = pw.size() >= kReservedPasswordMinLength ? pw : QString(); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
@@ -255,11 +256,11 @@ void loadDepartureProcedures(Form1& f, StartupStatements& run) {
   int airportChannel = 0;
   run([&] { airportChannel = f.files.FileNumber("EVuroDPid"); });
   run([&] { f.files.StripJunk(QStringLiteral("EVuroDPid.qtz"), airportChannel); });
-  run([&] { f.List3->addItems(readDepartureAirports(f.files.channel(airportChannel), run.handler())); });
+  run([&] { f.airportSelectPage->List3->addItems(readDepartureAirports(f.files.channel(airportChannel), run.handler())); });
   run([&] { f.st.departure.DPFNum = f.files.FileNumber("EVuroDP"); });
   run([&] { f.files.StripJunk(QStringLiteral("EVuroDP.qtz"), f.st.departure.DPFNum); });
   run([&] { f.st.departure.DPStart = departureRunwaysStart(f.files.channel(f.st.departure.DPFNum)); });
-  run([&] { selectListText(f.List3, f.AirportID->text()); });
+  run([&] { selectListText(f.airportSelectPage->List3, f.airportSelectPage->AirportID->text()); });
 }
 
 void readPasswordFileSecond(Form1& f, StartupStatements& run) {
@@ -270,7 +271,7 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   run([&] { readFirstPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.AirportID->setText(homeAirportFrom(pw)); });
+  run([&] { f.airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
   readFitFactor(run, pwFile, f.st.layout.FitFactorY);

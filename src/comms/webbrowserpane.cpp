@@ -16,6 +16,7 @@
 #include "comms/linkssetuppage.h"
 #include "comms/linksmenupage.h"
 #include "comms/portaladdresses.h"
+#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/websettings.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -101,7 +102,7 @@ void WebBrowserPane::websites(int Index) {
     }
     url = link.url;
   } else if (Index == kAirportChartsPage) {
-    const QString id = f_.AirportID->text();
+    const QString id = f_.airportSelectPage->AirportID->text();
     if (const auto refusal = airportIdRefusal(id)) {
       MsgBox(*refusal);
       return;

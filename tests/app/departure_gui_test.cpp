@@ -10,6 +10,7 @@
 #include "app/departurepage.h"
 #include "absurdnumbers.h"
 #include "app/navprofile.h"
+#include "performance/inputs/airportselectpage.h"
 #include "shellfixture.h"
 #include "support/pagelook.h"
 
@@ -132,7 +133,7 @@ TEST_F(DepartureTest, CommaLocaleStillShowsAPoint) {
 TEST_F(DepartureTest, ShowDPShowsThePageWithItsKeyProfile) {
   layOut();
   toMainMenu();
-  form->AirportID->setText("KXYZ");
+  form->airportSelectPage->AirportID->setText("KXYZ");
   form->ShowDP();
   EXPECT_TRUE(isShown(page().Departure));
   EXPECT_TRUE(form->NewFirstFrame->isHidden());
@@ -140,7 +141,7 @@ TEST_F(DepartureTest, ShowDPShowsThePageWithItsKeyProfile) {
   EXPECT_EQ(form->st.shell.NavCodeString, "A1A6B1B7C1C3");
   EXPECT_EQ(page().Departure->pos(), form->NewFirstFrame->pos());
 
-  form->AirportID->setText("KX");
+  form->airportSelectPage->AirportID->setText("KX");
   form->ShowDP();
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7C1C3");
   // The Close key lights while the page is shown.

@@ -8,6 +8,7 @@
 #include "app/forecolor.h"
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"
+#include "performance/inputs/airportselectpage.h"
 #include "startupfixture.h"
 
 namespace xev {
@@ -53,7 +54,7 @@ TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
   f.Text7[1]->setText("https://example.com/logo.png");
   f.Combo2->setCurrentIndex(1);
   emit f.Combo2->activated(1);
-  f.AirportID->setText("KQRS");
+  f.airportSelectPage->AirportID->setText("KQRS");
   f.st.settings.LastMsgIndex = 321;
   f.st.aircraft.CurrentAC = 2;
   f.SaveCompany();
@@ -79,7 +80,7 @@ TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
   EXPECT_EQ(again.st.settings.MailLogoURL, "https://example.com/logo.png");
   EXPECT_EQ(again.st.settings.PrinterName, "Ops Printer");
   EXPECT_EQ(again.st.settings.LastMsgIndex, 321);
-  EXPECT_EQ(again.AirportID->text(), "KQRS");
+  EXPECT_EQ(again.airportSelectPage->AirportID->text(), "KQRS");
   EXPECT_EQ(again.Button4450->text(), "N303XJ");
   // The program folder as data folder is stored as an empty field.
   EXPECT_EQ(readRecord(program.path()).dataFolder, "");

@@ -20,6 +20,7 @@
 #include "comms/portalbrowser.h"
 #include "comms/versioncheck.h"
 #include "comms/webbrowserpane.h"
+#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/pagereaders.h"
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/webfixture.h"
@@ -235,7 +236,7 @@ TEST_P(AirportChartsKey, NosTwice) {
   form->Framesoff();
   QWidget* page = c.departurePage ? form->departurePage->Departure : form->weatherPage->FirstFrame;
   form->showAtPagePosition(page);
-  form->AirportID->setText(c.id);  // its change handler sets keys of its own
+  form->airportSelectPage->AirportID->setText(c.id);  // its change handler sets keys of its own
   form->SetNavButton(c.departurePage ? "A1A6B1B7C1C3" : "A1A2A6B1B7C1C3");
 
   ASSERT_TRUE(loads([&] { form->NavButton_Click(kNavKeyNos); }));
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WebPagesTest, NosWithoutAnAirportOpensNothingAndSaysSo) {
   form->Framesoff();
   form->showAtPagePosition(form->departurePage->Departure);
-  form->AirportID->setText("");  // its change handler sets keys of its own
+  form->airportSelectPage->AirportID->setText("");  // its change handler sets keys of its own
   form->SetNavButton("A1A6B1B7C1C3");
   form->NavButton_Click(kNavKeyNos);
   EXPECT_EQ(messages.texts(), QStringList{"Enter an airport identifier first."});

@@ -66,14 +66,9 @@ AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top
   Label5[0] = label("Label5", 0, "Departure", kAirportLeft, kCaptionTop, kAirportWidth, 255);
   Label5[1] = label("Label5", 1, "Runway", kRunwayLeft, kCaptionTop, kRunwayWidth, 255);
 
-  // The airport box and list were made with the window, so that start-up
-  // can fill them before this page exists on screen; they move in here.
-  AirportID = form.AirportID;
-  List3 = form.List3;
-  AirportID->setParent(AirportSelect);
-  AirportID->setGeometry(Designer::designRect(kAirportLeft, kBoxTop, kAirportWidth, kBoxHeight));
-  List3->setParent(AirportSelect);
-  List3->setGeometry(Designer::designRect(kAirportLeft, kListTop, kAirportWidth, kListHeight));
+  // Start-up fills the airport box and list before the page is first shown.
+  AirportID = d.textBox(AirportSelect, "AirportID", -1, "", kAirportLeft, kBoxTop, kAirportWidth, kBoxHeight);
+  List3 = d.listBox(AirportSelect, "List3", kAirportLeft, kListTop, kAirportWidth, kListHeight);
   for (QWidget* w : {static_cast<QWidget*>(AirportID), static_cast<QWidget*>(List3)}) {
     QFont font = w->font();
     font.setFamily("Liberation Sans");

@@ -21,9 +21,8 @@ class WebPane;
 
 class AirportSelectPage {
  public:
-  // Builds the page inside a new frame on the window and takes over the
-  // window's airport box and airport list, which start-up fills before the
-  // page is first shown.
+  // Builds the page inside a new frame on the window, with the airport box
+  // and airport list that start-up fills before the page is first shown.
   AirportSelectPage(Form1& form, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------

@@ -52,9 +52,7 @@ class AirportPage : public StartupFixture {
   WeatherPage* weather = nullptr;
 };
 
-TEST_F(AirportPage, TakesOverTheWindowsAirportBoxAndList) {
-  EXPECT_EQ(page->AirportID, form->AirportID);
-  EXPECT_EQ(page->List3, form->List3);
+TEST_F(AirportPage, HoldsTheWindowsOnlyAirportBoxAndList) {
   EXPECT_EQ(page->AirportID->parentWidget(), page->AirportSelect);
   EXPECT_EQ(page->List3->parentWidget(), page->AirportSelect);
   EXPECT_EQ(form->findChildren<QLineEdit*>("AirportID").size(), 1);

@@ -9,6 +9,7 @@
 
 #include "app/perfresultspage.h"
 #include "inputsfixture.h"
+#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 
 namespace xev {
@@ -138,10 +139,10 @@ TEST_F(Navigation, ChartSetWithoutGrossWeightLeavesTheFocusOnBack) {
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
   EXPECT_EQ(form->st.perf.params.GrossWeightSlot, -1);
   toResults();
-  form->AirportID->setFocus();
+  form->airportSelectPage->AirportID->setFocus();
   form->NavButton_Click(kBackKey);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_EQ(form->focusWidget(), form->AirportID);
+  EXPECT_EQ(form->focusWidget(), form->airportSelectPage->AirportID);
 }
 
 struct DirectoryCase {
