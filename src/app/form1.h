@@ -225,10 +225,9 @@ class Form1 : public QWidget {
   void ShowDP();
   DeparturePage* departurePage = nullptr;  // holds the frame "Departure"
 
-  // ---- performance rows and slots (form1_perfinput.cpp) ------------------------
+  // ---- performance engine inputs (form1_perfinput.cpp) ------------------------
   // The engine's outside inputs read from the window and its state.
   PerfInputs perfInputs();
-  void fInput();
 
   // ---- performance computation and results page (form1_calcperf.cpp) -----------
   void CalcPerf();

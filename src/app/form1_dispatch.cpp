@@ -191,7 +191,7 @@ void nextKey(Form1& f) {
     return;
   }
   if (f.controls.shown("Main")) {
-    step("fInput", [&] { f.fInput(); });
+    step("fInput", [&] { f.perfInputsPage->fInput(); });
     return;
   }
   if (f.controls.shown("Chart4Frame")) {

@@ -2,6 +2,7 @@
 // charts, the key profile it lights, and the messages for what it refuses.
 #include "app/departurepage.h"
 #include "performance/engine/resultrows.h"
+#include "performance/inputs/perfinputspage.h"
 #include "shellfixture.h"
 #include "support/testpaths.h"
 
@@ -32,7 +33,7 @@ class PerfInputTest : public testing::ShellFixture {
 TEST_F(PerfInputTest, BuildsTheRowsOfThePickedCharts) {
   pick(1, "T/O Distance");
   pick(2, "V1");
-  form->fInput();
+  form->perfInputsPage->fInput();
   EXPECT_EQ(form->st.perf.rows.RowCount, 2);
   EXPECT_EQ(form->st.perf.params.ParamName[9], "Pressure Altitude");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B6B7C1C3");
@@ -43,7 +44,7 @@ TEST_F(PerfInputTest, RefusedRowsAreReported) {
   form->st.aircraft.ACType[1] = "GIII";
   pick(1, "T/O DATA");
   for (int i = 11; i <= 17; ++i) pick(i, "Extra");
-  form->fInput();
+  form->perfInputsPage->fInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, tooManyRowsMessage());
   EXPECT_EQ(form->st.perf.rows.RowCount, kMaxResultRows);
@@ -60,14 +61,14 @@ TEST_F(PerfInputTest, TakeoffPathReadsTheDeparturePage) {
   form->st.perf.env.ReqGradient = 10;
   form->st.perf.env.RwyLength = 5000;
   pick(1, "Takeoff Path");
-  form->fInput();
+  form->perfInputsPage->fInput();
   EXPECT_FLOAT_EQ(form->st.perf.env.ReqGradient, 4.9f);
   EXPECT_EQ(form->st.perf.rows.RowName[1], "2nd Segment");
   EXPECT_TRUE(messages.shown.empty());
 
   form->st.aircraft.ACType[1] = "XJ101";  // no range file of that type
   form->st.perf.env.ReqGradient = 10;
-  form->fInput();
+  form->perfInputsPage->fInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The obstacle range file of this aircraft is missing.");
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "performance/engine/calcperf.h"
 #include "performance/inputs/optiongroups.h"
 #include "performance/inputs/parameterlayout.h"
 
@@ -58,6 +59,15 @@ class PerfInputsPage {
   // captions, after a layout pass of the window put every row back at its
   // design place; changes no value, caption or tick.
   void restoreLayout();
+  // The engine's input step: result rows and slots built from the charts,
+  // what it refused shown, and this page opened on its first rows; without
+  // rows the Configuration page stays.
+  void fInput();
+  // The rows as the crew left them, for the computation: a row the current
+  // chart set does not name is handed over empty (its label and box still
+  // hold an earlier chart set's name and entry, and a stale "Landing Weight"
+  // would otherwise cap this computation's weights).
+  CalcPerfEntries calcEntries() const;
   // Back from this page: to the Configuration page, opened again.
   void fBack2Perf();
   // Back from the results to this page: the rows as they stood when the

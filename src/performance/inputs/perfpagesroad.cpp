@@ -1,15 +1,18 @@
 // The road through the performance pages: the inputs page built into the
 // window, the "Configuration" page opened from the departure page or the main
-// menu, Back from the inputs page to it, and Back from the results to the
-// inputs page, rebuilt when an input changed since.
+// menu, Next from it to the inputs page, the inputs page's rows handed to the
+// computation, Back from the inputs page to it, and Back from the results to
+// the inputs page, rebuilt when an input changed since.
 #include "app/designer.h"
 #include "app/focusevents.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "performance/engine/chartdirectory.h"
+#include "performance/engine/resultrows.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "platform/messagebox.h"
 
 namespace xev {
 
@@ -35,6 +38,37 @@ void ConfigurationPage::CalcTO() {
   f_.Text14->setFocus();
 }
 
+void PerfInputsPage::fInput() {
+  f_.SetNavButton("A1B1B6B7C1C3");
+  const FInputResult res = xev::fInput(f_.st.perf, f_.files, f_.perfInputs());
+  if (res.rowsRefused) MsgBox(res.refusedMessage);
+  if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
+  if (!res.haveRows) return;  // the configuration page stays
+  ParameterSlots& p = f_.st.perf.params;
+  p.ParamIdx = 0;
+  button2assignment();
+  ShowParameters(0);
+  p.ParamIdxStart = p.ParamIdx;
+  f_.showAtPagePosition(Chart4Frame);
+  f_.configurationPage->Main->hide();
+  if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < kInputPageRows)
+    giveFocus(TCondition[std::size_t(p.GrossWeightSlot)]);
+}
+
+CalcPerfEntries PerfInputsPage::calcEntries() const {
+  CalcPerfEntries out;
+  for (int i = 0; i < kInputRows; ++i) {
+    if (!rowOfChartSet(i)) continue;
+    const auto s = std::size_t(i);
+    out.rows[s] = {LCondition[s]->text(), TCondition[s]->text()};
+  }
+  // "80%" counts only while the factor row shows it (the 80 % rule on).
+  out.boxes.ap2Available = !AP_[2]->isHidden();
+  out.boxes.ap2Checked = AP_[2]->isChecked();
+  out.boxes.ai115 = AI115->isChecked();
+  return out;
+}
+
 void PerfInputsPage::fBack2Perf() {
   Chart4Frame->hide();
   f_.configurationPage->CalcTO();
@@ -51,7 +85,7 @@ void PerfInputsPage::fBack3() {
     restoreLayout();
     f_.showAtPagePosition(Chart4Frame);
   } else {
-    f_.fInput();
+    fInput();
     f_.st.perf.search.WeightLimit = 0;
     f_.st.perf.search.TrialWeight = 0;
   }
