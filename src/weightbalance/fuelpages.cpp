@@ -6,7 +6,6 @@
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
 #include "weightbalance/fuelcalcpage.h"
-#include "weightbalance/fuelstationlink.h"
 #include "weightbalance/tankeringpage.h"
 
 namespace xev {
@@ -15,28 +14,13 @@ namespace {
 // Where the pages are designed: beside the head with the other pages.
 constexpr int kDesignLeft = 8400;
 constexpr int kTankeringTop = 80000, kFuelCalcTop = 84500;  // twips
-
-bool isStationSlot(int slot) { return slot >= 0 && slot < kStationSlots; }
 }  // namespace
 
 void buildFuelPages(Designer& d, Form1& f) {
   f.tankeringPage = new TankeringPage(d, f, kDesignLeft, kTankeringTop);
   ownedByFrame(f.tankeringPage, f.tankeringPage->Tankering);
   f.fuelCalcPage = new FuelCalcPage(d, f, kDesignLeft, kFuelCalcTop);
-  ownedByFrame(f.fuelCalcPage, f.fuelCalcPage->FuelCalc);
-
-  // The fuel page reads and writes the station table itself; the weight
-  // sums (fCalculatedWgt and its totals) are installed by the weight and
-  // balance's totals.
-  FuelStationLink& link = f.st.fuel.stations;
-  StationTable& table = f.st.wb.stations;
-  link.stationName = [&table](int s) { return isStationSlot(s) ? table.StaName[std::size_t(s)] : QString(); };
-  link.stationWeight = [&table](int s) { return isStationSlot(s) ? table.StaWgt[std::size_t(s)] : QString(); };
-  link.stationArm = [&table](int s) { return isStationSlot(s) ? table.StaArm[std::size_t(s)] : QString(); };
-  link.setStationWeight = [&table](int s, const QString& text) {
-    if (isStationSlot(s)) table.StaWgt[std::size_t(s)] = text;
-  };
-}
+  ownedByFrame(f.fuelCalcPage, f.fuelCalcPage->FuelCalc);}
 
 void Form1::Button1946_Click() {
   const QString index = machIndexFileName(st.aircraft.currentType());

@@ -10,6 +10,8 @@
 namespace xev {
 
 namespace {
+bool isStationSlot(int slot) { return slot >= 0 && slot < kStationSlots; }
+
 TotalsInputs inputsOf(Form1& f) {
   const AircraftState& ac = f.st.aircraft;
   TotalsInputs in;
@@ -49,6 +51,13 @@ void installTotals(Form1& f) {
     };
   }
   FuelStationLink& link = f.st.fuel.stations;
+  StationTable& table = f.st.wb.stations;
+  link.stationName = [&table](int s) { return isStationSlot(s) ? table.StaName[std::size_t(s)] : QString(); };
+  link.stationWeight = [&table](int s) { return isStationSlot(s) ? table.StaWgt[std::size_t(s)] : QString(); };
+  link.stationArm = [&table](int s) { return isStationSlot(s) ? table.StaArm[std::size_t(s)] : QString(); };
+  link.setStationWeight = [&table](int s, const QString& text) {
+    if (isStationSlot(s)) table.StaWgt[std::size_t(s)] = text;
+  };
   link.fCalculatedWgt = [&f] { fCalculatedWgt(f); };
   link.weightSums = [&f] {
     const WeightBalanceState& wb = f.st.wb;

@@ -12,9 +12,10 @@ void fCalculatedWgt(Form1& f);
 // LookupValue, and which tank moments are not known.
 void fCalculatedMnt(Form1& f);
 
-// Gives the station pages and the fuel loading page the totals: the station
-// pages draw the ramp weight, CG and tank moments from them, the fuel page
-// plans the fuel left to load from their weight sums.
+// Gives the station pages and the fuel loading page the station table and
+// its totals: the station pages draw the ramp weight, CG and tank moments
+// from them, the fuel page reads and writes the tanks' slots and plans the
+// fuel left to load from the weight sums.
 void installTotals(Form1& f);
 
 }  // namespace xev

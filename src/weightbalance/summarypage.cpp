@@ -49,8 +49,7 @@ SummaryPage::SummaryPage(Designer& d, Form1& f) : f_(f) {
 void buildSummaryPage(Designer& d, Form1& f) {
   auto* page = new SummaryPage(d, f);
   f.summaryPage = ownedByFrame(page, page->c.WBFrame);
-  // The station pages draw their totals and open the summary through these.
-  installTotals(f);
+  // The station pages open the summary through these.
   if (WBCalcPage* stations = f.wbCalcPage) {
     stations->fshowCG = [page] { page->fshowCG(); };
     stations->hideLoadSheet = [page] { page->Form2->hide(); };

@@ -7,6 +7,7 @@
 #include "comms/mailsetuppage.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbsettings.h"
 
@@ -132,6 +133,7 @@ void WBCalcPage::NextKey() {
 void buildStationPages(Designer& d, Form1& f) {
   auto* page = new WBCalcPage(d, f, kDesignLeft, kDesignTop);
   f.wbCalcPage = ownedByFrame(page, page->WBCalcFrame);
+  installTotals(f);
 }
 
 }  // namespace xev
