@@ -61,7 +61,7 @@ void Form1::Form_Load() {
   st.shell.PortalSubmitted = false;
   resumeNext([&] { st.aircraft.HaveACInfo = FileExists(joinPath(folders.programFolder, "ACInfo.qtz")) ? 1 : 0; });
   // 7: the extra members of the chart tick boxes and condition rows are
-  //    made by the performance inputs part once it is built.
+  //    made with their pages when the window is built.
   resumeNext([&] { takeDesignSnapshot(); });
   resumeNext([&] {
     setBackColor(ExitProgram, RGB(43, 41, 45));
