@@ -7,12 +7,6 @@
 namespace xev {
 namespace {
 
-void set(StationTable& t, int slot, const char* name, const char* weight, const char* arm) {
-  t.StaName[std::size_t(slot)] = name;
-  t.StaWgt[std::size_t(slot)] = weight;
-  t.StaArm[std::size_t(slot)] = arm;
-}
-
 // Tank 2's table: 500 lb at 160000, 1000 lb at 325000, 1500 lb at 495000 lb-in.
 MomentTable tank2Table() {
   MomentTable m;
@@ -28,11 +22,11 @@ struct Trip {
   StationTable t;
   TripInputs in;
   Trip(const char* l1, const char* l2, const char* l3, const char* taxi, const char* burn) {
-    set(t, 11, "Wing", l1, "310");
-    set(t, 12, "Aux", l2, "320");
-    set(t, 13, "Tail", l3, "330");
-    set(t, 15, "Taxi", taxi, "");
-    set(t, 21, "Basic", "10000", "300");
+    wbtest::setStation(t, 11, "Wing", l1, "310");
+    wbtest::setStation(t, 12, "Aux", l2, "320");
+    wbtest::setStation(t, 13, "Tail", l3, "330");
+    wbtest::setStation(t, 15, "Taxi", taxi, "");
+    wbtest::setStation(t, 21, "Basic", "10000", "300");
     in.acType = "XT200";
     in.burnText = burn;
     in.momentTable = [](int k) { return k == 2 ? tank2Table() : MomentTable{}; };

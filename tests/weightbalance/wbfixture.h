@@ -12,8 +12,16 @@
 #include <QTemporaryDir>
 
 #include "datafiles/datafiles.h"
+#include "weightbalance/stationtable.h"
 
 namespace wbtest {
+
+// One station slot's name, weight and arm, as the definition file gives them.
+inline void setStation(xev::StationTable& t, int slot, const char* name, const char* weight, const char* arm) {
+  t.StaName[std::size_t(slot)] = name;
+  t.StaWgt[std::size_t(slot)] = weight;
+  t.StaArm[std::size_t(slot)] = arm;
+}
 
 inline void writeBytes(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());

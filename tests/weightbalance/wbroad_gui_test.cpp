@@ -43,6 +43,13 @@ class CrewRoad : public WbWindow {
   SummaryControls& summary() { return form->summaryPage->c; }
   SummaryControls& sheet() { return form->summaryPage->Form2->c; }
   QString row(int r) { return summary().Label4[std::size_t(r)]->text(); }
+  // N303XJ's wing tanks 2500 lb, its fuselage tank 1200 lb, totalled.
+  void loadXJ100Tanks() {
+    stations().StaWgt[11] = "2500";
+    stations().StaWgt[12] = "1200";
+    fCalculatedWgt(*form);
+    fCalculatedMnt(*form);
+  }
   QString cg(int index) { return summary().Label5[std::size_t(index)]->text(); }
 };
 
@@ -142,11 +149,7 @@ TEST_F(CrewRoad, FromTheMainMenuToTheSummaryWithTheKeys) {
 // empties it and takes 500 lb from the wings (2000 lb left: 604000 lb-in).
 TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
   startOn(2);
-  StationTable& t = stations();
-  t.StaWgt[11] = "2500";
-  t.StaWgt[12] = "1200";
-  fCalculatedWgt(*form);
-  fCalculatedMnt(*form);
+  loadXJ100Tanks();
   EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[1], 756500);
   EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[2], 397200);
   {
@@ -175,11 +178,7 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
 // its station table.
 TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
   startOn(2);
-  StationTable& t = stations();
-  t.StaWgt[11] = "2500";
-  t.StaWgt[12] = "1200";
-  fCalculatedWgt(*form);
-  fCalculatedMnt(*form);
+  loadXJ100Tanks();
   form->summaryPage->fshowCG();
   summary().Text3->selectAll();
   QTest::keyClicks(summary().Text3, "1500");
@@ -191,7 +190,7 @@ TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
   EXPECT_DOUBLE_EQ(value("Landing Weight"), 12710);
   EXPECT_DOUBLE_EQ(value("Fuel Load (lbs)"), 3700);
   EXPECT_NEAR(value("ZFW CG"), 3053598.0 / 10710, 1e-3);
-  const double lemac = Val(t.StaArm[32]), mac = Val(t.StaArm[33]);
+  const double lemac = Val(stations().StaArm[32]), mac = Val(stations().StaArm[33]);
   ASSERT_GT(mac, 0);
   EXPECT_NEAR(value("%MAC"), (4140598.0 / 14210 - lemac) / mac * 100, 1e-3);
 }

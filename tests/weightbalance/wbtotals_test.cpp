@@ -6,20 +6,14 @@
 namespace xev {
 namespace {
 
-void set(StationTable& t, int slot, const char* name, const char* weight, const char* arm) {
-  t.StaName[std::size_t(slot)] = name;
-  t.StaWgt[std::size_t(slot)] = weight;
-  t.StaArm[std::size_t(slot)] = arm;
-}
-
 // Basic 10000 lb at 300, a pilot of 200 lb at 150, a bag of 100 lb at 400.
 StationTable baseTable() {
   StationTable t;
-  set(t, 1, "Summer/Winter", "04/15", "10/15");
-  set(t, 2, "Male", "190", "200");
-  set(t, 6, "Pilot", "200", "150");
-  set(t, 16, "Nose baggage", "100", "400");
-  set(t, 21, "Basic", "10000", "300");
+  wbtest::setStation(t, 1, "Summer/Winter", "04/15", "10/15");
+  wbtest::setStation(t, 2, "Male", "190", "200");
+  wbtest::setStation(t, 6, "Pilot", "200", "150");
+  wbtest::setStation(t, 16, "Nose baggage", "100", "400");
+  wbtest::setStation(t, 21, "Basic", "10000", "300");
   return t;
 }
 
@@ -42,7 +36,7 @@ struct TotalsCase {
 // 10000 + 200 + 100 lb and 3000000 + 30000 + 40000 lb-in.
 const TotalsCase kTotals[] = {
     {"SeatMapLeavesSeasonRowsOut", [](StationTable&, TotalsInputs&) {}, 10300, 3070000, true},
-    {"UnnamedStationAddsNothing", [](StationTable& t, TotalsInputs&) { set(t, 7, "", "500", "100"); }, 10300, 3070000, true},
+    {"UnnamedStationAddsNothing", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 7, "", "500", "100"); }, 10300, 3070000, true},
     {"UnnamedBasicWeightCounts", [](StationTable& t, TotalsInputs&) { t.StaName[21].clear(); }, 10300, 3070000, true},
     {"WithoutSeatMapSlotsOneToTenArePersons",
      [](StationTable& t, TotalsInputs& in) {
@@ -68,18 +62,18 @@ const TotalsCase kTotals[] = {
        in.pax.RemovedSeatWeight = 30;
      },
      10300, 3070000, true},
-    {"TankWithFixedArm", [](StationTable& t, TotalsInputs&) { set(t, 11, "Wing", "1500", "310"); }, 11800, 3535000, true},
-    {"TankByMomentTableLowerCaseMn", [](StationTable& t, TotalsInputs&) { set(t, 12, "Aux", "1500", "mn"); }, 11800, 3530000, true},
-    {"TankByMomentTableAboveIt", [](StationTable& t, TotalsInputs&) { set(t, 12, "Aux", "2500", "MN"); }, 12800, 3070000, false},
-    {"EmptyMomentTableTank", [](StationTable& t, TotalsInputs&) { set(t, 12, "Aux", "0", "Mn"); }, 10300, 3070000, true},
+    {"TankWithFixedArm", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 11, "Wing", "1500", "310"); }, 11800, 3535000, true},
+    {"TankByMomentTableLowerCaseMn", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 12, "Aux", "1500", "mn"); }, 11800, 3530000, true},
+    {"TankByMomentTableAboveIt", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 12, "Aux", "2500", "MN"); }, 12800, 3070000, false},
+    {"EmptyMomentTableTank", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 12, "Aux", "0", "Mn"); }, 10300, 3070000, true},
     {"MomentTableMissing",
      [](StationTable& t, TotalsInputs& in) {
-       set(t, 13, "Tail", "500", "MN");
+       wbtest::setStation(t, 13, "Tail", "500", "MN");
        in.momentTable = [](int) { return MomentTable{}; };
      },
      10800, 3070000, false},
-    {"DecimalCommaWeightReadToTheComma", [](StationTable& t, TotalsInputs&) { set(t, 17, "Aft bag", "1,5", "400"); }, 10301, 3070400, true},
-    {"DecimalCommaArmReadWhole", [](StationTable& t, TotalsInputs&) { set(t, 17, "Aft bag", "100", "1,5"); }, 10400, 3070150, true},
+    {"DecimalCommaWeightReadToTheComma", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 17, "Aft bag", "1,5", "400"); }, 10301, 3070400, true},
+    {"DecimalCommaArmReadWhole", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 17, "Aft bag", "100", "1,5"); }, 10400, 3070150, true},
 };
 
 class Totals : public ::testing::TestWithParam<TotalsCase> {};
@@ -105,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Stations, Totals, ::testing::ValuesIn(kTotals),
 
 TEST(TotalsParts, PersonsFuelAndBaggageEachHaveTheirSum) {
   StationTable t = baseTable();
-  set(t, 11, "Wing", "1500", "310");
-  set(t, 14, "Spare", "900", "310");  // tank 4 is not in the totals
-  set(t, 15, "Taxi", "200", "310");
+  wbtest::setStation(t, 11, "Wing", "1500", "310");
+  wbtest::setStation(t, 14, "Spare", "900", "310");  // tank 4 is not in the totals
+  wbtest::setStation(t, 15, "Taxi", "200", "310");
   TotalsInputs in;
   in.hasSeatMap = true;
   in.pax.PaxWeight = 190;
@@ -137,9 +131,9 @@ TEST(TotalsParts, WithoutSeatMapPaxWeightIsThePersonStations) {
 
 TEST(TotalsParts, Mu300CountsTankOneWithTheAircraftNotTheFuel) {
   StationTable t = baseTable();
-  set(t, 11, "Fuselage", "1000", "300");
-  set(t, 12, "Left wing", "500", "320");
-  set(t, 13, "Right wing", "500", "320");
+  wbtest::setStation(t, 11, "Fuselage", "1000", "300");
+  wbtest::setStation(t, 12, "Left wing", "500", "320");
+  wbtest::setStation(t, 13, "Right wing", "500", "320");
   TotalsInputs in;
   in.hasSeatMap = true;
   for (const char* type : {"MU-300", "MU-300-10"}) {
@@ -159,7 +153,7 @@ TEST(TotalsParts, Mu300CountsTankOneWithTheAircraftNotTheFuel) {
 
 TEST(TotalsParts, ALookupLeavesTheTanksWeightText) {
   StationTable t = baseTable();
-  set(t, 12, "Aux", "1500", "MN");
+  wbtest::setStation(t, 12, "Aux", "1500", "MN");
   TotalsInputs in;
   in.momentTable = [](int tank) {
     EXPECT_EQ(tank, 2);
