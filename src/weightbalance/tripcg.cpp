@@ -7,7 +7,6 @@ namespace xev {
 
 namespace {
 using namespace stationslot;
-constexpr double kMomentFactor = 100;  // moment tables hold moments / 100
 
 void add(Single& sum, double value) { sum = Sng(double(sum) + value); }
 
@@ -48,8 +47,8 @@ TripPoint pointOf(Single weight, Single moment, QString problem, const QString& 
 }
 
 // The path through a table tank, record by record, as far as the tank's
-// load and the fuel budget allow; returns the weight and moment of the
-// record that ended it, by which the running point moves on.
+// load and the fuel budget allow; the running point then moves on by the
+// weight and moment of the record that ended it.
 void tablePath(const MomentTable& table, Single load, Single budget, Single& counted, Single& runWgt, Single& runMnt,
                std::vector<TripPoint>& path) {
   const std::vector<MomentPoint>& rec = table.points;
@@ -181,12 +180,11 @@ TripPath computeTrip(const StationTable& t, const TripInputs& in) {
     }
     return sum;
   };
-  // What the zero-fuel point holds besides the fuel burnt off.
-  const Single baseMnt = Sng(double(tot.CalculatedMnt) - tot.FuelMoment);
+  // Takeoff and landing hold what the zero-fuel point holds, and their fuel.
   QString takeoffProblem = zfwProblem;
   const Single takeoffFuel = fuelMomentAt(first, takeoffProblem);
   trip.takeoff =
-      pointOf(trip.takeoff.weight, Sng(double(baseMnt) + takeoffFuel), takeoffProblem, QStringLiteral("Takeoff"));
+      pointOf(trip.takeoff.weight, Sng(double(zfwMnt) + takeoffFuel), takeoffProblem, QStringLiteral("Takeoff"));
 
   // 7. The burn, as row 9 takes it: whole pounds, more than 0, no more than
   // the fuel left after taxi in the tanks fuel is drawn from.
@@ -203,11 +201,11 @@ TripPath computeTrip(const StationTable& t, const TripInputs& in) {
   takeFromLastTank(trip.fuelLeft, burn.pounds, first);
 
   // 8. The landing point. For the MU-300 tank 1 is still full and its
-  // moment is part of the base already.
+  // moment is part of the zero-fuel moment already.
   QString landingProblem = zfwProblem;
   const Single landingFuel = fuelMomentAt(first, landingProblem);
   const Single landingWgt = Sng(double(tot.CalculatedWgt) - taxi - burn.pounds);
-  trip.landing = pointOf(landingWgt, Sng(double(baseMnt) + landingFuel), landingProblem, QStringLiteral("Landing"));
+  trip.landing = pointOf(landingWgt, Sng(double(zfwMnt) + landingFuel), landingProblem, QStringLiteral("Landing"));
   trip.end = TripEnd::Landing;
   return trip;
 }
