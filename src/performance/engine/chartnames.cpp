@@ -19,11 +19,6 @@ bool readsKeptReferences(const QString& row) {
          LeftUCaseIs(row, 10, QLatin1String("VALUE OF D")) || LeftUCaseIs(row, 7, QLatin1String("MAX WGT"));
 }
 
-QString commaAsPoint(QString t) {
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  return t;
-}
-
 struct VocabularyRow {
   std::function<bool(const QString& row, const QString& cond, const VocabularyContext&)> rowTest;
   std::function<bool(const QString& axis)> axisTest;
@@ -52,8 +47,8 @@ const std::vector<VocabularyRow>& vocabulary() {
   using Ctx = VocabularyContext;
   static const std::vector<VocabularyRow> table = {
       {[](const QString& row, const QString& cond, const Ctx& c) {
-         return LeftUCaseIs(row, 10, QLatin1String("SPEED INCR")) && Val(commaAsPoint(c.ResultText)) > 0 &&
-                Val(commaAsPoint(cond)) == 0;
+         return LeftUCaseIs(row, 10, QLatin1String("SPEED INCR")) && ValComma(c.ResultText) > 0 &&
+                ValComma(cond) == 0;
        },
        axisIs("T/O Weight"), [](const QString&, const Ctx& c) { return c.ResultText; }},
       {rowStarts({"2ND SEGMENT"}), isLevelOffAxis,
@@ -101,11 +96,11 @@ const std::vector<VocabularyRow>& vocabulary() {
       {rowStarts({"T/O N1"}), axisIs("Assumed Temp"),
        [](const QString&, const Ctx& c) { return Format(c.kept.AssumedTemp, u"#.0"); }},
       {[](const QString& row, const QString& cond, const Ctx&) {
-         return LeftUCaseIs(row, 12, QLatin1String("T/O DISTANCE")) && Val(commaAsPoint(cond)) < 1;
+         return LeftUCaseIs(row, 12, QLatin1String("T/O DISTANCE")) && ValComma(cond) < 1;
        },
        axisIs("Depth(mm)"),
        [](const QString& cond, const Ctx&) {
-         return Format(Val(commaAsPoint(cond)) * kMillimetresPerInchAsCharted, u"#.0");
+         return Format(ValComma(cond) * kMillimetresPerInchAsCharted, u"#.0");
        }},
   };
   return table;
@@ -128,16 +123,16 @@ void runwayAndWeight(PerfState& perf, int s, int k, const PerfInputs& in) {
   QString& cond = p.CondValue[std::size_t(s)];
   const QString& name = p.ParamName[std::size_t(s)];
   if (LeftUCaseIs(name, 13, QLatin1String("RUNWAY LENGTH"))) {
-    perf.env.RwyLength = CInt(Val(commaAsPoint(cond)));
+    perf.env.RwyLength = CInt(ValComma(cond));
     perf.search.RunwayTrial = 0;
     if (perf.search.WeightLimit == 0) perf.search.WeightLimit = in.weights.CalculatedWgt;
   }
   if (LeftUCaseIs(name, 12, QLatin1String("GROSS WEIGHT")) || LeftUCaseIs(name, 10, QLatin1String("T/O WEIGHT"))) {
     perf.chart.GrossWeightAxis = k;
     p.GrossWeightSlot = s;
-    double w = Val(commaAsPoint(cond));
+    double w = ValComma(cond);
     if (perf.search.TrialWeight > 0 && perf.search.TrialWeight < w) cond = Format(perf.search.TrialWeight, u"#");
-    w = Val(commaAsPoint(cond));
+    w = ValComma(cond);
     if (perf.search.WeightLimit > 0 && perf.search.WeightLimit < w)
       cond = Format(perf.search.WeightLimit, u"#");
     else
@@ -171,7 +166,7 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
     if (!hasNumber) c.InputMissing = true;
     if (LeftUCaseIs(row, 13, QLatin1String("ASSUMED TEMP.")) && Left(n, 3) == QLatin1String("OAT"))
       c.AssumedTempAxis = k;
-    c.StepInput[std::size_t(k)] = CSng(Val(commaAsPoint(cond)));
+    c.StepInput[std::size_t(k)] = CSng(ValComma(cond));
     if (cond.isEmpty()) filled = false;
   } else if (n != noAxisName() && n != QLatin1String("V1") && n != QLatin1String("Vmbe")) {
     // No slot carries this input: the chart would read whatever an earlier

@@ -46,9 +46,8 @@ ObstacleRange readObstacleRange(DataFiles& files, const QString& fileName) {
 
 void CalcObs(std::array<Single, kStepInputCount>& StepInput, const QString& ConditionValue0,
              const QString& ConditionValue1, const QString& acType, int headwind, Single rwySlope) {
-  QString t0 = ConditionValue0, t1 = ConditionValue1;
-  const Single x0 = Sng(Val(t0.replace(QLatin1Char(','), QLatin1Char('.'))));
-  const Single x1 = Sng(Val(t1.replace(QLatin1Char(','), QLatin1Char('.'))));
+  const Single x0 = Sng(ValComma(ConditionValue0));
+  const Single x1 = Sng(ValComma(ConditionValue1));
   StepInput[0] = x0;
   StepInput[1] = x1;
   if (Left(acType, 2) == QLatin1String("CE")) {
