@@ -21,6 +21,8 @@ ChartCache::FileStamp stampOf(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
   s.exists = true;
   s.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  s.statusChangedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  s.inode = static_cast<unsigned long long>(st.st_ino);
   s.size = static_cast<long long>(st.st_size);
   return s;
 }

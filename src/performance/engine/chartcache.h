@@ -1,10 +1,11 @@
 // Parsed chart files kept between evaluations, keyed by their paths: the
 // point files (with their label files), the chart directory and the
 // obstacle-range file. A file is read again whenever it changed on disk
-// (time of last change, size, presence). The maximum-weight searches and the
-// level-off scan evaluate the same charts hundreds of times in one
-// computation: within a computation each file is looked at on disk once, at
-// its first use, and the next computation looks again.
+// (its times, size, presence, or another file put in its place). The
+// maximum-weight searches and the level-off scan evaluate the same charts
+// hundreds of times in one computation: within a computation each file is
+// looked at on disk once, at its first use, and the next computation looks
+// again.
 #pragma once
 #include <QHash>
 #include <QString>
@@ -48,7 +49,12 @@ class ChartCache {
   struct FileStamp {
     bool exists = false;
     long long modifiedNs = 0;  // time of last change, nanoseconds
-    long long size = 0;        // bytes
+    // A chart update copied with its times kept, or moved into place, can
+    // carry the old file's time and size: the inode and the time its status
+    // last changed, which no copy keeps, tell it apart.
+    long long statusChangedNs = 0;
+    unsigned long long inode = 0;
+    long long size = 0;  // bytes
     bool operator==(const FileStamp&) const = default;
   };
 

@@ -5,6 +5,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "chartfixtures.h"
 #include "performance/engine/chartcache.h"
 #include "performance/engine/chartdirectory.h"
@@ -123,6 +126,44 @@ TEST(ChartCache, KeepsAParsedChartUntilItsFileChanges) {
   QFile::remove(path);
   EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 1)->usable());
 }
+
+// A chart update copied with its times kept, or written beside the chart
+// and moved into its place, can have the old file's size and time of last
+// change: the next lookup reads it all the same.
+class SameSizeAndTimeUpdate : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SameSizeAndTimeUpdate, IsReadAgain) {
+  const bool movedIntoPlace = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  DataFiles files;
+  enginetest::useFolder(files, dir.path());
+  const QString path = dir.filePath(QStringLiteral("TMP_01.qtz"));
+  writeChart(path, 100);
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+  ChartCache cache;
+  ASSERT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 100.0f);
+
+  QThread::msleep(20);
+  const QString written = movedIntoPlace ? dir.filePath(QStringLiteral("update.tmp")) : path;
+  writeChart(written, 200);  // as many bytes as 100
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0), 0);
+  if (movedIntoPlace) {
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()), 0);
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+  ASSERT_EQ(after.st_size, before.st_size);
+  ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+  EXPECT_EQ(cache.chart(files, QStringLiteral("TMP"), 1)->points.points[0].z, 200.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartCache, SameSizeAndTimeUpdate, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "MovedIntoPlace" : "CopiedWithItsTimes"); });
 
 // Within one computation a chart is looked at on disk once; the next
 // computation sees what changed in between.
