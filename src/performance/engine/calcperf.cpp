@@ -178,7 +178,7 @@ QString conditionText(const InputRowTexts& row, bool metric, bool* refused) {
     if (refused) *refused = true;
     return QString();
   }
-  if (metric && row.caption.contains(QLatin1String("Weight")))
+  if (metric && isWeightCaption(row.caption))
     return Format(Val(text) * kPoundsPerKilogramEntered, "0");
   return text;
 }

@@ -52,6 +52,10 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
 // final segment. When the path could not run they show no value.
 bool readsTakeoffPath(const QString& rowName);
 
+// A row whose box holds a weight: kilograms in metric units, which the
+// computation reads as pounds by the factor above.
+inline bool isWeightCaption(const QString& caption) { return caption.contains(QLatin1String("Weight")); }
+
 // The condition text of one input row: the typed text with "," read as ".",
 // in pounds for a weight caption in metric units; an entry that is no number
 // gives an empty text (which the row lookup treats as no input).

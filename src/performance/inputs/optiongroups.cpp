@@ -128,7 +128,7 @@ QString rcrText(int rwyCondIndex) {
 
 NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metric) {
   NumericRow row;
-  const bool weight = name.contains(QLatin1String("Weight"));
+  const bool weight = isWeightCaption(name);
   if (v != std::floor(v)) {
     // The computation multiplies a metric weight box by its kilogram factor
     // whatever it holds, so the box must hold kilograms by that factor too.
@@ -156,7 +156,7 @@ ClickOutcome exclusiveClick(OptionGroup g, int index, bool landing80) {
 }
 
 std::optional<QString> weightEntryRefusal(const QString& caption, const QString& text) {
-  if (!caption.contains(QLatin1String("Weight"))) return std::nullopt;
+  if (!isWeightCaption(caption)) return std::nullopt;
   static const QRegularExpression grouped(QStringLiteral("^\\s*\\d{1,3}(,\\d{3})+(\\.\\d*)?\\s*$"));
   const QString t = text.trimmed();
   if (!grouped.match(t).hasMatch()) return std::nullopt;
@@ -168,7 +168,7 @@ std::optional<QString> weightEntryRefusal(const QString& caption, const QString&
 
 std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
                                                double basicWeightLb, bool metric) {
-  if (!caption.contains(QLatin1String("Weight")) || !(basicWeightLb > 0)) return std::nullopt;
+  if (!isWeightCaption(caption) || !(basicWeightLb > 0)) return std::nullopt;
   // The pounds the computation would read; no number is no weight here.
   const QString pounds = conditionText({caption, text}, metric);
   if (pounds.isEmpty() || Val(pounds) >= basicWeightLb) return std::nullopt;
@@ -177,6 +177,14 @@ std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QSt
                                : Format(basicWeightLb, "0") + QStringLiteral(" Lbs");
   return QStringLiteral("The %1 \"%2\" is below the basic weight of this aircraft, %3. Enter the weight of this flight.")
       .arg(caption, text.trimmed(), basic);
+}
+
+std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
+                                     bool metric) {
+  // The separator first: "1,650" is no weight below the basic one but one
+  // typed with a comma, and that is what the crew must be told.
+  if (auto refusal = weightEntryRefusal(caption, text)) return refusal;
+  return weightBelowBasicRefusal(caption, text, basicWeightLb, metric);
 }
 
 }  // namespace xev

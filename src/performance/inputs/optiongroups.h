@@ -100,4 +100,9 @@ std::optional<QString> weightEntryRefusal(const QString& caption, const QString&
 std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
                                                double basicWeightLb, bool metric);
 
+// The refusal of a weight entry before a computation: a thousands separator,
+// else a weight below the basic weight; none for any other entry.
+std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
+                                     bool metric);
+
 }  // namespace xev

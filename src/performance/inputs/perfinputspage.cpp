@@ -337,11 +337,7 @@ bool PerfInputsPage::entriesAcceptable() {
   for (int i = 0; i <= kLastShownRow; ++i) {
     const auto s = std::size_t(i);
     if (!rowOfChartSet(i)) continue;
-    const QString caption = LCondition[s]->text();
-    const QString text = TCondition[s]->text();
-    std::optional<QString> refusal = weightEntryRefusal(caption, text);
-    if (!refusal) refusal = weightBelowBasicRefusal(caption, text, basicWeight, metric);
-    if (refusal) {
+    if (const auto refusal = weightRefusal(LCondition[s]->text(), TCondition[s]->text(), basicWeight, metric)) {
       showPageOf(i);
       MsgBox(*refusal);
       giveFocus(TCondition[s]);

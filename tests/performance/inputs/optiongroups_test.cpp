@@ -252,5 +252,16 @@ TEST(BelowBasicWeight, MessageGivesTheBasicWeightInTheBoxsUnit) {
             "Enter the weight of this flight.");
 }
 
+// Before a computation both checks run, the separator first: "1,650" is
+// read as 1.65, far below any basic weight, but the crew typed a comma and
+// is told so.
+TEST(WeightRefusal, SeparatorFirstThenBasicWeight) {
+  EXPECT_EQ(weightRefusal("Gross Weight", "1,650", 11000, false), weightEntryRefusal("Gross Weight", "1,650"));
+  EXPECT_EQ(weightRefusal("Gross Weight", "1650", 11000, false),
+            weightBelowBasicRefusal("Gross Weight", "1650", 11000, false));
+  EXPECT_FALSE(weightRefusal("Gross Weight", "16500", 11000, false).has_value());
+  EXPECT_FALSE(weightRefusal("Baro Pressure", "29,920", 11000, false).has_value());
+}
+
 }  // namespace
 }  // namespace xev
