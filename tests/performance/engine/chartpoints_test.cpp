@@ -88,6 +88,35 @@ TEST(PointFileValues, BeyondASingleMakeTheFileDamaged) {
   }
 }
 
+// Consecutive points repeat their curve labels; each point's label values
+// are those of its own texts, a decimal comma read as a point, whether the
+// label repeats, changes, empties or comes back.
+TEST(PointFileValues, CurveLabelsAreReadPerPoint) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile f(dir.filePath("FIX_01.qtz"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\"# Test chart, not for flight\"\r\n");
+  const char* labels[][2] = {{"1,5", "10"}, {"1,5", "10"}, {"2", "10"}, {"2", "-3.25"}, {"", ""}, {"1,5", "10"}};
+  int x = 0;
+  for (const auto& l : labels)
+    f.write(QStringLiteral("\"0x00000000\",\"0x0000\",1,%1,0,1,\"%2\",\"%3\"\r\n").arg(x++).arg(l[0], l[1]).toUtf8());
+  f.close();
+  DataFiles files;
+  enginetest::useFolder(files, dir.path());
+  const DigitisedChart c = readDigitisedChart(files, QStringLiteral("FIX"), 1);
+  ASSERT_EQ(c.points.points.size(), 6u);
+  const double major[] = {1.5, 1.5, 2, 2, 0, 1.5};
+  const double minor[] = {10, 10, 10, -3.25, 0, 10};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const ChartPoint& p = c.points.points[i];
+    EXPECT_EQ(p.major, QString::fromLatin1(labels[i][0])) << i;
+    EXPECT_EQ(p.minor, QString::fromLatin1(labels[i][1])) << i;
+    EXPECT_EQ(p.majorValue, major[i]) << i;
+    EXPECT_EQ(p.minorValue, minor[i]) << i;
+  }
+}
+
 TEST_F(PointFiles, TypeThatCannotNameAFileGivesNoChart) {
   EXPECT_FALSE(readDigitisedChart(files, QStringLiteral("../FIX"), 1).usable());
 }
