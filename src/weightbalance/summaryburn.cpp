@@ -1,7 +1,10 @@
-// The en-route burn box of the summary page: each change gives the landing
-// weight on the page and the load sheet, checks it, sets the landing alert
-// item and draws the trip's CG points again. The arithmetic is the model's
-// (landingcheck.h, tripcg.h).
+// The en-route burn box of the summary page and the landing row it gives:
+// each change of the burn, and each fill of the rows, gives the landing
+// weight on the page and the load sheet, checks it against the maximum and
+// the fuel there is to burn, sets the landing alert item and the landing
+// weight the performance charts read; a change of the burn then draws the
+// trip's CG points again. The arithmetic is the model's (landingcheck.h,
+// tripcg.h).
 #include <QLineEdit>
 
 #include "app/forecolor.h"
@@ -17,7 +20,7 @@
 namespace xev {
 
 namespace {
-constexpr int kFuelOnBoardRow = 4, kTaxiRow = 6, kLandingRow = 9;
+constexpr int kFuelOnBoardRow = 4, kTaxiRow = 6;
 constexpr int kLandingAlert = 3;
 constexpr int kAlertWithin = 1, kAlertOutOfLimits = 10;
 constexpr VbColor kOutOfLimits = RGB(255, 0, 0), kWithinLimits = RGB(0, 128, 0);
@@ -49,11 +52,15 @@ void SummaryPage::connectBurnBox() {
 }
 
 void SummaryPage::Text3_Change() {
+  // The load sheet shows the entry as typed, even while it is hidden.
+  Form2->c.Text3->setText(c.Text3->text());
+  showLandingRow();
+  CGTripWB();
+}
+
+void SummaryPage::showLandingRow() {
   const WeightBalanceState& wb = f_.st.wb;
   const QString typed = c.Text3->text();
-  // The load sheet shows the entry as typed, even while it is hidden.
-  Form2->c.Text3->setText(typed);
-
   LandingInputs in;
   in.PersonStationWeight = wb.totals.PersonStationWeight;
   in.RemovedSeatWeight = wb.pax.RemovedSeatWeight;
@@ -79,7 +86,6 @@ void SummaryPage::Text3_Change() {
   setForeColor(c.Label4[kLandingRow], r.outOfLimits ? kOutOfLimits : kWithinLimits);
   f_.st.shell.WBAlert[kLandingAlert] = r.outOfLimits ? kAlertOutOfLimits : kAlertWithin;
   f_.CheckAlerts();
-  CGTripWB();
 }
 
 }  // namespace xev

@@ -27,6 +27,7 @@ inline constexpr int TakeoffCG = 4, LandingCG = 5, TakeoffLimits = 6, LandingLim
 
 inline constexpr int kSummaryRows = 10;
 inline constexpr int kBurnRow = 8;
+inline constexpr int kLandingRow = 9;
 
 struct SummaryControls {
   QFrame* WBFrame = nullptr;

@@ -85,6 +85,9 @@ class SummaryPage {
   // says why.
   void cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck);
   void fillRows();
+  // The landing row from the burn box: its weight and maximum on both forms,
+  // its check, alert item and the performance's landing weight.
+  void showLandingRow();
   // Writes the trip's note (what the CG points leave out) on both forms.
   void writeTripNote(const QString& text);
   void printLoadSheet();

@@ -65,6 +65,13 @@ void SummaryPage::fillRows() {
       c.Text3->show();
       continue;
     }
+    // The landing row is the burn box's: the same weight, the same check
+    // (the fuel there is to burn too) and the landing weight the
+    // performance charts read, whichever changed last.
+    if (r == kLandingRow) {
+      showLandingRow();
+      continue;
+    }
     Form2->c.Label4[i]->setText(rows.value[i]);
     c.Label4[i]->setText(rows.value[i]);
     if (rows.limit[i].isEmpty()) continue;

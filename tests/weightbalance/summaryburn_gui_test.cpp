@@ -118,6 +118,27 @@ TEST_F(TripBurn, AFractionalBurnLandsWhereTheRefreshPutsIt) {
   EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
 }
 
+// A refresh of the rows after a station edit gives the landing row the same
+// weight, check and performance landing weight as the burn box does.
+TEST_F(TripBurn, AStationEditReachesTheLandingRowAndThePerformanceAndKeepsTheFuelCheck) {
+  loadTrip();
+  clearBurn();
+  burn("1000");
+  ASSERT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+  form->wbCalcPage->txtStaWgt[1]->selectAll();
+  QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2500");  // 500 lb more in the wings
+  form->summaryPage->fshowCG();
+  EXPECT_EQ(summary().Label4[9]->text(), "10524");
+  EXPECT_EQ(sheet().Label4[9]->text(), "10524");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10524);
+  clearBurn();
+  burn("2351");  // one pound more than the 2350 lb there are to burn
+  ASSERT_EQ(form->st.shell.WBAlert[3], 10);
+  form->summaryPage->fshowCG();
+  EXPECT_EQ(form->st.shell.WBAlert[3], 10) << "a refresh keeps the burn beyond the fuel out of limits";
+  EXPECT_EQ(foreColor(summary().Label4[9]), RGB(255, 0, 0));
+}
+
 TEST_F(TripBurn, ACommaInTheBurnIsRefusedWithAMessage) {
   loadTrip();
   clearBurn();
