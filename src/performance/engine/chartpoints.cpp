@@ -1,6 +1,10 @@
 // Reading of chart point and label files.
 #include "performance/engine/chartpoints.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "performance/engine/chartconstants.h"
@@ -62,6 +66,25 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
   return p;
 }
 
+// The X order of every run. Digitised columns mostly come in rising X, so
+// a run already in order is only checked.
+void orderRunsByX(ChartRecords& records) {
+  const auto& pts = records.points;
+  records.byX.resize(pts.size());
+  records.xByX.resize(pts.size());
+  const auto xOf = [&](int i) { return pts[static_cast<std::size_t>(i)].x; };
+  const auto byX = [&](int a, int b) { return xOf(a) < xOf(b); };
+  for (LabelRun& run : records.runs) {
+    const auto first = records.byX.begin() + run.begin;
+    const auto last = records.byX.begin() + run.end;
+    std::iota(first, last, run.begin);
+    run.xOrdered = std::none_of(first, last, [&](int i) { return std::isnan(xOf(i)); });
+    if (run.xOrdered && !std::is_sorted(first, last, byX)) std::stable_sort(first, last, byX);
+    for (int k = run.begin; k < run.end; ++k)
+      records.xByX[static_cast<std::size_t>(k)] = xOf(records.byX[static_cast<std::size_t>(k)]);
+  }
+}
+
 bool pagesInOrder(const std::vector<ChartPoint>& points) {
   for (std::size_t i = 1; i < points.size(); ++i)
     if (points[i].page < points[i - 1].page) return false;
@@ -84,6 +107,7 @@ void indexLabelRuns(ChartRecords& records) {
     }
     records.runs.push_back({i, i + 1, p.page});
   }
+  orderRunsByX(records);
 }
 
 const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scratch) {

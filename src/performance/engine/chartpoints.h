@@ -41,18 +41,27 @@ struct LabelRun {
   int begin = 0;  // index of the first record
   int end = 0;    // one past the last
   int page = 0;
+  // False when an X of the run is not a number: such a run has no X order
+  // and is read record by record.
+  bool xOrdered = false;
 };
 
 // The records of one point or label file, in file order.
 struct ChartRecords {
   std::vector<ChartPoint> points;
   std::vector<LabelRun> runs;  // built by indexLabelRuns
+  // Within each run's span [begin, end): the indices of its records ordered
+  // by X (file order kept among equal Xs) and those Xs, so that a step finds
+  // a run's nearest columns by bisection. Built by indexLabelRuns.
+  std::vector<int> byX;
+  std::vector<Single> xByX;
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
   bool usable() const { return status == ChartFileStatus::Ok; }
 };
 
-// Splits the records into label runs; to be called once the records are read.
+// Splits the records into label runs and orders each run by X; to be called
+// once the records are read.
 void indexLabelRuns(ChartRecords& records);
 // The records with their label runs: `records` itself when they are indexed,
 // else an indexed copy made in `scratch` (records filled by hand).

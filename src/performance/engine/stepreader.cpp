@@ -1,6 +1,7 @@
 // One step of a chart: bracketing of the points and interpolation of a curve.
 #include "performance/engine/stepreader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,20 +16,40 @@ Single dist(Single a, Single b) { return Sng(std::fabs(double(a) - double(b))); 
 
 bool found(const BracketPoint& p) { return std::fabs(p.y) != kBracketUnset; }
 
-// Offers a point to one column (lower or upper); `unsetY` is the Y a fresh
-// column starts from.
-void offerToColumn(BracketPoint& below, BracketPoint& above, Single unsetY, Single tx, Single y,
-                   const ChartPoint& p) {
-  if (dist(tx, p.x) < dist(tx, below.x)) {  // a nearer column starts afresh
-    below = {p.x, unsetY, 0};
-    above = {p.x, unsetY, 0};
-  }
-  if (y > p.y && dist(y, p.y) < dist(y, below.y)) below = {p.x, p.y, p.z};
-  if (y < p.y && dist(y, p.y) < dist(y, above.y)) above = {p.x, p.y, p.z};
+// One side of a curve's bracket: the nearest column at or below the target
+// X (lower) or at or above it (upper), with its points nearest below and
+// above the target Y.
+struct Side {
+  BracketPoint& below;
+  BracketPoint& above;
+  Single unsetY;  // the Y a fresh column starts from
+  bool lower;
+  bool holds(Single x, Single tx) const { return lower ? x <= tx : x >= tx; }
+};
+
+Side lowerSide(CurveBracket& b) { return {b.lowerBelow, b.lowerAbove, -kBracketUnset, true}; }
+Side upperSide(CurveBracket& b) { return {b.upperBelow, b.upperAbove, kBracketUnset, false}; }
+
+// Weighs a point of the side's column by its Y.
+void offerY(const Side& s, Single y, const ChartPoint& p) {
+  if (y > p.y && dist(y, p.y) < dist(y, s.below.y)) s.below = {p.x, p.y, p.z};
+  if (y < p.y && dist(y, p.y) < dist(y, s.above.y)) s.above = {p.x, p.y, p.z};
   if (y == p.y) {  // a point at the target Y stands for both sides
-    below = {p.x, p.y, p.z};
-    above = {p.x, p.y, p.z};
+    s.below = {p.x, p.y, p.z};
+    s.above = {p.x, p.y, p.z};
   }
+}
+
+// Offers a point to one side; false when the point is not taken (on the
+// other side, or farther than the column held).
+bool offerToSide(const Side& s, Single tx, Single y, const ChartPoint& p) {
+  if (!s.holds(p.x, tx) || !(dist(tx, p.x) <= dist(tx, s.below.x))) return false;
+  if (dist(tx, p.x) < dist(tx, s.below.x)) {  // a nearer column starts afresh
+    s.below = {p.x, s.unsetY, 0};
+    s.above = {p.x, s.unsetY, 0};
+  }
+  offerY(s, y, p);
+  return true;
 }
 
 void orderByZ(BracketPoint& below, BracketPoint& above) {
@@ -51,14 +72,65 @@ bool startsWithAny(const QString& name, std::initializer_list<const char*> prefi
   return false;
 }
 
+const ChartPoint& pointAt(const ChartRecords& chart, int i) {
+  return chart.points[static_cast<std::size_t>(i)];
+}
+
+// Offers the records at positions [from, to) of the run's X order to a
+// side: the column nearest the target X on that side. All of one X, they
+// lie at one distance: the first may start the column afresh (unless a
+// nearer one is held) and each is then weighed by its Y alone, in file
+// order, as offering them one by one does. A span of several Xs (columns at
+// the same rounded distance) holds records whose file order the X order
+// lost: then the whole run is offered record by record.
+void offerSpan(const Side& s, Single tx, Single y, const ChartRecords& chart, const LabelRun& run, int from,
+               int to) {
+  if (from == to) return;
+  if (chart.xByX[static_cast<std::size_t>(from)] != chart.xByX[static_cast<std::size_t>(to - 1)]) {
+    for (int i = run.begin; i < run.end; ++i) offerToSide(s, tx, y, pointAt(chart, i));
+    return;
+  }
+  const auto byX = [&](int k) -> const ChartPoint& { return pointAt(chart, chart.byX[static_cast<std::size_t>(k)]); };
+  if (!offerToSide(s, tx, y, byX(from))) return;
+  for (int k = from + 1; k < to; ++k) offerY(s, y, byX(k));
+}
+
+// Offers a run's records to a curve's bracket. Of the records offered to a
+// side, only those of the column nearest the target X decide it: the first
+// of them starts the column afresh and every farther one is passed over.
+// So only that column is offered, found by bisection over the run's X
+// order. A run without an X order, or a target that is not a finite
+// number, is offered record by record.
+void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
+  const Single tx = b.targetX;
+  if (!run.xOrdered || !std::isfinite(tx) || chart.byX.size() != chart.points.size()) {
+    for (int i = run.begin; i < run.end; ++i) FindPoints(b, y, pointAt(chart, i));
+    return;
+  }
+  const Single* xs = chart.xByX.data();
+  // Distances only grow away from the target: the nearest Xs of a side are
+  // a span next to it.
+  const int lowerEnd = static_cast<int>(std::upper_bound(xs + run.begin, xs + run.end, tx) - xs);
+  if (lowerEnd > run.begin) {
+    const Single d = dist(tx, xs[lowerEnd - 1]);
+    int from = lowerEnd - 1;
+    while (from > run.begin && (xs[from - 1] == xs[from] || dist(tx, xs[from - 1]) == d)) --from;
+    offerSpan(lowerSide(b), tx, y, chart, run, from, lowerEnd);
+  }
+  const int upperBegin = static_cast<int>(std::lower_bound(xs + run.begin, xs + run.end, tx) - xs);
+  if (upperBegin < run.end) {
+    const Single d = dist(tx, xs[upperBegin]);
+    int to = upperBegin + 1;
+    while (to < run.end && (xs[to] == xs[to - 1] || dist(tx, xs[to]) == d)) ++to;
+    offerSpan(upperSide(b), tx, y, chart, run, upperBegin, to);
+  }
+}
+
 }  // namespace
 
 void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
-  const Single tx = b.targetX;
-  if (p.x <= tx && dist(tx, p.x) <= dist(tx, b.lowerBelow.x))
-    offerToColumn(b.lowerBelow, b.lowerAbove, -kBracketUnset, tx, y, p);
-  if (p.x >= tx && dist(tx, p.x) <= dist(tx, b.upperBelow.x))
-    offerToColumn(b.upperBelow, b.upperAbove, kBracketUnset, tx, y, p);
+  offerToSide(lowerSide(b), b.targetX, y, p);
+  offerToSide(upperSide(b), b.targetX, y, p);
 }
 
 Single curveResult(CurveBracket b, Single y, int curve) {
@@ -158,8 +230,7 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
     if (cls != 5) out.maxCurve = std::max(out.maxCurve, cls);
     if (run.page > page + 1) break;  // only its first record was read
     if (cls == 5 || run.page != page) continue;
-    CurveBracket& b = bracket[cls == 0 ? 1 : cls];
-    for (int i = run.begin; i < run.end; ++i) FindPoints(b, y, chart.points[static_cast<std::size_t>(i)]);
+    offerRun(bracket[cls == 0 ? 1 : cls], y, chart, run);
   }
   out.lastPageRead = ptPage;
 
