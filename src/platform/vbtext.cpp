@@ -57,57 +57,20 @@ LeadingNumber readRadix(QStringView s, qsizetype i, bool negative) {
   return {negative ? -value : value, i};
 }
 
-// The value of a number text "[-]digits[.digits][e[+|-]digits]" (at least
-// one digit) when its digits and its power of ten are both held exactly by a
-// double: up to 15 significant digits and a power of ten up to 22. One
-// multiplication or division of the two is then rounded once, to the
-// nearest, as the full conversion rounds, so the value is the same. Most
-// numbers of the program's files and texts are of this kind. False for any
-// other text, which the full conversion reads.
-bool exactlyHeld(const std::string& text, double& value) {
-  constexpr int kExactDigits = 15;   // 10^15 < 2^53
-  constexpr int kExactPower = 22;    // 10^22 is the largest power of ten a double holds
-  static constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (negative) ++i;
-  std::uint64_t digits = 0;
-  int significant = 0;
-  int power = 0;  // of ten, applied to `digits`
-  bool point = false;
-  for (; i < text.size() && text[i] != 'e'; ++i) {
-    if (text[i] == '.') {
-      point = true;
-      continue;
-    }
-    const int d = text[i] - '0';
-    if (significant > 0 || d != 0) {
-      if (++significant > kExactDigits) return false;
-      digits = digits * 10 + std::uint64_t(d);
-    }
-    if (point) --power;
-  }
-  if (i < text.size()) {  // the exponent: "e", a sign, at least one digit
-    ++i;
-    bool negativeExponent = false;
-    if (text[i] == '+' || text[i] == '-') negativeExponent = text[i++] == '-';
-    int exponent = 0;
-    for (; i < text.size(); ++i) {
-      exponent = exponent * 10 + (text[i] - '0');
-      if (exponent > 2 * kExactPower + kExactDigits) return false;
-    }
-    power += negativeExponent ? -exponent : exponent;
-  }
-  if (digits == 0) power = 0;  // zero whatever its exponent
-  if (power < -kExactPower || power > kExactPower) return false;
-  const double held = double(digits);
-  value = power >= 0 ? held * kPowers[power] : held / kPowers[-power];
-  if (negative) value = -value;
-  return true;
-}
+// Numbers whose digits and power of ten a double holds exactly: up to 15
+// significant digits and a power of ten up to 22. One multiplication or
+// division of the two is then rounded once, to the nearest, as the full
+// conversion rounds, so the value is the same. Most numbers of the
+// program's files and texts are of this kind.
+constexpr int kExactDigits = 15;  // 10^15 < 2^53
+constexpr int kExactPower = 22;   // 10^22 is the largest power of ten a double holds
+constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The full reading of the leading number of a packed text (no blanks, a
+// decimal comma already a point): &H and &O texts, and decimal ones through
+// the correctly rounded conversion.
 LeadingNumber readLeading(QStringView s) {
   qsizetype i = 0;
   bool negative = false;
@@ -145,7 +108,6 @@ LeadingNumber readLeading(QStringView s) {
     }
   }
   double value = 0;
-  if (exactlyHeld(text, value)) return {value == 0 ? 0.0 : value, i};
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
     // Too small to hold is 0; too large is the runtime's overflow.
@@ -198,12 +160,108 @@ double roundHalfEven(double x) {
 
 namespace {
 
+// The characters of a text as Val reads them: blanks dropped wherever they
+// stand, and with `commaAsPoint` every "," read as ".". 0 past the end.
+template <typename Unit>
+class ValChars {
+ public:
+  ValChars(const Unit* text, qsizetype size, bool commaAsPoint)
+      : text_(text), size_(size), commaAsPoint_(commaAsPoint) {
+    skipBlanks();
+  }
+  char16_t peek() const {
+    if (i_ >= size_) return 0;
+    const char16_t c = char16_t(static_cast<std::make_unsigned_t<Unit>>(text_[i_]));
+    return commaAsPoint_ && c == u',' ? u'.' : c;
+  }
+  void next() {
+    ++i_;
+    skipBlanks();
+  }
+
+ private:
+  void skipBlanks() {
+    while (i_ < size_ && isBlank(QChar(char16_t(static_cast<std::make_unsigned_t<Unit>>(text_[i_]))))) ++i_;
+  }
+  const Unit* text_;
+  qsizetype size_;
+  bool commaAsPoint_;
+  qsizetype i_ = 0;
+};
+
+bool isDigitUnit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The value of the leading number read in one pass over the characters,
+// when its digits and power of ten are held exactly: digits x 10^power
+// rounded once. False for any other text (&H and &O ones, too many digits,
+// a large power), which the full reading takes.
+template <typename Unit>
+bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double& value) {
+  ValChars<Unit> c(text, size, commaAsPoint);
+  bool negative = false;
+  if (c.peek() == u'+' || c.peek() == u'-') {
+    negative = c.peek() == u'-';
+    c.next();
+  }
+  if (c.peek() == u'&') return false;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  int count = 0;
+  bool point = false;
+  for (;; c.next()) {
+    const char16_t u = c.peek();
+    if (isDigitUnit(u)) {
+      ++count;
+      const int d = u - u'0';
+      if (significant > 0 || d != 0) {
+        if (++significant > kExactDigits) return false;
+        digits = digits * 10 + std::uint64_t(d);
+      }
+      if (point) --power;
+    } else if (u == u'.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) {
+    value = 0;
+    return true;
+  }
+  // An exponent counts only with at least one digit.
+  const char16_t e = c.peek();
+  if (e == u'e' || e == u'E' || e == u'd' || e == u'D') {
+    c.next();
+    bool negativeExponent = false;
+    if (c.peek() == u'+' || c.peek() == u'-') {
+      negativeExponent = c.peek() == u'-';
+      c.next();
+    }
+    int exponent = 0;
+    for (; isDigitUnit(c.peek()); c.next()) {
+      exponent = exponent * 10 + (c.peek() - u'0');
+      if (exponent > 2 * kExactPower + kExactDigits) return false;
+    }
+    power += negativeExponent ? -exponent : exponent;
+  }
+  if (digits == 0) power = 0;  // zero whatever its exponent
+  if (power < -kExactPower || power > kExactPower) return false;
+  const double held = double(digits);
+  value = power >= 0 ? held * kPowers[power] : held / kPowers[-power];
+  // No negative zero.
+  value = value == 0 ? 0.0 : (negative ? -value : value);
+  return true;
+}
+
 // Val of the characters text[0..size) (UTF-16 units, or single bytes taken as
 // Latin-1): blanks dropped wherever they stand, then the leading number; with
-// `commaAsPoint` every "," first becomes ".". Numbers are short, so the
-// packed text stays on the stack.
+// `commaAsPoint` every "," first becomes ".". Most numbers are read in one
+// pass; the others from a packed copy, which stays on the stack.
 template <typename Unit>
 double valOf(const Unit* text, qsizetype size, bool commaAsPoint) {
+  double held = 0;
+  if (readHeldNumber(text, size, commaAsPoint, held)) return held;
   using Unsigned = std::make_unsigned_t<Unit>;
   QVarLengthArray<char16_t, 64> packed;
   for (qsizetype i = 0; i < size; ++i) {

@@ -119,6 +119,92 @@ TEST(Val, NumbersReadAsTheFullConversionReadsThem) {
   }
 }
 
+// The reading of a number in one pass over a text's characters, pinned to
+// the rule it keeps: blanks dropped wherever they stand (a comma read as a
+// point by ValComma), then the leading "[sign]digits[.digits][E|D[sign]digits]"
+// read as the full conversion reads it, overflow beyond a double. Texts are
+// random runs of the characters that shape a number.
+namespace leading {
+
+struct Reading {
+  bool overflow = false;
+  double value = 0;
+  bool operator==(const Reading&) const = default;
+};
+
+Reading reference(const std::string& raw, bool commaAsPoint) {
+  std::string s;
+  for (char c : raw) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    s += commaAsPoint && c == ',' ? '.' : c;
+  }
+  std::size_t i = 0;
+  std::string text;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) text += s[i++] == '-' ? "-" : "";
+  int digits = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      ++digits;
+      text += s[i];
+    } else if (s[i] == '.' && !point) {
+      point = true;
+      text += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return {};
+  if (i < s.size() && std::string("eEdD").find(s[i]) != std::string::npos) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
+    const std::size_t first = j;
+    for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) exponent += s[j];
+    if (j > first) text += exponent;
+  }
+  double value = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (std::abs(value) > 1 || text.find("e-") == std::string::npos) return {true, 0};
+    value = 0;
+  }
+  return {false, value == 0 ? 0.0 : value};
+}
+
+Reading read(const std::function<double()>& val) {
+  Reading r;
+  try {
+    r.value = val();
+  } catch (const VbError&) {
+    r.overflow = true;
+  }
+  return r;
+}
+
+}  // namespace leading
+
+TEST(Val, RandomTextsReadAsTheRuleReadsThem) {
+  std::mt19937_64 rng(20261215);
+  const std::string shapes = "0123456789000999..,,   \t\n+-eEdDx\r";
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string text;
+    const int length = pick(0, 24);
+    for (int k = 0; k < length; ++k) text += shapes[std::size_t(pick(0, int(shapes.size()) - 1))];
+    const QString qtext = QString::fromStdString(text);
+    const leading::Reading plain = leading::reference(text, false);
+    const leading::Reading comma = leading::reference(text, true);
+    const leading::Reading val = leading::read([&] { return Val(qtext); });
+    const leading::Reading bytes = leading::read([&] { return ValBytes(text.data(), qsizetype(text.size())); });
+    const leading::Reading valComma = leading::read([&] { return ValComma(qtext); });
+    auto bitsOf = [](const leading::Reading& r) { return std::bit_cast<std::uint64_t>(r.value); };
+    ASSERT_TRUE(val.overflow == plain.overflow && bitsOf(val) == bitsOf(plain)) << '"' << text << '"';
+    ASSERT_TRUE(bytes.overflow == plain.overflow && bitsOf(bytes) == bitsOf(plain)) << '"' << text << '"';
+    ASSERT_TRUE(valComma.overflow == comma.overflow && bitsOf(valComma) == bitsOf(comma)) << '"' << text << '"';
+  }
+}
+
 TEST(Val, NumbersTooLargeRaiseOverflow) {
   EXPECT_EQ(overflowCode([] { Val("1E400"); }), kErrOverflow);
   EXPECT_EQ(overflowCode([] { Val("&H100000000"); }), kErrOverflow);

@@ -85,10 +85,11 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                            CurveLabel(fam.minorLabel[1], fam.minorValue[1]),
                            CurveLabel(fam.minorLabel[2], fam.minorValue[2])};
   const bool speedIncrease = LeftUCaseIs(request.rowName, 10, QLatin1String("SPEED INCR"));
+  const bool assumedTemp = request.rowName == QLatin1String("Assumed Temp");
   int ptPage = points.points.front().page;
 
   for (int step = 1; step <= steps; ++step) {
-    if (request.rowName == QLatin1String("Assumed Temp") && step == 4) {
+    if (assumedTemp && step == 4) {
       // Step 4 of that chart reads axis 5 as X and the chained value as Y.
       const Single old = sv[1];
       for (int j = 1; j <= 4; ++j) sv[j] = input[4];

@@ -66,9 +66,14 @@ double columnValue(const BracketPoint& a, double ea, const BracketPoint& b, doub
   return ea + (eb - ea) * (double(y) - a.y) / (double(b.y) - a.y);
 }
 
+// Case-sensitive, as QString::startsWith: every evaluation asks it of its
+// row name, and most names differ in their first letter.
 bool startsWithAny(const QString& name, std::initializer_list<const char*> prefixes) {
-  for (const char* p : prefixes)
-    if (name.startsWith(QLatin1String(p))) return true;
+  for (const char* p : prefixes) {
+    qsizetype i = 0;
+    while (p[i] != 0 && i < name.size() && name[i].unicode() == static_cast<unsigned char>(p[i])) ++i;
+    if (p[i] == 0) return true;
+  }
   return false;
 }
 

@@ -110,6 +110,22 @@ TEST(CurveRounding, ReadsBackWhatTheDisplayPatternWrites) {
   }
 }
 
+// Row names are told apart by their beginning, letter case and all.
+TEST(CurveRounding, ThreeDecimalsForTheRowsThatBeginWithTheirNames) {
+  const std::pair<const char*, CurvePrecision> rows[] = {
+      {"Acceleration Ht", CurvePrecision::ThreeDecimals}, {"Accel at Brake Rel", CurvePrecision::ThreeDecimals},
+      {"EPR", CurvePrecision::ThreeDecimals},             {"Flex Temp", CurvePrecision::ThreeDecimals},
+      {"V1/Vr Ratio", CurvePrecision::ThreeDecimals},     {"Accel-Stop Distance", CurvePrecision::OneDecimal},
+      {"Accel at", CurvePrecision::OneDecimal},           {"EP", CurvePrecision::OneDecimal},
+      {"epr", CurvePrecision::OneDecimal},                {"FLEX", CurvePrecision::OneDecimal},
+      {" EPR", CurvePrecision::OneDecimal},               {"V1", CurvePrecision::OneDecimal},
+      {"", CurvePrecision::OneDecimal},                   {"\u00c9PR", CurvePrecision::OneDecimal},
+      {"T/O Distance", CurvePrecision::OneDecimal},
+  };
+  for (const auto& [name, precision] : rows)
+    EXPECT_EQ(curvePrecisionFor(QString::fromUtf8(name)), precision) << name;
+}
+
 // --- column rules -------------------------------------------------------------
 
 TEST(ColumnRules, LaterPointAtTheTargetYWins) {
