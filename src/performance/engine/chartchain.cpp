@@ -84,6 +84,7 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                            CurveLabel(fam.majorLabel[2], fam.majorValue[2]),
                            CurveLabel(fam.minorLabel[1], fam.minorValue[1]),
                            CurveLabel(fam.minorLabel[2], fam.minorValue[2])};
+  RunClasses classes(points, labels);
   const bool speedIncrease = LeftUCaseIs(request.rowName, 10, QLatin1String("SPEED INCR"));
   const bool assumedTemp = request.rowName == QLatin1String("Assumed Temp");
   int ptPage = points.points.front().page;
@@ -96,7 +97,7 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
       input[4] = old;
     }
     const StepReading reading =
-        calculatenextpoint(points, step, sv, input[static_cast<std::size_t>(step)], labels, ptPage,
+        calculatenextpoint(points, step, sv, input[static_cast<std::size_t>(step)], classes, ptPage,
                            precision);
     ptPage = reading.lastPageRead;
     ++out.stepsRead;

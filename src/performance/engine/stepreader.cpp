@@ -219,8 +219,7 @@ Single curveValueAsRead(Single v, CurvePrecision precision) {
 }
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
-                               Single y, const CurveLabels& labels, int entryPage,
-                               CurvePrecision precision) {
+                               Single y, RunClasses& classes, int entryPage, CurvePrecision precision) {
   std::array<CurveBracket, 5> bracket{};
   for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
 
@@ -228,9 +227,10 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
   int ptPage = entryPage;
   // The scan reads from the start through the first record beyond page + 1;
   // all records of a run share their page and labels.
-  for (const LabelRun& run : chart.runs) {
+  for (int r = 0; r < static_cast<int>(chart.runs.size()); ++r) {
+    const LabelRun& run = chart.runs[static_cast<std::size_t>(r)];
     if (ptPage > page + 1) break;
-    const int cls = curveClass(chart.points[static_cast<std::size_t>(run.begin)], labels);
+    const int cls = classes.of(r);
     ptPage = run.page;
     if (cls != 5) out.maxCurve = std::max(out.maxCurve, cls);
     if (run.page > page + 1) break;  // only its first record was read

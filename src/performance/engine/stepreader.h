@@ -4,7 +4,9 @@
 // column between the nearest points below and above Y (FindPoints).
 #pragma once
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
+#include <cstdint>
 
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/chartpoints.h"
@@ -34,15 +36,16 @@ void FindPoints(CurveBracket& bracket, Single y, const ChartPoint& point);
 // missing. `curve` is 1..4: only curves 3 and 4 hold a one-sided column.
 Single curveResult(CurveBracket bracket, Single y, int curve);
 
-// One bracket label: its text and its value, compared by value with the
-// labels of the records.
+// One bracket label, compared by value with the labels of the records: only
+// whether its text is empty and its value count, so no copy of the text is
+// kept (every evaluation makes four).
 struct CurveLabel {
-  QString text;
+  bool empty = true;
   double value = 0;
   CurveLabel() = default;
-  CurveLabel(const QString& t, double v) : text(t), value(v) {}
+  CurveLabel(const QString& t, double v) : empty(t.isEmpty()), value(v) {}
   bool matches(const QString& pointText, double pointValue) const {
-    if (text.isEmpty() || pointText.isEmpty()) return text.isEmpty() && pointText.isEmpty();
+    if (empty || pointText.isEmpty()) return empty && pointText.isEmpty();
     return pointValue == value;
   }
 };
@@ -73,12 +76,39 @@ struct StepReading {
   int lastPageRead = 0;                // page of the record that ended the scan
 };
 
+// The classes of a chart's runs under one set of labels, each found when a
+// step first reads its run: the steps of a chain read the same runs again.
+class RunClasses {
+ public:
+  RunClasses(const ChartRecords& chart, const CurveLabels& labels)
+      : chart_(chart), labels_(labels), classes_(static_cast<qsizetype>(chart.runs.size()), kUnknown) {}
+  int of(int run) {
+    std::int8_t& c = classes_[run];
+    if (c == kUnknown) {
+      const LabelRun& r = chart_.runs[static_cast<std::size_t>(run)];
+      c = static_cast<std::int8_t>(curveClass(chart_.points[static_cast<std::size_t>(r.begin)], labels_));
+    }
+    return c;
+  }
+
+ private:
+  static constexpr std::int8_t kUnknown = -1;
+  const ChartRecords& chart_;
+  const CurveLabels& labels_;
+  QVarLengthArray<std::int8_t, 64> classes_;
+};
+
 // Reads page `page` for curves 1..4 at X targets targetX[1..4] and Y target
 // y. `entryPage` is the page of the record that ended the previous step's
 // scan: when it lies beyond page + 1 the step reads nothing. Curves above
-// maxCurve are not read.
+// maxCurve are not read. `classes` are those of `labels` on this chart.
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
-                               Single y, const CurveLabels& labels, int entryPage,
-                               CurvePrecision precision);
+                               Single y, RunClasses& classes, int entryPage, CurvePrecision precision);
+inline StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
+                                      Single y, const CurveLabels& labels, int entryPage,
+                                      CurvePrecision precision) {
+  RunClasses classes(chart, labels);
+  return calculatenextpoint(chart, page, targetX, y, classes, entryPage, precision);
+}
 
 }  // namespace xev
