@@ -41,6 +41,22 @@ qsizetype byteOrderMarkLength(const QByteArray& data) {
   return data.startsWith(kUtf8Bom) ? kUtf8BomLength : 0;
 }
 
+bool isAscii(QByteArrayView bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// True when `bytes` are ASCII and spell `text`.
+bool spellsAscii(QByteArrayView bytes, const QString& text) {
+  if (bytes.size() != text.size()) return false;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80 || text[i].unicode() != b) return false;
+  }
+  return true;
+}
+
 bool isValidUtf8(const QByteArray& data) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString ignored = decoder.decode(data);
@@ -90,7 +106,7 @@ void Channel::open(const QString& path) {
     data_.clear();
     throw VbError(kErrPathFileAccess, tooLarge ? QStringLiteral("File too large") : QStringLiteral("Path/File access error"));
   }
-  utf8_ = isValidUtf8(data_);
+  utf8Known_ = false;
   start_ = byteOrderMarkLength(data_);
   pos_ = 0;
   path_ = name;
@@ -110,9 +126,19 @@ void Channel::requireOpen() const {
   if (!open_) throw VbError(kErrBadFileNumber, QStringLiteral("Bad file name or number"));
 }
 
+bool Channel::utf8() const {
+  if (!utf8Known_) {
+    utf8_ = isValidUtf8(data_);
+    utf8Known_ = true;
+  }
+  return utf8_;
+}
+
 QString Channel::decode(std::int64_t from, std::int64_t to) const {
   QByteArrayView bytes(data_.constData() + from, to - from);
-  if (!utf8_) return QString::fromLatin1(bytes);
+  // ASCII reads the same in UTF-8 and in Latin-1: most items never need the
+  // file's encoding, and the file is not read a second time to learn it.
+  if (isAscii(bytes) || !utf8()) return QString::fromLatin1(bytes);
   if (!bytes.startsWith(kUtf8Bom)) return QString::fromUtf8(bytes);
   // The UTF-8 decoder would take a U+FEFF that begins an item for a byte
   // order mark and drop it; it belongs to the text.
@@ -203,6 +229,14 @@ Channel::ItemBytes Channel::nextUnquoted() {
 QString Channel::readItem() {
   const ItemBytes item = nextItem();
   return item.empty ? QString() : decode(item.from, item.to);
+}
+
+QString Channel::readItemLike(const QString& previous) {
+  const ItemBytes item = nextItem();
+  if (item.empty) return QString();
+  if (item.to > item.from && spellsAscii(QByteArrayView(data_.constData() + item.from, item.to - item.from), previous))
+    return previous;
+  return decode(item.from, item.to);
 }
 
 void Channel::skipItem() { nextItem(); }

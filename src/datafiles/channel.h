@@ -38,6 +38,10 @@ class Channel {
   // byte order mark at the start of the file is skipped, a U+FEFF that begins
   // an item is kept. Throws VbError 52 on a closed channel and 62 at end of file.
   QString readItem();
+  // As readItem; when the item spells the text `previous` holds, `previous`
+  // itself is returned, its text shared rather than made again: the curve
+  // labels of a chart's points repeat record after record.
+  QString readItemLike(const QString& previous);
   // Moves past the next item exactly as readItem does (position, quote flag,
   // errors) without making its text: the record prefixes of a chart file's
   // thousands of points.
@@ -87,12 +91,16 @@ class Channel {
   ItemBytes nextQuoted();
   ItemBytes nextUnquoted();
   QString decode(std::int64_t from, std::int64_t to) const;
+  bool utf8() const;
   char byteAt(std::int64_t i) const { return data_.constData()[i]; }
 
   QByteArray data_;
   std::int64_t pos_ = 0;
   std::int64_t start_ = 0;  // first byte after a byte order mark
-  bool utf8_ = true;        // texts decoded as UTF-8, else Latin-1
+  // Texts are decoded as UTF-8, else Latin-1; whether the file is valid
+  // UTF-8 is only looked at when a text holds a byte beyond ASCII.
+  mutable bool utf8_ = true;
+  mutable bool utf8Known_ = false;
   bool open_ = false;
   bool lastQuoted_ = false;
   QString path_;

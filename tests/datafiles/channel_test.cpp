@@ -267,6 +267,64 @@ INSTANTIATE_TEST_SUITE_P(
                                  QString(QChar(0xFEFF)) + "LFPG"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file's encoding is looked at only when an item holds a byte beyond
+// ASCII, and then it is the whole file's, before and after that item.
+TEST(ChannelTest, EncodingIsTheWholeFilesWhateverItemFirstNeedsIt) {
+  ScratchDir dir;
+  Channel ch;
+  ch.open(dir.write("latin1.qtz", "\"LFPG\",\"Z\xC3\xBCrich\",\"EGLL\",\"\xFC\"\r\n"));
+  EXPECT_EQ(readAll(ch), QStringList({"LFPG", QString::fromLatin1("Z\xC3\xBCrich"), "EGLL", QString::fromLatin1("\xFC")}));
+  ch.open(dir.write("utf8.qtz", "\"LFPG\",\"Z\xC3\xBCrich\",EGLL\r\n"));
+  EXPECT_EQ(readAll(ch), QStringList({"LFPG", QString::fromUtf8("Z\xC3\xBCrich"), "EGLL"}));
+  // A file opened after a Latin-1 one is looked at afresh.
+  ch.open(dir.write("latin1.qtz", "\"\xFC\""));
+  EXPECT_EQ(readAll(ch), QStringList({QString::fromLatin1("\xFC")}));
+  ch.open(dir.write("utf8.qtz", "\"\xC3\xBC\""));
+  EXPECT_EQ(readAll(ch), QStringList({QString::fromUtf8("\xC3\xBC")}));
+}
+
+struct LikeCase {
+  const char* name;
+  QByteArray item;   // the next item as it stands in the file
+  QString previous;  // the text it is compared with
+  QString text;      // what readItem gives for it
+  bool shared;       // previous itself is returned
+};
+
+class ReadItemLikeTest : public ::testing::TestWithParam<LikeCase> {};
+
+// The text is readItem's in every case; only a same ASCII text is shared.
+TEST_P(ReadItemLikeTest, GivesReadItemsTextSharingTheSameOne) {
+  const LikeCase& c = GetParam();
+  ScratchDir dir;
+  Channel ch;
+  ch.open(dir.write("like.qtz", c.item + ",next\r\n"));
+  const QString previous = c.previous;  // a text of its own, as a point's label is
+  const QString got = ch.readItemLike(previous);
+  EXPECT_EQ(got, c.text);
+  EXPECT_EQ(got.isNull(), c.text.isNull());
+  EXPECT_EQ(got.constData() == previous.constData() && !got.isEmpty(), c.shared);
+  EXPECT_EQ(ch.readItem(), "next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ReadItemLikeTest,
+    ::testing::Values(LikeCase{"SameText", "\"9000\"", QStringLiteral("9000").toUpper(), "9000", true},
+                      LikeCase{"SameBareText", "9000  ", QString::number(9000), "9000", true},
+                      LikeCase{"OtherText", "\"9500\"", QString::number(9000), "9500", false},
+                      LikeCase{"LongerText", "\"90000\"", QString::number(9000), "90000", false},
+                      LikeCase{"ShorterText", "\"900\"", QString::number(9000), "900", false},
+                      LikeCase{"EmptyItemIsNull", "", QString::number(9000), QString(), false},
+                      LikeCase{"EmptyQuotedItem", "\"\"", QString(), QLatin1String(""), false},
+                      LikeCase{"AfterAnEmptyLabel", "\"-20\"", QString(), "-20", false},
+                      LikeCase{"SameLettersBeyondAscii", "\"Z\xC3\xBCrich\"", QString::fromUtf8("Z\xC3\xBCrich"),
+                               QString::fromUtf8("Z\xC3\xBCrich"), false},
+                      // The bytes spell the text as Latin-1, but the file is UTF-8.
+                      LikeCase{"BytesOfTheTextInLatin1", "\"\xC3\xBC\"", QString::fromLatin1("\xC3\xBC"),
+                               QString::fromUtf8("\xC3\xBC"), false},
+                      LikeCase{"CaseCounts", "\"abc\"", QString::fromLatin1("ABC"), "abc", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ChannelTest, ReadsOnAClosedChannelFailWithBadFileNumber) {
   Channel ch;
   EXPECT_FALSE(ch.isOpen());

@@ -49,8 +49,8 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
   p.x = ch.readSingle();
   p.y = ch.readSingle();
   p.z = ch.readSingle();
-  p.major = ch.readItem();
-  p.minor = ch.readItem();
+  p.major = before ? ch.readItemLike(before->major) : ch.readItem();
+  p.minor = before ? ch.readItemLike(before->minor) : ch.readItem();
   if (before && sameLabel(p.major, before->major)) {
     p.major = before->major;
     p.majorValue = before->majorValue;
