@@ -32,11 +32,12 @@ class ControlCollection {
   // Index of a control in the collection, -1 when it is not there.
   int indexOf(const QWidget* w) const;
   ControlEntry* find(const QString& name, int arrayIndex = -1);
-  // The widget of a named control, null when the window has none (pages of
-  // parts not built yet); shown() is isShown of that widget, false without one.
+  // The widget of a named control, null when the window has none (a test's
+  // window built without some pages); shown() is isShown of that widget,
+  // false without one.
   QWidget* widget(const QString& name, int arrayIndex = -1);
   // The text a named box, key or label shows; empty when the window has no
-  // such control (pages of parts not built yet) or it shows no text.
+  // such control or it shows no text.
   QString text(const QString& name, int arrayIndex = -1);
   bool shown(const QString& name, int arrayIndex = -1);
 

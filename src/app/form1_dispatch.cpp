@@ -3,8 +3,7 @@
 // of an active key first resets the bezel's side keys and arrows and stops the
 // message poll; an inert key does nothing at all. A failing step is passed
 // over and the next one runs, so one missing file never leaves the crew with
-// a dead key. Pages of parts not yet built are never shown, so their rows
-// cannot match; the calls they will make are noted in place.
+// a dead key.
 #include <QListWidget>
 
 #include "app/forecolor.h"

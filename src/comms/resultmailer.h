@@ -14,7 +14,7 @@ namespace xev {
 class Form1;
 
 // The performance results grid as it shows now: label, value, unit per row,
-// spacer rows included; none while the page is not built.
+// spacer rows included.
 std::vector<ResultGridLine> performanceResultLines(Form1& f);
 
 // The documents' values as the window holds them now.

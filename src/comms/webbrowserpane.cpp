@@ -23,6 +23,8 @@
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "platform/webpane.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -78,11 +80,16 @@ bool WebBrowserPane::narrowIfWidened() {
   return true;
 }
 
+// A page opened over the window would sit behind the load sheet's own
+// window: the sheet goes first.
+void WebBrowserPane::hideLoadSheet() {
+  if (f_.summaryPage && f_.summaryPage->Form2) f_.summaryPage->Form2->hide();
+}
+
 void WebBrowserPane::websites(int Index) {
   PageScrollX = pageScroll(kAirportChartsPage).x;
   PageScrollY = pageScroll(kAirportChartsPage).y;
-  // The load sheet (Form2) is hidden here once the weight-and-balance part
-  // has built it.
+  hideLoadSheet();
   if (narrowIfWidened()) {
     // A second press closes the pane and lights the page's keys again.
     f_.SetNavButton(f_.controls.shown("Departure") ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
@@ -130,7 +137,7 @@ void WebBrowserPane::openPortal(PortalPage page) {
   f_.NavButton[kNavKeyTest]->setText("CLR");
   PageScrollX = 0;
   PageScrollY = 0;
-  // The load sheet (Form2) is hidden here once it is built.
+  hideLoadSheet();
   const WebSettings web = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
   if (page == PortalPage::Login) {
     SettingsState& s = f_.st.settings;

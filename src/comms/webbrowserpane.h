@@ -69,6 +69,7 @@ class WebBrowserPane {
   void navigate(const QUrl& url);
   // Narrows a window widened for the pane; true when it did.
   bool narrowIfWidened();
+  void hideLoadSheet();
   Form1& f_;
   QList<QPointer<WebPane>> popups_;
 };

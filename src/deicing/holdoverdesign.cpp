@@ -66,6 +66,4 @@ void clearChoice(QButtonGroup* group) {
   group->setExclusive(true);
 }
 
-bool enabledByItself(const QWidget* w, const QWidget* frame) { return w->isEnabledTo(frame); }
-
 }  // namespace xev

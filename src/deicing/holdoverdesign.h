@@ -31,9 +31,6 @@ void setCaptionColour(QWidget* w, VbColor colour);
 // Unchecks every button of an exclusive group (no option chosen).
 void clearChoice(QButtonGroup* group);
 
-// Whether the widget is enabled by its own setting, whatever its frame's.
-bool enabledByItself(const QWidget* w, const QWidget* frame);
-
 // Runs one event handler: an error it raises ends it there, as the handler
 // would end, and never reaches the window's event loop.
 template <typename F>

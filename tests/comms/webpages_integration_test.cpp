@@ -28,6 +28,8 @@
 #include "platform/webpane.h"
 #include "support/captionchanges.h"
 #include "support/screenshot.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev::testing {
 namespace {
@@ -368,6 +370,19 @@ TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
   EXPECT_EQ(form->windowWidthTwips(), normalWidth);
   EXPECT_EQ(shownPath(), "/web/ref/air_traffic/publications/ATpubs/AIM/");
   EXPECT_TRUE(form->Button2572->isEnabled());
+}
+
+// The load sheet is a window of its own: a page or the portal opened over
+// the main window would sit behind it, so both put it away first.
+TEST_F(WebPagesTest, APageOrThePortalPutsTheLoadSheetAway) {
+  LoadSheet* sheet = form->summaryPage->Form2;
+  ASSERT_NE(sheet, nullptr);
+  sheet->show();
+  ASSERT_TRUE(loads([&] { pane->websites(2); }));
+  EXPECT_TRUE(sheet->isHidden());
+  sheet->show();
+  form->Button2572_Click();  // the portal key
+  EXPECT_TRUE(sheet->isHidden());
 }
 
 // The portal browser logs in on the portal's start page once; the page it

@@ -104,7 +104,7 @@ struct KeptResults {
   Single TOFactor = 0;
   Single LndFactor = 0;
   Single AssumedTemp = 0;  // "Assumed Temp" of a chart
-  Single MaxTOTorque = 0;  // kept across computations
+  Single MaxTOTorque = 0;  // from the "Max T/O Torque" row, for later rows of the same computation
   double Vmcg = 0, Vmca = 0, V1min = 0, Vmbe = 0;
   double V1Speed = 0, VrSpeed = 0, V2Speed = 0;
 };
