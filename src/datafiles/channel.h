@@ -69,6 +69,9 @@ class Channel {
 
   // Whole lines, for files read as plain text (none of the record kinds).
   QString readLine();
+  // The file's bytes, for a reader of many records that reads plain lines
+  // straight from them and seeks past them (the chart point files).
+  QByteArrayView bytes() const { return data_; }
 
  private:
   void requireOpen() const;

@@ -8,6 +8,7 @@
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "performance/engine/chartconstants.h"
+#include "performance/engine/plainpointline.h"
 #include "performance/engine/recordfile.h"
 #include "platform/vberror.h"
 
@@ -35,22 +36,13 @@ QString chartLabelFileName(const QString& acType, int chartNum) {
 
 namespace {
 
-// A label and its number as the point before had them, when its text is
-// the same: the points of a curve repeat their labels record after record.
 bool sameLabel(const QString& label, const QString& before) {
   return label == before && label.isNull() == before.isNull();
 }
 
-ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
-  ChartPoint p;
-  ch.skipItem();  // record prefix
-  ch.skipItem();
-  p.page = ch.readInteger();
-  p.x = ch.readSingle();
-  p.y = ch.readSingle();
-  p.z = ch.readSingle();
-  p.major = before ? ch.readItemLike(before->major) : ch.readItem();
-  p.minor = before ? ch.readItemLike(before->minor) : ch.readItem();
+// A label and its number as the point before had them, when its text is
+// the same: the points of a curve repeat their labels record after record.
+void takeLabelValues(ChartPoint& p, const ChartPoint* before) {
   if (before && sameLabel(p.major, before->major)) {
     p.major = before->major;
     p.majorValue = before->majorValue;
@@ -63,6 +55,19 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
   } else {
     p.minorValue = ValComma(p.minor);
   }
+}
+
+ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
+  ChartPoint p;
+  ch.skipItem();  // record prefix
+  ch.skipItem();
+  p.page = ch.readInteger();
+  p.x = ch.readSingle();
+  p.y = ch.readSingle();
+  p.z = ch.readSingle();
+  p.major = before ? ch.readItemLike(before->major) : ch.readItem();
+  p.minor = before ? ch.readItemLike(before->minor) : ch.readItem();
+  takeLabelValues(p, before);
   return p;
 }
 
@@ -119,9 +124,14 @@ const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scr
 
 ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   ChartRecords out;
-  const RecordFileRead read = readRecordFile(files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) {
-    return readPoint(ch, out.points.empty() ? nullptr : &out.points.back());
-  });
+  const auto before = [&]() -> const ChartPoint* { return out.points.empty() ? nullptr : &out.points.back(); };
+  const RecordFileRead read = readRecordFile(
+      files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) { return readPoint(ch, before()); },
+      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) {
+        const std::int64_t next = readPlainPointLine(bytes, pos, before(), p);
+        if (next >= 0) takeLabelValues(p, before());
+        return next;
+      });
   if (!read.opened) return out;
   out.path = read.path;
   out.status = read.damaged ? ChartFileStatus::Damaged : ChartFileStatus::Ok;

@@ -3,7 +3,9 @@
 // end. A record cut short or holding an unreadable number ends the reading
 // and marks the file damaged; the records before it are kept.
 #pragma once
+#include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "datafiles/datafiles.h"
@@ -17,9 +19,12 @@ struct RecordFileRead {
   QString path;
 };
 
-template <typename Record, typename ReadOne>
+// `readPlain(bytes, position, record)` may read a record straight from the
+// file's bytes: it gives the position after it, or -1 to leave the record
+// to `readOne(channel)`.
+template <typename Record, typename ReadOne, typename ReadPlain>
 RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int channel,
-                              std::vector<Record>& out, ReadOne readOne) {
+                              std::vector<Record>& out, ReadOne readOne, ReadPlain readPlain) {
   RecordFileRead r;
   files.StripJunk(fileName, channel);
   Channel& ch = files.channel(channel);
@@ -30,6 +35,12 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
     ch.stepBack();  // onto the comma that ended the item the opener consumed
     while (!ch.atEnd()) {
       Record rec;
+      const std::int64_t next = readPlain(ch.bytes(), ch.position(), rec);
+      if (next >= 0) {
+        ch.seek(next);
+        out.push_back(std::move(rec));
+        continue;
+      }
       if (resumeNext([&] { rec = readOne(ch); }) != 0) {
         r.damaged = true;
         break;
@@ -39,6 +50,13 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
   }
   ch.close();
   return r;
+}
+
+template <typename Record, typename ReadOne>
+RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int channel,
+                              std::vector<Record>& out, ReadOne readOne) {
+  return readRecordFile(files, fileName, channel, out, readOne,
+                        [](QByteArrayView, std::int64_t, Record&) { return std::int64_t(-1); });
 }
 
 }  // namespace xev

@@ -1,0 +1,221 @@
+// Chart point files are read line by line straight from their bytes where a
+// line has the plain form the files are written in, and item by item
+// through the channel otherwise. Pinned here against the item-by-item
+// reading alone, kept as the reference: on random files of plain, odd and
+// damaged lines, and on every demo chart, the records, their texts and
+// values and the file's state must be the same.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
+#include <string>
+
+#include "chartfixtures.h"
+#include "datafiles/datafiles.h"
+#include "performance/engine/chartconstants.h"
+#include "performance/engine/chartpoints.h"
+#include "platform/vberror.h"
+
+using namespace xev;
+
+namespace {
+
+namespace reference {
+
+ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
+  ChartPoint p;
+  ch.skipItem();
+  ch.skipItem();
+  p.page = ch.readInteger();
+  p.x = ch.readSingle();
+  p.y = ch.readSingle();
+  p.z = ch.readSingle();
+  p.major = ch.readItem();
+  p.minor = ch.readItem();
+  p.majorValue = before && p.major == before->major && p.major.isNull() == before->major.isNull()
+                     ? before->majorValue
+                     : ValComma(p.major);
+  p.minorValue = before && p.minor == before->minor && p.minor.isNull() == before->minor.isNull()
+                     ? before->minorValue
+                     : ValComma(p.minor);
+  return p;
+}
+
+// Opened past the comment items, stepped back onto the separator, read whole
+// records to the end or to the first one that fails.
+ChartRecords readItemByItem(DataFiles& files, const QString& fileName) {
+  ChartRecords out;
+  files.StripJunk(fileName, kChartPointsChannel);
+  Channel& ch = files.channel(kChartPointsChannel);
+  if (!ch.isOpen()) return out;
+  out.path = ch.path();
+  out.status = ChartFileStatus::Ok;
+  if (!ch.atEnd()) {
+    ch.stepBack();
+    while (!ch.atEnd()) {
+      ChartPoint p;
+      if (resumeNext([&] { p = readPoint(ch, out.points.empty() ? nullptr : &out.points.back()); }) != 0) {
+        out.status = ChartFileStatus::Damaged;
+        break;
+      }
+      out.points.push_back(p);
+    }
+  }
+  ch.close();
+  if (out.status == ChartFileStatus::Ok)
+    for (std::size_t i = 1; i < out.points.size(); ++i)
+      if (out.points[i].page < out.points[i - 1].page) out.status = ChartFileStatus::PagesOutOfOrder;
+  return out;
+}
+
+}  // namespace reference
+
+std::uint32_t bits(Single v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+bool sameText(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
+
+::testing::AssertionResult sameRecords(const ChartRecords& want, const ChartRecords& got) {
+  if (want.status != got.status || want.path != got.path || want.points.size() != got.points.size())
+    return ::testing::AssertionFailure() << "status " << int(got.status) << " (item by item " << int(want.status)
+                                         << "), " << got.points.size() << " records (" << want.points.size() << ")";
+  for (std::size_t i = 0; i < want.points.size(); ++i) {
+    const ChartPoint& w = want.points[i];
+    const ChartPoint& g = got.points[i];
+    if (w.page != g.page || bits(w.x) != bits(g.x) || bits(w.y) != bits(g.y) || bits(w.z) != bits(g.z) ||
+        !sameText(w.major, g.major) || !sameText(w.minor, g.minor) || bits(w.majorValue) != bits(g.majorValue) ||
+        bits(w.minorValue) != bits(g.minorValue))
+      return ::testing::AssertionFailure()
+             << "record " << i << ": " << g.page << ' ' << g.x << ' ' << g.y << ' ' << g.z << " \""
+             << g.major.toStdString() << "\" \"" << g.minor.toStdString() << "\" (item by item " << w.page << ' '
+             << w.x << ' ' << w.y << ' ' << w.z << " \"" << w.major.toStdString() << "\" \""
+             << w.minor.toStdString() << "\")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Lines mostly of the plain form, each field now and then of another form a
+// file may hold (blanks, quotes where none belong, empty and missing
+// fields, letters beyond ASCII, numbers beyond a Single or an Integer,
+// a quote left open, other line ends).
+class RandomPointFiles {
+ public:
+  explicit RandomPointFiles(std::uint64_t seed) : rng_(seed) {}
+
+  std::string file() {
+    // Files of few odd lines and files of many; Latin-1 bytes in half of
+    // them, so that the other half is valid UTF-8.
+    oddOneIn_ = pick(0, 1) ? 4 : 30;
+    latin1_ = pick(0, 1) == 1;
+    std::string out;
+    if (pick(0, 9) == 0) out += "\xEF\xBB\xBF";
+    const int comments = pick(0, 2);
+    for (int c = 0; c < comments; ++c) out += "\"# demo data, not for flight\"" + lineEnd();
+    const int lines = pick(0, 60);
+    for (int l = 0; l < lines; ++l) {
+      if (pick(0, 30) == 0) out += pick(0, 1) ? "\r\n" : "  \n";
+      out += line();
+      out += l + 1 < lines || pick(0, 1) ? lineEnd() : std::string();
+    }
+    return out;
+  }
+
+ private:
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  template <std::size_t N>
+  std::string from(const char* const (&set)[N], int odd) {
+    // The first `odd` entries are the odd forms.
+    for (;;) {
+      const std::string s = pick(0, oddOneIn_ - 1) == 0 ? set[pick(0, odd - 1)] : set[pick(odd, int(N) - 1)];
+      if (latin1_ || s.find('\xFC') == std::string::npos) return s;
+    }
+  }
+
+  std::string lineEnd() { return pick(0, 15) == 0 ? (pick(0, 1) ? "\r" : " \r\n") : (pick(0, 4) ? "\r\n" : "\n"); }
+
+  std::string line() {
+    static const char* const prefix[] = {"0x00000000", " \"0x0000\"", "\"a,b\"", "", "\"0x00\" x", "\"open",
+                                         "\"0x00000000\"", "\"0x0000\""};
+    static const char* const page[] = {" 2", "2 ", "\"2\"", "", "99999", "1.5", "-1", "2x",
+                                       "1", "1", "2", "3"};
+    static const char* const number[] = {" 3 ", "\"12\"", "", "1e39", "abc", "1 0", "&H10", "1e400",
+                                         "0", "2500", "-10", "1411.2", "1e3", "+5", "-.5", "20.", "0.000001"};
+    static const char* const label[] = {"9000", "\"9,000\"", "\"Z\xC3\xBCrich\"", "\"\xFC\"", "\"20\" x", "\"open",
+                                        " \"20\"", "\"\"", "",
+                                        "\"9000\"", "\"9000\"", "\"-20\"", "\"0\"", "\"20.0\"", "\"20\"", "\"20,5\""};
+    std::string fields[] = {from(prefix, 6), from(prefix, 6), from(page, 8),   from(number, 8),
+                            from(number, 8), from(number, 8), from(label, 9), from(label, 9)};
+    std::string out;
+    const int count = pick(0, 20) == 0 ? pick(1, 9) : 8;
+    for (int f = 0; f < count; ++f) {
+      if (f > 0) out += ',';
+      out += f < 8 ? fields[f] : "\"extra\"";
+    }
+    return out;
+  }
+
+  std::mt19937_64 rng_;
+  int oddOneIn_ = 8;
+  bool latin1_ = true;
+};
+
+class PointFileReading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    enginetest::useFolder(files, dir.path());
+  }
+  QString write(const std::string& bytes) {
+    QFile f(dir.filePath(QStringLiteral("RND_01.qtz")));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), qint64(bytes.size()));
+    return QStringLiteral("RND_01.qtz");
+  }
+  QTemporaryDir dir;
+  DataFiles files;
+};
+
+TEST_F(PointFileReading, RandomFilesReadAsItemByItem) {
+  RandomPointFiles random(20261215);
+  for (int n = 0; n < 600; ++n) {
+    const std::string bytes = random.file();
+    const QString name = write(bytes);
+    const ChartRecords want = reference::readItemByItem(files, name);
+    ASSERT_TRUE(sameRecords(want, readChartRecords(files, name))) << "file " << n << ":\n" << bytes;
+  }
+}
+
+// Every pair of label forms on two lines, the second plain where its label
+// allows: an empty item is no text, an empty quoted one an empty text, and
+// a repeated label is the same text either way.
+TEST_F(PointFileReading, LabelFormsFollowingEachOtherReadAsItemByItem) {
+  const char* forms[] = {"", "\"\"", "\"9000\"", "9000", " \"9000\"", "\"9,000\"", "\"9000.0\"", "\"\xFC\""};
+  for (const char* first : forms)
+    for (const char* second : forms)
+      for (bool minor : {false, true}) {
+        const std::string line1 = std::string("\"a\",\"b\",1,2,3,4,") + (minor ? "\"20\"," : "") + first +
+                                  (minor ? "" : ",\"20\"") + "\r\n";
+        const std::string line2 = std::string("\"a\",\"b\",1,2,3,4,") + (minor ? "\"20\"," : "") + second +
+                                  (minor ? "" : ",\"20\"") + "\r\n";
+        const QString name = write("\"# demo data\"\r\n" + line1 + line2 + line2);
+        EXPECT_TRUE(sameRecords(reference::readItemByItem(files, name), readChartRecords(files, name)))
+            << line1 << line2;
+      }
+}
+
+TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
+  const QString demo = testpaths::sourceDir() + QStringLiteral("/data/demo");
+  enginetest::useFolder(files, demo);
+  const QStringList names = QDir(demo).entryList({QStringLiteral("X*_[0-9][0-9]*.qtz")});
+  ASSERT_GT(names.size(), 20);
+  for (const QString& name : names) {
+    const ChartRecords want = reference::readItemByItem(files, name);
+    ASSERT_TRUE(want.usable()) << name.toStdString();
+    EXPECT_TRUE(sameRecords(want, readChartRecords(files, name))) << name.toStdString();
+  }
+}
+
+}  // namespace
