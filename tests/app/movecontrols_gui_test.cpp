@@ -2,6 +2,7 @@
 // nudge the fit factors (repeating only while held), Save and Default that
 // store the fit in the settings-password file, and the docking switch.
 #include <QPointer>
+#include <QTest>
 
 #include "app/designer.h"
 #include "app/navprofile.h"

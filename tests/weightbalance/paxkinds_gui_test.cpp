@@ -1,5 +1,7 @@
 // The seat page's side keys: the passenger kind they choose, the season
 // toggle, the keyboard's Ctrl+F1..F6, and the typed passenger weight.
+#include <QTest>
+
 #include "app/virtualkeys.h"
 #include "wbwindow.h"
 
