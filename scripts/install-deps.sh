@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   qt6-base-dev qt6-webengine-dev libqt6sql6-odbc
   unixodbc-dev odbc-mariadb
   openssh-client openssh-server
