@@ -64,7 +64,7 @@ QWidget* inputs(Form1& f) { return f.perfInputsPage->Chart4Frame; }
 QWidget* results(Form1& f) { return f.perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
 QWidget* userInformation(Form1& f) { return f.CompanyInfo; }
-QWidget* aircraftList(Form1& f) { return f.AircraftSelect; }
+QWidget* dispatchAircraftList(Form1& f) { return f.AircraftSelect; }
 QWidget* mailSettings(Form1& f) { return f.mailSetupPage->WBMailSetup; }
 QWidget* addressPage(Form1& f) { return f.mailAddressPage->EnterEmail; }
 QWidget* linkSetup(Form1& f) { return f.setupLinksPage->SetupLinks; }
@@ -129,7 +129,7 @@ const std::vector<Row> kRows = {
     {"MainFromTheSeatMap", on({seatMap}), 0, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
     // Save: each shown set-up page is saved, in the table's order.
     {"SaveOnUserInformation", on({userInformation}), 6, {"SaveCompany"}, nullptr, std::nullopt},
-    {"SaveOnTheAircraftList", on({aircraftList}), 6, {"ACSelection"}, nullptr, std::nullopt},
+    {"SaveOnTheAircraftList", on({dispatchAircraftList}), 6, {"ACSelection"}, nullptr, std::nullopt},
     {"SaveOnMailSettings", on({mailSettings}), 6, {"SaveMail"}, nullptr, std::nullopt},
     {"SaveOnLinkSetup", on({linkSetup}), 6, {"SaveLinks"}, nullptr, std::nullopt},
     {"SaveOnTheQuestionnaire", on({frat}), 6, {"SaveRisk"}, nullptr, std::nullopt},
@@ -155,7 +155,7 @@ const std::vector<Row> kRows = {
     {"BackOnTheResults", on({results}, [](Form1& f) { f.st.perf.rows.ResultsValid = 1; }), 7, {"fBack3"},
      page(inputs), "A1B1B6B7C1C3"},
     {"BackOnUserInformation", on({userInformation}), 7, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
-    {"BackOnTheAircraftList", on({aircraftList}), 7, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
+    {"BackOnTheAircraftList", on({dispatchAircraftList}), 7, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
     {"BackOnTheHoldoverInputs", on({holdoverInputs}), 7, {"MainMenuAppear", "ResetMainButtons", "HOT key inert"},
      page(mainMenu), "C3"},
     {"BackOnTheHoldoverSeasonPage", on({holdoverSeason}), 7, {"MainMenuAppear", "ResetMainButtons", "HOT key inert"},

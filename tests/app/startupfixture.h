@@ -19,7 +19,7 @@
 #include "support/screenshot.h"
 #include "support/testpaths.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "platform/qstring_print.h"
 
 namespace xev::testing {
 

@@ -58,21 +58,21 @@ TEST(ServerSettingsFile, AnEmptyPasswordSwitchesThePasswordOff) {
   EXPECT_TRUE(parseServerSettings(QStringLiteral("[Tunnel]\nPassword=\n")).tunnel.password.isEmpty());
 }
 
-struct PortCase {
+struct ServerPortCase {
   const char* name;
   const char* value;
   int expected;
 };
-class BadPorts : public ::testing::TestWithParam<PortCase> {};
+class BadPorts : public ::testing::TestWithParam<ServerPortCase> {};
 TEST_P(BadPorts, KeepTheBuiltInPort) {
   const ServerSettings s =
       parseServerSettings(QStringLiteral("[Tunnel]\nPort=%1\n").arg(QString::fromUtf8(GetParam().value)));
   EXPECT_EQ(s.tunnel.port, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(ServerSettingsFile, BadPorts,
-                         ::testing::Values(PortCase{"Zero", "0", 22}, PortCase{"Negative", "-5", 22},
-                                           PortCase{"TooHigh", "65536", 22}, PortCase{"Text", "ssh", 22},
-                                           PortCase{"Empty", "", 22}, PortCase{"Highest", "65535", 65535}),
+                         ::testing::Values(ServerPortCase{"Zero", "0", 22}, ServerPortCase{"Negative", "-5", 22},
+                                           ServerPortCase{"TooHigh", "65536", 22}, ServerPortCase{"Text", "ssh", 22},
+                                           ServerPortCase{"Empty", "", 22}, ServerPortCase{"Highest", "65535", 65535}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerSettingsFile, AMissingFileGivesTheBuiltInSettings) {

@@ -15,7 +15,7 @@
 #include "support/testfiles.h"
 
 // Readable failure messages for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "platform/qstring_print.h"
 
 namespace dftest {
 

@@ -104,13 +104,13 @@ TEST_F(LegFileTest, AMissingFolderIsAnErrorAndWritesNothing) {
   EXPECT_FALSE(QFile::exists(missing));
 }
 
-struct NameCase {
+struct LegNameCase {
   const char* name;
   QString trip, leg;
   bool named;
 };
 
-class LegFileName : public ::testing::TestWithParam<NameCase> {};
+class LegFileName : public ::testing::TestWithParam<LegNameCase> {};
 
 TEST_P(LegFileName, AllowsOnlyPlainNames) {
   const QString path = legFilePath("/data/N101XJ", GetParam().trip, GetParam().leg);
@@ -122,12 +122,12 @@ TEST_P(LegFileName, AllowsOnlyPlainNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LegFileName,
-    ::testing::Values(NameCase{"Plain", "T12", "3", true}, NameCase{"BlankDashUnderscoreDot", "A 1-2_3", "4.5", true},
-                      NameCase{"Slash", "A/B", "1", false}, NameCase{"Backslash", "A\\B", "1", false},
-                      NameCase{"ClimbsOut", "..", "1", false}, NameCase{"DotsInside", "A..B", "1", false},
-                      NameCase{"Quote", "A\"B", "1", false}, NameCase{"SingleQuote", "O'HARE", "1", false},
-                      NameCase{"EmptyLeg", "T12", "", false}, NameCase{"EmptyTrip", "", "1", false},
-                      NameCase{"LeadingDot", ".hidden", "1", false}, NameCase{"Colon", "C:", "1", false}),
+    ::testing::Values(LegNameCase{"Plain", "T12", "3", true}, LegNameCase{"BlankDashUnderscoreDot", "A 1-2_3", "4.5", true},
+                      LegNameCase{"Slash", "A/B", "1", false}, LegNameCase{"Backslash", "A\\B", "1", false},
+                      LegNameCase{"ClimbsOut", "..", "1", false}, LegNameCase{"DotsInside", "A..B", "1", false},
+                      LegNameCase{"Quote", "A\"B", "1", false}, LegNameCase{"SingleQuote", "O'HARE", "1", false},
+                      LegNameCase{"EmptyLeg", "T12", "", false}, LegNameCase{"EmptyTrip", "", "1", false},
+                      LegNameCase{"LeadingDot", ".hidden", "1", false}, LegNameCase{"Colon", "C:", "1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

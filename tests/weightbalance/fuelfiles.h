@@ -15,7 +15,7 @@
 #include "datafiles/datafiles.h"
 #include "weightbalance/fuelflow.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "platform/qstring_print.h"
 
 namespace xev::testing {
 

@@ -79,13 +79,13 @@ TEST(FuelWeightChoices, KilogramResultsAreListedInPounds) {
             QStringList({"16500 - MGTOW", "15200 - Max Wgt Climb"}));
 }
 
-struct ChoiceCase {
+struct FuelChoiceCase {
   const char* name;
   const char* text;
   std::optional<long> weight;
 };
 
-class FuelChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+class FuelChoiceTest : public ::testing::TestWithParam<FuelChoiceCase> {};
 
 TEST_P(FuelChoiceTest, ReadsTheChosenWeight) {
   EXPECT_EQ(fuelCalcWeightOf(weightOfChoice(GetParam().text).isEmpty() ? GetParam().text
@@ -95,13 +95,13 @@ TEST_P(FuelChoiceTest, ReadsTheChosenWeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FuelChoiceTest,
-    ::testing::Values(ChoiceCase{"MaximumItem", "12500 - MGTOW", 12500},
-                      ChoiceCase{"ResultItem", "15200  - Max Wgt Climb", 15200},
-                      ChoiceCase{"TypedDecimalRounds", "12500.6", 12501},
-                      ChoiceCase{"TypedHalfGoesToEven", "12500.5", 12500},
-                      ChoiceCase{"DesignText", "Select Weight", std::nullopt},
-                      ChoiceCase{"LoneMinus", "-", std::nullopt}, ChoiceCase{"Empty", "", std::nullopt},
-                      ChoiceCase{"ThousandsSeparator", "16,500", std::nullopt}),
+    ::testing::Values(FuelChoiceCase{"MaximumItem", "12500 - MGTOW", 12500},
+                      FuelChoiceCase{"ResultItem", "15200  - Max Wgt Climb", 15200},
+                      FuelChoiceCase{"TypedDecimalRounds", "12500.6", 12501},
+                      FuelChoiceCase{"TypedHalfGoesToEven", "12500.5", 12500},
+                      FuelChoiceCase{"DesignText", "Select Weight", std::nullopt},
+                      FuelChoiceCase{"LoneMinus", "-", std::nullopt}, FuelChoiceCase{"Empty", "", std::nullopt},
+                      FuelChoiceCase{"ThousandsSeparator", "16,500", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FuelChoice, WeightIsTheTextBeforeTheBlankAndDash) {
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GallonsCase{"TextCountsAsZero", "100LL", "abc", "300", "-50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct LimitCase {
+struct FuelLimitCase {
   const char* name;
   std::array<const char*, 3> desired;
   int index;
@@ -176,20 +176,20 @@ struct LimitCase {
   bool over;
 };
 
-class DesiredLoadLimitTest : public ::testing::TestWithParam<LimitCase> {};
+class DesiredLoadLimitTest : public ::testing::TestWithParam<FuelLimitCase> {};
 
 TEST_P(DesiredLoadLimitTest, JudgesCapacityAndAvailableFuel) {
-  const LimitCase& c = GetParam();
+  const FuelLimitCase& c = GetParam();
   EXPECT_EQ(desiredLoadOverLimit({c.desired[0], c.desired[1], c.desired[2]}, c.index, c.available, c.capacity),
             c.over);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, DesiredLoadLimitTest,
-    ::testing::Values(LimitCase{"WithinBoth", {"2000", "500", "0"}, 0, "2500", 2000, false},
-                      LimitCase{"OverCapacity", {"2100", "0", "0"}, 0, "4000", 2000, true},
-                      LimitCase{"WithinCapacityButOverAvailable", {"2000", "1500", "800"}, 1, "4000", 1500, true},
-                      LimitCase{"AtCapacityAndAvailable", {"2000", "1500", "800"}, 2, "4300", 800, false}),
+    ::testing::Values(FuelLimitCase{"WithinBoth", {"2000", "500", "0"}, 0, "2500", 2000, false},
+                      FuelLimitCase{"OverCapacity", {"2100", "0", "0"}, 0, "4000", 2000, true},
+                      FuelLimitCase{"WithinCapacityButOverAvailable", {"2000", "1500", "800"}, 1, "4000", 1500, true},
+                      FuelLimitCase{"AtCapacityAndAvailable", {"2000", "1500", "800"}, 2, "4300", 800, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BagPaxCase {

@@ -22,7 +22,7 @@ const MomentTable kAft = table({{1000, 300000}, {2000, 620000}, {3000, 960000}})
 // Moments fall with weight (a tank ahead of the datum, negative arm).
 const MomentTable kForward = table({{1000, -50000}, {2000, -110000}});
 
-struct LookupCase {
+struct MomentLookupCase {
   const char* name;
   const MomentTable* table;
   float weight;
@@ -37,7 +37,7 @@ const MomentTable kRepeated = table({{1000, 300000}, {1000, 310000}, {2000, 6200
 const MomentTable kFromEmpty = table({{0, 0}, {1000, 302500}, {2000, 605000}});
 const MomentTable kNegative = table({{-100, 0}, {1000, 302500}});
 
-const LookupCase kLookups[] = {
+const MomentLookupCase kLookups[] = {
     {"AtARecord", &kAft, 2000, MomentLookup::Found, 620000},
     {"AtTheFirstRecord", &kAft, 1000, MomentLookup::Found, 300000},
     {"AtTheLastRecord", &kAft, 3000, MomentLookup::Found, 960000},
@@ -58,10 +58,10 @@ const LookupCase kLookups[] = {
     {"WeightBelowZeroInTheTable", &kNegative, 500, MomentLookup::NoTable, 0},
 };
 
-class TankMoment : public ::testing::TestWithParam<LookupCase> {};
+class TankMoment : public ::testing::TestWithParam<MomentLookupCase> {};
 
 TEST_P(TankMoment, IsTheTablesValueOrNotKnown) {
-  const LookupCase& c = GetParam();
+  const MomentLookupCase& c = GetParam();
   const TankMomentResult r = momentAt(*c.table, c.weight);
   EXPECT_EQ(int(r.status), int(c.status));
   EXPECT_FLOAT_EQ(r.moment, c.moment);

@@ -16,8 +16,6 @@ namespace {
 
 using stationlayouts::LayoutCase;
 
-constexpr int kCrew = 2, kFuel = 3, kBags = 4, kSave = 6, kBack = 7, kNext = 13;
-
 class StationPagesTest : public WbWindow {
  protected:
   WBCalcPage& page() { return *form->wbCalcPage; }

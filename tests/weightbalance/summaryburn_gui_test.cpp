@@ -13,8 +13,6 @@ namespace xev::testing {
 
 namespace {
 
-constexpr int kFuel = 3, kNext = 13;
-
 class TripBurn : public WbWindow {
  protected:
   // N202XT with two men and a woman in the cabin (594 lb), its crew (380 lb),

@@ -10,7 +10,7 @@
 namespace xev::testing {
 namespace {
 
-struct RowCase {
+struct TankeringRowCase {
   const char* name;
   TankeringPrices prices;  // D, A, R, N, T
   double gallons;
@@ -19,10 +19,10 @@ struct RowCase {
   Single tanker, buy, save;
 };
 
-class TankerRowTest : public ::testing::TestWithParam<RowCase> {};
+class TankerRowTest : public ::testing::TestWithParam<TankeringRowCase> {};
 
 TEST_P(TankerRowTest, ChoosesTheCheapestWay) {
-  const RowCase& c = GetParam();
+  const TankeringRowCase& c = GetParam();
   const TankerChoice r = tankerChoice(c.prices, c.gallons, c.FB, c.FT, c.inside);
   EXPECT_FLOAT_EQ(r.Tanker, c.tanker);
   EXPECT_FLOAT_EQ(r.Buy, c.buy);
@@ -35,27 +35,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TankerRowTest,
     ::testing::Values(
         // C1 480 < C2 520, C3 600: everything bought at departure.
-        RowCase{"AllAtDeparture", {4, 6, 0, 0, 2}, 100, 1500, 1567, true, 120, 0, 120},
+        TankeringRowCase{"AllAtDeparture", {4, 6, 0, 0, 2}, 100, 1500, 1567, true, 120, 0, 120},
         // Same prices, but the tankered weight is beyond the table.
-        RowCase{"OutsideTableBuysOnArrival", {4, 6, 0, 0, 2}, 100, 1500, 1567, false, 0, 100, 0},
+        TankeringRowCase{"OutsideTableBuysOnArrival", {4, 6, 0, 0, 2}, 100, 1500, 1567, false, 0, 100, 0},
         // C1 = C2 = C3 = 500: the tie goes to buying on arrival, saving nothing.
-        RowCase{"TieBuysOnArrival", {5, 5, 0, 0, 2}, 100, 1500, 1500, true, 0, 100, 0},
+        TankeringRowCase{"TieBuysOnArrival", {5, 5, 0, 0, 2}, 100, 1500, 1500, true, 0, 100, 0},
         // Cheaper at the destination: C3 400 against C1 550.
-        RowCase{"CheaperOnArrival", {5, 4, 0, 0, 1}, 100, 1500, 1567, true, 0, 100, 150},
+        TankeringRowCase{"CheaperOnArrival", {5, 4, 0, 0, 1}, 100, 1500, 1567, true, 0, 100, 150},
         // Flat rebate 100 with N = 0: C2 350 < C3 400; C4 equals C2, so not D.
-        RowCase{"TankerAndBuyTheBurn", {4, 5, 100, 0, 1}, 100, 1500, 1567, true, 100, 10, 50},
+        TankeringRowCase{"TankerAndBuyTheBurn", {4, 5, 100, 0, 1}, 100, 1500, 1567, true, 100, 10, 50},
         // Flat rebate 200 for 50 gallons: C4 1900 beats C1 2040, C2 2050, C3 2300.
-        RowCase{"SplitToEarnTheRebate", {4, 5, 200, 50, 1}, 500, 1500, 1567, true, 450, 60, 400},
+        TankeringRowCase{"SplitToEarnTheRebate", {4, 5, 200, 50, 1}, 500, 1500, 1567, true, 450, 60, 400},
         // A lighter flow when tankered: the burn to buy is negative and shows as 0.
-        RowCase{"NegativeBuyBecomesZero", {4, 5, 100, 0, 1}, 100, 1567, 1500, true, 100, 0, 150},
+        TankeringRowCase{"NegativeBuyBecomesZero", {4, 5, 100, 0, 1}, 100, 1567, 1500, true, 100, 0, 150},
         // Per-gallon rebate 0.10 for 500 gallons: none below 500, 0.10 x G from 500.
-        RowCase{"PerGallonRebateBelowMinimum", {5, 5, 0.10, 500, 2}, 400, 1500, 1500, true, 0, 400, 0},
-        RowCase{"PerGallonRebateAtMinimum", {5, 5, 0.10, 500, 2}, 500, 1500, 1500, true, 0, 500, 50},
+        TankeringRowCase{"PerGallonRebateBelowMinimum", {5, 5, 0.10, 500, 2}, 400, 1500, 1500, true, 0, 400, 0},
+        TankeringRowCase{"PerGallonRebateAtMinimum", {5, 5, 0.10, 500, 2}, 500, 1500, 1500, true, 0, 500, 50},
         // Flat rebate 150 for 300 gallons: none below 300, 150 from 300.
-        RowCase{"FlatRebateBelowMinimum", {5, 5, 150, 300, 2}, 200, 1500, 1500, true, 0, 200, 0},
-        RowCase{"FlatRebateAtMinimum", {5, 5, 150, 300, 2}, 300, 1500, 1500, true, 0, 300, 150},
+        TankeringRowCase{"FlatRebateBelowMinimum", {5, 5, 150, 300, 2}, 200, 1500, 1500, true, 0, 200, 0},
+        TankeringRowCase{"FlatRebateAtMinimum", {5, 5, 150, 300, 2}, 300, 1500, 1500, true, 0, 300, 150},
         // A rebate of exactly 5 dollars is still per gallon.
-        RowCase{"FiveDollarsIsPerGallon", {5, 5, 5, 100, 2}, 100, 1500, 1500, true, 0, 100, 500}),
+        TankeringRowCase{"FiveDollarsIsPerGallon", {5, 5, 5, 100, 2}, 100, 1500, 1500, true, 0, 100, 500}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TankerRow, FlowDifferenceBeyondSixteenBitsIsAnOverflow) {

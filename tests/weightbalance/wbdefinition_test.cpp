@@ -66,7 +66,7 @@ TEST(StationKeys, ASkippedRecordLeavesEveryOtherSlotAlone) {
 
 // ---- old caption rows ---------------------------------------------------------
 
-struct CaptionCase {
+struct DefinitionCaptionCase {
   const char* name;
   const char* key;
   const char* readName;
@@ -75,7 +75,7 @@ struct CaptionCase {
   const char* storedWeight;
 };
 
-const CaptionCase kCaptions[] = {
+const DefinitionCaptionCase kCaptions[] = {
     {"C1Left", "C1", "Left", 26, "Dry Runway", "Ice Off"},
     {"C2MidRight", "C2", "Mid Right", 27, "", "Ice On"},
     {"C3Right", "C3", "Right", 28, "", ""},
@@ -88,10 +88,10 @@ const CaptionCase kCaptions[] = {
     {"PersonStationNamedLeftKept", "P1", "Left", 1, "Left", "w"},
 };
 
-class OldCaptionRow : public ::testing::TestWithParam<CaptionCase> {};
+class OldCaptionRow : public ::testing::TestWithParam<DefinitionCaptionCase> {};
 
 TEST_P(OldCaptionRow, IsConvertedOnlyInTheConditionRows) {
-  const CaptionCase& c = GetParam();
+  const DefinitionCaptionCase& c = GetParam();
   StationTable t;
   ASSERT_TRUE(placeStationRecord(t, {c.key, c.readName, "w", "arm"}));
   EXPECT_EQ(t.StaName[std::size_t(c.slot)], c.storedName);

@@ -18,7 +18,6 @@
 namespace xev::testing {
 namespace {
 
-constexpr int kCrew = 2, kFuel = 3, kBags = 4, kNext = 13;
 constexpr int kMaleKey = 0, kFemaleKey = 1;
 
 class CrewRoad : public WbWindow {

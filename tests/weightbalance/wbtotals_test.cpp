@@ -25,7 +25,7 @@ MomentTable aftTable() {
   return m;
 }
 
-struct TotalsCase {
+struct WbTotalsCase {
   const char* name;
   std::function<void(StationTable&, TotalsInputs&)> change;
   float weight, moment;
@@ -34,7 +34,7 @@ struct TotalsCase {
 
 // Reference: with a seat map the season rows do not count, so the base is
 // 10000 + 200 + 100 lb and 3000000 + 30000 + 40000 lb-in.
-const TotalsCase kTotals[] = {
+const WbTotalsCase kTotals[] = {
     {"SeatMapLeavesSeasonRowsOut", [](StationTable&, TotalsInputs&) {}, 10300, 3070000, true},
     {"UnnamedStationAddsNothing", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 7, "", "500", "100"); }, 10300, 3070000, true},
     {"UnnamedBasicWeightCounts", [](StationTable& t, TotalsInputs&) { t.StaName[21].clear(); }, 10300, 3070000, true},
@@ -76,10 +76,10 @@ const TotalsCase kTotals[] = {
     {"DecimalCommaArmReadWhole", [](StationTable& t, TotalsInputs&) { wbtest::setStation(t, 17, "Aft bag", "100", "1,5"); }, 10400, 3070150, true},
 };
 
-class Totals : public ::testing::TestWithParam<TotalsCase> {};
+class Totals : public ::testing::TestWithParam<WbTotalsCase> {};
 
 TEST_P(Totals, AddTheNamedStations) {
-  const TotalsCase& c = GetParam();
+  const WbTotalsCase& c = GetParam();
   StationTable t = baseTable();
   TotalsInputs in;
   in.hasSeatMap = true;

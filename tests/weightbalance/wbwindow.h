@@ -10,6 +10,9 @@
 
 namespace xev::testing {
 
+// The bezel keys the weight-and-balance pages light.
+inline constexpr int kCrew = 2, kFuel = 3, kBags = 4, kSave = 6, kBack = 7, kNext = 13;
+
 class WbWindow : public StartupFixture {
  protected:
   // Copies every file of the demo data whose name starts with one of the

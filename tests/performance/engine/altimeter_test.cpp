@@ -8,7 +8,7 @@ using namespace xev;
 
 namespace {
 
-struct EntryCase {
+struct AltimeterCase {
   const char* name;
   const char* typed;
   bool accepted;
@@ -17,10 +17,10 @@ struct EntryCase {
   const char* rewritten;
 };
 
-class AltimeterEntry : public ::testing::TestWithParam<EntryCase> {};
+class AltimeterEntry : public ::testing::TestWithParam<AltimeterCase> {};
 
 TEST_P(AltimeterEntry, IsReadByItsSize) {
-  const EntryCase& c = GetParam();
+  const AltimeterCase& c = GetParam();
   const AltimeterReading r = fBarometric(QString::fromUtf8(c.typed));
   ASSERT_EQ(r.accepted, c.accepted);
   if (!c.accepted) {
@@ -35,28 +35,28 @@ TEST_P(AltimeterEntry, IsReadByItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, AltimeterEntry,
-    ::testing::Values(EntryCase{"EmptyIsStandard", "", true, 29.92f, "In Hg", ""},
-                      EntryCase{"ZeroIsStandard", "0", true, 29.92f, "In Hg", ""},
-                      EntryCase{"Inches", "29.92", true, 29.92f, "In Hg", ""},
-                      EntryCase{"InchesWithoutPoint", "2992", true, 29.92f, "In Hg", "29.92"},
-                      EntryCase{"InchesWithoutPointHigh", "3042", true, 30.42f, "In Hg", "30.42"},
-                      EntryCase{"Hectopascals", "1013", true, 29.914f, "hP", ""},
-                      EntryCase{"HectopascalsLow", "850", true, 25.1007f, "hP", ""},
-                      EntryCase{"HectopascalsHigh", "1100", true, 32.483f, "hP", ""},
-                      EntryCase{"HectopascalsTimesHundred", "101300", true, 29.914f, "hP", "1013.00"},
-                      EntryCase{"JustAboveInchBandLow", "27.01", true, 27.01f, "In Hg", ""},
-                      EntryCase{"JustBelowInchBandHigh", "34.99", true, 34.99f, "In Hg", ""},
-                      EntryCase{"TwentySevenIsNoPressure", "27", false, 0, "", ""},
-                      EntryCase{"ThirtyFiveIsNoPressure", "35", false, 0, "", ""},
-                      EntryCase{"FiveHundred", "500", false, 0, "", ""},
-                      EntryCase{"FiveThousand", "5000", false, 0, "", ""},
-                      EntryCase{"TwentyFiveInchesTypedWithoutPoint", "2500", false, 0, "", ""},
-                      EntryCase{"HectopascalsTooHigh", "1101", false, 0, "", ""},
-                      EntryCase{"InchesWithDecimalComma", "29,92", true, 29.92f, "In Hg", ""},
-                      EntryCase{"HectopascalsWithDecimalComma", "1013,2", true, 29.92f, "hP", ""},
-                      EntryCase{"ThousandsSeparatorIsNoPressure", "1,013", false, 0, "", ""},
-                      EntryCase{"Negative", "-29.92", false, 0, "", ""},
-                      EntryCase{"MaintenanceWithItsPoint", "99.99", false, 0, "", ""}),
+    ::testing::Values(AltimeterCase{"EmptyIsStandard", "", true, 29.92f, "In Hg", ""},
+                      AltimeterCase{"ZeroIsStandard", "0", true, 29.92f, "In Hg", ""},
+                      AltimeterCase{"Inches", "29.92", true, 29.92f, "In Hg", ""},
+                      AltimeterCase{"InchesWithoutPoint", "2992", true, 29.92f, "In Hg", "29.92"},
+                      AltimeterCase{"InchesWithoutPointHigh", "3042", true, 30.42f, "In Hg", "30.42"},
+                      AltimeterCase{"Hectopascals", "1013", true, 29.914f, "hP", ""},
+                      AltimeterCase{"HectopascalsLow", "850", true, 25.1007f, "hP", ""},
+                      AltimeterCase{"HectopascalsHigh", "1100", true, 32.483f, "hP", ""},
+                      AltimeterCase{"HectopascalsTimesHundred", "101300", true, 29.914f, "hP", "1013.00"},
+                      AltimeterCase{"JustAboveInchBandLow", "27.01", true, 27.01f, "In Hg", ""},
+                      AltimeterCase{"JustBelowInchBandHigh", "34.99", true, 34.99f, "In Hg", ""},
+                      AltimeterCase{"TwentySevenIsNoPressure", "27", false, 0, "", ""},
+                      AltimeterCase{"ThirtyFiveIsNoPressure", "35", false, 0, "", ""},
+                      AltimeterCase{"FiveHundred", "500", false, 0, "", ""},
+                      AltimeterCase{"FiveThousand", "5000", false, 0, "", ""},
+                      AltimeterCase{"TwentyFiveInchesTypedWithoutPoint", "2500", false, 0, "", ""},
+                      AltimeterCase{"HectopascalsTooHigh", "1101", false, 0, "", ""},
+                      AltimeterCase{"InchesWithDecimalComma", "29,92", true, 29.92f, "In Hg", ""},
+                      AltimeterCase{"HectopascalsWithDecimalComma", "1013,2", true, 29.92f, "hP", ""},
+                      AltimeterCase{"ThousandsSeparatorIsNoPressure", "1,013", false, 0, "", ""},
+                      AltimeterCase{"Negative", "-29.92", false, 0, "", ""},
+                      AltimeterCase{"MaintenanceWithItsPoint", "99.99", false, 0, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AltimeterEntry, MaintenanceSettingIsLetThroughAsTyped) {

@@ -28,7 +28,7 @@ void c208bIce(PerfState&, AdjustmentContext& c, ComputationMemory&) {
   c.flap = 20;
 }
 
-const AdjustCase kCases[] = {
+const AdjustCase kAdjustCases[] = {
     {"PlainDistanceWholeNumber", "Accel-Go", "FT", 4321.6f, "4322"},
     {"HoursAndMinutes", "Flight Time", "HS", 125, "2\u00B005"},
     {"MinutesRoundingToSixtyCarryAnHour", "Flight Time", "HS", 119.7f, "2\u00B000"},
@@ -205,7 +205,7 @@ TEST_P(RowAdjustments, ValueText) {
   if (c.then) c.then(perf, memory, row);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRule, RowAdjustments, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachRule, RowAdjustments, ::testing::ValuesIn(kAdjustCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
 TEST(RowAdjustmentsOrder, LandingFactorReadingIsUsedOnceWhenTheBoxIsGone) {

@@ -74,7 +74,7 @@ struct SearchCase {
   const char* valueOut;  // the row keeps its own value, the weight goes into its name
 };
 
-const SearchCase kCases[] = {
+const SearchCase kSearchCases[] = {
     {"TakeoffDistanceOverRunwayBecomesMaxWgtField", "T/O Distance", false, 4000, 0, 16000, "Max Wgt Field", 14000,
      nullptr},
     {"TakeoffDistanceWithinRunwayKeepsDistance", "T/O Distance", false, 4000, 0, 12000, "T/O Dist(", 14000,
@@ -122,7 +122,7 @@ TEST_P(Searches, EndWithTheLimitWithin100LbNeverAbove) {
   EXPECT_LT(out.trials, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, Searches, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachKind, Searches, ::testing::ValuesIn(kSearchCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
 TEST(SearchRows, WhichRowsSearch) {

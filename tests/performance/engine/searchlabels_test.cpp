@@ -25,7 +25,7 @@ struct LabelCase {
   bool metric = false;  // the grid shows kilograms
 };
 
-const LabelCase kCases[] = {
+const LabelCase kLabelCases[] = {
     {"MaxWgtBflNamesTheFieldLength", SearchKind::MaxWeightBfl, "Max Wgt BFL", "15200", "FT", 14000, 4300, 6000, 0,
      "Max Wgt BFL(4300ft)", "15200", "Lbs"},
     {"MaxWgtBflOtherNameUntouched", SearchKind::MaxWeightBfl, "Max Wgt BFLx", "15200", "FT", 14000, 4300, 6000, 0,
@@ -95,7 +95,7 @@ TEST_P(SearchLabels, NameValueAndUnit) {
   EXPECT_EQ(row.unit, c.unitOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, SearchLabels, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachKind, SearchLabels, ::testing::ValuesIn(kLabelCases),
                          [](const auto& info) { return std::string(info.param.title); });
 
 }  // namespace

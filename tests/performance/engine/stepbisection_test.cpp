@@ -20,7 +20,7 @@ using namespace xev;
 
 namespace {
 
-namespace reference {
+namespace scanReference {
 
 Single dist(Single a, Single b) { return Sng(std::fabs(double(a) - double(b))); }
 
@@ -68,18 +68,18 @@ StepReading scanStep(const ChartRecords& chart, int page, const std::array<Singl
   return out;
 }
 
-}  // namespace reference
+}  // namespace scanReference
 
-std::uint32_t bits(Single v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint32_t stepBits(Single v) { return std::bit_cast<std::uint32_t>(v); }
 
 // Both readings of one step; false (with the difference) when they differ.
 ::testing::AssertionResult sameStep(const ChartRecords& chart, int page, const std::array<Single, 5>& tx,
                                     Single y, const CurveLabels& labels, int entryPage,
                                     CurvePrecision precision) {
-  const StepReading want = reference::scanStep(chart, page, tx, y, labels, entryPage, precision);
+  const StepReading want = scanReference::scanStep(chart, page, tx, y, labels, entryPage, precision);
   const StepReading got = calculatenextpoint(chart, page, tx, y, labels, entryPage, precision);
   bool same = want.maxCurve == got.maxCurve && want.lastPageRead == got.lastPageRead;
-  for (int a = 1; a <= 4; ++a) same = same && bits(want.curveValue[a]) == bits(got.curveValue[a]);
+  for (int a = 1; a <= 4; ++a) same = same && stepBits(want.curveValue[a]) == stepBits(got.curveValue[a]);
   if (same) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure();
   failure << "page " << page << " y " << y << " X";

@@ -15,6 +15,9 @@
 
 namespace xev::testing {
 
+// The bezel keys the performance pages are walked with.
+inline constexpr int kUpArrow = 0, kDownArrow = 5, kBackKey = 7, kNextKey = 13;
+
 // One directory record: title, segment, flap, ice option, runway condition,
 // and the names of its inputs.
 struct Chart {

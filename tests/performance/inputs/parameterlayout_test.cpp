@@ -50,7 +50,7 @@ TEST(NumericBox, EndsTwoHundredShortOfTheEdge) { EXPECT_DOUBLE_EQ(numericBoxLeft
 
 // "AI_0@100 AI_1@50 AI_2@0 hide AI_0 label": the members placed with their
 // offsets, those hidden afterwards, and the "Anti-Ice" label.
-QString summary(const std::vector<GroupPlacement>& placements) {
+QString layoutSummary(const std::vector<GroupPlacement>& placements) {
   QStringList out;
   auto name = [](const PlacedMember& m) {
     return m.ai115 ? QStringLiteral("AI115") : optionGroupName(m.group) + QString::number(m.index);
@@ -78,7 +78,7 @@ class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PlacementTest, PlacesTheGroupsInTableOrder) {
   const PlacementCase& c = GetParam();
-  EXPECT_EQ(summary(groupPlacements(c.name, c.landing80)), QString(c.placements));
+  EXPECT_EQ(layoutSummary(groupPlacements(c.name, c.landing80)), QString(c.placements));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,7 +12,9 @@
 namespace xev {
 namespace {
 
-constexpr int kUpArrow = 0, kDownArrow = 5, kNextKey = 13;
+using testing::kDownArrow;
+using testing::kNextKey;
+using testing::kUpArrow;
 
 struct Slot {
   int index;

@@ -17,7 +17,9 @@ namespace {
 
 using testing::Chart;
 
-constexpr int kBackKey = 7, kNextKey = 13, kDownArrow = 5;
+using testing::kBackKey;
+using testing::kDownArrow;
+using testing::kNextKey;
 
 class Navigation : public testing::InputsFixture {
  protected:
