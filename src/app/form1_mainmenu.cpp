@@ -6,6 +6,7 @@
 #include "comms/linksmenupage.h"
 #include "comms/mailsetuppage.h"
 #include "datafiles/settingspassword.h"
+#include "platform/messagebox.h"
 #include "performance/inputs/configurationpage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
@@ -79,9 +80,16 @@ void Form1::AccessButton12_Click() {
 
 void Form1::Button1320_Click() {
   // The trip weight and balance starts at the seat map: without a seat-arm
-  // file there is none to open.
+  // file there is none to open, and the crew is told so rather than left
+  // with a key that does nothing.
   const AircraftState& ac = st.aircraft;
-  if (!hasTripSeatMap(files.folders.DataFolder, files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) return;
+  if (!hasTripSeatMap(files.folders.DataFolder, files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
+    MsgBox(QStringLiteral("No seat map for this aircraft: ") +
+               seatArmFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo).value_or(QStringLiteral("its seat-arm file")) +
+               QStringLiteral(" is missing"),
+           kOkOnly, QStringLiteral("W&B"));
+    return;
+  }
   NavButton[kNavKeyTest]->setText("CLR");
   paxPage->CalculatePaxMnt();
   wbCalcPage->fCalculateWB();

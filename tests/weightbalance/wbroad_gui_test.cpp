@@ -241,5 +241,17 @@ TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
   EXPECT_EQ(row(5), "14000");
 }
 
+// An XJ100 has no seat map, so its trip weight and balance cannot start:
+// the main menu's W&B key says why instead of doing nothing.
+TEST_F(CrewRoad, WithoutASeatMapTheWbKeySaysWhyAndStaysOnTheMainMenu) {
+  startOn(2);  // N303XJ
+  QTest::mouseClick(form->Button1320, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "No seat map for this aircraft: XEVSA_N303XJ.qtz is missing");
+  EXPECT_EQ(messages.shown[0].title, "W&B");
+  EXPECT_TRUE(isShown(form->NewFirstFrame));
+  EXPECT_FALSE(isShown(pax().Pax));
+}
+
 }  // namespace
 }  // namespace xev::testing
