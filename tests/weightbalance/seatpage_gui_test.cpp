@@ -293,7 +293,8 @@ TEST_F(SeatPage, AnAircraftWithoutSeatArmsHasNobodyAboard) {
   form->Button1320_Click();
   EXPECT_EQ(form->st.wb.pax.PaxCount, 0);
   EXPECT_FLOAT_EQ(form->st.wb.pax.PaxWeight, 0);
-  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "No seat map for this aircraft: XEVSA_N101XJ.qtz is missing");
 }
 
 TEST_F(SeatPage, AClickOnASeatColumnHandsTheCellToTheSeatChange) {
