@@ -129,13 +129,21 @@ void writeChart(const QString& path, int z) {
   f.write(QStringLiteral("\"0x00000000\",\"0x0000\",1,10,0,%1,\"\",\"\"\r\n").arg(z).toUtf8());
 }
 
-TEST(ChartCache, KeepsAParsedChartUntilItsFileChanges) {
+// A folder holding the test chart TMP_01.qtz (z = 100), and the data files
+// that read it.
+class ChartFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    enginetest::useFolder(files, dir.path());
+    writeChart(path, 100);
+  }
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
   DataFiles files;
-  enginetest::useFolder(files, dir.path());
   const QString path = dir.filePath(QStringLiteral("TMP_01.qtz"));
-  writeChart(path, 100);
+};
+
+TEST_F(ChartFolder, TheCacheKeepsAParsedChartUntilItsFileChanges) {
   ChartCache cache;
   auto first = cache.chart(files, QStringLiteral("TMP"), 1);
   ASSERT_TRUE(first->usable());
@@ -159,16 +167,10 @@ TEST(ChartCache, KeepsAParsedChartUntilItsFileChanges) {
 // A chart update copied with its times kept, or written beside the chart
 // and moved into its place, can have the old file's size and time of last
 // change: the next lookup reads it all the same.
-class SameSizeAndTimeUpdate : public ::testing::TestWithParam<bool> {};
+class SameSizeAndTimeUpdate : public ChartFolder, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SameSizeAndTimeUpdate, IsReadAgain) {
   const bool movedIntoPlace = GetParam();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  DataFiles files;
-  enginetest::useFolder(files, dir.path());
-  const QString path = dir.filePath(QStringLiteral("TMP_01.qtz"));
-  writeChart(path, 100);
   struct stat before {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
   ChartCache cache;
@@ -196,13 +198,7 @@ INSTANTIATE_TEST_SUITE_P(ChartCache, SameSizeAndTimeUpdate, ::testing::Bool(),
 
 // Within one computation a chart is looked at on disk once; the next
 // computation sees what changed in between.
-TEST(ChartCache, LooksAtAFileOncePerComputation) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  DataFiles files;
-  enginetest::useFolder(files, dir.path());
-  const QString path = dir.filePath(QStringLiteral("TMP_01.qtz"));
-  writeChart(path, 100);
+TEST_F(ChartFolder, TheCacheLooksAtAFileOncePerComputation) {
   ChartCache cache;
   {
     const ChartCache::Computation computation(cache);
