@@ -39,12 +39,7 @@ class CrewRoad : public testing::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
-    const QDir demo(testpaths::demoDir());
-    for (const QString& name : demo.entryList(QDir::Files)) copyDemo(name);
-    for (const QString& name : QDir(demo.filePath("HOT")).entryList(QDir::Files)) copyDemo("HOT/" + name);
-    start();
-    form->activateWindow();
-    QApplication::setActiveWindow(form.get());
+    startOnWholeDemo();
   }
 
   // A click on a bezel key, as the crew's finger or mouse gives it.

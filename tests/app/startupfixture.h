@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +57,24 @@ class StartupFixture : public ::testing::Test {
   }
   // Copies a file of the demo data into the program folder.
   void copyDemo(const QString& name) { write(programFile(name), read(testpaths::demoDir() + "/" + name)); }
+  // Every file of the demo data, the holdover tables with them: the program
+  // as it is shipped for a demonstration.
+  void copyWholeDemo() {
+    const QDir demo(testpaths::demoDir());
+    for (const QString& name : demo.entryList(QDir::Files)) copyDemo(name);
+    for (const QString& name : QDir(demo.filePath("HOT")).entryList(QDir::Files)) copyDemo("HOT/" + name);
+  }
   void copyAllDemo() {
     for (const char* name : {"CIinfo.qtz", "XEVPassword.qtz", "ACInfo.qtz"}) copyDemo(name);
+  }
+
+  // The window started on the whole demo, the active window as the crew's is.
+  Form1& startOnWholeDemo() {
+    copyWholeDemo();
+    start();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    return *form;
   }
 
   // A new window on the folders; start-up runs it.

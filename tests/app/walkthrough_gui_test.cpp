@@ -1,0 +1,280 @@
+// The whole program walked on its demo data with clicks and key presses only,
+// as a crew would try it: from start-up through every main-menu button, the
+// pages each opens and the keys that move through them, back to the main menu
+// each time, and off with the OFF key. At every stop the window is alive, the
+// page expected is on screen (a main-menu button that opens nothing and says
+// nothing is a dead button), every message shown was one the stop expects,
+// and no dialog is left open. A screenshot of every stop is saved, in walk
+// order, under walkthrough/ in the build folder for a person to look at.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/departurepage.h"
+#include "app/perfresultspage.h"
+#include "app/startupfixture.h"
+#include "comms/linksmenupage.h"
+#include "comms/linkssetuppage.h"
+#include "comms/mailaddresspage.h"
+#include "comms/mailsetuppage.h"
+#include "comms/msgboardpage.h"
+#include "comms/webbrowserpane.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
+#include "deicing/holdoverseasonpage.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/weatherpage.h"
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+#include "risk/riskreportspage.h"
+#include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/summarypage.h"
+#include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbcalcpage.h"
+
+namespace xev {
+namespace {
+
+// The bezel keys the walk presses, by their place in the key row.
+enum WalkKey {
+  kWalkMain = 0, kWalkRwy = 1, kWalkSave = 6, kWalkBack = 7, kWalkCalc = 8, kWalkPrint = 9,
+  kWalkClose = 12, kWalkNext = 13, kWalkEnter = 14, kWalkRiskReport = 15, kWalkClr = 16,
+};
+
+// The folder the walk's screenshots go to: walkthrough/ in the build folder
+// (the folder CTest names, else the one the test program lives in).
+QString walkShotFolder() {
+  QString build = qEnvironmentVariable("XEV_BUILD_DIR");
+  if (build.isEmpty()) build = QCoreApplication::applicationDirPath();
+  return QDir(build).filePath(QStringLiteral("walkthrough"));
+}
+
+// A modal dialog or message box open anywhere in the program.
+QString openDialog() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal->windowTitle() + " (modal)";
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QDialog*>(w) && w->isVisible()) return w->windowTitle() + " (dialog)";
+  return {};
+}
+
+class WalkThrough : public testing::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    startOnWholeDemo();
+    ASSERT_TRUE(QDir().mkpath(walkShotFolder()));
+  }
+
+  void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
+  void key(int index) { click(form->NavButton[std::size_t(index)]); }
+  void keypad(const QString& digits) {
+    for (QChar c : digits) {
+      const int index = c == QLatin1Char('.') ? 10 : c.digitValue();
+      ASSERT_GE(index, 0) << c.toLatin1();
+      click(form->NumButton[std::size_t(index)]);
+    }
+  }
+
+  // The window's pages on screen, by control name, to tell where a walk went.
+  std::string shownPages() {
+    QStringList out;
+    for (int i = 0; i < form->controls.count(); ++i) {
+      const ControlEntry& e = form->controls.at(i);
+      const bool page = e.kind == ControlKind::Frame || e.kind == ControlKind::Browser;
+      if (!page || !e.widget || !isShown(e.widget)) continue;
+      if (e.widget->parentWidget() != form->ClientArea && e.widget->parentWidget() != form.get()) continue;
+      out << (e.arrayIndex < 0 ? e.name : QStringLiteral("%1(%2)").arg(e.name).arg(e.arrayIndex));
+    }
+    return out.join(' ').toStdString();
+  }
+
+  // One stop of the walk: the page on screen, the messages the step showed
+  // (each one answered by the message seam as the crew answers it, with OK
+  // or Yes) exactly those expected, no dialog open, the screenshot saved.
+  void stop(const QString& name, QWidget* page, const QStringList& expectedMessages = {}) {
+    ++stopNumber;
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(form) << "the window is gone";
+    EXPECT_TRUE(isShown(form.get()));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(isShown(page)) << name.toStdString() << " is not on screen; shown: " << shownPages();
+    QStringList shown;
+    for (std::size_t i = messagesSeen; i < messages.shown.size(); ++i) shown << messages.shown[i].text;
+    messagesSeen = messages.shown.size();
+    EXPECT_EQ(shown, expectedMessages);
+    EXPECT_EQ(openDialog(), QString());
+    EXPECT_FALSE(isShown(form->AlertFrame));
+    const QString file = QStringLiteral("%1_%2.png").arg(stopNumber, 2, 10, QChar('0')).arg(name);
+    EXPECT_TRUE(form->grab().save(QDir(walkShotFolder()).filePath(file))) << file.toStdString();
+  }
+
+  // A main-menu button clicked: it must open its page or say why not.
+  void fromMenu(QPushButton* button, const QString& name, const std::function<QWidget*()>& page,
+                const QStringList& expectedMessages = {}) {
+    ASSERT_TRUE(isShown(form->NewFirstFrame)) << "not on the main menu before " << name.toStdString();
+    const std::size_t before = messages.shown.size();
+    click(button);
+    if (!isShown(page()) && messages.shown.size() == before)
+      ADD_FAILURE() << "dead button: \"" << button->text().toStdString() << "\" opened nothing and said nothing";
+    stop(name, page(), expectedMessages);
+  }
+
+  // A row of the aircraft list clicked, as the crew picks an aircraft.
+  void pickAircraft(const QString& name) {
+    const auto rows = form->List2->findItems(name, Qt::MatchStartsWith);
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    form->List2->scrollToItem(rows.front());
+    click(form->List2->viewport(), form->List2->visualItemRect(rows.front()).center());
+    ASSERT_EQ(form->List2->currentItem(), rows.front());
+  }
+
+  void toMenu(int with = kWalkMain) {
+    key(with);
+    stop(QStringLiteral("main_menu"), form->NewFirstFrame);
+  }
+
+  int stopNumber = 0;
+  std::size_t messagesSeen = 0;
+};
+
+TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
+  Form1& f = *form;
+  stop("main_menu_after_startup", f.NewFirstFrame);
+
+  // Field Conditions: the weather page, its airport list and the departure page.
+  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.weatherPage->FirstFrame; });
+  key(kWalkRwy);
+  stop("airport_list", f.airportSelectPage->AirportSelect);
+  key(kWalkClose);
+  stop("field_conditions_again", f.weatherPage->FirstFrame);
+  // Closing the list empties the runway boxes: the entries are typed after,
+  // from the wind box clicked.
+  click(f.weatherPage->WindDirection);
+  // Wind, temperature, dew point, altimeter, field, slope, runway length and
+  // number typed on the keypad, each closed with ENTER.
+  for (const char* value : {"240", "12", "22", "10", "3004", "1200", "0.5", "6500", "24"}) {
+    keypad(value);
+    key(kWalkEnter);
+  }
+  stop("field_conditions_typed", f.weatherPage->FirstFrame);
+  EXPECT_EQ(f.weatherPage->RNumber->text(), "24");
+  key(kWalkNext);
+  stop("departure_from_weather", f.departurePage->Departure);
+  key(kWalkBack);
+  stop("field_conditions_from_departure", f.weatherPage->FirstFrame);
+  toMenu();
+
+  // Departure.
+  fromMenu(f.AccessButton12, "departure", [&] { return f.departurePage->Departure; });
+  toMenu();
+
+  // Performance: configuration, inputs, results, fuel and back.
+  fromMenu(f.AccessButton11, "performance_configuration", [&] { return f.configurationPage->Main; });
+  key(kWalkNext);
+  stop("performance_inputs", f.perfInputsPage->Chart4Frame);
+  key(kWalkClr);
+  keypad("16000");
+  key(kWalkNext);
+  stop("performance_results", f.perfResultsPage->PerfFrame);
+  key(kWalkCalc);
+  stop("fuel_from_results", f.fuelCalcPage->FuelCalc);
+  key(kWalkBack);
+  stop("results_from_fuel", f.perfResultsPage->PerfFrame);
+  key(kWalkBack);
+  stop("inputs_from_results", f.perfInputsPage->Chart4Frame);
+  toMenu();
+
+  // Tankering.
+  fromMenu(f.Button1946, "tankering", [&] { return f.tankeringPage->Tankering; });
+  toMenu();
+
+  // The portal pages: the demo names no portal on this computer, so each
+  // says so and the main menu stays.
+  const QString noPortal = QStringLiteral("The portal's address is not set on this computer (XEVWeb.ini, PortalServer).");
+  fromMenu(f.AccessButton3, "wx_reports", [&] { return f.NewFirstFrame; }, {noPortal});
+  fromMenu(f.Button2572, "flight_planning", [&] { return f.NewFirstFrame; }, {noPortal});
+  fromMenu(f.Button2400, "airport_fbo", [&] { return f.NewFirstFrame; }, {noPortal});
+
+  // Select Aircraft: the list, Back.
+  fromMenu(f.Button4450, "select_aircraft", [&] { return f.AircraftSelect; });
+  toMenu();
+
+  // Weight and balance starts at the seat map, which the demo gives N202XT:
+  // that aircraft chosen on the list and saved, then W&B, the seat page and
+  // Next through the station pages to the summary.
+  fromMenu(f.Button4450, "select_aircraft_for_wb", [&] { return f.AircraftSelect; });
+  pickAircraft("N202XT");
+  key(kWalkSave);
+  stop("aircraft_N202XT_saved", f.NewFirstFrame);
+  EXPECT_EQ(f.Button4450->text(), "N202XT");
+  fromMenu(f.Button1320, "wb_seats", [&] { return f.paxPage->Pax; });
+  for (int n = 1; n <= 8 && !isShown(f.summaryPage->c.WBFrame); ++n) {
+    key(kWalkNext);
+    QWidget* on = isShown(f.summaryPage->c.WBFrame) ? f.summaryPage->c.WBFrame : f.wbCalcPage->WBCalcFrame;
+    stop(QStringLiteral("wb_next_%1").arg(n), on);
+  }
+  EXPECT_TRUE(isShown(f.summaryPage->c.WBFrame)) << "Next never reached the summary; shown: " << shownPages();
+  toMenu();
+
+
+  // User Info, its printer page and back.
+  fromMenu(f.AccessButton0, "user_info", [&] { return f.CompanyInfo; });
+  key(kWalkPrint);
+  stop("default_printer", f.SetPrinterFrame);
+  click(f.Label30);
+  stop("user_info_from_printer", f.CompanyInfo);
+  toMenu();
+
+  // Setup and Defaults: the station pages in their set-up modes.
+  fromMenu(f.AccessButton1, "setup", [&] { return f.wbCalcPage->WBCalcFrame; });
+  toMenu();
+  fromMenu(f.AccessButton2, "defaults", [&] { return f.wbCalcPage->WBCalcFrame; });
+  toMenu();
+
+  // Email: the mail settings page.
+  fromMenu(f.AccessButton6, "email", [&] { return f.mailSetupPage->WBMailSetup; });
+  toMenu();
+
+  // Risk Assess: the trip page, the questionnaire, the reports.
+  fromMenu(f.RiskButton, "risk_trip", [&] { return f.riskPage->Risk; });
+  key(kWalkNext);
+  stop("risk_questionnaire", f.fratPage->FRATFrame);
+  toMenu();
+
+  // Library: the links menu and its set-up page.
+  fromMenu(f.AccessButton5, "library", [&] { return f.websiteMenuPage->WebsiteMenu; });
+  click(f.websiteMenuPage->Command14[std::size_t(WebsiteMenuPage::kSetupLinksButton)]);
+  stop("library_links_setup", f.setupLinksPage->SetupLinks);
+  key(kWalkClose);
+  stop("library_again", f.websiteMenuPage->WebsiteMenu);
+  toMenu();
+
+  // Hold Over Time: the season page, the crew's agreement, the inputs page.
+  fromMenu(f.HOTCalculate, "holdover_season", [&] { return f.hotSeasonPage->HOT; });
+  toMenu(kWalkBack);
+  fromMenu(f.HOTCalculate, "holdover_season_again", [&] { return f.hotSeasonPage->HOT; });
+  click(f.hotSeasonPage->Command1[0]);
+  stop("holdover_inputs", f.hotInputPage->HOT);
+  toMenu(kWalkBack);
+
+  // The message board's tab under the menu: the roles page.
+  click(f.MsgBrd[0]);
+  stop("message_board", f.msgBoardPage->Msgboard[0], {"Connection with server Failed!"});
+  toMenu();
+
+  // OFF: the program ends through its own way out, and nothing is left open.
+  click(f.ExitProgram);
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(openDialog(), QString());
+  EXPECT_EQ(messages.shown.size(), messagesSeen) << "OFF showed a message";
+  form.reset();
+}
+
+}  // namespace
+}  // namespace xev
