@@ -199,7 +199,14 @@ void HoldoverInputPage::DeiceCond_Click() {
   for (QGroupBox* frame : {DeiceVis, Intensity, MixedWith, DeiceFactors}) frame->setEnabled(false);
   HoldoverState& keys = form_.st.deicing;
   const PrecipitationChoice choice = precipitationChoice(DeiceCond->currentText(), keys.FluidTypeCode);
-  if (choice.brandIndependent) keys.FluidBrandCode = QStringLiteral("000");
+  if (choice.brandIndependent) {
+    keys.FluidBrandCode = QStringLiteral("000");
+  } else if (DeiceBrand->currentText() != kBrandPrompt) {
+    // A brand-free precipitation chosen before (Active Frost on the way down
+    // the list) must not leave its "000" behind: this precipitation's table
+    // is that of the brand the list shows.
+    if (const std::optional<int> code = chosenItemData(DeiceBrand)) keys.FluidBrandCode = brandCodeText(*code);
+  }
   if (choice.stage) DeiceEnable(*choice.stage);
   giveFocus(DeiceOAT);
   DeiceOAT->setSelection(0, 3);

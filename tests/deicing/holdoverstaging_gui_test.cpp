@@ -169,14 +169,18 @@ TEST_F(InputStaging, TheHandlersRecordTheKeyParts) {
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7");
 }
 
-TEST_F(InputStaging, ActiveFrostKeepsTheBrandFreeTableUntilABrandIsPickedAgain) {
+// Active Frost's table is brand-free; a precipitation chosen after it takes
+// the table of the brand the list still shows, not the brand-free one.
+TEST_F(InputStaging, ActiveFrostTakesTheBrandFreeTableAndTheNextPrecipitationTheBrandsAgain) {
   openInputPage();
   chooseFluid(2, "Brand Fifteen", 1);
   choosePrecipitation("Active Frost");
   EXPECT_EQ(keys().FluidBrandCode, "000");
   choosePrecipitation("Freezing Drizzle");
+  EXPECT_EQ(keys().FluidBrandCode, "015");
+  choosePrecipitation("Active Frost");
   EXPECT_EQ(keys().FluidBrandCode, "000");
-  pick(input().DeiceBrand, "Brand Fifteen");  // the same brand, picked again
+  pick(input().DeiceBrand, "Brand Fifteen");  // the brand picked again
   EXPECT_EQ(keys().FluidBrandCode, "015");
 }
 
