@@ -64,6 +64,31 @@ inline xev::MailService fixtureService() {
   return s;
 }
 
+// The operator's service file "MailService.qtz" in `folder`: the test
+// servers' address, the built-in account and the fixture's certificate.
+inline bool writeServiceFile(const QString& folder) {
+  QFile service(QDir(folder).filePath("MailService.qtz"));
+  if (!service.open(QIODevice::WriteOnly)) return false;
+  service.write(QStringLiteral("\"0x00000000\",\"0x0000\",\"127.0.0.1\",\"%1\",\"tolp2719\",\"results@fixture.test\",\"%2\"\n")
+                    .arg(kBuiltInUser, fixtureFile("cert.pem"))
+                    .toUtf8());
+  return true;
+}
+
+// The crew's account on the STARTTLS server.
+inline xev::MailSettings crewAccount() {
+  xev::MailSettings s;
+  s.MailServer = "127.0.0.1";
+  s.MailUser = kCrewUser;
+  s.MailPW = kCrewPassword;
+  s.MailSender = kCrewUser;
+  s.MailReceiver = "ops@fixture.test";
+  s.MailCC = "";
+  s.MailGMT = "-7";
+  s.MailPort = QString::number(serverPort("starttls_port"));
+  return s;
+}
+
 inline QString partText(const QJsonObject& message, int part = 0) {
   return message["parts"].toArray()[part].toObject()["text"].toString();
 }

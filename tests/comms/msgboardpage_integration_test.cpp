@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "app/crewkeys.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/navprofile.h"
@@ -113,6 +114,36 @@ TEST_F(MessageBoard, ARoleOpensTheDayViewAndSendPostsExactlyAsTyped) {
   // Main closes the board and lets the roles be pressed again.
   form->NavButton_Click(0);
   EXPECT_TRUE(board().Command11[0]->isEnabled());
+}
+
+// From the keys alone: the Msg tab clicked, a role's button, the message
+// typed into its box, SEND; the post read back on the board and in the
+// database. Then another crew's post is read on the board after a click on
+// another tab.
+TEST_F(MessageBoard, TypedAndPostedWithTheKeysAndReadOnTheBoard) {
+  testing::activate(*form);
+  testing::clickOn(form->MsgBrd[0]);
+  ASSERT_TRUE(isShown(board().Msgboard[0]));
+  testing::clickOn(board().Command11[1]);
+  ASSERT_TRUE(board().boardShown());
+  EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "SEND");
+  const QString typed = QStringLiteral("Deicing truck booked for 06:40Z, stand 4");
+  testing::typeInto(board().Text8Entry, typed);
+  testing::clickNavKey(*form, kNavKeyEnter);
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  EXPECT_EQ(board().Text8Entry->text(), "");
+  EXPECT_EQ(admin.value("SELECT MsgTxt FROM MsgTable WHERE TailNumber = '" + key() + "'").toString(), typed);
+  const QString author = admin.value("SELECT Author FROM MsgTable WHERE TailNumber = '" + key() + "'").toString();
+  EXPECT_EQ(author, board().MsgAuthor);
+  EXPECT_TRUE(board().Text8List->toPlainText().contains("From: " + author)) << board().Text8List->toPlainText().toStdString();
+  EXPECT_TRUE(board().Text8List->toPlainText().contains(typed)) << board().Text8List->toPlainText().toStdString();
+
+  postAs("DSP", "Catering moved to stand 4");
+  testing::clickOn(form->MsgBrd[2]);
+  EXPECT_TRUE(board().Text8List->toPlainText().contains("Catering moved to stand 4"))
+      << board().Text8List->toPlainText().toStdString();
+  EXPECT_TRUE(board().Text8List->toPlainText().contains(typed));
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
 }
 
 TEST_F(MessageBoard, AnotherCrewsPostBlinksTheTabStartingYellow) {

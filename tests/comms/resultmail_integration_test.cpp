@@ -35,12 +35,7 @@ class ResultMailServers : public testing::KeysFixture {
     clearMailboxes();
     // The operator's service as the program folder gives it, pointing at the
     // test servers; what the file cannot say is set on the window.
-    QFile service(dir.filePath("MailService.qtz"));
-    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-    service.write(QStringLiteral("\"0x00000000\",\"0x0000\",\"127.0.0.1\",\"%1\",\"tolp2719\",\"results@fixture.test\",\"%2\"\n")
-                      .arg(kBuiltInUser, fixtureFile("cert.pem"))
-                      .toUtf8());
-    service.close();
+    ASSERT_TRUE(writeServiceFile(dir.path()));
     const MailService fixture = fixtureService();
     form->st.mail.service.connectTo = fixture.connectTo;
     form->st.mail.service.connectTimeoutMs = fixture.connectTimeoutMs;
@@ -58,19 +53,6 @@ class ResultMailServers : public testing::KeysFixture {
     KeysFixture::TearDown();
   }
 
-  // The crew's account on the STARTTLS server.
-  MailSettings crewAccount() const {
-    MailSettings s;
-    s.MailServer = "127.0.0.1";
-    s.MailUser = kCrewUser;
-    s.MailPW = kCrewPassword;
-    s.MailSender = kCrewUser;
-    s.MailReceiver = "ops@fixture.test";
-    s.MailCC = "";
-    s.MailGMT = "-7";
-    s.MailPort = QString::number(serverPort("starttls_port"));
-    return s;
-  }
   void store(const MailSettings& s) { writeMailSettingsFile(dir.path(), s); }
 
   // A takeoff result on the pages, as the crew would leave them.

@@ -119,21 +119,8 @@ TEST_F(CentralRiskPages, SendMailsTheSummaryThroughTheMailServerOnceTheLegIsStor
   REQUIRE_MAIL_SERVERS();
   centralRiskSeams().sendMail = nullptr;
   mailtest::clearMailboxes();
-  QFile service(dir.filePath("MailService.qtz"));
-  ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-  service.write(QStringLiteral("\"0x00000000\",\"0x0000\",\"127.0.0.1\",\"%1\",\"tolp2719\",\"results@fixture.test\",\"%2\"\n")
-                    .arg(mailtest::kBuiltInUser, mailtest::fixtureFile("cert.pem"))
-                    .toUtf8());
-  service.close();
-  MailSettings crew;
-  crew.MailServer = "127.0.0.1";
-  crew.MailUser = mailtest::kCrewUser;
-  crew.MailPW = mailtest::kCrewPassword;
-  crew.MailSender = mailtest::kCrewUser;
-  crew.MailReceiver = "ops@fixture.test";
-  crew.MailGMT = "-7";
-  crew.MailPort = QString::number(mailtest::serverPort("starttls_port"));
-  writeMailSettingsFile(settingsFolder(*form), crew);
+  ASSERT_TRUE(mailtest::writeServiceFile(dir.path()));
+  writeMailSettingsFile(settingsFolder(*form), mailtest::crewAccount());
 
   buildLeg("T8", "1", "KTEB", "KPBI", "KFLL");
   answer(2, "1");
