@@ -52,7 +52,8 @@ QString gridLines(const std::vector<ResultGridLine>& grid) {
 }  // namespace
 
 QString documentWeightText(const PerformanceDocumentInputs& in) {
-  return in.segment == 2 ? CStr(in.landingWgt) : CStr(in.perfGrossWgt);
+  if (in.segment == 2) return CStr(in.landingWgt);
+  return in.perfGrossWgt ? CStr(*in.perfGrossWgt) : QString();
 }
 
 QString documentPressureText(const QString& barometricText, Single altimeter) {

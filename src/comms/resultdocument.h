@@ -36,7 +36,9 @@ struct PerformanceDocumentInputs {
   QString flapCaption, iceCaption, runwayConditionCaption;
   std::vector<ResultGridLine> grid;
   Single landingWgt = 0;      // lb, shown for a landing
-  double perfGrossWgt = 0;    // lb, the gross weight of the inputs, shown otherwise
+  // lb, the gross weight of the inputs, shown otherwise; none before the
+  // first performance inputs were built.
+  std::optional<double> perfGrossWgt;
   QString elevationText;      // the Elevation box as typed
   Single oatc = 0;            // deg C
   int headwind = 0;           // kt, negative for a tailwind

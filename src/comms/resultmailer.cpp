@@ -59,7 +59,7 @@ PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
   }
   in.grid = performanceResultLines(f);
   in.landingWgt = perf.LandingWgt;
-  in.perfGrossWgt = perf.search.WeightLimit;
+  if (perf.search.WeightLimitHeld) in.perfGrossWgt = perf.search.WeightLimit;
   in.oatc = perf.env.OATC;
   in.altimeter = perf.env.Altimeter;
   in.headwind = Headwindcomp(perf.env.RwyNumber, perf.env.WindDir, perf.env.WindSpd).headwind;

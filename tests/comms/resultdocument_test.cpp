@@ -113,6 +113,12 @@ TEST(ResultDocuments, WeightsKeepTheirFractionAndNeverGainASeparator) {
   EXPECT_EQ(documentWeightText(in), "15123.25");
   in.landingWgt = 0;
   EXPECT_EQ(documentWeightText(in), "0");
+  // Before any performance inputs were built the weight holds nothing.
+  in.segment = 0;
+  in.perfGrossWgt.reset();
+  EXPECT_EQ(documentWeightText(in), "");
+  in.perfGrossWgt = 0;
+  EXPECT_EQ(documentWeightText(in), "0");
 }
 
 struct TextCase {

@@ -112,6 +112,9 @@ struct KeptResults {
 // The weight search's values that the row lookup reads.
 struct WeightSearchState {
   double WeightLimit = 0;  // lowest gross weight handed to a chart this computation
+  // False until input slots are first built: before that the weight holds
+  // nothing, and a mailed result shows no weight rather than "0".
+  bool WeightLimitHeld = false;
   double TrialWeight = 0;  // weight being tried by the maximum-weight search
   double RunwayTrial = 0;  // the runway value of the search, cleared by a runway-length axis
 };

@@ -69,6 +69,7 @@ void emptySlots(PerfState& perf) {
   perf.path.pathInvalid = false;
   perf.chart.GrossWeightAxis = -1;
   perf.search.WeightLimit = 0;
+  perf.search.WeightLimitHeld = true;
   perf.search.TrialWeight = 0;
   perf.rows.RowCount = 0;
   // The names kept for restoring renamed rows belong to the rows being
