@@ -68,7 +68,8 @@ class ResultMailServers : public testing::KeysFixture {
     form->st.perf.env.RwyNumber = 33;
     form->st.perf.env.WindDir = 330;
     form->st.perf.env.WindSpd = 12;
-    form->st.perf.search.WeightLimit = 16200;
+    form->st.perf.search.WeightLimit = 16200;  // as a computation leaves it
+    form->st.perf.search.WeightLimitHeld = true;
     PerfResultsPage& results = *form->perfResultsPage;
     results.ResultsLayout();
     results.PerformGrid->setTextMatrix(0, 0, "V1");
