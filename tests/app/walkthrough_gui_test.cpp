@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/departurepage.h"
+#include "app/forecolor.h"
 #include "app/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "comms/linksmenupage.h"
@@ -43,7 +44,7 @@ namespace {
 
 // The bezel keys the walk presses, by their place in the key row.
 enum WalkKey {
-  kWalkMain = 0, kWalkRwy = 1, kWalkSave = 6, kWalkBack = 7, kWalkCalc = 8, kWalkPrint = 9,
+  kWalkMain = 0, kWalkRwy = 1, kWalkSave = 6, kWalkBack = 7, kWalkCalc = 8, kWalkPrint = 9, kWalkEmail = 10,
   kWalkClose = 12, kWalkNext = 13, kWalkEnter = 14, kWalkRiskReport = 15, kWalkClr = 16,
 };
 
@@ -134,6 +135,17 @@ class WalkThrough : public testing::StartupFixture {
     ASSERT_EQ(form->List2->currentItem(), rows.front());
   }
 
+  bool lit(int index) const { return foreColor(form->NavButton[std::size_t(index)]) != kVbWindowText; }
+
+  // Next pressed while it is lit, a stop at each page it gives.
+  void nextWhileLit(const QString& name, const std::function<QWidget*()>& page) {
+    for (int n = 1; lit(kWalkNext); ++n) {
+      ASSERT_LE(n, 10) << name.toStdString() << ": Next never goes out";
+      key(kWalkNext);
+      stop(QStringLiteral("%1_next_%2").arg(name).arg(n), page());
+    }
+  }
+
   void toMenu(int with = kWalkMain) {
     key(with);
     stop(QStringLiteral("main_menu"), form->NewFirstFrame);
@@ -182,6 +194,11 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   keypad("16000");
   key(kWalkNext);
   stop("performance_results", f.perfResultsPage->PerfFrame);
+  key(kWalkEmail);
+  stop("mail_address", f.mailAddressPage->EnterEmail);
+  click(f.mailAddressPage->Command9[1]);
+  stop("results_after_mail_exit", f.perfResultsPage->PerfFrame);
+  EXPECT_FALSE(isShown(f.mailAddressPage->EnterEmail));
   key(kWalkCalc);
   stop("fuel_from_results", f.fuelCalcPage->FuelCalc);
   key(kWalkBack);
@@ -192,6 +209,20 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // Tankering.
   fromMenu(f.Button1946, "tankering", [&] { return f.tankeringPage->Tankering; });
+  TankeringPage& t = *f.tankeringPage;
+  const std::pair<QLineEdit*, const char*> tankerEntries[] = {
+      {t.DepartPrice, "4.10"}, {t.ArrivePrice, "5.85"}, {t.RebateDollars, "0.10"},
+      {t.RebateGal, "300"},    {t.FlightTime, "2.5"},   {t.MTOW, "12500"}};
+  for (const auto& [box, text] : tankerEntries) {
+    click(box);
+    QTest::keyClicks(box, text);
+  }
+  stop("tankering_typed", t.Tankering);
+  key(kWalkCalc);
+  stop("tankering_table", t.GridTankered);
+  key(kWalkBack);
+  stop("tankering_table_put_away", t.Tankering);
+  EXPECT_FALSE(isShown(t.GridTankered));
   toMenu();
 
   // The portal pages: the demo names no portal on this computer, so each
@@ -214,11 +245,10 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   stop("aircraft_N202XT_saved", f.NewFirstFrame);
   EXPECT_EQ(f.Button4450->text(), "N202XT");
   fromMenu(f.Button1320, "wb_seats", [&] { return f.paxPage->Pax; });
-  for (int n = 1; n <= 8 && !isShown(f.summaryPage->c.WBFrame); ++n) {
-    key(kWalkNext);
-    QWidget* on = isShown(f.summaryPage->c.WBFrame) ? f.summaryPage->c.WBFrame : f.wbCalcPage->WBCalcFrame;
-    stop(QStringLiteral("wb_next_%1").arg(n), on);
-  }
+  key(kWalkNext);
+  stop("wb_stations", f.wbCalcPage->WBCalcFrame);
+  key(kWalkNext);
+  stop("wb_summary", f.summaryPage->c.WBFrame);
   EXPECT_TRUE(isShown(f.summaryPage->c.WBFrame)) << "Next never reached the summary; shown: " << shownPages();
   toMenu();
 
@@ -232,10 +262,13 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Setup and Defaults: the station pages in their set-up modes.
-  fromMenu(f.AccessButton1, "setup", [&] { return f.wbCalcPage->WBCalcFrame; });
-  toMenu();
-  fromMenu(f.AccessButton2, "defaults", [&] { return f.wbCalcPage->WBCalcFrame; });
-  toMenu();
+  for (auto [button, name] : {std::pair{f.AccessButton1, "setup"}, std::pair{f.AccessButton2, "defaults"}}) {
+    fromMenu(button, name, [&] { return f.wbCalcPage->WBCalcFrame; });
+    nextWhileLit(name, [&] { return f.wbCalcPage->WBCalcFrame; });
+    key(kWalkBack);
+    stop(QStringLiteral("%1_back").arg(name), f.wbCalcPage->WBCalcFrame);
+    toMenu();
+  }
 
   // Email: the mail settings page.
   fromMenu(f.AccessButton6, "email", [&] { return f.mailSetupPage->WBMailSetup; });
@@ -249,6 +282,10 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // Library: the links menu and its set-up page.
   fromMenu(f.AccessButton5, "library", [&] { return f.websiteMenuPage->WebsiteMenu; });
+  click(f.websiteMenuPage->Command14[0]);
+  stop("library_first_reference", f.webBrowserPane->WebBrowser1);
+  key(kWalkClose);
+  stop("library_reference_closed", f.websiteMenuPage->WebsiteMenu);
   click(f.websiteMenuPage->Command14[std::size_t(WebsiteMenuPage::kSetupLinksButton)]);
   stop("library_links_setup", f.setupLinksPage->SetupLinks);
   key(kWalkClose);
