@@ -236,9 +236,12 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   fromMenu(f.Button4450, "select_aircraft", [&] { return f.AircraftSelect; });
   toMenu();
 
-  // Weight and balance starts at the seat map, which the demo gives N202XT:
-  // that aircraft chosen on the list and saved, then W&B, the seat page and
-  // Next through the station pages to the summary.
+  // Weight and balance starts at the seat map, which the demo gives only
+  // N202XT: for the default aircraft the key says why it opens nothing.
+  fromMenu(f.Button1320, "wb_without_seat_map", [&] { return f.NewFirstFrame; },
+           {"No seat map for this aircraft: XEVSA_N101XJ.qtz is missing"});
+  // N202XT chosen on the list and saved, then W&B, the seat page and Next
+  // through the station pages to the summary.
   fromMenu(f.Button4450, "select_aircraft_for_wb", [&] { return f.AircraftSelect; });
   pickAircraft("N202XT");
   key(kWalkSave);
@@ -249,8 +252,16 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   stop("wb_stations", f.wbCalcPage->WBCalcFrame);
   key(kWalkNext);
   stop("wb_summary", f.summaryPage->c.WBFrame);
-  EXPECT_TRUE(isShown(f.summaryPage->c.WBFrame)) << "Next never reached the summary; shown: " << shownPages();
   toMenu();
+
+  // N303XJ, an XJ100 of the demo without a seat map, chosen the same way.
+  fromMenu(f.Button4450, "select_aircraft_N303XJ", [&] { return f.AircraftSelect; });
+  pickAircraft("N303XJ");
+  key(kWalkSave);
+  stop("aircraft_N303XJ_saved", f.NewFirstFrame);
+  EXPECT_EQ(f.Button4450->text(), "N303XJ");
+  fromMenu(f.Button1320, "wb_N303XJ", [&] { return f.NewFirstFrame; },
+           {"No seat map for this aircraft: XEVSA_N303XJ.qtz is missing"});
 
 
   // User Info, its printer page and back.
