@@ -28,9 +28,9 @@ void useFont(QWidget* w) {
 }
 }  // namespace
 
-QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* window, int index, int left, int top, int width,
+QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* clientArea, int index, int left, int top, int width,
                           int height) {
-  auto* f = new QFrame(window);
+  auto* f = new QFrame(clientArea);
   f->setFrameShape(QFrame::NoFrame);
   f->setAutoFillBackground(true);
   f->hide();

@@ -16,8 +16,9 @@
 
 namespace xev {
 
-// Page frame HOT(index).
-QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* window, int index, int left, int top, int width,
+// Page frame HOT(index), on the window's client area (below its menu bar),
+// where the Designer puts every other page, so that it sits on the screen.
+QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* clientArea, int index, int left, int top, int width,
                           int height);
 // A frame that draws its caption, as the detail frames of the input page do.
 QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QString& name, const QString& caption,

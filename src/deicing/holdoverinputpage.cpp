@@ -52,7 +52,7 @@ HoldoverInputPage::HoldoverInputPage(Form1& form, Designer& d, int left, int top
 
 void HoldoverInputPage::build(Designer& d, int left, int top) {
   ControlCollection& controls = form_.controls;
-  HOT = holdoverPageFrame(controls, &form_, 0, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(controls, form_.ClientArea, 0, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w) {
     QLabel* label = d.label(parent, "Label5", index, text, l, t, w, kLabelHeight, kPageFontPoints);

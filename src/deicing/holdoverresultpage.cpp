@@ -53,7 +53,7 @@ HoldoverResultPage::HoldoverResultPage(Form1& form, Designer& d, int left, int t
 }
 
 void HoldoverResultPage::build(Designer& d, int left, int top) {
-  HOT = holdoverPageFrame(form_.controls, &form_, 1, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(form_.controls, form_.ClientArea, 1, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto label = [&](const char* name, int index, const QString& text, int l, int t, int w, int h, double points,
                    Qt::Alignment align) {

@@ -25,7 +25,7 @@ const QString kPeriodPrompt = QStringLiteral("Period");
 }  // namespace
 
 HoldoverSeasonPage::HoldoverSeasonPage(Form1& form, Designer& d, int left, int top) : form_(form) {
-  HOT = holdoverPageFrame(form.controls, &form, 2, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(form.controls, form.ClientArea, 2, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto line = [&](const char* name, int index, const QString& text, int t, int h, double points) {
     QLabel* l = d.label(HOT, name, index, text, 120, t, 5310, h, points);

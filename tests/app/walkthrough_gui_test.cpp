@@ -45,7 +45,7 @@ namespace {
 // The bezel keys the walk presses, by their place in the key row.
 enum WalkKey {
   kWalkMain = 0, kWalkRwy = 1, kWalkSave = 6, kWalkBack = 7, kWalkCalc = 8, kWalkPrint = 9, kWalkEmail = 10,
-  kWalkClose = 12, kWalkNext = 13, kWalkEnter = 14, kWalkRiskReport = 15, kWalkClr = 16,
+  kWalkClose = 12, kWalkNext = 13, kWalkEnter = 14, kWalkClr = 16,
 };
 
 // The folder the walk's screenshots go to: walkthrough/ in the build folder
@@ -111,7 +111,7 @@ class WalkThrough : public testing::StartupFixture {
     EXPECT_EQ(shown, expectedMessages);
     EXPECT_EQ(openDialog(), QString());
     EXPECT_FALSE(isShown(form->AlertFrame));
-    const QString file = QStringLiteral("%1_%2.png").arg(stopNumber, 2, 10, QChar('0')).arg(name);
+    const QString file = shotPrefix + QStringLiteral("%1_%2.png").arg(stopNumber, 2, 10, QChar('0')).arg(name);
     EXPECT_TRUE(form->grab().save(QDir(walkShotFolder()).filePath(file))) << file.toStdString();
   }
 
@@ -152,6 +152,7 @@ class WalkThrough : public testing::StartupFixture {
   }
 
   int stopNumber = 0;
+  QString shotPrefix;  // keeps the shots of a test beside the walk's apart
   std::size_t messagesSeen = 0;
 };
 
@@ -322,6 +323,19 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   EXPECT_EQ(openDialog(), QString());
   EXPECT_EQ(messages.shown.size(), messagesSeen) << "OFF showed a message";
   form.reset();
+}
+
+// The holdover pages sit on the screen as every other page does: where the
+// main menu sits, not higher by the window's menu bar.
+TEST_F(WalkThrough, HoldoverPagesSitWhereTheMainMenuSits) {
+  Form1& f = *form;
+  shotPrefix = QStringLiteral("placement_");
+  const QPoint menuAt = f.NewFirstFrame->mapTo(&f, QPoint());
+  fromMenu(f.HOTCalculate, "holdover_season_placed", [&] { return f.hotSeasonPage->HOT; });
+  EXPECT_EQ(f.hotSeasonPage->HOT->mapTo(&f, QPoint()), menuAt);
+  click(f.hotSeasonPage->Command1[0]);
+  stop("holdover_inputs_placed", f.hotInputPage->HOT);
+  EXPECT_EQ(f.hotInputPage->HOT->mapTo(&f, QPoint()), menuAt);
 }
 
 }  // namespace
