@@ -338,5 +338,19 @@ TEST_F(WalkThrough, HoldoverPagesSitWhereTheMainMenuSits) {
   EXPECT_EQ(f.hotInputPage->HOT->mapTo(&f, QPoint()), menuAt);
 }
 
+// The airport list's runway frame draws its caption itself: no label of its
+// own repeats it, one line over the other.
+TEST_F(WalkThrough, AirportListShowsTheRunwayFrameCaptionOnce) {
+  Form1& f = *form;
+  shotPrefix = QStringLiteral("caption_");
+  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.weatherPage->FirstFrame; });
+  key(kWalkRwy);
+  stop("airport_list", f.airportSelectPage->AirportSelect);
+  const QFrame* runways = f.airportSelectPage->Frame5;
+  ASSERT_EQ(runways->accessibleName(), "Available Rwy (ft)");
+  for (const QLabel* label : runways->findChildren<QLabel*>())
+    EXPECT_NE(label->text(), runways->accessibleName()) << label->objectName().toStdString();
+}
+
 }  // namespace
 }  // namespace xev

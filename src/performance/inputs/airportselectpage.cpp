@@ -84,7 +84,6 @@ AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top
 
   Frame5 = d.frame(AirportSelect, "Frame5", "Available Rwy (ft)", kInfoLeft, kCaptionTop, kInfoWidth, 1020);
   Frame5->setFrameShape(QFrame::Box);
-  d.label(Frame5, "Frame5Caption", -1, "Available Rwy (ft)", 90, 45, 2500, 255, kPageFontPoints);
   Label10[2] = d.label(Frame5, "Label10", 2, "Takeoff", 180, 360, 1100, 285, kPageFontPoints);
   Label10[3] = d.label(Frame5, "Label10", 3, "Landing", 180, 660, 1100, 285, kPageFontPoints);
   Label10[4] = d.label(Frame5, "Label10", 4, "12500", 1440, 360, 1100, 285, kPageFontPoints);
