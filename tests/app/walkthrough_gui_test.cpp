@@ -110,7 +110,9 @@ class WalkThrough : public testing::StartupFixture {
     messagesSeen = messages.shown.size();
     EXPECT_EQ(shown, expectedMessages);
     EXPECT_EQ(openDialog(), QString());
-    EXPECT_FALSE(isShown(form->AlertFrame));
+    if (page != form->AlertFrame) {
+      EXPECT_FALSE(isShown(form->AlertFrame));
+    }
     const QString file = shotPrefix + QStringLiteral("%1_%2.png").arg(stopNumber, 2, 10, QChar('0')).arg(name);
     EXPECT_TRUE(form->grab().save(QDir(walkShotFolder()).filePath(file))) << file.toStdString();
   }
@@ -316,6 +318,20 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   click(f.MsgBrd[0]);
   stop("message_board", f.msgBoardPage->Msgboard[0], {"Connection with server Failed!"});
   toMenu();
+
+  // The WARN lamp, lit by the walk's alerts: its pop-up, closed by a click.
+  click(f.Warning);
+  stop("alert_message", f.AlertFrame);
+  click(f.AlertFrame);
+  stop("alert_message_closed", f.NewFirstFrame);
+  EXPECT_FALSE(isShown(f.AlertFrame));
+
+  // The window's "Update Info" item: the about box, left with its Exit.
+  click(f.MenuBar, f.MenuBar->actionGeometry(f.AboutXEV).center());
+  stop("about", f.AboutAppBox);
+  click(f.ExitXEV[1]);
+  stop("about_closed", f.NewFirstFrame);
+  EXPECT_FALSE(isShown(f.AboutAppBox));
 
   // OFF: the program ends through its own way out, and nothing is left open.
   click(f.ExitProgram);
