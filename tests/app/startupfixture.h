@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -57,12 +58,12 @@ class StartupFixture : public ::testing::Test {
   }
   // Copies a file of the demo data into the program folder.
   void copyDemo(const QString& name) { write(programFile(name), read(testpaths::demoDir() + "/" + name)); }
-  // Every file of the demo data, the holdover tables with them: the program
-  // as it is shipped for a demonstration.
+  // Every file of the demo data, its sub-folders (holdover tables, seat
+  // pictures) kept: the program as the build places it for a demonstration.
   void copyWholeDemo() {
     const QDir demo(testpaths::demoDir());
-    for (const QString& name : demo.entryList(QDir::Files)) copyDemo(name);
-    for (const QString& name : QDir(demo.filePath("HOT")).entryList(QDir::Files)) copyDemo("HOT/" + name);
+    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) copyDemo(demo.relativeFilePath(it.next()));
   }
   void copyAllDemo() {
     for (const char* name : {"CIinfo.qtz", "XEVPassword.qtz", "ACInfo.qtz"}) copyDemo(name);
