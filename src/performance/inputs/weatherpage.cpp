@@ -95,9 +95,20 @@ WeatherPage::WeatherPage(Form1& form, Designer& d, int left, int top) : f_(form)
   connectEvents();
 }
 
+// The unit follows the option chosen: Celsius is 0, not the option's own
+// value (-1 when chosen), which would mark Celsius entries as Fahrenheit.
+void WeatherPage::ToggleTempC() { f_.st.perf.env.TempUnit = 0; }
+void WeatherPage::ToggleTempF() { f_.st.perf.env.TempUnit = -1; }
+
 void WeatherPage::connectEvents() {
   QObject::connect(Barometric, &QLineEdit::textChanged, FirstFrame, [this] { Barometric_Change(); });
   QObject::connect(RWcond, &QPushButton::clicked, FirstFrame, [this] { RWcond_Click(); });
+  QObject::connect(TempScale[0], &QRadioButton::toggled, FirstFrame, [this](bool on) {
+    if (on) ToggleTempC();
+  });
+  QObject::connect(TempScale[1], &QRadioButton::toggled, FirstFrame, [this](bool on) {
+    if (on) ToggleTempF();
+  });
 }
 
 void WeatherPage::Weather() {

@@ -55,6 +55,11 @@ class WeatherPage {
   // the "Configuration" page stays closed and the caller goes no further.
   bool ShowMain();
   void RWcond_Click();
+  // The temperature-scale options: the one chosen sets the unit temperatures
+  // are read in (-1 Fahrenheit, 0 Celsius) at once; each computation reads
+  // the options again.
+  void ToggleTempC();
+  void ToggleTempF();
 
   static QString designCaption() { return QStringLiteral("Enter Weather Data"); }
   static QString designRunwayCondition() { return QStringLiteral("Dry Runway"); }

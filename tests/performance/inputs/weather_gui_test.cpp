@@ -2,6 +2,8 @@
 // box read as it is typed, the environment step (ShowMain) with its
 // altimeter cases, departure heights and temperatures, and the entries it
 // refuses. With XEV_SCREENSHOT_DIR set the window showing the page is saved.
+#include <QTest>
+
 #include "app/navprofile.h"
 #include "inputsfixture.h"
 #include "performance/engine/altimeter.h"
@@ -42,6 +44,16 @@ TEST_F(Weather, FieldConditionsKeyOpensThePage) {
   // The chart selection ran while the configuration page is hidden.
   EXPECT_EQ(config().ChartTitle[1], "T/O 15");
   EXPECT_EQ(config().ChartTick[1], 0);
+}
+
+// A click on an option sets the unit at once: F reads the temperatures as
+// Fahrenheit (-1), C as Celsius (0).
+TEST_F(Weather, TheTemperatureScaleOptionsSetTheUnitWhenClicked) {
+  form->AccessButton10->click();
+  QTest::mouseClick(weather().TempScale[1], Qt::LeftButton);
+  EXPECT_EQ(form->st.perf.env.TempUnit, -1);
+  QTest::mouseClick(weather().TempScale[0], Qt::LeftButton);
+  EXPECT_EQ(form->st.perf.env.TempUnit, 0);
 }
 
 TEST_F(Weather, BackOnTheDeparturePageAndNextOnThisPage) {
