@@ -50,19 +50,32 @@ QString WebPane::Title() const { return view_->title(); }
 // program's clock waits: a page read during another wait (a METAR fetch, the
 // start-up splash) must still get its answer, and the time it takes is the
 // renderer's, not the program's clock.
+// A script sent just after a load the page started itself (a form it
+// submitted) now and then gets no answer at all, so one unanswered halfway
+// through the wait is sent once more; the first answer to come back counts.
+// The scripts only read the page or set a field, so running twice is harmless.
 QString WebPane::evaluate(const QString& script, int timeoutMs) {
   QEventLoop loop;
   QString result;
   bool answered = false;
   QPointer<QEventLoop> guard(&loop);
-  view_->page()->runJavaScript(script, [&result, &answered, guard](const QVariant& v) {
-    if (!guard) return;  // the wait gave up; the answer is dropped
-    result = v.toString();
-    answered = true;
-    guard->quit();
-  });
+  auto send = [&] {
+    view_->page()->runJavaScript(script, [&result, &answered, guard](const QVariant& v) {
+      if (!guard || answered) return;  // the wait gave up, or an answer came first
+      result = v.toString();
+      answered = true;
+      guard->quit();
+    });
+  };
+  send();
+  const int firstWait = timeoutMs / 2;
   if (!answered) {
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(firstWait, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  if (!answered) {
+    send();
+    QTimer::singleShot(timeoutMs - firstWait, &loop, &QEventLoop::quit);
     loop.exec();
   }
   return answered ? result : QString();
