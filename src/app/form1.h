@@ -21,7 +21,6 @@
 #include "app/controls.h"
 #include "app/designgeometry.h"
 #include "datafiles/datafiles.h"
-#include "performance/engine/perfinputs.h"
 
 namespace xev {
 
@@ -224,10 +223,6 @@ class Form1 : public QWidget {
   // ---- departure climb-gradient page (form1_departure.cpp) ---------------------
   void ShowDP();
   DeparturePage* departurePage = nullptr;  // holds the frame "Departure"
-
-  // ---- performance engine inputs (form1_perfinput.cpp) ------------------------
-  // The engine's outside inputs read from the window and its state.
-  PerfInputs perfInputs();
 
   // ---- performance computation and results page (form1_calcperf.cpp) -----------
   void CalcPerf();

@@ -6,6 +6,7 @@
 #include "app/perfresultspage.h"
 #include "performance/engine/calcperf.h"
 #include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/windowperfinputs.h"
 
 namespace xev {
 
@@ -31,7 +32,7 @@ void Form1::CalcPerf() {
   const bool current = perf.rows.ResultsValid == 1;
   if (!current) perfResultsPage->ResultsLayout();
   ResultLines lines;
-  const CalcPerfOutcome out = xev::CalcPerf(perf, files, perfInputs(), perfInputsPage->calcEntries(), lines);
+  const CalcPerfOutcome out = xev::CalcPerf(perf, files, xev::perfInputs(*this), perfInputsPage->calcEntries(), lines);
   if (out.haveLandingWgt) perf.LandingWgt = out.landingWgt;
   if (out.recomputed) perfResultsPage->showLines(lines);
   if (out.captionToAircraftName) perfResultsPage->setCaption(st.aircraft.currentName());

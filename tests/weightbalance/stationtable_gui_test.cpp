@@ -7,6 +7,7 @@
 #include "app/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/wbsettings.h"
+#include "performance/inputs/windowperfinputs.h"
 
 namespace xev::testing {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(StationTableWindow, AChangeToAnAircraftWithoutADefinitionKeepsNothingOfTh
     EXPECT_TRUE(stations().StaArm[std::size_t(slot)].isEmpty()) << slot;
   }
   // The engine sees no weights rather than N101XJ's.
-  EXPECT_TRUE(f.perfInputs().weights.StaWgt22.isEmpty());
+  EXPECT_TRUE(perfInputs(f).weights.StaWgt22.isEmpty());
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -50,7 +51,7 @@ TEST_F(StationTableWindow, AChangeOfAircraftLoadsItsOwnDefinition) {
   ASSERT_EQ(f.st.aircraft.currentName(), "N202XT");
   EXPECT_EQ(stations().StaWgt[21], "8200");
   EXPECT_EQ(stations().StaWgt[1], "04/15");
-  const PerfInputs in = f.perfInputs();
+  const PerfInputs in = perfInputs(f);
   EXPECT_EQ(in.weights.StaWgt15, "150");
   EXPECT_EQ(in.weights.StaWgt21, "8200");
   EXPECT_EQ(in.weights.StaWgt22, "14500");

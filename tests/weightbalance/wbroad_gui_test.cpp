@@ -14,6 +14,7 @@
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "performance/inputs/windowperfinputs.h"
 
 namespace xev::testing {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
   form->summaryPage->fshowCG();
   summary().Text3->selectAll();
   QTest::keyClicks(summary().Text3, "1500");
-  const PerfInputs in = form->perfInputs();
+  const PerfInputs in = perfInputs(*form);
   const PerfState& perf = form->st.perf;
   auto value = [&](const char* name) { return refreshValue(QString::fromLatin1(name), perf, in).value().value; };
   EXPECT_DOUBLE_EQ(grossWeightDefault(in.weights), 14210);
@@ -198,7 +199,7 @@ TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
 TEST_F(CrewRoad, WithoutTripWeightsTheChartsTakeTheMaximumTakeoffWeight) {
   startOn(2);
   form->st.wb.totals = WBTotals{};
-  EXPECT_DOUBLE_EQ(grossWeightDefault(form->perfInputs().weights), Val(stations().StaWgt[22]));
+  EXPECT_DOUBLE_EQ(grossWeightDefault(perfInputs(*form).weights), Val(stations().StaWgt[22]));
 }
 
 // The fuel loading page reads the weight and balance's own station table,

@@ -12,6 +12,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "performance/inputs/windowperfinputs.h"
 #include "platform/messagebox.h"
 
 namespace xev {
@@ -40,7 +41,7 @@ void ConfigurationPage::CalcTO() {
 
 void PerfInputsPage::fInput() {
   f_.SetNavButton("A1B1B6B7C1C3");
-  const FInputResult res = xev::fInput(f_.st.perf, f_.files, f_.perfInputs());
+  const FInputResult res = xev::fInput(f_.st.perf, f_.files, perfInputs(f_));
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
   if (!res.haveRows) return;  // the configuration page stays

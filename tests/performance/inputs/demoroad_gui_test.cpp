@@ -16,6 +16,7 @@
 #include "performance/inputs/optiongroups.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "performance/inputs/windowperfinputs.h"
 
 namespace xev {
 namespace {
@@ -70,7 +71,7 @@ class DemoRoad : public testing::StartupFixture {
       entries.rows[s] = {name, i == slot ? weight : name.isEmpty() ? QString() : offered};
     }
     ResultLines expected;
-    CalcPerf(direct, f.files, f.perfInputs(), entries, expected);
+    CalcPerf(direct, f.files, perfInputs(f), entries, expected);
 
     f.NavButton_Click(13);
     const PerfResultsPage& results = *f.perfResultsPage;

@@ -1,22 +1,25 @@
 // What the performance engine reads from the window: the current aircraft,
 // the weather and departure pages' entries, and the trip's weights and the
 // station table of the weight and balance.
+#include "performance/inputs/windowperfinputs.h"
+
 #include "app/departurepage.h"
 #include "app/form1.h"
 #include "performance/inputs/weatherpage.h"
 
 namespace xev {
 
-PerfInputs Form1::perfInputs() {
+PerfInputs perfInputs(const Form1& f) {
+  const AppState& st = f.st;
   PerfInputs in;
   in.aircraft.acType = st.aircraft.currentType();
   in.aircraft.acName = st.aircraft.currentName();
   in.aircraft.currentAC = st.aircraft.CurrentAC;
   in.aircraft.haveACInfo = st.aircraft.HaveACInfo == 1;
   in.MetricUnits = st.settings.MetricUnits;
-  in.entries.ElevationText = weatherPage->Elevation->text();
-  in.entries.RLengthText = weatherPage->RLength->text();
-  if (departurePage) in.entries.departure = departurePage->entries();
+  in.entries.ElevationText = f.weatherPage->Elevation->text();
+  in.entries.RLengthText = f.weatherPage->RLength->text();
+  if (f.departurePage) in.entries.departure = f.departurePage->entries();
   // The trip's weights as the weight and balance last left them: the totals
   // of the station pages and seat map (0 until weights are entered, when the
   // charts take the maximum takeoff weight), the zero-fuel and takeoff CG of
