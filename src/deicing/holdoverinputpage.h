@@ -84,6 +84,8 @@ class HoldoverInputPage {
   int regionCode() const;
 
  private:
+  // The code of the brand the list shows; none while it shows its prompt.
+  std::optional<QString> shownBrandCode() const;
   void build(Designer& d, int left, int top);
   void buildDetails(Designer& d);
   void connectEvents();

@@ -179,11 +179,17 @@ void HoldoverInputPage::Composite_Click() {
   if (Composite->isChecked() && type == QLatin1String("1")) type += QLatin1Char('C');
 }
 
-void HoldoverInputPage::DeiceBrand_Click() {
-  if (DeiceBrand->currentText() == kBrandPrompt) return;
+std::optional<QString> HoldoverInputPage::shownBrandCode() const {
+  if (DeiceBrand->currentText() == kBrandPrompt) return std::nullopt;
   const std::optional<int> code = chosenItemData(DeiceBrand);
+  if (!code) return std::nullopt;
+  return brandCodeText(*code);
+}
+
+void HoldoverInputPage::DeiceBrand_Click() {
+  const std::optional<QString> code = shownBrandCode();
   if (!code) return;
-  form_.st.deicing.FluidBrandCode = brandCodeText(*code);
+  form_.st.deicing.FluidBrandCode = *code;
   DeiceEnable(kStageBrand);
 }
 
@@ -201,11 +207,11 @@ void HoldoverInputPage::DeiceCond_Click() {
   const PrecipitationChoice choice = precipitationChoice(DeiceCond->currentText(), keys.FluidTypeCode);
   if (choice.brandIndependent) {
     keys.FluidBrandCode = QStringLiteral("000");
-  } else if (DeiceBrand->currentText() != kBrandPrompt) {
+  } else if (const std::optional<QString> code = shownBrandCode()) {
     // A brand-free precipitation chosen before (Active Frost on the way down
     // the list) must not leave its "000" behind: this precipitation's table
     // is that of the brand the list shows.
-    if (const std::optional<int> code = chosenItemData(DeiceBrand)) keys.FluidBrandCode = brandCodeText(*code);
+    keys.FluidBrandCode = *code;
   }
   if (choice.stage) DeiceEnable(*choice.stage);
   giveFocus(DeiceOAT);
