@@ -4,9 +4,14 @@
 #include <QDir>
 
 #include "app/form1.h"
+#include "app/startupreport.h"
 #include "comms/isonline.h"
+#include "platform/browsersandbox.h"
 
 int main(int argc, char** argv) {
+  // Before anything can start the browser engine: as root the engine ends
+  // the program unless its sandbox is off.
+  xev::turnOffBrowserSandboxWhenRoot();
   // Browser panes share their GL contexts with the window; set before the app.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
@@ -16,5 +21,6 @@ int main(int argc, char** argv) {
   xev::Form1 window(programFolder, xevpro);
   window.isOnline = xev::IsOnline;
   window.Form_Load();
+  xev::reportStartupEnd(window);
   return app.exec();
 }
