@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the demo cabin of the fictional N202XT (XT200 twin turboprop) and
-the 33 seat-map pictures:
+"""Writes the demo cabins of the fictional aircraft and the 33 seat-map
+pictures:
 
-- data/demo/XEVSO_N202XT.qtz  seat layout, rows 0..25, four cabin columns
-- data/demo/XEVSA_N202XT.qtz  seat arms (inches) of every cell
-- data/demo/XEVXA_N202XT.qtz  arms of the removable seats
-- data/demo/XEVXW_N202XT.qtz  weights (pounds) of the removable seats
-- data/demo/bmp/*.bmp          40 x 40 pixel pictures of every cell kind
+- data/demo/XEVSO_<aircraft>.qtz  seat layout, one record per row, four cabin columns
+- data/demo/XEVSA_<aircraft>.qtz  seat arms (inches) of every cell
+- data/demo/XEVXA_<aircraft>.qtz  arms of the removable seats
+- data/demo/XEVXW_<aircraft>.qtz  weights (pounds) of the removable seats
+- data/demo/bmp/*.bmp              40 x 40 pixel pictures of every cell kind
+
+Cabins: N202XT (XT200 twin turboprop), rows 0..25, rows 20 inches apart from
+150 inches aft of the datum, row 9 written with a decimal comma, as some
+operators' files are; N101XJ and N303XJ (XJ100 light twin jet) share one
+six-row club cabin whose seats stand at the arms of the XJ100's seat
+stations (182, 224 and 262 inches, the belted toilet at 296 inches).
 
 Column 1 is the left seat, column 2 the aisle, columns 3 and 4 the right
 seats. Seat families: A aft-facing, F forward-facing, L facing left, R facing
-right, S side-facing divan. Rows are 20 inches apart from 150 inches aft of
-the datum; row 9 is written with a decimal comma, as some operators' files are.
+right, S side-facing divan.
 
 Run from anywhere: python3 scripts/gen_demo_cabin.py. Standard library only.
 """
@@ -56,12 +61,36 @@ LAYOUT = [
 FIRST_ROW_ARM = 150.0
 ROW_PITCH = 20.0
 DECIMAL_COMMA_ROW = 9
-# Removable seats: (row, column) -> weight in pounds
-REMOVABLE = {(4, 4): 32.0, (24, 4): 28.0}
 
+# The XJ100's club cabin: (label, column 1, 2, 3, 4, arm in inches).
+XJ100_LAYOUT = [
+    ("Entry", "LD", "aisle", "RD", "", 160.0),
+    ("Club 1", "A", "aisle", "A", "", 182.0),
+    ("Table", "LT", "aisle", "RT", "", 203.0),
+    ("Club 2", "F", "aisle", "F", "", 224.0),
+    ("Row 3", "F", "aisle", "F", "", 262.0),
+    ("Toilet", "", "aisle", "L", "", 296.0),
+]
 
-def row_arm(r):
-    return FIRST_ROW_ARM + ROW_PITCH * r + (0.5 if r == DECIMAL_COMMA_ROW else 0.0)
+# Per aircraft: its layout rows (label and four cells), the arm of each row,
+# the row written with a decimal comma (None: none) and the removable seats
+# as (row, column) -> weight in pounds.
+CABINS = {
+    "N202XT": {
+        "rows": [row for row in LAYOUT],
+        "arms": [FIRST_ROW_ARM + ROW_PITCH * r + (0.5 if r == DECIMAL_COMMA_ROW else 0.0)
+                 for r in range(len(LAYOUT))],
+        "comma_row": DECIMAL_COMMA_ROW,
+        "removable": {(4, 4): 32.0, (24, 4): 28.0},
+    },
+}
+for _name in ("N101XJ", "N303XJ"):
+    CABINS[_name] = {
+        "rows": [row[:5] for row in XJ100_LAYOUT],
+        "arms": [row[5] for row in XJ100_LAYOUT],
+        "comma_row": None,
+        "removable": {(4, 1): 30.0, (4, 3): 30.0},
+    }
 
 
 def arm_text(value, comma=False):
@@ -69,29 +98,34 @@ def arm_text(value, comma=False):
     return text.replace(".", ",") if comma else text
 
 
-def write_records(name, what, rows):
+def write_records(name, aircraft, what, rows):
     with open(os.path.join(DEMO, name), "w", newline="") as f:
-        f.write('"# %s: %s of the fictional N202XT"\r\n' % (NOTE, what))
+        f.write('"# %s: %s of the fictional %s"\r\n' % (NOTE, what, aircraft))
         for r, label, cells in rows:
             f.write(PREFIX + ',"%d","%s",%s\r\n' % (r, label, ",".join('"%s"' % c for c in cells)))
 
 
-def write_cabin():
-    write_records("XEVSO_N202XT.qtz", "seat layout",
-                  [(r, row[0], row[1:]) for r, row in enumerate(LAYOUT)])
-    write_records("XEVSA_N202XT.qtz", "seat arms in inches",
-                  [(r, row[0], [arm_text(row_arm(r), r == DECIMAL_COMMA_ROW)] * 4)
-                   for r, row in enumerate(LAYOUT)])
-    arms, weights = [], []
-    for (r, c), w in sorted(REMOVABLE.items()):
-        a = ["0", "0", "0", "0"]
-        a[c - 1] = arm_text(row_arm(r))
-        arms.append((r, LAYOUT[r][0], a))
-        wt = ["0", "0", "0", "0"]
-        wt[c - 1] = arm_text(w)
-        weights.append((r, LAYOUT[r][0], wt))
-    write_records("XEVXA_N202XT.qtz", "removable seat arms in inches", arms)
-    write_records("XEVXW_N202XT.qtz", "removable seat weights in pounds", weights)
+def removable_rows(cabin, value):
+    """One record per row with removable seats: `value` of each removable
+    seat in its column, 0 elsewhere."""
+    rows = {}
+    for (r, c), w in sorted(cabin["removable"].items()):
+        cells = rows.setdefault(r, ["0", "0", "0", "0"])
+        cells[c - 1] = arm_text(value(r, w))
+    return [(r, cabin["rows"][r][0], cells) for r, cells in sorted(rows.items())]
+
+
+def write_cabin(aircraft, cabin):
+    rows, arms = cabin["rows"], cabin["arms"]
+    write_records("XEVSO_%s.qtz" % aircraft, aircraft, "seat layout",
+                  [(r, row[0], row[1:]) for r, row in enumerate(rows)])
+    write_records("XEVSA_%s.qtz" % aircraft, aircraft, "seat arms in inches",
+                  [(r, row[0], [arm_text(arms[r], r == cabin["comma_row"])] * 4)
+                   for r, row in enumerate(rows)])
+    write_records("XEVXA_%s.qtz" % aircraft, aircraft, "removable seat arms in inches",
+                  removable_rows(cabin, lambda r, w: arms[r]))
+    write_records("XEVXW_%s.qtz" % aircraft, aircraft, "removable seat weights in pounds",
+                  removable_rows(cabin, lambda r, w: w))
 
 
 # --- pictures ------------------------------------------------------------------
@@ -223,5 +257,6 @@ def write_pictures():
 
 
 if __name__ == "__main__":
-    write_cabin()
+    for name, cabin in CABINS.items():
+        write_cabin(name, cabin)
     write_pictures()

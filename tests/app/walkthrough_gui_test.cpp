@@ -33,6 +33,8 @@
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskreportspage.h"
+#include "platform/flexgrid.h"
+#include "platform/vbtext.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/summarypage.h"
@@ -148,6 +150,86 @@ class WalkThrough : public testing::StartupFixture {
     }
   }
 
+  // The tankering page from the main menu: prices, rebate, flight time and
+  // weight typed into their boxes, Calc, the table looked at, Back.
+  void tankering(const QString& name) {
+    Form1& f = *form;
+    fromMenu(f.Button1946, name, [&] { return f.tankeringPage->Tankering; });
+    TankeringPage& t = *f.tankeringPage;
+    const std::pair<QLineEdit*, const char*> tankerEntries[] = {
+        {t.DepartPrice, "4.10"}, {t.ArrivePrice, "5.85"}, {t.RebateDollars, "0.10"},
+        {t.RebateGal, "300"},    {t.FlightTime, "2.5"},   {t.MTOW, "12500"}};
+    for (const auto& [box, text] : tankerEntries) {
+      click(box);
+      box->selectAll();
+      QTest::keyClicks(box, text);
+    }
+    stop(name + "_typed", t.Tankering);
+    key(kWalkCalc);
+    stop(name + "_table", t.GridTankered);
+    key(kWalkBack);
+    stop(name + "_table_put_away", t.Tankering);
+    EXPECT_FALSE(isShown(t.GridTankered));
+  }
+
+  // The Performance key on the current aircraft: its configuration, Next to
+  // the inputs, the gross weight typed after CLR, Next to its results (some
+  // figures on them), Calc to the fuel page, Back and Back.
+  void performance(const QString& name, const QString& weight) {
+    Form1& f = *form;
+    fromMenu(f.AccessButton11, name + "_configuration", [&] { return f.configurationPage->Main; });
+    key(kWalkNext);
+    stop(name + "_inputs", f.perfInputsPage->Chart4Frame);
+    key(kWalkClr);
+    keypad(weight);
+    key(kWalkNext);
+    stop(name + "_results", f.perfResultsPage->PerfFrame);
+    FlexGrid& g = *f.perfResultsPage->PerformGrid;
+    int figures = 0;
+    for (int r = 1; r < g.Rows(); ++r)
+      if (Val(g.TextMatrix(r, 1)) > 0) ++figures;
+    EXPECT_GT(figures, 0) << name.toStdString() << ": no figure on the results";
+    key(kWalkCalc);
+    stop(name + "_fuel", f.fuelCalcPage->FuelCalc);
+    key(kWalkBack);
+    stop(name + "_results_again", f.perfResultsPage->PerfFrame);
+    key(kWalkBack);
+    stop(name + "_inputs_again", f.perfInputsPage->Chart4Frame);
+    toMenu();
+  }
+
+  // The aircraft picked on the selection page and saved.
+  void selectAircraft(const QString& name) {
+    Form1& f = *form;
+    fromMenu(f.Button4450, "select_aircraft_" + name, [&] { return f.AircraftSelect; });
+    pickAircraft(name);
+    key(kWalkSave);
+    stop("aircraft_" + name + "_saved", f.NewFirstFrame);
+    EXPECT_EQ(f.Button4450->text(), name);
+  }
+
+  // W&B from the main menu: the seat map, a man and a woman seated with the
+  // side keys, Next through the station pages to the summary.
+  void weightAndBalance(const QString& name) {
+    Form1& f = *form;
+    fromMenu(f.Button1320, name + "_seats", [&] { return f.paxPage->Pax; });
+    ASSERT_TRUE(isShown(f.paxPage->Pax));
+    FlexGrid& g = *f.paxPage->SeatsGrid;
+    g.setTopRow(0);
+    const auto seat = [&](int r, int c) { click(g.viewport(), g.visualItemRect(g.item(r, c)).center()); };
+    click(f.LeftSide[0]);  // male
+    seat(1, 1);
+    click(f.LeftSide[1]);  // female
+    seat(1, 3);
+    EXPECT_EQ(f.st.wb.pax.PaxCount, 2);
+    stop(name + "_seated", f.paxPage->Pax);
+    key(kWalkNext);
+    stop(name + "_stations", f.wbCalcPage->WBCalcFrame);
+    key(kWalkNext);
+    stop(name + "_summary", f.summaryPage->c.WBFrame);
+    toMenu();
+  }
+
   void toMenu(int with = kWalkMain) {
     key(with);
     stop(QStringLiteral("main_menu"), form->NewFirstFrame);
@@ -211,21 +293,9 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Tankering.
-  fromMenu(f.Button1946, "tankering", [&] { return f.tankeringPage->Tankering; });
-  TankeringPage& t = *f.tankeringPage;
-  const std::pair<QLineEdit*, const char*> tankerEntries[] = {
-      {t.DepartPrice, "4.10"}, {t.ArrivePrice, "5.85"}, {t.RebateDollars, "0.10"},
-      {t.RebateGal, "300"},    {t.FlightTime, "2.5"},   {t.MTOW, "12500"}};
-  for (const auto& [box, text] : tankerEntries) {
-    click(box);
-    QTest::keyClicks(box, text);
-  }
-  stop("tankering_typed", t.Tankering);
-  key(kWalkCalc);
-  stop("tankering_table", t.GridTankered);
-  key(kWalkBack);
-  stop("tankering_table_put_away", t.Tankering);
-  EXPECT_FALSE(isShown(t.GridTankered));
+  tankering("tankering");
+  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 0), " 100");
+  EXPECT_NE(f.tankeringPage->GridTankered->TextMatrix(1, 1), "");
   toMenu();
 
   // The portal pages: the demo names no portal on this computer, so each
@@ -239,33 +309,22 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   fromMenu(f.Button4450, "select_aircraft", [&] { return f.AircraftSelect; });
   toMenu();
 
-  // Weight and balance starts at the seat map, which the demo gives only
-  // N202XT: for the default aircraft the key says why it opens nothing.
-  fromMenu(f.Button1320, "wb_without_seat_map", [&] { return f.NewFirstFrame; },
-           {"No seat map for this aircraft: XEVSA_N101XJ.qtz is missing"});
-  // N202XT chosen on the list and saved, then W&B, the seat page and Next
-  // through the station pages to the summary.
-  fromMenu(f.Button4450, "select_aircraft_for_wb", [&] { return f.AircraftSelect; });
-  pickAircraft("N202XT");
-  key(kWalkSave);
-  stop("aircraft_N202XT_saved", f.NewFirstFrame);
-  EXPECT_EQ(f.Button4450->text(), "N202XT");
-  fromMenu(f.Button1320, "wb_seats", [&] { return f.paxPage->Pax; });
-  key(kWalkNext);
-  stop("wb_stations", f.wbCalcPage->WBCalcFrame);
-  key(kWalkNext);
-  stop("wb_summary", f.summaryPage->c.WBFrame);
+  // Weight and balance starts at the seat map, on the default aircraft
+  // and on each of the others, chosen on the list and saved; the turboprop's
+  // tankering table on its own fuel flow, with figures.
+  weightAndBalance("wb_N101XJ");
+  selectAircraft("N202XT");
+  weightAndBalance("wb_N202XT");
+  performance("performance_N202XT", "13000");
+  tankering("tankering_N202XT");
+  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 1), "110");
+  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 3), "$133.69");
   toMenu();
-
-  // N303XJ, an XJ100 of the demo without a seat map, chosen the same way.
-  fromMenu(f.Button4450, "select_aircraft_N303XJ", [&] { return f.AircraftSelect; });
-  pickAircraft("N303XJ");
-  key(kWalkSave);
-  stop("aircraft_N303XJ_saved", f.NewFirstFrame);
-  EXPECT_EQ(f.Button4450->text(), "N303XJ");
-  fromMenu(f.Button1320, "wb_N303XJ", [&] { return f.NewFirstFrame; },
-           {"No seat map for this aircraft: XEVSA_N303XJ.qtz is missing"});
-
+  selectAircraft("N303XJ");
+  weightAndBalance("wb_N303XJ");
+  performance("performance_N303XJ", "16000");
+  tankering("tankering_N303XJ");
+  toMenu();
 
   // User Info, its printer page and back.
   fromMenu(f.AccessButton0, "user_info", [&] { return f.CompanyInfo; });
@@ -300,6 +359,14 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   stop("library_first_reference", f.webBrowserPane->WebBrowser1);
   key(kWalkClose);
   stop("library_reference_closed", f.websiteMenuPage->WebsiteMenu);
+  // The demo's seven user links, each with its caption; the first opened.
+  for (std::size_t k = 7; k <= 13; ++k)
+    EXPECT_FALSE(f.websiteMenuPage->Command14[k]->text().trimmed().isEmpty()) << k;
+  EXPECT_EQ(f.websiteMenuPage->Command14[7]->text(), "NOTAM Search");
+  click(f.websiteMenuPage->Command14[7]);
+  stop("library_first_user_link", f.webBrowserPane->WebBrowser1);
+  key(kWalkClose);
+  stop("library_user_link_closed", f.websiteMenuPage->WebsiteMenu);
   click(f.websiteMenuPage->Command14[std::size_t(WebsiteMenuPage::kSetupLinksButton)]);
   stop("library_links_setup", f.setupLinksPage->SetupLinks);
   key(kWalkClose);

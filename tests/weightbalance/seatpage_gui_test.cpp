@@ -153,7 +153,12 @@ TEST_F(SeatPage, NextLeavesTheSeatPageAsTheStationPagesExpect) {
 }
 
 TEST_F(SeatPage, AnAircraftChangeEmptiesEveryRowOfTheCabin) {
-  startOnCabin();
+  // N303XJ without its cabin: nothing of the new aircraft fills the rows.
+  copyDemoAircraft();
+  QFile::remove(programFile("XEVSO_N303XJ.qtz"));
+  QFile::remove(programFile("XEVSA_N303XJ.qtz"));
+  start();
+  selectAircraft(1);
   showSeatPage();
   for (int r = 0; r < 26; ++r) map().SeatAssign(1, r) = "M";
   selectAircraft(2);
@@ -288,7 +293,8 @@ TEST_F(SeatPage, WithoutRemovableSeatWeightsRemovedSeatsCountZeroAndThePageSaysS
 
 TEST_F(SeatPage, AnAircraftWithoutSeatArmsHasNobodyAboard) {
   copyDemoAircraft();
-  start();  // N101XJ: no seat map
+  QFile::remove(programFile("XEVSA_N101XJ.qtz"));
+  start();  // N101XJ, its seat arms taken away: no seat map
   map().SeatPicture(1, 0) = "ASeat_male";  // whatever the map holds
   form->Button1320_Click();
   EXPECT_EQ(form->st.wb.pax.PaxCount, 0);

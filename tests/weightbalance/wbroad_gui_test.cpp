@@ -157,7 +157,8 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
     summary().Text3->setText("1500");
   }
   form->summaryPage->fshowCG();
-  const QStringList rows = {"10520", "190", "0", "10710", "3700", "14410", "200", "14210", "", "12710"};
+  // Its pilot is crew (the operating weight row); nobody in the cabin.
+  const QStringList rows = {"10710", "0", "0", "10710", "3700", "14410", "200", "14210", "", "12710"};
   for (int r = 0; r < 10; ++r) {
     if (r == 8) continue;
     EXPECT_EQ(row(r), rows[r]) << "row " << r;
@@ -215,7 +216,9 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
   EXPECT_EQ(fuel.Label26[1]->text(), "Fuselage Tank");
   EXPECT_FLOAT_EQ(fuel.TankCapacity[11], 4000);
   EXPECT_FLOAT_EQ(fuel.TankCapacity[12], 2000);
-  EXPECT_EQ(fuel.Text10[0]->text(), "340");  // the pilot and the tail cone's bags
+  // The payload: the tail cone's bags; the pilot is crew, of the operating
+  // weight, as on every aircraft with a seat map.
+  EXPECT_EQ(fuel.Text10[0]->text(), "150");
   EXPECT_TRUE(form->st.fuel.stations.hasWeightSums());
 }
 
@@ -242,10 +245,17 @@ TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
   EXPECT_EQ(row(5), "14000");
 }
 
-// An XJ100 has no seat map, so its trip weight and balance cannot start:
-// the main menu's W&B key says why instead of doing nothing.
+// An aircraft without seat arms has no seat map, so its trip weight and
+// balance cannot start: the main menu's W&B key says why instead of doing
+// nothing.
 TEST_F(CrewRoad, WithoutASeatMapTheWbKeySaysWhyAndStaysOnTheMainMenu) {
-  startOn(2);  // N303XJ
+  copyDemoAircraft();
+  copyDemoFiles({"XT200_CG", "XJ100_CG", "XJ100_Mnt"});
+  QFile::remove(programFile("XEVSA_N303XJ.qtz"));
+  start();
+  selectAircraft(2);  // N303XJ
+  form->MainMenuAppear();
+  messages.shown.clear();
   QTest::mouseClick(form->Button1320, Qt::LeftButton);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "No seat map for this aircraft: XEVSA_N303XJ.qtz is missing");

@@ -1,6 +1,6 @@
 // A main window started on a program folder holding the demo data set (the
-// three demo aircraft, their weight-and-balance definitions, the cabin of
-// N202XT and the seat pictures), with the clock on 14 December (winter).
+// three demo aircraft, their weight-and-balance definitions, their cabins
+// and the seat pictures), with the clock on 14 December (winter).
 #pragma once
 #include <QDirIterator>
 
