@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "app/form1.h"
@@ -82,6 +83,7 @@ class StartupFixture : public ::testing::Test {
   Form1& start() {
     form = std::make_unique<Form1>(program.path(), shared.path());
     form->endProgram = [this] { ++programEnds; };
+    if (isOnline) form->isOnline = isOnline;
     form->Form_Load();
     return *form;
   }
@@ -91,6 +93,9 @@ class StartupFixture : public ::testing::Test {
   ManualClock clock;
   FixedPrinterSystem printerList{{"Office Laser", "Ops Printer"}, "Office Laser"};
   std::unique_ptr<Form1> form;
+  // How the window started by start() sees the network, set before its
+  // start-up as the program sets it; unset: the window's own (offline).
+  std::function<bool()> isOnline;
   int programEnds = 0;
 };
 

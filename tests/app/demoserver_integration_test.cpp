@@ -1,0 +1,153 @@
+// scripts/demo-server.sh as a newcomer uses it: the script starts a MariaDB
+// and an OpenSSH server on this machine and writes the program's server
+// settings beside the program; the program started on the demo data then
+// posts on the message board and sends a risk leg with ENTER, all with
+// clicks and keys, and both land in the local server's tables, read back
+// through the database's own socket. "stop" ends both servers by their
+// process ids and takes the settings away.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "app/crewkeys.h"
+#include "app/navprofile.h"
+#include "app/startupfixture.h"
+#include "comms/msgboardpage.h"
+#include "comms/serverlink.h"
+#include "comms/serversettings.h"
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+
+namespace xev {
+namespace {
+
+constexpr int kScriptWaitMs = 300000;  // install check, database set-up, key making
+
+class DemoServer : public testing::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    ASSERT_EQ(script(QStringLiteral("start")), 0) << scriptOutput.toStdString();
+    started = true;
+  }
+  void TearDown() override {
+    if (form) form->CloseTunnel();
+    form.reset();
+    if (started) script(QStringLiteral("stop"));
+    StartupFixture::TearDown();
+  }
+
+  // Runs scripts/demo-server.sh with the temporary program folder as its
+  // build folder; its exit code.
+  int script(const QString& verb) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XEV_BUILD_DIR"), program.path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {testpaths::sourceDir() + QStringLiteral("/scripts/demo-server.sh"), verb});
+    if (!p.waitForFinished(kScriptWaitMs)) {
+      p.kill();
+      p.waitForFinished();
+      return -1;
+    }
+    scriptOutput = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  }
+
+  QString serverFile(const QString& name) const { return programFile(QStringLiteral("demo-server/") + name); }
+  int serverPid(const QString& server) const {
+    return QString::fromLatin1(read(serverFile(server + QStringLiteral("/pid")))).trimmed().toInt();
+  }
+
+  // A query run by the database's root through its socket in the demo
+  // folder: the rows, one line each, fields separated by tabs.
+  QString query(const QString& sql) {
+    QProcess p;
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=socket"),
+                                        QStringLiteral("--socket=") + serverFile(QStringLiteral("mariadb/mysqld.sock")),
+                                        QStringLiteral("-uroot"), QStringLiteral("-N"), QStringLiteral("-B"),
+                                        QStringLiteral("-e"), sql});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
+  }
+
+  void clickAnswer(int row) {
+    FlexGrid& g = *form->fratPage->FRATGrid;
+    g.scrollToItem(g.item(row, 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, 1)).center());
+  }
+
+  bool started = false;
+  QString scriptOutput;
+};
+
+TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
+  // The settings written for the program hold the database's password: the
+  // owner's alone.
+  const QFileInfo settingsFile(programFile(QString::fromLatin1(kServerSettingsFile)));
+  ASSERT_TRUE(settingsFile.exists()) << scriptOutput.toStdString();
+  EXPECT_EQ(settingsFile.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser),
+            QFileDevice::Permissions());
+  const ServerSettings written = readServerSettings(settingsFile.filePath());
+  EXPECT_EQ(written.tunnel.host, "127.0.0.1");
+  EXPECT_NE(written.database.password, DatabaseSettings().password);  // made for this server
+
+  isOnline = [] { return true; };
+  Form1& f = startOnWholeDemo();
+  // The splash is over; from here the server gets its seconds on the
+  // real clock, as the crew's program does.
+  setClock(nullptr);
+  ASSERT_EQ(f.st.aircraft.currentName(), "N101XJ");
+
+  // The board: Msg, a role, the message typed, SEND.
+  testing::clickOn(f.MsgBrd[0]);
+  ASSERT_TRUE(isShown(f.msgBoardPage->Msgboard[0]));
+  testing::clickOn(f.msgBoardPage->Command11[0]);  // PIC
+  ASSERT_TRUE(f.msgBoardPage->boardShown()) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+  const QString typed = QStringLiteral("Fuel truck at stand 4, 06:40Z");
+  testing::typeInto(f.msgBoardPage->Text8Entry, typed);
+  testing::clickNavKey(f, kNavKeyEnter);
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.back().text.toStdString();
+  EXPECT_EQ(query("SELECT Author, TailNumber, MsgTxt FROM xevhub_msg.MsgTable"), "PIC\tN101XJ\t" + typed);
+  EXPECT_TRUE(f.msgBoardPage->Text8List->toPlainText().contains(typed));
+  testing::clickNavKey(f, 0);  // Main
+
+  // A risk leg: the trip typed, Next, two lines answered, ENTER.
+  testing::clickOn(f.RiskButton);
+  ASSERT_TRUE(isShown(f.riskPage->Risk));
+  const QString trip[] = {"D100", "1", "KDEN", "KASE", "KGJT"};
+  for (int i = 0; i < kTripFieldCount; ++i) testing::typeInto(f.riskPage->Text9[std::size_t(i)], trip[i]);
+  testing::clickNavKey(f, 13);  // Next
+  ASSERT_TRUE(isShown(f.fratPage->FRATFrame));
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.back().text.toStdString();
+  clickAnswer(2);   // captain new in type
+  clickAnswer(10);  // IFR at the destination
+  messages.shown.clear();
+  testing::clickNavKey(f, kNavKeyEnter);
+  // The summary mail goes to the demo's fictional mail service, which no
+  // one answers; nothing else is said.
+  for (const auto& m : messages.shown) EXPECT_TRUE(m.text.startsWith("ERROR: ")) << m.text.toStdString();
+  EXPECT_EQ(query("SELECT LineNumber, QNumber, QResponse FROM xevhub_Risk.FRAT WHERE TripNumber = 'D100' "
+                  "AND TripLeg = '1' ORDER BY LineNumber"),
+            QStringLiteral("2\t%1\t1\n10\t%2\t1\n98\tKDEN\tKASE\n99\tN101XJ\tXJ100")
+                .arg(f.st.risk.lines[2].FRATCode, f.st.risk.lines[10].FRATCode));
+
+  // Stopped: no process of the demo server is left, nor its settings.
+  form->CloseTunnel();
+  const int db = serverPid(QStringLiteral("mariadb")), ssh = serverPid(QStringLiteral("sshd"));
+  ASSERT_GT(db, 0);
+  ASSERT_GT(ssh, 0);
+  ASSERT_EQ(script(QStringLiteral("stop")), 0) << scriptOutput.toStdString();
+  started = false;
+  EXPECT_NE(::kill(db, 0), 0) << "mariadbd " << db << " still runs";
+  EXPECT_NE(::kill(ssh, 0), 0) << "sshd " << ssh << " still runs";
+  EXPECT_FALSE(QFileInfo::exists(settingsFile.filePath()));
+  EXPECT_FALSE(QFileInfo::exists(serverFile(QString())));
+}
+
+}  // namespace
+}  // namespace xev
