@@ -133,10 +133,13 @@ def chart(number, name, unit, segment, flap, dir_ref, axes, families, pages):
 
 # --- the two aircraft ----------------------------------------------------------------
 
+# Pressure altitudes start below sea level: a field at sea level has a
+# negative pressure altitude on any day the altimeter reads 29.92 or more.
+
 def xj100():
     to, ldg = 15, 35
     ref = 14000.0
-    pa_cols = span(0, 10000, 2000)
+    pa_cols = span(-2000, 10000, 2000)
     oats = span(-30, 50, 10)
     weights = [11000, 12500, 14000, 15500, 17000]
     winds = [-10, -5, 0, 10, 20, 30]
@@ -150,7 +153,7 @@ def xj100():
         ]),
         chart(2, "Accel-Stop Distance", "FT", 0, to, 2, [PA, OAT, SLOPE, GW, WIND],
               "[Gross Weight]{Wind Component}", [
-            page(span(0, 10000, 2500), span(-30, 50, 20),
+            page(span(-2500, 10000, 2500), span(-30, 50, 20),
                  [term(3600, power(lin(w=1 / ref), 2), *field_factor(0.065, 0.0035, 0.004),
                        poly(lin(m=1), 1, -0.009, 0.00003))],
                  major=[11000, 13000, 15000, 17000], minor=[-10, 0, 20]),
@@ -158,7 +161,7 @@ def xj100():
         ]),
         chart(3, "Accel-Go", "FT", 0, to, 2, [PA, OAT, GW], "", [
             page(pa_cols, oats, [term(3000, *field_factor(0.075, 0.005, 0.005))]),
-            page(span(2000, 9000, 500), span(10000, 18000, 1000),
+            page(span(1500, 9000, 500), span(10000, 18000, 1000),
                  scaled_by(power(lin(y=1 / ref), 2))),
         ]),
         chart(4, "V1", "KTS", 0, to, 1, [GW, PA], "", [
@@ -182,7 +185,7 @@ def xj100():
             page(OBSTACLE_DISTANCES[2:], span(35, 2035, 250), obstacle_gradient(2.0, 7000))]),
         chart(13, "Landing Distance", "FT", 2, ldg, 3, [PA, OAT, LW, WIND], "", [
             page(pa_cols, oats, [term(2400, *field_factor(0.035, 0.0012, 0.0025))]),
-            page(span(2000, 4500, 250), span(9000, 16000, 1000),
+            page(span(1750, 4500, 250), span(9000, 16000, 1000),
                  scaled_by(poly(lin(y=1 / 13000.0), 0.4, 0.6))),
             page(span(1500, 5500, 250), winds, scaled_by(poly(lin(y=1), 1, -0.008, 0.00008))),
         ]),
@@ -209,7 +212,7 @@ def xj100():
 def xt200():
     to, ldg = 10, 30
     ref = 12000.0
-    pa_cols = span(0, 10000, 2500)
+    pa_cols = span(-2500, 10000, 2500)
     oats = span(-30, 50, 10)
     weights = [9000, 10500, 12000, 13500, 15000]
     winds = [-10, -5, 0, 10, 20, 30]
@@ -229,7 +232,7 @@ def xt200():
         ]),
         chart(3, "Accel-Go", "FT", 0, to, 2, [PA, OAT, GW], "", [
             page(pa_cols, oats, [term(2800, *field_factor(0.07, 0.004, 0.005))]),
-            page(span(2000, 7500, 500), span(8000, 16000, 1000), scaled_by(power(lin(y=1 / ref), 2))),
+            page(span(1500, 7500, 500), span(8000, 16000, 1000), scaled_by(power(lin(y=1 / ref), 2))),
         ]),
         chart(4, "V1", "KTS", 0, to, 1, [GW, PA], "", [
             page(span(8000, 16000, 1000), pa_cols, speed(94, ref, 0.003))]),
