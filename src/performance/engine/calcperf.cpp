@@ -23,7 +23,11 @@ void resetForComputation(PerfState& perf, ResultLines& lines) {
     if (!kept.isEmpty()) perf.rows.RowName[std::size_t(i)] = kept;
   }
   perf.kept = KeptResults{};
+  // The limit and the trial weight start anew; whether the slots were ever
+  // built (so that the weight left here is one to report) stays as it was.
+  const bool held = perf.search.WeightLimitHeld;
   perf.search = WeightSearchState{};
+  perf.search.WeightLimitHeld = held;
   perf.chart.ResultText.clear();
 }
 
@@ -34,11 +38,15 @@ void resetForComputation(PerfState& perf, ResultLines& lines) {
 // feed the axis from a kept result or the environment.
 void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, CalcPerfOutcome& out) {
   perf.params.EntryMissing = {};
+  perf.params.EntryRefused = {};
   for (int i = 0; i < kInputRows; ++i) {
     const InputRowTexts& row = entries.rows[std::size_t(i)];
     bool refused = false;
     const QString cond = conditionText(row, metric, &refused);
-    if (refused) ++out.refusedEntries;
+    if (refused) {
+      ++out.refusedEntries;
+      perf.params.EntryRefused[std::size_t(i)] = true;
+    }
     perf.params.CondValue[std::size_t(i)] = cond;
     perf.params.ParamValue[std::size_t(i)] = ValComma(cond);
     if (row.caption == QLatin1String("Landing Weight")) {
@@ -59,7 +67,8 @@ void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, C
 }
 
 // The chart state a row lookup starts from: nothing of the previous row's
-// inputs, axes or trial weight.
+// inputs or axes. The trial weight a search reported stays: it caps the
+// weight of the rows after it.
 void resetForRow(PerfState& perf) {
   RowChartState& c = perf.chart;
   c.StepInput = {};
@@ -67,7 +76,6 @@ void resetForRow(PerfState& perf) {
   c.MajorLabel0.clear();
   c.MinorLabel0.clear();
   c.ChartUnit.clear();
-  perf.search.TrialWeight = 0;
 }
 
 SearchContext searchContextFor(const PerfState& perf, const PerfInputs& in) {
@@ -138,6 +146,10 @@ RowTexts computeRow(RowRun& run, int r) {
   const ChainEvaluator evaluate = [&](const ChartRequest& q) { return evaluateChartChain(q, *chart); };
   const SearchOutcome found =
       runRowSearch(row, eval, searchContextFor(perf, run.in), run.memory.search, evaluate);
+  // The heaviest weight within this row's limit caps the weight of the rows
+  // after it, whatever the row is named; a search that found none hands
+  // nothing on, and the weight an earlier search handed on stands.
+  if (found.reportsWeight) perf.search.TrialWeight = found.TrialWeight;
   if (found.assumedTempSlot) {
     // Offered to later charts under its name, in a slot of no other input
     // (as every kept result is).
@@ -152,9 +164,12 @@ RowTexts computeRow(RowRun& run, int r) {
 }
 
 // The lowest maximum weight of the computation caps the weight of later rows.
+// Only a weight does: a "Max Wgt" chart that was not searched (a final
+// segment without a takeoff path) shows its gradient, which is no weight.
 void trackWeightLimit(PerfState& perf, const RowTexts& row) {
   if (!row.name.startsWith(QLatin1String("Max Wgt")) || row.name.endsWith(QLatin1String("TR"))) return;
   if (!numericText(row.value)) return;  // a failed search caps nothing
+  if (UCase(row.unit) != QLatin1String("LBS")) return;
   const double w = Val(row.value);
   if (w < perf.search.WeightLimit || perf.search.WeightLimit == 0) perf.search.WeightLimit = w;
 }

@@ -111,6 +111,23 @@ const std::vector<VocabularyRow>& vocabulary() {
 // below) keeps its own text, so that a ratio or a depth is not rounded.
 bool environmentSlot(const QString& name, int s) { return s == slot::LevelOff || fixedSlotOf(name) == s; }
 
+// What slot s hands to a chart: the environment slots above 8 their value
+// with one decimal (their rows show 0 as an empty box, and a calm wind, a
+// level runway or 0 C is a number all the same; only an entry that is no
+// number is none); any other slot its text, which the crew may have left
+// without a number.
+struct SlotReading {
+  QString text;
+  bool hasNumber = true;
+};
+
+SlotReading readSlot(const ParameterSlots& p, int s) {
+  const auto i = std::size_t(s);
+  if (s > 8 && !p.ParamName[i].isEmpty() && environmentSlot(p.ParamName[i], s))
+    return {Format(p.ParamValue[i], u"0.0"), !p.EntryRefused[i]};
+  return {p.CondValue[i], !p.EntryMissing[i]};
+}
+
 int findSlot(const ParameterSlots& p, const QString& n) {
   for (int s = 0; s <= kFreeSlotLimit; ++s)
     if (p.ParamName[std::size_t(s)] == n) return s;
@@ -140,6 +157,32 @@ void runwayAndWeight(PerfState& perf, int s, int k, const PerfInputs& in) {
   }
 }
 
+// The curve families' targets. A family's parameter is an input as much as
+// an axis is: one that no slot carries, or whose slot holds no number, would
+// be read at 0. (A minor family without a major one is never read.)
+void feedFamilies(PerfState& perf, int r) {
+  const ParameterSlots& p = perf.params;
+  RowChartState& c = perf.chart;
+  const QString& major = perf.rows.MajorName[std::size_t(r)];
+  const QString& minor = perf.rows.MinorName[std::size_t(r)];
+  bool majorFed = false, minorFed = false;
+  for (int t = 0; t <= kFreeSlotLimit; ++t) {
+    const QString& name = p.ParamName[std::size_t(t)];
+    if (name.isEmpty() || (name != major && name != minor)) continue;
+    const SlotReading reading = readSlot(p, t);
+    if (!reading.hasNumber) c.InputMissing = true;
+    if (name == major) {
+      c.MajorLabel0 = reading.text;
+      majorFed = true;
+    }
+    if (name == minor) {
+      c.MinorLabel0 = reading.text;
+      minorFed = true;
+    }
+  }
+  if (!major.isEmpty() && (!majorFed || (!minor.isEmpty() && !minorFed))) c.InputMissing = true;
+}
+
 // Processes axis k named n of row r; false when it leaves an empty condition text.
 bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInputs& in) {
   const QString& row = perf.rows.RowName[std::size_t(r)];
@@ -153,15 +196,14 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
   if (s >= 0) {
     QString& cond = p.CondValue[std::size_t(s)];
     runwayAndWeight(perf, s, k, in);
-    if (s > 8 && !p.ParamName[std::size_t(s)].isEmpty() && environmentSlot(p.ParamName[std::size_t(s)], s))
-      cond = Format(p.ParamValue[std::size_t(s)], u"0.0");
+    const SlotReading reading = readSlot(p, s);
+    cond = reading.text;
     const VocabularyContext ctx{perf.kept, c.ResultText, perf.env.LevelOffHgt, perf.env.RwyLength,
                                 perf.options.BASel, in.aircraft.acType};
-    // The crew's entry decides whether a number stands behind the slot, even
-    // where its text is rewritten from the slot's value; a vocabulary rule
-    // that feeds the axis from a kept result or the environment decides
-    // instead.
-    bool hasNumber = !p.EntryMissing[std::size_t(s)];
+    // A vocabulary rule that feeds the axis from a kept result or the
+    // environment decides whether a number stands behind it; its empty text
+    // is no number.
+    bool hasNumber = reading.hasNumber;
     if (const auto t = vocabularyRule(row, n, cond, ctx, &hasNumber)) cond = *t;
     if (!hasNumber) c.InputMissing = true;
     if (LeftUCaseIs(row, 13, QLatin1String("ASSUMED TEMP.")) && Left(n, 3) == QLatin1String("OAT"))
@@ -173,18 +215,7 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
     // row left in its place.
     c.InputMissing = true;
   }
-  for (int t = 0; t <= kFreeSlotLimit; ++t) {
-    const QString& name = p.ParamName[std::size_t(t)];
-    // A curve family's parameter is an input as much as an axis is.
-    if (!perf.rows.MajorName[std::size_t(r)].isEmpty() && perf.rows.MajorName[std::size_t(r)] == name) {
-      c.MajorLabel0 = p.CondValue[std::size_t(t)];
-      if (p.EntryMissing[std::size_t(t)]) c.InputMissing = true;
-    }
-    if (!perf.rows.MinorName[std::size_t(r)].isEmpty() && perf.rows.MinorName[std::size_t(r)] == name) {
-      c.MinorLabel0 = p.CondValue[std::size_t(t)];
-      if (p.EntryMissing[std::size_t(t)]) c.InputMissing = true;
-    }
-  }
+  feedFamilies(perf, r);
   if (n == QLatin1String("V1") || n == QLatin1String("Vmbe")) {
     const double kept = n == QLatin1String("V1") ? perf.kept.V1Speed : perf.kept.Vmbe;
     p.CondValue[slot::Scratch] = Format(kept, u"#.0");

@@ -56,7 +56,12 @@ struct ParameterSlots {
   // Slots whose row on the input page the crew left without a number (and
   // that no option fills): a chart is handed no number for them unless a
   // vocabulary rule supplies one. Set by the computation from the entries.
+  // The environment slots (9 and up) are read from their values instead: the
+  // page shows their 0 (a calm wind, a level runway, 0 C) as an empty box.
   std::array<bool, kSlotCount> EntryMissing{};
+  // Slots whose entry is no number at all ("12x"): never read as 0, not even
+  // where the slot's value stands in for an empty box.
+  std::array<bool, kSlotCount> EntryRefused{};
 };
 
 // The rows the computation fills: one per chart, or a fixed list of a page kind.
@@ -113,9 +118,12 @@ struct KeptResults {
 struct WeightSearchState {
   double WeightLimit = 0;  // lowest gross weight handed to a chart this computation
   // False until input slots are first built: before that the weight holds
-  // nothing, and a mailed result shows no weight rather than "0".
+  // nothing, and a mailed result shows no weight rather than "0". A
+  // computation keeps it: the weight it leaves is the one to report.
   bool WeightLimitHeld = false;
-  double TrialWeight = 0;  // weight being tried by the maximum-weight search
+  // The weight the last weight search of the computation reported; it caps
+  // the weight input of the rows after it (0: no cap).
+  double TrialWeight = 0;
   double RunwayTrial = 0;  // the runway value of the search, cleared by a runway-length axis
 };
 

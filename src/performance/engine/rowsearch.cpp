@@ -357,6 +357,7 @@ SearchOutcome runRowSearch(RowTexts& row, const RowEvaluation& eval, const Searc
     bisectWeight(s, row, eval, ctx, evaluate);
     s.trialWeight = reportedWeight(s, eval, evaluate);
     found = s.trialWeight >= 0;
+    out.reportsWeight = found;
   }
   out.trials = s.trials;
   out.TrialWeight = std::max(0.0, s.trialWeight);

@@ -67,6 +67,7 @@ struct SearchOutcome {
   double FieldLen = 0;       // ft
   Single SearchTrial = 0;    // the assumed temperature found
   bool unreachable = false;  // no trial met the limit: the row shows "Invalid" ("NA" for a temperature)
+  bool reportsWeight = false;  // the weight search found TrialWeight within the limit
   bool assumedTempSlot = false;  // ParamName(ParamIdx) becomes "Assumed Temp"
   int trials = 0;            // chart evaluations made
 };

@@ -358,7 +358,7 @@ const BadCase kBad[] = {
     {"EmptyGrossWeight", [](DemoComputation& c) { c.typed["Gross Weight"] = ""; }, "T/O Distance",
      "Missing Data "},
     {"NonNumericGrossWeight", [](DemoComputation& c) { c.typed["Gross Weight"] = "16x00"; }, "V1", "Missing Data "},
-    {"EmptyOat", [](DemoComputation& c) { c.typed["OAT Celsius"] = ""; }, "Accel-Go", "Missing Data "},
+    {"OatThatIsNoNumber", [](DemoComputation& c) { c.typed["OAT Celsius"] = "1x5"; }, "Accel-Go", "Missing Data "},
     {"OatBeyondTheCharts", [](DemoComputation& c) { c.typed["OAT Celsius"] = "75"; }, "Accel-Go", "Invalid "},
     {"WeightBeyondTheChartsSearchesItsWayIn", [](DemoComputation& c) { c.typed["Gross Weight"] = "25000"; },
      "V2", nullptr},

@@ -2,11 +2,15 @@
 // menu's "Field Conditions", the weather typed on the on-screen keypad with
 // ENTER between the boxes, Next to the departure page and "Configuration",
 // Next to the inputs page, the weight typed after CLR, Next to the results.
+// The inputs page shows the calm wind and the level runway as empty boxes,
+// and the crew leaves them so.
 // The figures on the results page are worked out by hand from the demo
-// charts (scripts/gen_demo_charts.py) at conditions that fall on their
-// grid: sea level, standard altimeter, 15 C (no ISA deviation), calm wind,
-// level runway, 14000 lb takeoff (the charts' reference weight), 13000 lb
-// landing (the landing charts' reference weight).
+// charts (scripts/gen_demo_charts.py): sea level at the standard altimeter
+// setting, a pressure altitude of -7 ft by the altimeter formula (the page
+// shows "-7."), read 7/2000 of the way from the charts' 0 ft curves to their
+// -2000 ft ones, each curve value kept to one decimal; 15 C (no ISA
+// deviation), calm wind, level runway, 14000 lb takeoff (the charts'
+// reference weight), 13000 lb landing (the landing charts' reference weight).
 #include <QDir>
 
 #include "app/crewkeys.h"
@@ -46,6 +50,16 @@ class FiguresFromKeys : public testing::StartupFixture {
       if (g.TextMatrix(r, 0).startsWith(name)) return g.TextMatrix(r, 1).trimmed() + " " + g.TextMatrix(r, 2).trimmed();
     return "<no row " + name + ">";
   }
+  // The text of the named parameter's box on the inputs page.
+  void expectBoxText(Form1& f, const QString& name, const QString& text) {
+    for (int i = 0; i < kInputRows; ++i)
+      if (f.st.perf.params.ParamName[std::size_t(i)] == name) {
+        EXPECT_EQ(f.perfInputsPage->TCondition[std::size_t(i)]->text(), text) << name.toStdString();
+        return;
+      }
+    ADD_FAILURE() << "no box " << name.toStdString();
+  }
+  void expectEmptyBox(Form1& f, const QString& name) { expectBoxText(f, name, ""); }
   // On the inputs page: the box of the named parameter clicked (the side
   // keys page to it when it is on the other page), its text taken away with
   // End and Backspace, the value typed on the keypad.
@@ -91,24 +105,23 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   ASSERT_TRUE(isShown(c.Main));
   EXPECT_EQ(c.Seg[0]->text(), "Takeoff");
   clickNavKey(f, kFigNext);
-  // The field's pressure altitude comes out a few feet below sea level
-  // (the altimeter formula's 0.3 hPa), and the calm wind and the level
-  // runway leave their boxes empty: the crew types every entry, the chart's
-  // 0 ft among them.
+  expectEmptyBox(f, "Wind Component");
+  expectEmptyBox(f, "Runway Slope");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Gross Weight", "14000"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Pressure Altitude", "0"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "OAT Celsius", "15"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Runway Slope", "0"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Wind Component", "0"));
   clickNavKey(f, kFigNext);
   ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  expectBoxText(f, "Pressure Altitude", "-7.");
   // 3000 ft x (14000 / 14000)^2 x the field factors of 0 ft and ISA (1),
-  // no wind, no slope; the balanced field 3300 ft likewise.
-  EXPECT_EQ(shown(f, "T/O Dist"), "3000 FT");
-  EXPECT_EQ(shown(f, "Accel-Go"), "3000 FT");
-  EXPECT_EQ(shown(f, "BFL"), "3300 FT");
-  // 98, 103 and 112 kt x sqrt(14000 / 14000) x (1 + 0 ft).
+  // no wind, no slope; at -2000 ft 3000 x 0.876 x 0.982 = 2580.7 ft:
+  // 3000 - 7 / 2000 x 419.3 = 2998.5 ft. Accel-go 3000 ft and 2557.8 ft
+  // (0.87 x 0.98): 2998.5 ft. The balanced field 3300 ft and 2835.3 ft
+  // (0.876 x 0.9808): 3298.4 ft.
+  EXPECT_EQ(shown(f, "T/O Dist"), "2999 FT");
+  EXPECT_EQ(shown(f, "Accel-Go"), "2999 FT");
+  EXPECT_EQ(shown(f, "BFL"), "3298 FT");
+  // 98, 103 and 112 kt x sqrt(14000 / 14000) x (1 + 0 ft), 7 ft lower
+  // taking less than 0.01 kt off.
   EXPECT_EQ(shown(f, "V1"), "98 KTS");
   EXPECT_EQ(shown(f, "Vr"), "103 KTS");
   EXPECT_EQ(shown(f, "V2"), "112 KTS");
@@ -126,14 +139,14 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   clickOn(c.Seg[0]);  // Landing
   EXPECT_EQ(c.Seg[0]->text(), "Landing");
   clickNavKey(f, kFigNext);
+  expectEmptyBox(f, "Wind Component");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Landing Weight", "13000"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Pressure Altitude", "0"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "OAT Celsius", "15"));
-  ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Wind Component", "0"));
   clickNavKey(f, kFigNext);
   ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
-  // 2400 ft x the field factors (1) x (0.4 + 0.6 x 13000 / 13000), no wind.
-  EXPECT_EQ(shown(f, "Landing Distance"), "2400 FT");
+  // 2400 ft x the field factors (1) x (0.4 + 0.6 x 13000 / 13000), no wind;
+  // at -2000 ft 2400 x 0.9348 x 0.99 = 2221.1 ft: 2400 - 7 / 2000 x 178.9 =
+  // 2399.4 ft.
+  EXPECT_EQ(shown(f, "Landing Distance"), "2399 FT");
   // 104 kt x sqrt(13000 / 13000) x (1 + 0 ft).
   EXPECT_EQ(shown(f, "Vref"), "104 KTS");
   // 8.5 / 1 - 3, less 0.0125 between the 10 and 20 C curves: 5.4875 %.
