@@ -55,8 +55,11 @@ void Form1::ACSelection() {
     List2->setCurrentRow(current >= 0 && current < List2->count() ? current : -1);
     return;
   }
-  // Nothing of the previous aircraft's cabin stays aboard the new one.
+  // Nothing of the previous aircraft's cabin stays aboard the new one, nor
+  // its landing weight: the new aircraft's landing is offered at its own
+  // maximum landing weight until a landing computation or trip burn sets one.
   clearForAircraftChange(st.wb.seats);
+  if (row != st.aircraft.CurrentAC) st.perf.LandingWgt = 0;
   st.aircraft.PerfInitDone = 0;
   st.aircraft.CurrentAC = row;
   const QString& type = st.aircraft.ACType[std::size_t(row)];
