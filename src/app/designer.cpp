@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/textboxstart.h"
 #include "platform/twips.h"
 #include "platform/webpane.h"
 
@@ -127,6 +128,7 @@ QLineEdit* Designer::textBox(QWidget* parent, const QString& name, int index, co
                              int left, int top, int width, int height, double fontSize) {
   auto* t = new QLineEdit(text, host(parent));
   setPointSize(t, fontSize);
+  showTextFromStartWhenCut(t);
   place(t, name, index, ControlKind::TextBox, left, top, width, height);
   return t;
 }
