@@ -95,6 +95,7 @@ void FlexGrid::Clear() {
     for (int c = 0; c < columnCount(); ++c)
       if (QTableWidgetItem* it = item(r, c)) {
         it->setText(QString());
+        it->setToolTip(QString());
         it->setData(kPictureRole, QVariant());
       }
 }

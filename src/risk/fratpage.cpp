@@ -78,6 +78,9 @@ FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
   setFont(FRATGrid, kGridPoints);
   FRATGrid->setGeometry(designRect(kGridDesign));
   FRATGrid->setFocusPolicy(Qt::StrongFocus);  // typed answers come through the grid
+  // A row is tall enough for two lines of an item: a question is read whole,
+  // not cut to its first words.
+  FRATGrid->setWordWrap(true);
   FRATGrid->setRows(kStartRows);
   FRATGrid->setCols(2);
   form.controls.add(FRATGrid, ControlKind::Grid, "FRATGrid");
@@ -321,6 +324,8 @@ void FRATPage::writeLine(int n) {
     case RiskLineKind::Value:
     case RiskLineKind::Radio:
       g.setTextMatrix(n, 0, line.FRATText);
+      // Whatever a long item leaves out of its cell is under the pointer.
+      g.item(n, 0)->setToolTip(line.FRATText);
       showAnswerCell(n);
       break;
     default:

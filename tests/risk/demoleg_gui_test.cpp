@@ -2,9 +2,12 @@
 // started, a leg answered and saved, the program started again offline, and
 // the leg opened again with its answers and its score.
 #include <QFile>
+#include <QFontMetrics>
+#include <QStyle>
 
 #include "app/startupfixture.h"
 #include "risk/fratpage.h"
+#include "risk/risklines.h"
 #include "risk/riskpage.h"
 
 namespace xev {
@@ -70,6 +73,36 @@ TEST_F(DemoLeg, AnsweredSavedAndReopenedOffline) {
   EXPECT_EQ(second.fratPage->RiskScore->text(), "18.5");
   EXPECT_EQ(second.fratPage->RiskApproval->text(), "Mitigate and inform the duty manager");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every question of the demo questionnaire is read whole on the page at its
+// design size (beside the window on the screen of 1280 pixels the design
+// fills): its text, wrapped at word breaks within the item column, fits the
+// height of its row; and the whole text is under the pointer.
+TEST_F(DemoLeg, EveryDemoItemTextFitsItsCell) {
+  Form1& f = start();
+  f.st.layout.ScreenPixX = 1280;
+  openLeg(f);
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+  FlexGrid& g = *f.fratPage->FRATGrid;
+  EXPECT_TRUE(g.wordWrap());
+  const QFontMetrics fm(g.font());
+  // The room a cell keeps around its text, pixels on each side.
+  const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+  int items = 0;
+  for (int r = 1; r < g.Rows(); ++r) {
+    const RiskLine& line = f.st.risk.lines[r];
+    const QString text = g.TextMatrix(r, 0);
+    if (text.isEmpty() || riskLineKind(line.FRATCode) == RiskLineKind::Heading) continue;
+    ++items;
+    const QRect room(0, 0, g.columnWidth(0) - 2 * margin, 100000);
+    const QRect needed = fm.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);
+    EXPECT_LE(needed.width(), room.width()) << text.toStdString();
+    EXPECT_LE(needed.height(), g.rowHeight(r)) << text.toStdString() << " in a row " << g.rowHeight(r) << " high";
+    EXPECT_EQ(g.item(r, 0)->toolTip(), text);
+  }
+  EXPECT_EQ(items, 14);
+  testing::saveScreenshot(&f, "frat-demo-items.png");
 }
 
 }  // namespace
