@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   // Before anything can start the browser engine: as root the engine ends
   // the program unless its sandbox is off.
   xev::turnOffBrowserSandboxWhenRoot();
-  // Browser panes share their GL contexts with the window; set before the app.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The browser panes' engine and the OpenGL context it shares are loaded
+  // when a pane first shows a page (platform/webpane.cpp), not here.
   QApplication app(argc, argv);
   QApplication::setApplicationName("XEV-Pro");
   const QString programFolder = QCoreApplication::applicationDirPath();

@@ -5,9 +5,6 @@
 
 #include <QPointer>
 #include <algorithm>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include "app/designer.h"
 #include "app/forecolor.h"
@@ -65,8 +62,8 @@ WebBrowserPane::WebBrowserPane(Form1& form, Designer& d) : f_(form) {
 void WebBrowserPane::connectEvents() {
   QObject::connect(WebBrowser1, &WebPane::DocumentComplete, WebBrowser1,
                    [this](const QUrl& url, bool) { WebBrowser1_DocumentComplete(url); });
-  QObject::connect(WebBrowser1->view()->page(), &QWebEnginePage::newWindowRequested, WebBrowser1,
-                   [this](QWebEngineNewWindowRequest& request) { WebBrowser1_NewWindow2(request); });
+  QObject::connect(WebBrowser1, &WebPane::NewWindowRequested, WebBrowser1,
+                   [this](WebNewWindowRequest& request) { WebBrowser1_NewWindow2(request); });
   QObject::connect(Command7, &QPushButton::clicked, Command7, [this] { Command7_Click(); });
 }
 
@@ -214,21 +211,21 @@ void WebBrowserPane::WebBrowser1_DocumentComplete(const QUrl&) {
   });
 }
 
-bool WebBrowserPane::BrowserPageHasFocus(const QWebEngineNewWindowRequest& request) {
+bool WebBrowserPane::BrowserPageHasFocus(const WebNewWindowRequest& request) {
   return !request.isUserInitiated();
 }
 
-void WebBrowserPane::WebBrowser1_NewWindow2(QWebEngineNewWindowRequest& request) {
+void WebBrowserPane::WebBrowser1_NewWindow2(WebNewWindowRequest& request) {
   if (BrowserPageHasFocus(request)) return;  // cancelled: no window opens
   auto* popup = new WebPane(&f_);
   popup->setWindowFlag(Qt::Window);
   popup->setAttribute(Qt::WA_DeleteOnClose);
   popup->resize(request.requestedGeometry().isValid() ? request.requestedGeometry().size() : kPopupSize);
-  QObject::connect(popup->view(), &QWebEngineView::titleChanged, popup, &QWidget::setWindowTitle);
+  QObject::connect(popup, &WebPane::TitleChanged, popup, &QWidget::setWindowTitle);
   // Windows the new page asks for follow the same rule.
-  QObject::connect(popup->view()->page(), &QWebEnginePage::newWindowRequested, popup,
-                   [this](QWebEngineNewWindowRequest& r) { WebBrowser1_NewWindow2(r); });
-  request.openIn(popup->view()->page());
+  QObject::connect(popup, &WebPane::NewWindowRequested, popup,
+                   [this](WebNewWindowRequest& r) { WebBrowser1_NewWindow2(r); });
+  popup->OpenNewWindow(request);
   popup->show();
   popups_.append(popup);
   f_.activateWindow();
@@ -242,7 +239,7 @@ QList<WebPane*> WebBrowserPane::popups() const {
   return alive;
 }
 
-void WebBrowserPane::GoBack() { WebBrowser1->view()->back(); }
-void WebBrowserPane::GoForward() { WebBrowser1->view()->forward(); }
+void WebBrowserPane::GoBack() { WebBrowser1->Back(); }
+void WebBrowserPane::GoForward() { WebBrowser1->Forward(); }
 
 }  // namespace xev

@@ -13,8 +13,6 @@
 #include "comms/webreferences.h"
 #include "platform/webpane.h"
 
-class QWebEngineNewWindowRequest;
-
 namespace xev {
 
 class Designer;
@@ -46,10 +44,10 @@ class WebBrowserPane {
   void openPortal(PortalPage page);
   void Command7_Click();
   void WebBrowser1_DocumentComplete(const QUrl& url);
-  void WebBrowser1_NewWindow2(QWebEngineNewWindowRequest& request);
+  void WebBrowser1_NewWindow2(WebNewWindowRequest& request);
   // True when a new window was not asked for by the crew (no click or key
   // led to it): the page opened it by itself and it is stopped.
-  static bool BrowserPageHasFocus(const QWebEngineNewWindowRequest& request);
+  static bool BrowserPageHasFocus(const WebNewWindowRequest& request);
   // Back and Next while the pane is shown.
   void GoBack();
   void GoForward();

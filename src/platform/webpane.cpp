@@ -1,49 +1,149 @@
 #include "platform/webpane.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QPalette>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+
+// Qt's GUI library sets the context every OpenGL context shares with through
+// this function (for Qt::AA_ShareOpenGLContexts, and for the engine when it is
+// linked in); its public headers only read it.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace xev {
 
-WebPane::WebPane(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
+namespace {
+// The engine's plugin library, beside the program (the build puts it there).
+const char* const kEnginePlugin = "xevpro-webengine";
+
+QOpenGLContext* engineShareContext = nullptr;
+
+void dropEngineShareContext() {
+  if (QOpenGLContext::globalShareContext() == engineShareContext) qt_gl_set_global_share_context(nullptr);
+  delete engineShareContext;
+  engineShareContext = nullptr;
+}
+
+// The engine draws its pages in OpenGL contexts shared with one context of
+// the application, which must exist before the engine loads. Qt makes it at
+// start-up when asked (Qt::AA_ShareOpenGLContexts), but that loads the
+// system's OpenGL driver into every run (some 50 MB resident under a
+// software renderer); it is made here instead, when the engine is wanted.
+void makeEngineShareContext() {
+  if (QOpenGLContext::globalShareContext()) return;
+  engineShareContext = new QOpenGLContext;
+  engineShareContext->setFormat(QSurfaceFormat::defaultFormat());
+  engineShareContext->create();  // without OpenGL the engine draws in software
+  qt_gl_set_global_share_context(engineShareContext);
+  qAddPostRoutine(dropEngineShareContext);
+}
+
+// Loads the engine once, on the first view asked for; null when it cannot be
+// loaded, which is said once on the error output.
+WebEngine* webEngine() {
+  static WebEngine* const engine = []() -> WebEngine* {
+    makeEngineShareContext();
+    QPluginLoader loader(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kEnginePlugin)));
+    auto* loaded = qobject_cast<WebEngine*>(loader.instance());
+    if (!loaded)
+      qWarning("The browser engine could not be loaded, no web page can be shown: %s",
+               qUtf8Printable(loader.errorString()));
+    return loaded;
+  }();
+  return engine;
+}
+}  // namespace
+
+WebPane::WebPane(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
-  connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-  connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+  // Until it shows a page the pane looks like an empty page.
+  QPalette blank = palette();
+  blank.setColor(QPalette::Window, Qt::white);
+  setPalette(blank);
+  setAutoFillBackground(true);
+}
+
+// The view goes first, while the pane it reports to is still whole.
+WebPane::~WebPane() {
+  if (!view_) return;
+  QWidget* widget = view_->widget();
+  view_ = nullptr;
+  delete widget;
+}
+
+WebEngineView* WebPane::view() {
+  if (view_) return view_;
+  WebEngine* engine = webEngine();
+  if (!engine) return nullptr;
+  WebEngineViewEvents events;
+  events.loadStarted = [this] { busy_ = true; };
+  events.loadFinished = [this](bool ok) {
     busy_ = false;
     loadOk_ = ok;
     emit DocumentComplete(view_->url(), ok);
-  });
+  };
+  events.titleChanged = [this](const QString& title) { emit TitleChanged(title); };
+  events.newWindowRequested = [this](WebNewWindowRequest& request) { emit NewWindowRequested(request); };
+  view_ = engine->createView(this, std::move(events));
+  layout()->addWidget(view_->widget());
+  return view_;
 }
 
-WebPane::~WebPane() = default;
+void WebPane::failLoad(const QUrl& url) {
+  busy_ = false;
+  loadOk_ = false;
+  QTimer::singleShot(0, this, [this, url] { emit DocumentComplete(url, false); });
+}
 
 void WebPane::Navigate(const QUrl& url) {
+  WebEngineView* v = view();
+  if (!v) return failLoad(url);
   busy_ = true;
   loadOk_ = false;
-  view_->load(url);
+  v->load(url);
 }
 
 void WebPane::SetHtml(const QString& html, const QUrl& baseUrl) {
+  WebEngineView* v = view();
+  if (!v) return failLoad(baseUrl);
   busy_ = true;
   loadOk_ = false;
-  view_->setHtml(html, baseUrl);
+  v->setHtml(html, baseUrl);
 }
 
 void WebPane::Stop() {
-  view_->stop();
+  if (view_) view_->stop();
   busy_ = false;
 }
 
-QUrl WebPane::LocationURL() const { return view_->url(); }
+void WebPane::Back() {
+  if (view_) view_->back();
+}
 
-QString WebPane::Title() const { return view_->title(); }
+void WebPane::Forward() {
+  if (view_) view_->forward();
+}
+
+QUrl WebPane::LocationURL() const { return view_ ? view_->url() : QUrl(); }
+
+QString WebPane::Title() const { return view_ ? view_->title() : QString(); }
+
+QWidget* WebPane::InputWidget() const { return view_ ? view_->inputWidget() : nullptr; }
+
+void WebPane::OpenNewWindow(WebNewWindowRequest& request) {
+  if (WebEngineView* v = view()) request.openIn(*v);
+}
+
+void WebPane::runScript(const QString& script, std::function<void(const QVariant&)> done) {
+  if (view_) view_->runJavaScript(script, std::move(done));
+}
 
 // The answer comes back from the renderer process through the event loop, so
 // the wait runs its own short loop in real time. It is not one of the
@@ -54,13 +154,15 @@ QString WebPane::Title() const { return view_->title(); }
 // submitted) now and then gets no answer at all, so one unanswered halfway
 // through the wait is sent once more; the first answer to come back counts.
 // The scripts only read the page or set a field, so running twice is harmless.
+// A pane that has shown no page has no document: nothing to wait for.
 QString WebPane::evaluate(const QString& script, int timeoutMs) {
+  if (!view_) return {};
   QEventLoop loop;
   QString result;
   bool answered = false;
   QPointer<QEventLoop> guard(&loop);
   auto send = [&] {
-    view_->page()->runJavaScript(script, [&result, &answered, guard](const QVariant& v) {
+    runScript(script, [&result, &answered, guard](const QVariant& v) {
       if (!guard || answered) return;  // the wait gave up, or an answer came first
       result = v.toString();
       answered = true;
@@ -120,14 +222,19 @@ void WebPane::SubmitForm(const QList<std::pair<QString, QString>>& fields, std::
                                         "if(!f || e.indexOf(null)>=0) return 'no'; %2 f.submit(); return 'ok';})()")
                              .arg(found.join(QLatin1Char(',')), fill.join(QString()));
   const QPointer<WebPane> self(this);
-  view_->page()->runJavaScript(script, [self, done = std::move(done)](const QVariant& v) {
+  if (!view_) {
+    // No page, no form: the answer comes later, as the page's would.
+    QTimer::singleShot(0, this, [self, done = std::move(done)] {
+      if (self && done) done(false);
+    });
+    return;
+  }
+  runScript(script, [self, done = std::move(done)](const QVariant& v) {
     if (self && done) done(v.toString() == QLatin1String("ok"));
   });
 }
 
-void WebPane::ScrollTo(int x, int y) {
-  view_->page()->runJavaScript(QStringLiteral("window.scrollTo(%1,%2)").arg(x).arg(y));
-}
+void WebPane::ScrollTo(int x, int y) { runScript(QStringLiteral("window.scrollTo(%1,%2)").arg(x).arg(y), {}); }
 
 QString jsStringLiteral(const QString& text) {
   QString out;

@@ -3,6 +3,10 @@
 // and submit a login form, and scroll. Loading is asynchronous: the pane says
 // when a document is complete; reading the document is a short round trip to
 // the page's renderer, bounded in time.
+// The engine view behind the pane is made the first time the pane has a page
+// to show (Navigate, SetHtml, a new window opened in it): a view starts the
+// engine's helper processes, and most panes of a run never show a page. Until
+// then the pane answers as an empty page does: no address, no title, no body.
 #pragma once
 #include <QList>
 #include <QString>
@@ -11,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-class QWebEngineView;
+#include "platform/webengine.h"
 
 namespace xev {
 
@@ -27,6 +31,9 @@ class WebPane : public QWidget {
   // Shows `html` as the document, relative links resolved against `baseUrl`.
   void SetHtml(const QString& html, const QUrl& baseUrl = {});
   void Stop();
+  // The pane's history, when it has one.
+  void Back();
+  void Forward();
   // True from Navigate until the document is complete (or failed to load).
   bool Busy() const { return busy_; }
   // True when the last load ended with a document (false for a server or
@@ -56,7 +63,13 @@ class WebPane : public QWidget {
   // Scrolls the document to the given position in CSS pixels.
   void ScrollTo(int x, int y);
 
-  QWebEngineView* view() const { return view_; }
+  // Opens the page a new-window request asks for in this pane.
+  void OpenNewWindow(WebNewWindowRequest& request);
+  // True once the engine view behind the pane exists.
+  bool HasView() const { return view_ != nullptr; }
+  // The widget that takes the page's mouse and keys; null before the pane
+  // has shown a page.
+  QWidget* InputWidget() const;
 
   // Runs a script in the page and returns its result as text; empty on
   // timeout. The building block of the readers above.
@@ -65,9 +78,21 @@ class WebPane : public QWidget {
  signals:
   // Emitted once per finished load, whether or not the page arrived.
   void DocumentComplete(const QUrl& url, bool ok);
+  void TitleChanged(const QString& title);
+  // A page of the pane asks for a window of its own. Answer it in the slot
+  // (OpenNewWindow on another pane); one left unanswered is refused.
+  void NewWindowRequested(xev::WebNewWindowRequest& request);
 
  private:
-  QWebEngineView* view_ = nullptr;
+  // The engine view, made on the first call; null when the engine cannot be
+  // loaded (then every load fails).
+  WebEngineView* view();
+  // Runs a script in the page, if it has one; `done` may never hear back.
+  void runScript(const QString& script, std::function<void(const QVariant&)> done);
+  // A load that cannot start: reported complete and failed, as the engine
+  // reports a page that does not arrive.
+  void failLoad(const QUrl& url);
+  WebEngineView* view_ = nullptr;
   bool busy_ = false;
   bool loadOk_ = false;
 };

@@ -3,8 +3,9 @@
 // test script puts them there for the other tests): run as root, as
 // containers, fresh machines and CI run it, it must stay alive and end its
 // start-up on the main menu. Its program folder is a copy holding the
-// program and the demo data, with a version page on the test web server, so
-// that start-up loads a page in the browser engine whatever else it does.
+// program, its browser engine plugin and the demo data, with a version page
+// on the test web server, so that start-up loads a page in the browser engine
+// whatever else it does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,6 +35,22 @@ bool copyFile(const QString& from, const QString& to) {
   return QFile::copy(from, to);
 }
 
+// The processes `pid` started that run the browser engine's helper.
+int engineHelpersOf(qint64 pid) {
+  int helpers = 0;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // The parent's id is the second field after the command name's bracket.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (after.size() < 2 || after[1].toLongLong() != pid) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("QtWebEngineProcess")) ++helpers;
+  }
+  return helpers;
+}
+
 QString fileText(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
@@ -53,6 +70,9 @@ class RealProgramStart : public ::testing::Test {
     ASSERT_TRUE(copyFile(program, programFile(QStringLiteral("xevpro"))));
     QFile::setPermissions(programFile(QStringLiteral("xevpro")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The browser engine is a plugin the program loads from its own folder.
+    const QString engine = QStringLiteral("xevpro-webengine.so");
+    ASSERT_TRUE(copyFile(QDir(buildDir()).filePath(engine), programFile(engine))) << engine.toStdString();
     const QDir demo(testpaths::demoDir());
     QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -118,6 +138,7 @@ TEST_F(RealProgramStart, WithoutSandboxSwitchesTheProgramLivesAndEndsItsStartOnT
   child.waitForFinished(3000);
   ASSERT_EQ(child.state(), QProcess::Running) << "the program ended after start-up; it said:\n"
                                               << errorOutput().toStdString();
+  EXPECT_GT(engineHelpersOf(child.processId()), 0) << "the version page started no browser engine";
   const QString said = errorOutput();
   if (::geteuid() == 0) {
     EXPECT_EQ(said.count(sandboxOffNotice()), 1) << said.toStdString();

@@ -13,6 +13,7 @@
 #include "app/controls.h"
 #include "datafiles/settingsfile.h"
 #include "performance/inputs/airportselectpage.h"
+#include "platform/webpane.h"
 #include "startupfixture.h"
 
 namespace xev {
@@ -85,6 +86,21 @@ TEST_F(StartUp, OnTheDemoDataShowsTheFirstAircraftAndTheHomeAirport) {
   EXPECT_EQ(f.Text1[17]->text(), "");  // no settings password
   EXPECT_EQ(f.st.settings.settingsPasswordStored, "");
   EXPECT_TRUE(isShown(f.NewFirstFrame));
+}
+
+// The browser panes hold no engine view until one has a page to show: the
+// main menu runs without the browser engine and its helper processes.
+TEST_F(StartUp, TheMainMenuHasStartedNoBrowser) {
+  Form1& f = startOnWholeDemo();
+  ASSERT_TRUE(isShown(f.NewFirstFrame));
+  const QList<WebPane*> panes = f.findChildren<WebPane*>();
+  QStringList names;
+  for (const WebPane* pane : panes) {
+    names << pane->objectName();
+    EXPECT_FALSE(pane->HasView()) << pane->objectName().toStdString();
+  }
+  for (const char* name : {"WebBrowser1", "WebBrowser2", "WebBrowser3", "WebBrowser4"})
+    EXPECT_TRUE(names.contains(name)) << name;
 }
 
 struct PasswordCase {

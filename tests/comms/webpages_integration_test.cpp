@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 #include <optional>
 
 #include "app/departurepage.h"
@@ -160,6 +159,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferenceCase{4, "/web/ref/adds/icing/frzg_nav.php", {110, 110}},
                       ReferenceCase{5, "/web/ref/ois/", {150, 0}}),
     [](const auto& info) { return "Button" + std::to_string(info.param.index); });
+
+// A browser pane starts its engine view with the first page it shows and
+// keeps it for every page after; the panes that show nothing start none.
+TEST_F(WebPagesTest, OnlyThePaneThatShowsAPageStartsAView) {
+  auto withViews = [&] {
+    QStringList names;
+    for (const WebPane* p : form->findChildren<WebPane*>())
+      if (p->HasView()) names << p->objectName();
+    return names;
+  };
+  EXPECT_EQ(withViews(), QStringList());
+  form->AccessButton5_Click();
+  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[3]->click(); }));
+  EXPECT_EQ(withViews(), QStringList{"WebBrowser1"});
+  QWidget* const page = pane->WebBrowser1->InputWidget();
+  ASSERT_NE(page, nullptr);
+
+  // Closed, the library again, another reference page: the same view.
+  form->NavButton_Click(kNavKeyClose);
+  ASSERT_FALSE(form->websiteMenuPage->WebsiteMenu->isHidden());
+  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[5]->click(); }));
+  EXPECT_EQ(shownPath(), "/web/ref/ois/");
+  EXPECT_EQ(scrolled(), QPoint(150, 0));
+  EXPECT_EQ(pane->WebBrowser1->InputWidget(), page);
+  EXPECT_EQ(withViews(), QStringList{"WebBrowser1"});
+}
 
 TEST_F(WebPagesTest, LinkedPagesKeepTheOffsetOfThePageOpened) {
   ASSERT_TRUE(loads([&] { pane->websites(3); }));
@@ -312,7 +337,7 @@ TEST_F(WebPagesTest, NewWindowsOnlyFromTheCrewsClick) {
   setLink(1, "Click", server() + "/web/popup_click.html");
   form->NavButton_Click(kNavKeyClose);
   ASSERT_TRUE(loads([&] { pane->websites(8); }));
-  QWidget* target = pane->WebBrowser1->view()->focusProxy();
+  QWidget* target = pane->WebBrowser1->InputWidget();
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(40, 40));
   EXPECT_TRUE(QTest::qWaitFor([&] { return pane->popups().size() == 1; }, kLoadMs));

@@ -26,6 +26,28 @@ class WebPaneTest : public ::testing::Test {
 };
 }  // namespace
 
+// The engine view is made by the first page the pane is given, whichever
+// way it comes.
+TEST(WebPaneFirstPage, MakesTheEngineViewForTheFirstPageOnly) {
+  for (const bool asHtml : {false, true}) {
+    SCOPED_TRACE(asHtml ? "SetHtml" : "Navigate");
+    WebPane pane;
+    pane.resize(400, 300);
+    EXPECT_FALSE(pane.HasView());
+    QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+    if (asHtml)
+      pane.SetHtml("<html><head><title>First page</title></head><body>first</body></html>", QUrl("http://127.0.0.1/"));
+    else
+      pane.Navigate(QUrl("data:text/html,<title>First page</title>first"));
+    EXPECT_TRUE(pane.HasView());
+    ASSERT_TRUE(complete.wait(20000));
+    EXPECT_TRUE(pane.LoadSucceeded());
+    EXPECT_EQ(pane.Title(), "First page");
+    EXPECT_EQ(pane.BodyText().trimmed(), "first");
+    EXPECT_NE(pane.InputWidget(), nullptr);
+  }
+}
+
 TEST_F(WebPaneTest, LoadsAPageAndReadsItsTitleAndBody) {
   WebPane pane;
   pane.resize(400, 300);
