@@ -27,7 +27,19 @@ pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
 running() { pid_alive "$dir/mariadb/pid" || pid_alive "$dir/sshd/pid"; }
 ours() { [ -f "$settings" ] && head -n 1 "$settings" | grep -qxF "$mark"; }
 
+# Each login of the tunnel is a child process of sshd in a session of its
+# own: stopped first, by their ids, so that no login (nor the program's ssh
+# client, which ends with its connection) outlives the server.
+stop_sshd_logins() {
+  pid_alive "$dir/sshd/pid" || return 0
+  local login
+  for login in $(pgrep -P "$(cat "$dir/sshd/pid")"); do
+    kill "$login" 2>/dev/null || true
+  done
+}
+
 stop() {
+  stop_sshd_logins
   for server in sshd mariadb; do
     bash "$helpers/stop_server.sh" "$dir/$server/pid"
   done

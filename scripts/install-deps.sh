@@ -10,7 +10,7 @@ packages=(
   openssh-client openssh-server
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  mariadb-server python3-aiosmtpd openssl
+  mariadb-server python3-aiosmtpd openssl procps
   fonts-liberation xvfb xauth poppler-utils libgl-dev
 )
 

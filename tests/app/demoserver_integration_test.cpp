@@ -3,11 +3,12 @@
 // settings beside the program; the program started on the demo data then
 // posts on the message board and sends a risk leg with ENTER, all with
 // clicks and keys, and both land in the local server's tables, read back
-// through the database's own socket. "stop" ends both servers by their
-// process ids and takes the settings away.
+// through the database's own socket. "stop" ends both servers and the
+// tunnel's login by their process ids and takes the settings away.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -74,6 +75,17 @@ class DemoServer : public testing::StartupFixture {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
   }
 
+  // The ids of the processes whose parent is `pid`.
+  static QList<int> childProcesses(int pid) {
+    QProcess p;
+    p.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), QString::number(pid)});
+    p.waitForFinished(10000);
+    QList<int> out;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+      if (line.trimmed().toInt() > 0) out << line.trimmed().toInt();
+    return out;
+  }
+
   void clickAnswer(int row) {
     FlexGrid& g = *form->fratPage->FRATGrid;
     g.scrollToItem(g.item(row, 1));
@@ -136,15 +148,21 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
             QStringLiteral("2\t%1\t1\n10\t%2\t1\n98\tKDEN\tKASE\n99\tN101XJ\tXJ100")
                 .arg(f.st.risk.lines[2].FRATCode, f.st.risk.lines[10].FRATCode));
 
-  // Stopped: no process of the demo server is left, nor its settings.
-  form->CloseTunnel();
+  // Stopped while the program's tunnel is still up: no process of the demo
+  // server is left, the tunnel's login on the SSH server included, and the
+  // program's ssh client ends with its connection.
+  ASSERT_TRUE(f.server().tunnelRunning());
   const int db = serverPid(QStringLiteral("mariadb")), ssh = serverPid(QStringLiteral("sshd"));
   ASSERT_GT(db, 0);
   ASSERT_GT(ssh, 0);
+  const QList<int> logins = childProcesses(ssh);
+  ASSERT_FALSE(logins.isEmpty()) << "the tunnel's login";
   ASSERT_EQ(script(QStringLiteral("stop")), 0) << scriptOutput.toStdString();
   started = false;
-  EXPECT_NE(::kill(db, 0), 0) << "mariadbd " << db << " still runs";
-  EXPECT_NE(::kill(ssh, 0), 0) << "sshd " << ssh << " still runs";
+  for (int pid : QList<int>{db, ssh} + logins) EXPECT_NE(::kill(pid, 0), 0) << "process " << pid << " still runs";
+  const QDeadlineTimer generous(30000);
+  while (f.server().tunnelRunning() && !generous.hasExpired()) QTest::qWait(100);
+  EXPECT_FALSE(f.server().tunnelRunning());
   EXPECT_FALSE(QFileInfo::exists(settingsFile.filePath()));
   EXPECT_FALSE(QFileInfo::exists(serverFile(QString())));
 }
