@@ -1,13 +1,15 @@
 // Start-up's own work, without its two splash waits: building the main
 // window and running Form_Load on the demo data. The clock jumps over every
 // wait, so what is timed is reading the settings files and the aircraft
-// list, preparing the pages and laying the window out. Goal: under 300 ms.
+// list, preparing the pages and laying the window out; taking the window
+// down again between runs is not start-up and is not timed. Goal: 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/form1.h"
 #include "platform/clock.h"
@@ -31,12 +33,14 @@ void BM_FormLoadOnDemoData(benchmark::State& state) {
   xev::setClock(&clock);
   xev::setMessages(&messages);
   for (auto _ : state) {
-    xev::Form1 form(program.path(), shared.path());
-    form.endProgram = [] {};
-    form.Form_Load();
-    benchmark::DoNotOptimize(form.Button4450->text());
+    std::optional<xev::Form1> form;
+    form.emplace(program.path(), shared.path());
+    form->endProgram = [] {};
+    form->Form_Load();
+    benchmark::DoNotOptimize(form->Button4450->text());
     state.PauseTiming();
     if (!messages.shown.empty()) state.SkipWithError("start-up showed a message");
+    form.reset();
     state.ResumeTiming();
   }
   xev::setMessages(nullptr);
