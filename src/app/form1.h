@@ -88,6 +88,11 @@ class Form1 : public QWidget {
   // been told which, and the page stays with Save lit.
   bool SaveCompany();
   bool CompanyInfoSave();
+  // SaveCompany in its two halves: the settings files written (false, with
+  // the crew told, when one could not be; `afterMessage` is added to that
+  // message), then the aircraft's data read again and the main menu shown.
+  bool writeCompanySettings(const QString& afterMessage = {});
+  void loadAfterCompanySave();
 
   // ---- User Information page (form1_companyinfo.cpp) -------------------------
   void Text1_Change(int Index);
@@ -142,6 +147,10 @@ class Form1 : public QWidget {
   void Button4450_Click();
   void ACSelection();
   void SaveAC();
+  // An aircraft change empties the trip of the aircraft before: passenger
+  // sums, totals, CG points, burn and landing weight, and what the
+  // performance charts took from them.
+  void forgetPreviousAircraftsTrip();
 
   // ---- main menu and settings password (form1_mainmenu.cpp) -----------------
   void AccessButton0_Click();   // User Information

@@ -9,6 +9,7 @@
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
 #include "weightbalance/seatmap.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/wbdefinition.h"
 #include "weightbalance/wbsettings.h"
 
@@ -55,19 +56,47 @@ void Form1::ACSelection() {
     List2->setCurrentRow(current >= 0 && current < List2->count() ? current : -1);
     return;
   }
-  // Nothing of the previous aircraft's cabin stays aboard the new one, nor
-  // its landing weight: the new aircraft's landing is offered at its own
-  // maximum landing weight until a landing computation or trip burn sets one.
-  clearForAircraftChange(st.wb.seats);
-  if (row != st.aircraft.CurrentAC) st.perf.LandingWgt = 0;
-  st.aircraft.PerfInitDone = 0;
+  // The choice is stored before anything of the new aircraft is loaded: a
+  // choice that cannot be stored changes nothing, so the aircraft on the key,
+  // in the folders and in the station table stays one and the same.
+  const int previous = st.aircraft.CurrentAC;
+  const QString previousName = st.aircraft.currentName();
+  const QString previousFolder = files.folders.ACFolder;
   st.aircraft.CurrentAC = row;
   const QString& type = st.aircraft.ACType[std::size_t(row)];
   files.folders.ACFolder = aircraftFolder(files.folders.DataFolder, st.settings.PerACFolders, type);
-  SaveCompany();
+  if (!writeCompanySettings(QStringLiteral("The current aircraft stays ") + previousName + QLatin1Char('.'))) {
+    st.aircraft.CurrentAC = previous;
+    files.folders.ACFolder = previousFolder;
+    List2->setCurrentRow(previous >= 0 && previous < List2->count() ? previous : -1);
+    return;
+  }
+  // Nothing of the previous aircraft's cabin or loading stays aboard the new
+  // one, nor its landing weight: the new aircraft's landing is offered at its
+  // own maximum landing weight until a landing computation or trip burn sets
+  // one.
+  clearForAircraftChange(st.wb.seats);
+  forgetPreviousAircraftsTrip();
+  st.aircraft.PerfInitDone = 0;
+  loadAfterCompanySave();
   Button4450->setText(st.aircraft.ACName[std::size_t(row)]);
   // The new aircraft's crew messages.
   msgBoardPage->CheckNewMsg();
+}
+
+void Form1::forgetPreviousAircraftsTrip() {
+  WeightBalanceState& wb = st.wb;
+  wb.pax = PaxSums{};
+  wb.totals = WBTotals{};
+  wb.trip = TripResults{};
+  // Its checks are of the loading just emptied.
+  st.shell.WBAlert.fill(0);
+  CheckAlerts();
+  // What the performance charts took from it: the landing weight of its
+  // burn, and the results worked from its weights.
+  st.perf.LandingWgt = 0;
+  st.perf.rows.ResultsValid = 0;
+  if (summaryPage) summaryPage->forgetBurn();
 }
 
 void Form1::SaveAC() {

@@ -118,21 +118,36 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
 }  // namespace
 
 bool Form1::SaveCompany() {
+  if (!writeCompanySettings()) return false;
+  loadAfterCompanySave();
+  return true;
+}
+
+bool Form1::writeCompanySettings(const QString& afterMessage) {
   SettingsState& s = st.settings;
   // 1-3. Both settings files, with their shared copies, are written together:
   //      none is replaced unless all of them could be written.
   QString stored;
-  const bool written = saveOrReport([&] {
+  bool written = true;
+  try {
     stored = settingsPasswordToStore(Text1[17]->text(), s.settingsPasswordStored, RemovePassword->isChecked());
     std::vector<FileToWrite> toWrite = passwordFiles(*this, stored);
     for (FileToWrite& f : takeCompanySettings(*this)) toWrite.push_back(std::move(f));
     writeWholeFiles(toWrite);
-  });
+  } catch (const FileWriteError& e) {
+    MsgBox(afterMessage.isEmpty() ? e.message() : e.message() + QLatin1Char(' ') + afterMessage, kOkOnly,
+           failedWriteTitle());
+    written = false;
+  }
   files.channel(files.FileNumber("CIinfo")).close();
   if (!written) return false;  // the page stays, Save lit, for another try
   s.settingsPasswordStored = stored;
   showSettingsPasswordState();
+  return true;
+}
 
+void Form1::loadAfterCompanySave() {
+  const SettingsState& s = st.settings;
   // 4. The stored printer becomes the program's when it is installed.
   selectProgramPrinter(s.PrinterName);
 
@@ -151,7 +166,6 @@ bool Form1::SaveCompany() {
   Framesoff();
   SetNavButton("0");
   showAtPagePosition(NewFirstFrame);
-  return true;
 }
 
 bool Form1::CompanyInfoSave() {

@@ -155,6 +155,9 @@ void FuelCalcPage::ShowFuelCalc() {
     Text13[std::size_t(k)]->clear();
   }
 
+  // The totals of the loading as it stands now (the tanks just emptied): the
+  // pages that keep them may never have been opened for this aircraft.
+  stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
   Text10[0]->setText(Format(Sng(sums.PaxWeight + sums.BagsWgt), "0"));
   Text10[1]->clear();
@@ -202,6 +205,9 @@ bool FuelCalcPage::weightSumsKnown() {
 
 void FuelCalcPage::CheckFuelCalc() {
   if (!weightSumsKnown()) return;
+  // The totals of the loading as it stands now (the tanks just emptied): the
+  // pages that keep them may never have been opened for this aircraft.
+  stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
   const std::array<Single, kFuelTanks> capacity{TankCapacity[11], TankCapacity[12], TankCapacity[13]};
   const FuelDistribution fuel = checkFuelCalc(FuelCalcWeight, sums.PersonStationWeight,
@@ -216,6 +222,9 @@ void FuelCalcPage::CheckFuelCalc() {
 
 void FuelCalcPage::Text10_KeyUp(int) {
   if (!weightSumsKnown()) return;
+  // The totals of the loading as it stands now (the tanks just emptied): the
+  // pages that keep them may never have been opened for this aircraft.
+  stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
   const std::optional<QString> available =
       availableAfterBagPax(FuelCalcWeight, sums.PersonStationWeight, stations().StaWgt(kBasicWeightSlot),

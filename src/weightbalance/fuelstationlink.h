@@ -28,6 +28,10 @@ struct FuelStationLink {
   std::function<void(int slot, const QString& text)> setStationWeight;
   // fCalculatedWgt: brings the weight totals up to date with the table.
   std::function<void()> fCalculatedWgt;
+  // The passenger sums of the seat map as it stands, then fCalculatedWgt:
+  // the totals of what is aboard now, whether or not the weight and
+  // balance pages were ever opened.
+  std::function<void()> totalsOfTheLoading;
   // The totals as the last fCalculatedWgt (and the passenger sums) left them.
   std::function<FuelWeightSums()> weightSums;
 
@@ -39,6 +43,9 @@ struct FuelStationLink {
   }
   void recalculateWeights() const {
     if (fCalculatedWgt) fCalculatedWgt();
+  }
+  void recalculateLoading() const {
+    if (totalsOfTheLoading) totalsOfTheLoading();
   }
   FuelWeightSums sums() const { return weightSums ? weightSums() : FuelWeightSums{}; }
   // Without the totals the fuel left to load cannot be known: the person

@@ -10,16 +10,28 @@ LandingResult landingCheck(const LandingInputs& in) {
                          double(in.PaxWeight) + double(in.BagWeight) + double(in.FuelLoadWgt) - Val(in.taxiFuel) -
                          burn;
   LandingResult out;
-  out.landing = Format(landing, u"0");
   out.maxLanding = Format(Val(in.maxLanding), u"0");
-  out.LandingWgt = CSng(Val(out.landing));
   // The checks compare what the crew sees: the captions and the box.
-  const bool overMaximum = Val(out.maxLanding) < Val(out.landing);
   const bool burnBeyondFuel = Val(in.fuelOnBoard) - Val(in.taxiBurn) < burn;
   // A negative burn adds fuel in flight: the landing weight would pass above
-  // the takeoff weight unchecked.
-  out.outOfLimits = overMaximum || burnBeyondFuel || burn < 0;
+  // the takeoff weight. Neither it nor a burn of more fuel than there is
+  // gives a weight to land at.
+  if (burn < 0 || burnBeyondFuel) {
+    out.landing = QStringLiteral("N/A");
+    out.noLanding = burn < 0 ? negativeBurnText() : burnBeyondFuelText();
+    out.outOfLimits = true;
+    return out;
+  }
+  out.landing = Format(landing, u"0");
+  out.LandingWgt = CSng(Val(out.landing));
+  out.outOfLimits = Val(out.maxLanding) < Val(out.landing);
   return out;
+}
+
+QString negativeBurnText() { return QStringLiteral("A burn below 0 is not a burn"); }
+
+QString burnBeyondFuelText() {
+  return QStringLiteral("No landing weight: the burn is more than the fuel left after taxi");
 }
 
 }  // namespace xev

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "platform/flexgrid.h"
+#include "weightbalance/paxsums.h"
 
 namespace xev {
 
@@ -51,6 +52,10 @@ class PaxPage {
 
   // ---- passenger sums -----------------------------------------------------
   void CalculatePaxMnt();
+  // The passenger sums of the seat map as it stands, nothing drawn: nobody
+  // is aboard an aircraft without a seat-arm file. CalculatePaxMnt's sums;
+  // returns what the arm files gave.
+  SeatArmsRead sumSeatPassengers();
 
   // ---- seat map -------------------------------------------------------------
   void SeatsStartup();

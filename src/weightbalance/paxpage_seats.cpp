@@ -145,12 +145,18 @@ void PaxPage::CreateLayout() {
   showNotes();
 }
 
-void PaxPage::CalculatePaxMnt() {
+SeatArmsRead PaxPage::sumSeatPassengers() {
   WeightBalanceState& wb = f_.st.wb;
   const AircraftState& ac = f_.st.aircraft;
   const SeatArmsRead read = loadSeatArms(f_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
   // Without a seat-arm file the aircraft has no seat map: nobody is aboard it.
   wb.pax = read.armFile ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};
+  return read;
+}
+
+void PaxPage::CalculatePaxMnt() {
+  WeightBalanceState& wb = f_.st.wb;
+  const SeatArmsRead read = sumSeatPassengers();
   sumsNote_ = read.missingRemovableWeightFile.isEmpty()
                   ? QString()
                   : QStringLiteral("No removable-seat weights (") + read.missingRemovableWeightFile +

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "weightbalance/fuelstationlink.h"
+#include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbtotals.h"
@@ -59,6 +60,10 @@ void installTotals(Form1& f) {
     if (isStationSlot(s)) table.StaWgt[std::size_t(s)] = text;
   };
   link.fCalculatedWgt = [&f] { fCalculatedWgt(f); };
+  link.totalsOfTheLoading = [&f] {
+    if (f.paxPage) f.paxPage->sumSeatPassengers();
+    fCalculatedWgt(f);
+  };
   link.weightSums = [&f] {
     const WeightBalanceState& wb = f.st.wb;
     FuelWeightSums s;

@@ -16,6 +16,7 @@
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tripcg.h"
+#include "weightbalance/weightentry.h"
 
 namespace xev {
 
@@ -25,30 +26,47 @@ constexpr int kLandingAlert = 3;
 constexpr int kAlertWithin = 1, kAlertOutOfLimits = 10;
 constexpr VbColor kOutOfLimits = RGB(255, 0, 0), kWithinLimits = RGB(0, 128, 0);
 
+// The burn is pounds of fuel, typed as a weight is: digits with at most one
+// decimal place, no more than the weight rule's five whole digits. Anything
+// else (letters, a sign, an exponent, a fraction sign, an emoji, a control
+// character) would be read as some other burn, or as none.
 QString burnRefusal(const QString& text) {
   if (breaksRecord(text)) return QStringLiteral("The burn cannot hold a double quote or a line break.");
-  if (text.contains(QLatin1Char(',')))
-    return QStringLiteral("Type the en-route burn in pounds without a comma: 1500, not 1,500.");
-  return QString();
+  switch (checkWeightEntry(text)) {
+    case WeightEntryCheck::Acceptable: return QString();
+    case WeightEntryCheck::Comma:
+      return QStringLiteral("Type the en-route burn in pounds without a comma: 1500, not 1,500.");
+    case WeightEntryCheck::Refused: break;
+  }
+  if (text.trimmed().startsWith(QLatin1Char('-'))) return negativeBurnText() + QLatin1Char('.');
+  return QStringLiteral("The en-route burn must be a number of pounds: digits only, with at most one decimal "
+                        "place, up to 99999.");
 }
 }  // namespace
 
 void SummaryPage::connectBurnBox() {
   QLineEdit* box = c.Text3;
-  auto accepted = std::make_shared<QString>(box->text());
-  QObject::connect(box, &QLineEdit::textChanged, box, [this, box, accepted](const QString& text) {
+  lastGoodBurn_ = box->text();
+  QObject::connect(box, &QLineEdit::textChanged, box, [this, box](const QString& text) {
     const QString refusal = burnRefusal(text);
     if (!refusal.isEmpty()) {
       const QSignalBlocker quiet(box);
-      box->setText(*accepted);
+      box->setText(lastGoodBurn_);
       MsgBox(refusal);
       return;
     }
-    *accepted = text;
-    // A burn too large for a number is passed over like the other faults of
-    // a keystroke: the summary keeps its last landing weight.
+    lastGoodBurn_ = text;
+    // A fault of one keystroke's cycle goes no further than that keystroke.
     resumeNext([&] { Text3_Change(); });
   });
+}
+
+void SummaryPage::forgetBurn() {
+  const QSignalBlocker quietPage(c.Text3), quietSheet(Form2->c.Text3);
+  c.Text3->setText(kPageBurnDesignText);
+  Form2->c.Text3->setText(kSheetBurnDesignText);
+  lastGoodBurn_ = c.Text3->text();
+  noLandingNote_.clear();
 }
 
 void SummaryPage::Text3_Change() {
@@ -76,10 +94,14 @@ void SummaryPage::showLandingRow() {
   in.fuelOnBoard = c.Label4[kFuelOnBoardRow]->text();
   in.taxiBurn = c.Label4[kTaxiRow]->text();
   const LandingResult r = landingCheck(in);
+  noLandingNote_ = r.noLanding;
 
   Form2->c.Label4[kLandingRow]->setText(r.landing);
   Form2->c.Label7[kLandingRow]->setText(r.maxLanding);
   c.Label4[kLandingRow]->setText(r.landing);
+  c.Label4[kLandingRow]->setToolTip(r.noLanding);
+  // No landing weight: the landing charts take their own default, as before
+  // any burn was typed.
   f_.st.perf.LandingWgt = r.LandingWgt;
   c.Label7[kLandingRow]->setText(r.maxLanding);
   // Only the page's landing weight takes the colour; the load sheet's keeps its own.

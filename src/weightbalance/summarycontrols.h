@@ -28,6 +28,10 @@ inline constexpr int TakeoffCG = 4, LandingCG = 5, TakeoffLimits = 6, LandingLim
 inline constexpr int kSummaryRows = 10;
 inline constexpr int kBurnRow = 8;
 inline constexpr int kLandingRow = 9;
+// The burn box's design text on the page, and on the load sheet until the
+// crew types a burn.
+inline constexpr const char* kPageBurnDesignText = "0";
+inline constexpr const char* kSheetBurnDesignText = "NA";
 
 struct SummaryControls {
   QFrame* WBFrame = nullptr;

@@ -66,6 +66,9 @@ class SummaryPage {
   // weight on the page and the load sheet, its check and alert item, the
   // performance's landing weight, and the trip's CG points again.
   void Text3_Change();
+  // The burn box back to its design text on the page and the load sheet,
+  // nothing recomputed: the burn of an aircraft that is no longer current.
+  void forgetBurn();
   // ExitWB: back from the summary to the station pages.
   void ExitWB();
   // Command4_Click: 0 prints the load sheet and mails the summary, any other
@@ -92,6 +95,8 @@ class SummaryPage {
   void writeTripNote(const QString& text);
   void printLoadSheet();
   Form1& f_;
+  QString lastGoodBurn_;   // the burn box's text before a refused keystroke
+  QString noLandingNote_;  // why the landing row has no weight; empty when it has one
 };
 
 // Builds the summary page "WBFrame" and its load sheet into the window

@@ -46,7 +46,9 @@ void SummaryPage::CGTripWB() {
   QString note;
   if (!trip.unnamedTanks.empty())
     note = QStringLiteral("Unnamed tank ") + tankList(trip.unnamedTanks) + QStringLiteral(": its fuel is not counted");
-  if (!trip.burnProblem.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + trip.burnProblem;
+  // Why the burn gives no landing point, or no landing weight.
+  const QString burnNote = trip.burnProblem.isEmpty() ? noLandingNote_ : trip.burnProblem;
+  if (!burnNote.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("; ")) + burnNote;
   writeTripNote(note);
 
   // A point is marked only where its CG is known.

@@ -1,6 +1,8 @@
 // The trip CG path from the station table and the ramp totals.
 #include "weightbalance/tripcg.h"
 
+#include "weightbalance/landingcheck.h"
+
 #include "platform/vberror.h"
 
 namespace xev {
@@ -193,7 +195,7 @@ TripPath computeTrip(const StationTable& t, const TripInputs& in) {
   if (burn.commaRefused)
     trip.burnProblem = QStringLiteral("Type the burn in pounds without a comma");
   else if (burn.pounds < 0)
-    trip.burnProblem = QStringLiteral("A burn below 0 is not a burn");
+    trip.burnProblem = negativeBurnText();
   if (burn.commaRefused || burn.pounds <= 0 || double(usable) - taxi < burn.pounds) {
     trip.end = TripEnd::BurnRefused;
     return trip;

@@ -1,8 +1,10 @@
 // The aircraft-selection page: the fleet list, choosing the current aircraft,
 // and the choice kept in the company settings across a restart.
 #include <QDir>
+#include <QTest>
 
 #include "app/forecolor.h"
+#include "weightbalance/seatmap.h"
 #include "app/navprofile.h"
 #include "startupfixture.h"
 
@@ -100,6 +102,92 @@ TEST_F(AircraftSelection, PerAircraftFoldersFollowTheTypeWhenItIsAPlainName) {
   EXPECT_EQ(QDir::cleanPath(f.files.folders.ACFolder), QDir::cleanPath(f.files.folders.DataFolder + "/XT200"));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.contains("../XT200"));
+}
+
+// The crew's way to another aircraft: the Select Aircraft key, a click on
+// the aircraft in the list, the Save key.
+class AircraftByKeys : public StartupFixture {
+ protected:
+  void startOnDemoAircraft() {
+    copyAllDemo();
+    for (const char* file : {"XEV_AC_N101XJ.qtz", "XEV_AC_N202XT.qtz", "XEV_AC_N303XJ.qtz", "XEVSA_N202XT.qtz",
+                             "XEVSO_N202XT.qtz", "XEVXA_N202XT.qtz", "XEVXW_N202XT.qtz"})
+      copyDemo(file);
+    start();
+    messages.shown.clear();
+  }
+  void chooseByKeys(int row) {
+    Form1& f = *form;
+    QTest::mouseClick(f.Button4450, Qt::LeftButton);
+    ASSERT_TRUE(isShown(f.AircraftSelect));
+    QListWidget* list = f.List2;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(f.NavButton[kNavKeySave], Qt::LeftButton);
+  }
+  // A folder in the company settings file's place: no save can replace it.
+  void makeSettingsUnwritable() {
+    ASSERT_TRUE(QFile::remove(programFile("CIinfo.qtz")));
+    ASSERT_TRUE(QDir(program.path()).mkdir("CIinfo.qtz"));
+  }
+  void makeSettingsWritableAgain() { ASSERT_TRUE(QDir(programFile("CIinfo.qtz")).removeRecursively()); }
+  StationTable& stations() { return form->st.wb.stations; }
+};
+
+// N101XJ current (basic weight 10450 lb, maximum takeoff 16500 lb), N202XT
+// chosen while its choice cannot be stored: nothing of the change happens,
+// so no later save can write one aircraft's definition under the other's
+// name; once the settings can be stored, the same keys change aircraft.
+TEST_F(AircraftByKeys, AChoiceThatCannotBeStoredLeavesTheAircraftAsItWas) {
+  startOnDemoAircraft();
+  Form1& f = *form;
+  ASSERT_EQ(f.st.aircraft.CurrentAC, 0);
+  const QString folder = f.files.folders.ACFolder;
+  const QByteArray xtDefinition = read(programFile("XEV_AC_N202XT.qtz"));
+  makeSettingsUnwritable();
+
+  chooseByKeys(1);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Save failed");
+  EXPECT_TRUE(messages.shown[0].text.endsWith("The current aircraft stays N101XJ.")) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(f.st.aircraft.CurrentAC, 0);
+  EXPECT_EQ(f.Button4450->text(), "N101XJ");
+  EXPECT_EQ(f.files.folders.ACFolder, folder);
+  EXPECT_EQ(f.List2->currentRow(), 0);
+  EXPECT_TRUE(isShown(f.AircraftSelect)) << "the page stays for another try";
+  EXPECT_EQ(stations().StaWgt[21], "10450");
+  EXPECT_EQ(stations().StaWgt[22], "16500");
+
+  // A save of the station table now is N101XJ's, under its own name.
+  f.SaveAC();
+  EXPECT_EQ(read(programFile("XEV_AC_N202XT.qtz")), xtDefinition);
+
+  makeSettingsWritableAgain();
+  messages.shown.clear();
+  chooseByKeys(1);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(f.st.aircraft.CurrentAC, 1);
+  EXPECT_EQ(f.Button4450->text(), "N202XT");
+  EXPECT_EQ(stations().StaWgt[21], "8200");
+  EXPECT_TRUE(isShown(f.NewFirstFrame));
+}
+
+// N202XT's cabin stays loaded, and the performance set-up is not redone,
+// when the change to N101XJ cannot be stored.
+TEST_F(AircraftByKeys, AChoiceThatCannotBeStoredKeepsTheCabinAndThePerformanceSetUp) {
+  startOnDemoAircraft();
+  chooseByKeys(1);
+  ASSERT_EQ(form->st.aircraft.CurrentAC, 1);
+  const SeatMap cabin = form->st.wb.seats;
+  ASSERT_FALSE(cabin.SeatRowLabel[0].isEmpty());
+  form->st.aircraft.PerfInitDone = 1;
+  makeSettingsUnwritable();
+  messages.shown.clear();
+  chooseByKeys(0);
+  EXPECT_EQ(form->st.aircraft.CurrentAC, 1);
+  EXPECT_EQ(form->st.wb.seats.SeatRowLabel, cabin.SeatRowLabel);
+  EXPECT_EQ(form->st.wb.seats.SeatCode(1, 1), cabin.SeatCode(1, 1));
+  EXPECT_TRUE(form->st.wb.seats.LayoutLoaded);
+  EXPECT_EQ(form->st.aircraft.PerfInitDone, 1);
 }
 
 TEST_F(AircraftSelection, AStoredIndexOutsideTheListPreselectsNothing) {

@@ -32,6 +32,7 @@ struct BurnCase {
   const char* burn;
   const char* landing;
   bool outOfLimits;
+  const char* noLanding = "";  // why there is no landing weight
 };
 
 const BurnCase kBurns[] = {
@@ -40,9 +41,10 @@ const BurnCase kBurns[] = {
     {"EqualToTheMaximumIsWithin", "1500", "23650", false},
     {"OnePoundOverTheMaximumIsOut", "1499", "23651", true},
     {"AllFuelButTaxiIsWithin", "4800", "20350", false},
-    {"OnePoundMoreThanTheFuelIsOut", "4801", "20349", true},
+    {"OnePoundMoreThanTheFuelLandsNowhere", "4801", "N/A", true,
+     "No landing weight: the burn is more than the fuel left after taxi"},
     {"LeadingNumberOfTheBurn", "3000 lb", "22150", false},
-    {"NegativeBurnAddsFuelAndIsOut", "-300", "25450", true},
+    {"NegativeBurnLandsNowhere", "-300", "N/A", true, "A burn below 0 is not a burn"},
 };
 
 class BurnEntry : public ::testing::TestWithParam<BurnCase> {};
@@ -51,9 +53,10 @@ TEST_P(BurnEntry, GivesTheLandingWeightAndItsCheck) {
   const BurnCase& c = GetParam();
   const LandingResult r = landingCheck(loading(c.burn));
   EXPECT_EQ(r.landing, c.landing);
-  EXPECT_EQ(r.LandingWgt, Val(QString(c.landing)));
+  EXPECT_EQ(r.LandingWgt, Val(QString(c.landing)));  // 0 for "N/A": none
   EXPECT_EQ(r.maxLanding, "23650");
   EXPECT_EQ(r.outOfLimits, c.outOfLimits);
+  EXPECT_EQ(r.noLanding, c.noLanding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Burns, BurnEntry, ::testing::ValuesIn(kBurns),

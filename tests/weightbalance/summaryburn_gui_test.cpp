@@ -4,6 +4,8 @@
 // and a burn refused at entry.
 #include <QTest>
 
+#include "performance/engine/slotvalues.h"
+#include "performance/inputs/windowperfinputs.h"
 #include "wbwindow.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
@@ -82,7 +84,7 @@ TEST_F(TripBurn, ALandingOverTheMaximumTurnsRedAndSetsTheAlert) {
   EXPECT_EQ(form->st.shell.WBAlert[3], 10);
   EXPECT_EQ(foreColor(sheet().Label4[9]), sheetColour) << "the load sheet's copy keeps its colour";
   burn("1");  // 10001 lb is more than the 1850 lb there are to burn
-  EXPECT_EQ(summary().Label4[9]->text(), "1023");
+  EXPECT_EQ(summary().Label4[9]->text(), "N/A");
   EXPECT_EQ(form->st.shell.WBAlert[3], 10);
   clearBurn();
   stations().StaWgt[25] = "10024";
@@ -102,6 +104,8 @@ TEST_F(TripBurn, ABurnOfAllTheFuelButTaxiIsWithinAndOnePoundMoreIsOut) {
   burn("1851");
   EXPECT_EQ(form->st.shell.WBAlert[3], 10);
   EXPECT_EQ(summary().Label5[cgblock::LandingCG]->text(), "N/A");
+  EXPECT_EQ(summary().Label4[9]->text(), "N/A");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
 }
 
 // The landing row, row 9 of a refresh and the landing CG take the burn in
@@ -135,6 +139,104 @@ TEST_F(TripBurn, AStationEditReachesTheLandingRowAndThePerformanceAndKeepsTheFue
   form->summaryPage->fshowCG();
   EXPECT_EQ(form->st.shell.WBAlert[3], 10) << "a refresh keeps the burn beyond the fuel out of limits";
   EXPECT_EQ(foreColor(summary().Label4[9]), RGB(255, 0, 0));
+  EXPECT_EQ(summary().Label4[9]->text(), "N/A");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
+  // Fuel enough again: the landing weight comes back.
+  form->wbCalcPage->txtStaWgt[1]->selectAll();
+  QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2600");
+  form->summaryPage->fshowCG();
+  EXPECT_EQ(summary().Label4[9]->text(), "9273");  // 11774 - 150 - 2351
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 9273);
+}
+
+// What fingers and keypads put into the burn box, pasted over a burn of
+// 1000 lb (landing 10024 lb): a text that is no burn is refused where it is
+// typed, the box keeps its burn and nothing is worked from it; a burn of
+// more fuel than there is after taxi (1850 lb) lands nowhere: no landing
+// weight on the rows, for the performance charts (which take the maximum
+// landing weight, as before any burn) or the landing CG, and the note says
+// why.
+struct BurnTyped {
+  const char* name;
+  QString text;
+  QString message;  // empty: accepted
+  QString landingRow;
+  float landingWgt;
+};
+
+// Texts fingers and keypads put into a box.
+const QString kEmojiBurn = QString::fromUcs4(U"\U0001F600");
+const QString kControlBurn = QStringLiteral("1") + QChar(0x07) + QStringLiteral("2");
+
+const QString kNotABurn =
+    "The en-route burn must be a number of pounds: digits only, with at most one decimal place, up to 99999.";
+
+const BurnTyped kTypedBurns[] = {
+    {"Letters", "abc", kNotABurn, "10024", 10024},
+    {"BeyondADouble", "1e400", kNotABurn, "10024", 10024},
+    {"Fraction", QString(QChar(0x00BD)), kNotABurn, "10024", 10024},
+    {"Emoji", kEmojiBurn, kNotABurn, "10024", 10024},
+    {"ControlCharacter", kControlBurn, kNotABurn, "10024", 10024},
+    {"ElevenNines", "99999999999", kNotABurn, "10024", 10024},
+    {"ThousandsOfDigits", QString(5000, QLatin1Char('9')), kNotABurn, "10024", 10024},
+    {"Negative", "-500", "A burn below 0 is not a burn.", "10024", 10024},
+    {"DecimalComma", "1,5", "Type the en-route burn in pounds without a comma: 1500, not 1,500.", "10024", 10024},
+    {"TwoDecimals", "1000.25", kNotABurn, "10024", 10024},
+    {"AllTheFuelButTaxi", "1850", "", "9174", 9174},
+    {"HalfAPound", "999.5", "", "10024", 10024},
+    {"MoreThanTheFuel", "99999", "", "N/A", 0},
+    {"Empty", "", "", "11024", 11024},  // no burn yet: the takeoff weight
+};
+
+class TripBurnTyped : public TripBurn, public ::testing::WithParamInterface<BurnTyped> {};
+
+TEST_P(TripBurnTyped, IsRefusedWhereTypedOrLandsOnlyWhenThereIsFuelForIt) {
+  const BurnTyped& c = GetParam();
+  loadTrip();
+  clearBurn();
+  burn("1000");
+  messages.shown.clear();
+  summary().Text3->selectAll();
+  summary().Text3->insert(c.text);  // a paste over the burn
+  if (c.message.isEmpty()) {
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(summary().Text3->text(), c.text);
+  } else {
+    EXPECT_EQ(messages.texts(), QStringList{c.message});
+    EXPECT_EQ(summary().Text3->text(), "1000") << "the box keeps its burn";
+  }
+  EXPECT_EQ(sheet().Text3->text(), summary().Text3->text());
+  EXPECT_EQ(summary().Label4[9]->text(), c.landingRow);
+  EXPECT_EQ(sheet().Label4[9]->text(), c.landingRow);
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, c.landingWgt);
+  const PerfInputs in = perfInputs(*form);
+  EXPECT_DOUBLE_EQ(refreshValue("Landing Weight", form->st.perf, in).value().value,
+                   c.landingWgt != 0 ? double(c.landingWgt) : Val(stations().StaWgt[25]))
+      << "the landing weight the charts read";
+  if (c.landingRow == "N/A") {
+    EXPECT_EQ(form->st.shell.WBAlert[3], 10);
+    EXPECT_EQ(summary().Label5[cgblock::LandingCG]->text(), "N/A");
+    EXPECT_EQ(summary().tripNote->text(), "No landing weight: the burn is more than the fuel left after taxi");
+    EXPECT_EQ(sheet().tripNote->text(), summary().tripNote->text());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, TripBurnTyped, ::testing::ValuesIn(kTypedBurns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A minus typed over the burn is refused at once: the box never holds a
+// burn below 0, and the landing weight stays the one of the burn it holds.
+TEST_F(TripBurn, AMinusIsRefusedAtOnce) {
+  loadTrip();
+  clearBurn();
+  burn("500");
+  messages.shown.clear();
+  summary().Text3->selectAll();
+  burn("-");
+  EXPECT_EQ(messages.texts(), QStringList{"A burn below 0 is not a burn."});
+  EXPECT_EQ(summary().Text3->text(), "500");
+  EXPECT_EQ(summary().Label4[9]->text(), "10524");
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10524);
 }
 
 TEST_F(TripBurn, ACommaInTheBurnIsRefusedWithAMessage) {

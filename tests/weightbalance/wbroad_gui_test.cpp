@@ -4,8 +4,10 @@
 // crew checks is worked out by hand from the demo N202XT. And the demo
 // XJ100, whose wing and fuselage tanks take their moments from their tables,
 // on the summary and on the fuel loading page.
+#include <QListWidget>
 #include <QTest>
 
+#include "app/perfresultspage.h"
 #include "performance/engine/slotvalues.h"
 #include "support/screenshot.h"
 #include "wbwindow.h"
@@ -20,6 +22,7 @@ namespace xev::testing {
 namespace {
 
 constexpr int kMaleKey = 0, kFemaleKey = 1;
+constexpr int kCalcKey = 8;
 
 class CrewRoad : public WbWindow {
  protected:
@@ -243,6 +246,90 @@ TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
   EXPECT_EQ(row(3), "10710");
   EXPECT_EQ(row(4), "3290");
   EXPECT_EQ(row(5), "14000");
+}
+
+// A trip weighed on N202XT, then N303XJ chosen with the Select Aircraft
+// key, a click on the list and Save: nothing of N202XT's loading stays with
+// N303XJ. Its performance inputs start from its own maximum weights, no CG
+// and no burn; its fuel page counts its own pilot, not N202XT's cabin and
+// bags; the alert line asks for a weight and balance again.
+TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
+  startOn(1);
+  QTest::mouseClick(form->Button1320, Qt::LeftButton);
+  QTest::mouseClick(form->LeftSide[kMaleKey], Qt::LeftButton);
+  clickSeat(1, 1);
+  form->NavButton_Click(kNext);
+  form->NavButton_Click(kFuel);
+  type(stationPage().txtStaWgt[1], "2000");
+  form->NavButton_Click(kBags);
+  type(stationPage().txtStaWgt[1], "50");
+  form->NavButton_Click(kNext);
+  summary().Text3->selectAll();
+  QTest::keyClicks(summary().Text3, "1000");
+  ASSERT_GT(form->st.wb.totals.CalculatedWgt, 0);
+  ASSERT_NE(form->st.perf.LandingWgt, 0);
+  ASSERT_NE(form->st.wb.trip.TOCG, 0);
+
+  QTest::mouseClick(form->NavButton[0], Qt::LeftButton);  // Main
+  QTest::mouseClick(form->Button4450, Qt::LeftButton);
+  QListWidget* list = form->List2;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+  QTest::mouseClick(form->NavButton[kSave], Qt::LeftButton);
+  ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+
+  const WeightBalanceState& wb = form->st.wb;
+  EXPECT_FLOAT_EQ(wb.totals.CalculatedWgt, 0);
+  EXPECT_FLOAT_EQ(wb.totals.BagsWgt, 0);
+  EXPECT_FLOAT_EQ(wb.pax.PaxWeight, 0);
+  EXPECT_FLOAT_EQ(wb.pax.RemovedSeatWeight, 0);
+  EXPECT_FLOAT_EQ(wb.trip.ZFWCG, 0);
+  EXPECT_FLOAT_EQ(wb.trip.TOCG, 0);
+  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
+  EXPECT_EQ(summary().Text3->text(), "0") << "the burn box as it was designed";
+  EXPECT_EQ(sheet().Text3->text(), "NA");
+  EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{}));
+  EXPECT_EQ(form->AlertMessage[0]->text(), "W&&B not performed");
+
+  const PerfInputs in = perfInputs(*form);
+  const PerfState& perf = form->st.perf;
+  auto value = [&](const char* name) { return refreshValue(QString::fromLatin1(name), perf, in).value().value; };
+  EXPECT_DOUBLE_EQ(grossWeightDefault(in.weights), Val(stations().StaWgt[22]));
+  EXPECT_DOUBLE_EQ(value("Landing Weight"), Val(stations().StaWgt[25]));
+  EXPECT_DOUBLE_EQ(value("ZFW CG"), 0);
+  EXPECT_DOUBLE_EQ(value("%MAC"), 0);
+  EXPECT_DOUBLE_EQ(value("Fuel Load (lbs)"), 0);
+
+  FuelCalcPage& fuel = *form->fuelCalcPage;
+  fuel.ShowFuelCalc();
+  EXPECT_EQ(fuel.Text10[0]->text(), "190");  // N303XJ's pilot
+}
+
+// The fuel page plans from what is aboard when it opens, whether or not the
+// weight and balance pages were opened before. N303XJ, current from the
+// start, straight to the performance results and the Calc key: 14000 lb
+// less its basic 10520 lb and its 190 lb pilot leaves 3290 lb of fuel.
+TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
+  copyWholeDemo();
+  start();
+  selectAircraft(2);
+  start();  // the program started again, N303XJ current
+  ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
+  messages.shown.clear();
+  QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
+  form->NavButton_Click(kNext);                           // the inputs page
+  form->NavButton_Click(kNext);                           // the results
+  ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame));
+  QTest::mouseClick(form->NavButton[kCalcKey], Qt::LeftButton);
+  FuelCalcPage& fuel = *form->fuelCalcPage;
+  ASSERT_TRUE(isShown(fuel.FuelCalc));
+  EXPECT_EQ(fuel.Text10[0]->text(), "190");
+  fuel.Combo1->lineEdit()->selectAll();
+  QTest::keyClicks(fuel.Combo1->lineEdit(), "14000");
+  EXPECT_EQ(fuel.Text10[1]->text(), "3290");
+  EXPECT_EQ(fuel.Text11[0]->text(), "3290");
+  EXPECT_EQ(stations().StaWgt[11], "3290");
+  saveScreenshot(form.get(), "fuel-page-n303xj-after-start.png");
 }
 
 // An aircraft without seat arms has no seat map, so its trip weight and
