@@ -46,9 +46,13 @@ void Form1::showAtPagePosition(QWidget* page) {
 
 void Form1::Framesoff() {
   Timer3->stop();
+  // Pages only: a frame inside a page keeps its own setting, so a page
+  // shown again shows it as the crew left it.
   for (int i = 0; i < controls.count(); ++i) {
     auto& e = controls.at(i);
-    if (e.kind == ControlKind::Frame && e.widget && !e.widget->isHidden()) e.widget->hide();
+    if (e.kind != ControlKind::Frame || !e.widget || e.widget->isHidden()) continue;
+    const QWidget* holder = e.widget->parentWidget();
+    if (holder == ClientArea || holder == this) e.widget->hide();
   }
   // NormalWidth is 0 until the first layout; narrowing to it then would
   // collapse the window.

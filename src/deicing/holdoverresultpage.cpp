@@ -112,8 +112,14 @@ void HoldoverResultPage::connectEvents() {
   QObject::connect(Timer1, &QTimer::timeout, HOT, [this] { runHandler([&] { Timer1_Timer(); }); });
 }
 
+namespace {
+// A detail frame of the input page counts only while the crew can see and
+// use it: the result is worked from what the input page shows.
+bool inUse(const QWidget* frame) { return !frame->isHidden() && frame->isEnabled(); }
+}  // namespace
+
 QString HoldoverResultPage::currentIntensityCode() const {
-  return form_.hotInputPage->Intensity->isEnabled() ? form_.st.deicing.PrecipIntensityCode : QString();
+  return inUse(form_.hotInputPage->Intensity) ? form_.st.deicing.PrecipIntensityCode : QString();
 }
 
 void HoldoverResultPage::DeiceResult() {
@@ -135,11 +141,11 @@ void HoldoverResultPage::DeiceResult() {
   form_.showAtPagePosition(HOT);
   Label20[7]->hide();
   AdverseFactors f;
-  f.factorsEnabled = input.DeiceFactors->isEnabled();
+  f.factorsEnabled = inUse(input.DeiceFactors);
   f.skinBelowOat = input.SkinTemp->isChecked();
   f.heavyWind = input.DeiceWind->isChecked();
   f.jetBlast = input.DeiceJet->isChecked();
-  f.intensityEnabled = input.Intensity->isEnabled();
+  f.intensityEnabled = inUse(input.Intensity);
   f.moderate = input.DeiceIntensity[kModerate]->isChecked();
   showBar(true);
   Text6->setEnabled(true);
@@ -182,7 +188,7 @@ void HoldoverResultPage::DeicePellets() {
   const HoldoverState& keys = form_.st.deicing;
   // What the pellets are mixed with is asked for ice pellets alone; for snow
   // pellets and hail nothing is mixed in, whatever an earlier query chose.
-  const int mixedWith = input.MixedWith->isEnabled() ? keys.MixedWithIndex : 0;
+  const int mixedWith = inUse(input.MixedWith) ? keys.MixedWithIndex : 0;
   const PelletAllowance a =
       pelletAllowance(keys.FluidTypeCode, keys.FluidMixCode, currentIntensityCode(), mixedWith, input.oat());
   Text6->setText(a.time);

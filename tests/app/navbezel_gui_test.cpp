@@ -139,7 +139,7 @@ TEST_P(PagePositionTest, PageShownAtTheScaledScreenCorner) {
 INSTANTIATE_TEST_SUITE_P(Scales, PagePositionTest, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShellFixture, FramesoffHidesNestedFramesAndNarrowsAWidenedWindow) {
+TEST_F(ShellFixture, FramesoffHidesPagesNotTheFramesInThemAndNarrowsAWidenedWindow) {
   Designer d(form->controls);
   QFrame* inner = d.frame(form->CompanyInfo, "InnerFrame", "", 100, 100, 1000, 1000);
   layOut();
@@ -154,7 +154,9 @@ TEST_F(ShellFixture, FramesoffHidesNestedFramesAndNarrowsAWidenedWindow) {
   form->Framesoff();
   EXPECT_TRUE(form->NewFirstFrame->isHidden());
   EXPECT_TRUE(form->CompanyInfo->isHidden());
-  EXPECT_TRUE(inner->isHidden()) << "a nested frame stays hidden until its page shows it";
+  EXPECT_FALSE(inner->isHidden()) << "a frame in a page keeps its own setting";
+  form->CompanyInfo->show();
+  EXPECT_TRUE(isShown(inner)) << "the page shows again as it was left";
   EXPECT_FALSE(form->Timer3->isActive());
   EXPECT_EQ(form->width(), normal);
 }

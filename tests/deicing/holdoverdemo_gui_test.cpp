@@ -2,6 +2,7 @@
 // IV, a brand, 100/0, snow, a temperature, visibility at night, Next. Also
 // checks that every table key the pages can build has its demo table.
 #include <QDirIterator>
+#include <QTest>
 
 #include "deicing/holdoverfiles.h"
 #include "deicing/holdoverlookup.h"
@@ -50,6 +51,51 @@ TEST_F(HoldoverDemo, CrewRoadTypeFourSnowAtNight) {
   result().Command10->click();
   EXPECT_EQ(result().Label21[0]->text(), "0:36");
   screenshot("holdover-demo-result.png");
+}
+
+// Type I, 100/0, snow by day in one mile: -5 C is light snow, 0:08-0:14.
+// Back shows the entries as left, visibility and intensity included; a new
+// temperature typed there, 0 C, makes the snow moderate as the same entries
+// made afresh do: 0:06-0:11, never the light snow's 0:11-0:18.
+TEST_F(HoldoverDemo, BackKeepsTheEntriesAndAChangedTemperatureGivesTheFreshResult) {
+  auto query = [&](const QString& oat) {
+    openInputPage();
+    input().Option1[0]->click();
+    pick(input().DeiceBrand, "Any Type I fluid (demo)");
+    input().DeiceMix[1]->click();
+    choosePrecipitation("Snow/Snow Grains");
+    QTest::keyClicks(input().DeiceOAT, oat);
+    input().DeiceDay[1]->click();
+    pick(input().DeiceVisibility, "1");
+  };
+  auto times = [&] { return result().Label22[0]->text() + "-" + result().Label22[1]->text(); };
+
+  query("-5");
+  EXPECT_TRUE(input().DeiceIntensity[kLight]->isChecked());
+  next();
+  ASSERT_TRUE(form->controls.shown("HOT", 1));
+  EXPECT_EQ(times(), "0:08-0:14");
+
+  back();
+  ASSERT_TRUE(form->controls.shown("HOT", 0));
+  for (QWidget* frame : {static_cast<QWidget*>(input().DeiceVis), static_cast<QWidget*>(input().Intensity),
+                         static_cast<QWidget*>(input().DeiceFactors)})
+    EXPECT_TRUE(isShown(frame)) << frame->objectName().toStdString();
+  EXPECT_EQ(input().DeiceVisibility->currentText(), "1");
+  EXPECT_TRUE(input().DeiceDay[1]->isChecked());
+  screenshot("holdover-input-after-back.png");
+  input().DeiceOAT->selectAll();
+  QTest::keyClicks(input().DeiceOAT, "0");
+  EXPECT_TRUE(input().DeiceIntensity[kModerate]->isChecked());
+  next();
+  EXPECT_EQ(times(), "0:06-0:11");
+  const QString afterBack = times();
+
+  form->NavButton_Click(kMainKey);
+  query("0");
+  next();
+  EXPECT_EQ(times(), afterBack) << "the same entries made afresh";
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 }
 
 TEST(HoldoverDemoData, EveryKeyThePagesCanBuildHasATable) {

@@ -53,16 +53,19 @@ TEST_F(HoldoverResult, TableResultShowsTheBandOnTheBar) {
   screenshot("holdover-result-score1.png");
 }
 
+// Back from the result shows the input page as the crew left it, its detail
+// frames with it: the factors ticked there then count at the next Next.
 TEST_F(HoldoverResult, ModerateSnowShadesTheBarByItsFactors) {
   writeSnowTables();
   snowQuery(kModerate, "0");
   next();
   expectBarRow(4);
   back();
+  for (QWidget* frame : {static_cast<QWidget*>(input().DeiceVis), static_cast<QWidget*>(input().Intensity),
+                         static_cast<QWidget*>(input().DeiceFactors)})
+    EXPECT_TRUE(isShown(frame)) << frame->objectName().toStdString();
+  EXPECT_TRUE(input().DeiceIntensity[kModerate]->isChecked());
   for (QCheckBox* factor : {input().SkinTemp, input().DeiceJet, input().DeiceWind}) factor->click();
-  choosePrecipitation("Snow/Snow Grains");  // the frames come back with the precipitation
-  input().DeiceFog->click();
-  input().DeiceIntensity[kModerate]->click();
   next();
   expectBarRow(7);
   screenshot("holdover-result-score7.png");
