@@ -298,9 +298,12 @@ void enterKey(Form1& f) {
     step("EnterButton(0)", [&] { f.EnterButton(0); });
   // Online, the message typed on the board is posted.
   // The risk page's leg is saved and sent; offline it is saved and the crew
-  // told it was not sent.
-  if (f.msgBoardPage->boardShown()) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
-  if (f.controls.shown("FRATFrame")) step("send risk leg", [&] { SendRiskLeg(f); });
+  // told it was not sent. Not while the board lies over the risk page (ENTER
+  // is then the board's SEND), nor while its grid holds a report.
+  const bool boardShown = f.msgBoardPage->boardShown();
+  if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
+  if (f.controls.shown("FRATFrame") && !boardShown && !f.fratPage->holdsReport())
+    step("send risk leg", [&] { SendRiskLeg(f); });
 }
 }  // namespace
 

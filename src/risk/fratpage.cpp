@@ -149,6 +149,7 @@ void FRATPage::RebuildFRAT() {
   reloadLeg();
   showRouteWeather();
   clearGrid();
+  holdsReport_ = false;  // the grid is the leg's questionnaire again
   layOutPage();
   setPageKeys();
   if (!loadQuestionnaire()) return;

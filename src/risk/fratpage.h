@@ -74,6 +74,10 @@ class FRATPage {
   void Label29_Click();
   void RiskAlert_Click();
   void RiskMessage_Click();
+  // The grid holds a risk report (the report view) rather than the leg's
+  // questionnaire: it takes no answer until the page is built again.
+  void showReport() { holdsReport_ = true; }
+  bool holdsReport() const { return holdsReport_; }
   // The typed value being entered is complete (the current cell left its
   // line, or the leg is saved, sent or printed): a value below the line's
   // minimum is cleared.
@@ -134,6 +138,7 @@ class FRATPage {
   Form1& f_;
   WebPane* pane_ = nullptr;
   int editingRow_ = 0;  // the typed line whose value is being entered, 0 for none
+  bool holdsReport_ = false;
   std::array<QPixmap, 5> pictures_;  // by AnswerPicture, loaded at each build
   QSet<QString> reported_;           // messages shown during this build
 };

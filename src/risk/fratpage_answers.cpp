@@ -40,6 +40,8 @@ void FRATPage::connectAnswering() {
 }
 
 void FRATPage::FRATGrid_Click() {
+  // A report's cells are no answers: its rows are months, not lines.
+  if (holdsReport_) return;
   const QString stamp = answerTimeStamp(clock().utcNow());
   const int r = FRATGrid->Row();
   if (r != editingRow_) completeTypedEntry();
@@ -64,6 +66,7 @@ void FRATPage::FRATGrid_Click() {
 }
 
 void FRATPage::FRATGrid_KeyPress(int KeyAscii) {
+  if (holdsReport_) return;
   const int r = FRATGrid->Row();
   RiskLineTable& lines = f_.st.risk.lines;
   if (r >= kFirstRiskLine && r <= kLastRiskLine && isTypedLine(lines[r])) {

@@ -36,7 +36,9 @@ constexpr int kGridColumns = kReportColumns + 1, kGridRows = kReportMonths + 1;
 // The report view, twips: its gaps to the window's edge and the normal
 // window area, the grid's margin in the page, the buttons below the grid.
 constexpr int kDockedMargin = 100, kBesideGap = 100, kBesideMargin = 200, kGridMargin = 200, kButtonGap = 50;
-const QString kReportProfile = QStringLiteral("A1A7B3C1");  // Main, Save, Print, ENTER
+// The report view lights no key that saves, prints or sends the leg: the
+// grid holds a report, not the leg's answers.
+const QString kReportProfile = QStringLiteral("A1");
 const QString kAfterReport = QStringLiteral("A1");
 
 
@@ -111,6 +113,7 @@ void RiskReportsPage::placeReportView() {
   page.RiskScore->hide();
   const double screenWidth = page.screenWidthTwips();
   f_.setWindowWidthTwips(Single(screenWidth));
+  page.showReport();
   page.FRATGrid->Clear();
   page.resetCellColours();
   double left = 0, width = 0;

@@ -9,11 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUuid>
 
 #include "app/crewkeys.h"
 #include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
+#include "comms/msgboardpage.h"
+#include "comms/sqlvalues.h"
 #include "comms/serverlink.h"
 #include "centralriskshell.h"
 #include "risk/centralrisk.h"
@@ -23,6 +28,8 @@ namespace xev {
 namespace {
 
 using namespace testfixtures;
+
+constexpr int kMakeDefaultKey = 15;  // captioned "Risk Report" for a company questionnaire
 
 class RiskFromKeys : public testing::CentralRiskShell {
  protected:
@@ -55,6 +62,33 @@ class RiskFromKeys : public testing::CentralRiskShell {
     g.scrollToItem(g.item(row, 1));
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, 1)).center());
   }
+  // Risk Assess, the trip typed, Next, lines 2 and 3 answered, ENTER: the
+  // leg K9/1 stored centrally and in its file.
+  void sendAnsweredLeg() {
+    Form1& f = *form;
+    xev::testing::clickOn(f.RiskButton);
+    const QString typed[] = {"K9", "1", "KTEB", "KPBI", "KFLL"};
+    for (int i = 0; i < kTripFieldCount; ++i) xev::testing::typeInto(trip().Text9[std::size_t(i)], typed[i]);
+    xev::testing::clickNavKey(f, testing::kNextKey);
+    ASSERT_TRUE(isShown(frat().FRATFrame)) << message().toStdString();
+    clickAnswer(2);
+    clickAnswer(3);
+    xev::testing::clickNavKey(f, kNavKeyEnter);
+    ASSERT_EQ(xev::testing::storedLegRows(admin, table, "K9", "1"), kSentRows);
+    ASSERT_TRUE(QFile::exists(legFile()));
+  }
+  QString legFile() const { return QDir(form->files.folders.ACFolder).filePath("RA-K9-1.qtz"); }
+  static QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // A click on any cell of the grid.
+  void clickCell(int row, int col) {
+    FlexGrid& g = grid();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, col)).center());
+  }
+  const QStringList kSentRows{"2:1", "3:1", "98:KPBI", "99:XP512"};
+
   // Logins the OpenSSH server has taken so far.
   static int sshLogins() {
     QFile log(fixtureFile("sshd", "log"));
@@ -99,6 +133,79 @@ TEST_F(RiskFromKeys, AnsweredAndSentWithTheKeysStoredThroughTheTunnelAndMailed) 
             "Trip Number: K9\nLeg Number: 1\nDeparture: KTEB\nDestination: KPBI\nAlternate: KFLL\nRisk Score: " +
                 score + "\t" + approval);
   saveShot("frat-from-keys.png");
+}
+
+// A risk report is drawn into the FRAT page's grid. A click and a key on
+// it answer nothing and light no key that saves or sends the leg: the
+// leg's file and its central rows stay as they were sent, ENTER included.
+TEST_F(RiskFromKeys, AClickOnARiskReportChangesNoLeg) {
+  Form1& f = *form;
+  sendAnsweredLeg();
+  const QByteArray leg = contents(legFile());
+  const RiskLineTable answers = f.st.risk.lines;
+  mailtest::clearMailboxes();
+
+  // The reports from the trip page's Risk Report key.
+  xev::testing::clickNavKey(f, kNavKeyMain);
+  xev::testing::clickOn(f.RiskButton);
+  xev::testing::clickNavKey(f, kMakeDefaultKey);
+  ASSERT_TRUE(isShown(f.riskReportsPage->RiskReports));
+  xev::testing::clickOn(f.riskReportsPage->Option2[0]);
+  xev::testing::clickNavKey(f, testing::kNextKey);
+  ASSERT_TRUE(isShown(frat().FRATFrame));
+  ASSERT_EQ(grid().Rows(), 13);
+  const QString cell = grid().TextMatrix(3, 1);
+
+  clickCell(3, 1);
+  QTest::keyClick(grid().viewport(), Qt::Key_5);
+  EXPECT_EQ(grid().TextMatrix(3, 1), cell);
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(line(n).FRATAnswer, answers[n].FRATAnswer) << "line " << n;
+  EXPECT_EQ(f.st.shell.NavCodeString, "A1");
+  EXPECT_FALSE(keyLit(kNavKeyEnter));
+  EXPECT_FALSE(keyLit(kNavKeySave));
+  saveShot("risk-report-after-click.png");
+
+  xev::testing::clickNavKey(f, kNavKeyEnter);
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  EXPECT_EQ(xev::testing::storedLegRows(admin, table, "K9", "1"), kSentRows);
+  EXPECT_EQ(contents(legFile()), leg);
+  EXPECT_TRUE(mailtest::received("starttls").empty());
+}
+
+// ENTER on the message board lying over the FRAT page is the board's SEND:
+// the message is posted, the leg is neither saved nor sent nor mailed again.
+TEST_F(RiskFromKeys, EnterOnTheBoardOverTheRiskPagePostsTheMessageOnly) {
+  Form1& f = *form;
+  sendAnsweredLeg();
+  // Marks that a new send would not keep: the rows rewritten, the file
+  // written again.
+  ASSERT_EQ(admin.exec(QStringLiteral("UPDATE `%1` SET QMisc = 'as sent' WHERE TripNumber = 'K9'").arg(table)), "");
+  ASSERT_TRUE(QFile::remove(legFile()));
+  mailtest::clearMailboxes();
+
+  xev::testing::clickOn(f.MsgBrd[0]);
+  ASSERT_TRUE(isShown(f.msgBoardPage->Msgboard[0]));
+  xev::testing::clickOn(f.msgBoardPage->Command11[0]);
+  ASSERT_TRUE(f.msgBoardPage->boardShown());
+  ASSERT_TRUE(isShown(frat().FRATFrame)) << "the board lies over the risk page";
+  const QString typed = QStringLiteral("Leg K9/1 assessed ") + QUuid::createUuid().toString(QUuid::Id128);
+  xev::testing::typeInto(f.msgBoardPage->Text8Entry, typed);
+  xev::testing::clickNavKey(f, kNavKeyEnter);
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+
+  AdminConnection board{QStringLiteral("xevhub_msg")};
+  QSqlQuery posted(board.db());
+  posted.prepare(QStringLiteral("SELECT COUNT(*) FROM MsgTable WHERE MsgTxt = ?"));
+  addTextValue(posted, typed);
+  ASSERT_TRUE(posted.exec() && posted.next());
+  EXPECT_EQ(posted.value(0).toInt(), 1) << "the message is posted";
+  EXPECT_EQ(admin.value(QStringLiteral("SELECT COUNT(*) FROM `%1` WHERE TripNumber = 'K9' AND QMisc = 'as sent'")
+                            .arg(table))
+                .toInt(),
+            4)
+      << "the leg's rows are not rewritten";
+  EXPECT_FALSE(QFile::exists(legFile())) << "the leg is not saved again";
+  EXPECT_TRUE(mailtest::received("starttls").empty()) << "no risk summary mailed";
 }
 
 }  // namespace

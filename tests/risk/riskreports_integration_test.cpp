@@ -182,7 +182,8 @@ TEST_F(RiskReportsOnServer, WithNoChoiceThePageIsWidenedAndClearedWithoutAReport
   EXPECT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
   EXPECT_NE(grid().Cols(), 11);
   EXPECT_EQ(cell(3, 10), "");
-  EXPECT_EQ(form->st.shell.NavCodeString, "A1A7B3C1");
+  // No key that saves, prints or sends a leg: the grid holds no leg.
+  EXPECT_EQ(form->st.shell.NavCodeString, "A1");
   EXPECT_TRUE(messages.shown.empty());
 }
 
