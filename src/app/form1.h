@@ -374,6 +374,8 @@ class Form1 : public QWidget {
   void buildCompanyInfo(Designer& d);  // form1_companyinfo.cpp
   void connectSettingsEvents();        // printer page boxes (form1_companyinfo.cpp)
   bool unloaded_ = false;              // set by Form_Unload; start-up stops waiting
+  bool starting_ = false;              // Form_Load runs
+  bool endRequested_ = false;          // ended at once during start-up; start-up stops waiting
   ServerLink* server_ = nullptr;       // made on first use, a child of the window
   // Splash wait until `ms` after `t0`; false when the window was unloaded.
   bool splashUntil(std::int64_t t0, int ms);  // form1_startup.cpp

@@ -126,11 +126,15 @@ void Form1::ExitProgram_Click() {
 
 void Form1::endAtOnce() {
   CloseTunnel();
+  // During start-up the event loop has not begun: leaving it now would be
+  // undone when it begins. Start-up stops instead and leaves the loop as
+  // soon as it runs.
+  if (starting_) endRequested_ = true;
   if (endProgram) {
     endProgram();
     return;
   }
-  QCoreApplication::exit(0);
+  if (!starting_) QCoreApplication::exit(0);
 }
 
 }  // namespace xev

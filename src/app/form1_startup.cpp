@@ -48,6 +48,14 @@ QString aboutText() {
 
 void Form1::Form_Load() {
   Folders& folders = files.folders;
+  // Ending the program while start-up still runs (OFF, Alt+F4 or Update
+  // during the splash) stops start-up at its next wait: the event loop has
+  // not begun, so it cannot be left yet.
+  starting_ = true;
+  struct StartingFlag {
+    bool& flag;
+    ~StartingFlag() { flag = false; }
+  } startingFlag{starting_};
 
   // 1-4: before any error handling. Listing the printers cannot stop start-up.
   for (const QString& name : printers().deviceNames()) Combo2->addItem(name);
@@ -130,11 +138,12 @@ void Form1::Form_Load() {
 }
 
 bool Form1::splashUntil(std::int64_t t0, int ms) {
+  const auto ended = [this] { return unloaded_ || endRequested_; };
   const std::int64_t left = ms - (clock().monotonicMs() - t0);
-  if (left > 0) waitFor(int(left), [this] { return unloaded_; });
-  if (!unloaded_) return true;
-  // The window was closed during the splash, before the main loop started:
-  // that loop ends as soon as it runs.
+  if (left > 0 && !ended()) waitFor(int(left), ended);
+  if (!ended()) return true;
+  // The window was closed, or the program ended, during the splash, before
+  // the main loop started: that loop ends as soon as it runs.
   QApplication::restoreOverrideCursor();
   if (!endProgram) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   return false;
@@ -150,7 +159,9 @@ void Form1::Form_Unload() {
     endProgram();
     return;
   }
-  QCoreApplication::exit(0);
+  // During start-up the splash's wait sees the unload and leaves the loop
+  // once it runs.
+  if (!starting_) QCoreApplication::exit(0);
 }
 
 }  // namespace xev

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "datafiles/settingspassword.h"
 #include "startupfixture.h"
@@ -88,6 +93,58 @@ TEST_F(WaysOut, UpdateWaitsForTheSettingsPassword) {
   EXPECT_TRUE(ran("update-ran"));
   EXPECT_EQ(programEnds, 1);
 }
+
+// Ending during the start-up splash, by OFF, Alt+F4 or Update, on the
+// program's own way out (no stand-in for the end, the system clock): start-up
+// stops where it is, before the main menu, and the program's event loop ends
+// as soon as it begins, with code 0. Each case runs in a process of its own,
+// since it ends that process's event loop.
+struct SplashEnd {
+  const char* name;
+  std::function<void(Form1&)> crew;  // what the crew does during the splash
+};
+
+// Runs start-up with `crew` acting at its first wait, then the event loop,
+// and ends the process with the loop's code: 4 when start-up went on to the
+// main menu, 3 when the loop never ended (a hang ends the test, not the
+// suite).
+[[noreturn]] void endDuringTheSplash(const QString& programFolder, const std::function<void(Form1&)>& crew) {
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    std::_Exit(3);
+  }).detach();
+  setClock(nullptr);
+  Form1 f(programFolder);
+  QTimer::singleShot(0, &f, [&] { crew(f); });
+  f.Form_Load();
+  if (isShown(f.NewFirstFrame)) std::_Exit(4);
+  std::_Exit(QApplication::exec());
+}
+
+class EndDuringTheSplash : public WaysOut, public ::testing::WithParamInterface<SplashEnd> {};
+
+TEST_P(EndDuringTheSplash, EndsTheProgramAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  copyAllDemo();
+  installScript("XEV_Update.sh", "update-ran");
+  EXPECT_EXIT(endDuringTheSplash(program.path(), GetParam().crew), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndDuringTheSplash,
+    ::testing::Values(SplashEnd{"Off", [](Form1& f) { QTest::mouseClick(f.ExitProgram, Qt::LeftButton); }},
+                      SplashEnd{"AltF4",
+                                [](Form1& f) {
+                                  f.activateWindow();
+                                  QApplication::setActiveWindow(&f);
+                                  QTest::keyClick(f.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+                                }},
+                      SplashEnd{"Update",
+                                [](Form1& f) {
+                                  f.AboutXEV_Click();
+                                  QTest::mouseClick(f.ExitXEV[0], Qt::LeftButton);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaysOut, TheAboutBoxOpensFromTheWindowsItemAndClosesOnAPressElsewhere) {
   Form1& f = started();
