@@ -47,14 +47,18 @@ void WBCalcPage::buildControls(Designer& d, int left, int top) {
     bold.setBold(true);
     header->setFont(bold);
   }
+  // Each row's boxes are made arm, name, weight: the order the Up and Down
+  // keys and Tab take through a row.
   for (int i = 1; i <= kTotalsRow; ++i) {
     const int y = rowTop(i);
     lblStaName[i] = d.label(WBCalcFrame, "lblStaName", i, "", kNameLeft, y, kNameWidth, kRowHeight, kFontPoints);
+    if (i < kTotalsRow) {
+      txtStaArm[i] = d.textBox(WBCalcFrame, "txtStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
+      txtStaName[i] = d.textBox(WBCalcFrame, "txtStaName", i, "", kNameLeft, y, kNameWidth, kRowHeight, kFontPoints);
+    }
     txtStaWgt[i] = d.textBox(WBCalcFrame, "txtStaWgt", i, "", kWeightLeft, y, kWeightWidth, kRowHeight, kFontPoints);
-    if (i == kTotalsRow) break;
-    txtStaName[i] = d.textBox(WBCalcFrame, "txtStaName", i, "", kNameLeft, y, kNameWidth, kRowHeight, kFontPoints);
-    txtStaArm[i] = d.textBox(WBCalcFrame, "txtStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
-    lblStaArm[i] = d.label(WBCalcFrame, "lblStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
+    if (i < kTotalsRow)
+      lblStaArm[i] = d.label(WBCalcFrame, "lblStaArm", i, "", kArmLeft, y, kArmWidth, kRowHeight, kFontPoints);
   }
   // The aircraft type belongs to the aircraft list, not to the station table.
   txtStaWgt[kTotalsRow]->setReadOnly(true);

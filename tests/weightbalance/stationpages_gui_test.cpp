@@ -2,6 +2,7 @@
 // load from the seat map through the person, fuel and baggage stations to
 // the summary, the edit cycle, the keys between the pages, and an
 // operator's set-up behind the settings password, saved and read back.
+#include <QApplication>
 #include <QTest>
 
 #include "app/navprofile.h"
@@ -104,6 +105,38 @@ TEST_F(StationPagesTest, TheHeadersKeepTheirLeadingBlanks) {
   EXPECT_EQ(page().WBCalcFrame->accessibleName(), "Station");
   EXPECT_EQ(page().lblStaWgt0->text(), "Weight");
   EXPECT_EQ(page().lblStaArm[0]->text(), "  Arm");
+}
+
+// ---- focus order ---------------------------------------------------------------------
+
+// Up and Down on the keyboard, and Tab, go through a station row arm, name,
+// weight, then on to the next row: on the Defaults set-up page every box is
+// open.
+TEST_F(StationPagesTest, UpDownAndTabTakeEachRowArmNameWeight) {
+  startOnCabin();
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  QTest::mouseClick(form->AccessButton2, Qt::LeftButton);  // Defaults
+  QTest::mouseClick(form->NavButton[kNext], Qt::LeftButton);  // the person stations, all open
+  ASSERT_TRUE(isShown(page().WBCalcFrame));
+  WBCalcPage& p = page();
+  const std::vector<QWidget*> order = {p.txtStaArm[1], p.txtStaName[1], p.txtStaWgt[1],
+                                       p.txtStaArm[2], p.txtStaName[2], p.txtStaWgt[2]};
+  for (QWidget* box : order) ASSERT_TRUE(isShown(box)) << box->objectName().toStdString();
+
+  QTest::mouseClick(p.txtStaArm[1], Qt::LeftButton);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(form->focusWidget(), order[i]) << "Down to " << order[i]->objectName().toStdString();
+  }
+  for (std::size_t i = order.size() - 1; i-- > 0;) {
+    QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+    EXPECT_EQ(form->focusWidget(), order[i]) << "Up to " << order[i]->objectName().toStdString();
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form->focusWidget(), order[i]) << "Tab to " << order[i]->objectName().toStdString();
+  }
 }
 
 // ---- a crew's load -----------------------------------------------------------------
