@@ -62,7 +62,7 @@ void saveKey(Form1& f) {
   if (f.controls.shown("CompanyInfo")) step("SaveCompany", [&] { f.SaveCompany(); });
   if (f.controls.shown("AircraftSelect")) step("ACSelection", [&] { f.ACSelection(); });
   if (f.controls.shown("WBCalcFrame")) step("SaveAC", [&] { f.SaveAC(); });
-  if (f.controls.shown("WBMailSetup")) step("SaveMail", [&] { f.mailSetupPage->SaveMail(); });
+  if (f.controls.shown("WBMailSetup")) step("SaveMail", [&] { f.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
   if (f.controls.shown("SetupLinks")) step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); });
   if (f.controls.shown("FRATFrame")) step("SaveRisk", [&] { f.fratPage->SaveRisk(); });
 }

@@ -53,7 +53,7 @@ void MailAddressPage::Command9_Click(int Index) {
   if (Index == kSend) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {
-      if (!f_.mailSetupPage->SaveMail()) return;
+      if (!f_.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
       MakeMessage(f_, f_.controls.shown("WBCalcFrame") ? kWeightBalanceDocument : kPerformanceDocument);
     });
   }

@@ -142,12 +142,15 @@ void MailSetupPage::MailSetup() {
   f_.SetNavButton("A1");
 }
 
-bool MailSetupPage::SaveMail() {
+bool MailSetupPage::SaveMail(SavedFrom from) {
   MailService& service = f_.st.mail.service;
   loadMailServiceFile(f_.files, service);
   MailSettings s;
+  // The copy address the crew typed last: on the page being saved. The
+  // address page's box holds the address stored before, filled whenever the
+  // Email key may be needed, never one typed on the settings page.
   const QString typed = f_.mailAddressPage->NewEmailAddress->text();
-  s.MailCC = typed.isEmpty() ? CCreceiver_text->text() : typed;
+  s.MailCC = from == SavedFrom::AddressPage && !typed.isEmpty() ? typed : CCreceiver_text->text();
   s.MailServer = Server_Text->text();
   s.MailUser = EmailUserID->text();
   s.MailPW = EmailPW->text();
@@ -176,6 +179,9 @@ bool MailSetupPage::SaveMail() {
     return false;
   }
   f_.st.mail.settings = s;
+  // Both boxes show the copy address now stored.
+  f_.mailAddressPage->NewEmailAddress->setText(s.MailCC);
+  CCreceiver_text->setText(s.MailCC);
   setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
   return true;
 }

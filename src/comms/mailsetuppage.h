@@ -39,10 +39,13 @@ class MailSetupPage {
   void TurnonEmail();
   // Shows the page filled from the settings, with only the Main key lit.
   void MailSetup();
-  // Writes WBmail.qtz from the boxes (the address page's address as the copy
-  // address when one is typed). False, with a message, when the port is no
-  // whole number or the file cannot be written; Save then stays lit.
-  bool SaveMail();
+  // Where the Save came from, which decides the copy address saved: the
+  // settings page's Save key saves its CC box; the address page's Send saves
+  // the address typed there, or the CC box when none is typed.
+  enum class SavedFrom { SettingsPage, AddressPage };
+  // Writes WBmail.qtz from the boxes. False, with a message, when the port
+  // is no whole number or the file cannot be written; Save then stays lit.
+  bool SaveMail(SavedFrom from);
 
   // ---- event handlers: every box lights the Save key ---------------------------
   void receiver_text_Change();

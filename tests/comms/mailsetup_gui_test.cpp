@@ -222,7 +222,7 @@ TEST_P(SaveMasking, StoresAnIdOfTheBuiltInDomainMaskedWithTheSenderAndThePasswor
   setup().EmailUserID->setText(GetParam().user);
   setup().EmailPW->setText("typed-pw");
   setup().sender_text->setText("me@somewhere.example");
-  ASSERT_TRUE(setup().SaveMail());
+  ASSERT_TRUE(setup().SaveMail(MailSetupPage::SavedFrom::SettingsPage));
   const MailSettings s = stored();
   EXPECT_EQ(s.MailUser, GetParam().masked ? kMask : QString(GetParam().user));
   EXPECT_EQ(s.MailSender, GetParam().masked ? kMask : QString("me@somewhere.example"));
@@ -236,15 +236,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveMasking,
                                            MaskCase{"OwnDomain", "pilot@crew.example", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MailPages, SaveTakesTheTypedAddressAsTheCopyAddressAndOtherwiseTheCopyBox) {
+TEST_F(MailPages, TheAddressPagesSendTakesTheTypedAddressAsTheCopyAddressAndOtherwiseTheCopyBox) {
   setup().MailSetup();
   setup().CCreceiver_text->setText("chief@crew.example");
   address().NewEmailAddress->setText("");
-  ASSERT_TRUE(setup().SaveMail());
+  ASSERT_TRUE(setup().SaveMail(MailSetupPage::SavedFrom::AddressPage));
   EXPECT_EQ(stored().MailCC, "chief@crew.example");
   address().NewEmailAddress->setText("fbo@airport.example");
-  ASSERT_TRUE(setup().SaveMail());
+  ASSERT_TRUE(setup().SaveMail(MailSetupPage::SavedFrom::AddressPage));
   EXPECT_EQ(stored().MailCC, "fbo@airport.example");
+}
+
+// The copy address changed on the settings page and saved there is the one
+// stored, although the Email key's page still holds the one stored before
+// (a page lighting Print, such as the results page, filled it).
+TEST_F(MailPages, ACopyAddressChangedOnTheSettingsPageIsTheOneSaved) {
+  store(kStoredAccount);
+  form->SetNavButton("A1B1B2B3B6");  // the results page's keys
+  ASSERT_EQ(address().NewEmailAddress->text(), "chief@crew.example");
+  QTest::mouseClick(form->NavButton[kNavKeyMain], Qt::LeftButton);
+  QTest::mouseClick(form->AccessButton6, Qt::LeftButton);  // the main menu's Email
+  ASSERT_TRUE(isShown(setup().WBMailSetup));
+  ASSERT_EQ(setup().CCreceiver_text->text(), "chief@crew.example");
+  QTest::mouseClick(setup().CCreceiver_text, Qt::LeftButton);
+  QTest::keyClick(setup().CCreceiver_text, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(setup().CCreceiver_text, "dispatch@crew.example");
+  QTest::mouseClick(form->NavButton[kNavKeySave], Qt::LeftButton);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(stored().MailCC, "dispatch@crew.example");
+  EXPECT_EQ(form->st.mail.settings.MailCC, "dispatch@crew.example");
+  EXPECT_EQ(address().NewEmailAddress->text(), "dispatch@crew.example") << "the Email key's page offers it";
+  EXPECT_EQ(keyColour(kNavKeySave), kVbWindowText);
 }
 
 TEST_F(MailPages, APortThatIsNoWholeNumberIsRefusedAndNothingIsWritten) {
@@ -263,7 +285,7 @@ TEST_F(MailPages, ASettingsFileThatCannotBeWrittenIsReportedAndSaveStaysLit) {
   setup().MailSetup();
   setup().GMT_text->setText("+1");
   form->files.folders.BaseFolder = dir.filePath("gone");  // a settings folder that is not there
-  EXPECT_FALSE(setup().SaveMail());
+  EXPECT_FALSE(setup().SaveMail(MailSetupPage::SavedFrom::SettingsPage));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.startsWith("The mail settings could not be saved to " + dir.filePath("gone")))
       << messages.shown[0].text.toStdString();
