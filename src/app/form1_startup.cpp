@@ -16,6 +16,7 @@
 #include "datafiles/recordwriter.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/configurationpage.h"
+#include "performance/inputs/pagereaders.h"
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
@@ -56,6 +57,8 @@ void Form1::Form_Load() {
     bool& flag;
     ~StartingFlag() { flag = false; }
   } startingFlag{starting_};
+  // Nor does the version page or the portal keep an ending program waiting.
+  if (pageReaders) pageReaders->programEnding = [this] { return unloaded_ || endRequested_; };
 
   // 1-4: before any error handling. Listing the printers cannot stop start-up.
   for (const QString& name : printers().deviceNames()) Combo2->addItem(name);

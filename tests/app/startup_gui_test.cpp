@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <tuple>
 #include <vector>
@@ -621,6 +622,40 @@ TEST_F(StartUp, ClosingTheWindowDuringTheSplashEndsTheProgramWithoutWaitingOut) 
   EXPECT_FALSE(isShown(form->NewFirstFrame));
   // The main loop the program enters next ends at once.
   EXPECT_EQ(execWithTimeLimit(), 0);
+  setClock(&clock);
+}
+
+// A manual clock on which the crew presses OFF three seconds into the
+// splash, while start-up waits for the version page.
+class OffClock : public ManualClock {
+ public:
+  void idle(int ms) override {
+    if (form && !pressed && monotonicMs() >= 3000) {
+      pressed = true;
+      QTest::mouseClick(form->ExitProgram, Qt::LeftButton);
+    }
+    ManualClock::idle(ms);
+  }
+  Form1* form = nullptr;
+  bool pressed = false;
+};
+
+// The version page, on a port nobody answers, would be waited for twenty
+// seconds: OFF during that wait ends start-up there.
+TEST_F(StartUp, OffWhileTheVersionPageIsAwaitedEndsStartUpThere) {
+  copyAllDemo();
+  write(programFile("XEVWeb.ini"), "[Web]\nVersionPage=http://127.0.0.1:9/version.html\n");
+  OffClock off;
+  setClock(&off);
+  form = std::make_unique<Form1>(program.path(), shared.path());
+  form->endProgram = [this] { ++programEnds; };
+  off.form = form.get();
+  form->Form_Load();
+  off.form = nullptr;
+  EXPECT_TRUE(off.pressed);
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_LT(off.monotonicMs(), 5000) << "start-up ended at OFF, not after the version page's wait";
+  EXPECT_FALSE(isShown(form->NewFirstFrame));
   setClock(&clock);
 }
 

@@ -31,7 +31,7 @@ PageReaders::PageReaders(Form1& form, Designer& d) : f_(form) {
 
 void PageReaders::waitSeconds(std::int64_t startSeconds, int seconds, const std::function<bool()>& done) {
   const std::int64_t left = (startSeconds + seconds) * kMsPerSecond - clock().monotonicMs();
-  if (left > 0) waitFor(int(left), done);
+  if (left > 0) waitFor(int(left), [&] { return done() || (programEnding && programEnding()); });
 }
 
 void PageReaders::FillLabel(int Index) {

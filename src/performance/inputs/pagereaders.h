@@ -26,12 +26,15 @@ class PageReaders {
   QLabel* Label11 = nullptr;  // the version page's text, never shown
 
   void FillLabel(int Index);
+  // True once the program is ending: a page being waited for is then no
+  // longer waited for. The window installs it.
+  std::function<bool()> programEnding;
 
  private:
   void readPortalMenu(std::int64_t startSeconds);
   void readVersionPage(std::int64_t startSeconds);
   // Waits until `seconds` whole seconds after `startSeconds` or until `done`.
-  static void waitSeconds(std::int64_t startSeconds, int seconds, const std::function<bool()>& done);
+  void waitSeconds(std::int64_t startSeconds, int seconds, const std::function<bool()>& done);
   Form1& f_;
 };
 
