@@ -103,6 +103,7 @@ struct SplashEnd {
   const char* name;
   std::function<void(Form1&)> crew;  // what the crew does during the splash
 };
+void PrintTo(const SplashEnd& c, std::ostream* os) { *os << c.name; }
 
 // Runs start-up with `crew` acting at its first wait, then the event loop,
 // and ends the process with the loop's code: 4 when start-up went on to the

@@ -163,6 +163,7 @@ struct BurnTyped {
   QString landingRow;
   float landingWgt;
 };
+void PrintTo(const BurnTyped& c, std::ostream* os) { *os << c.name; }
 
 // Texts fingers and keypads put into a box.
 const QString kEmojiBurn = QString::fromUcs4(U"\U0001F600");

@@ -22,7 +22,7 @@ namespace xev::testing {
 namespace {
 
 constexpr int kMaleKey = 0, kFemaleKey = 1;
-constexpr int kCalcKey = 8;
+constexpr int kRoadCalcKey = 8;
 
 class CrewRoad : public WbWindow {
  protected:
@@ -320,7 +320,7 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   form->NavButton_Click(kNext);                           // the inputs page
   form->NavButton_Click(kNext);                           // the results
   ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame));
-  QTest::mouseClick(form->NavButton[kCalcKey], Qt::LeftButton);
+  QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
   EXPECT_EQ(fuel.Text10[0]->text(), "190");
