@@ -251,8 +251,9 @@ TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
 // A trip weighed on N202XT, then N303XJ chosen with the Select Aircraft
 // key, a click on the list and Save: nothing of N202XT's loading stays with
 // N303XJ. Its performance inputs start from its own maximum weights, no CG
-// and no burn; its fuel page counts its own pilot, not N202XT's cabin and
-// bags; the alert line asks for a weight and balance again.
+// and no burn; its fuel page counts its own empty cabin and hold, not
+// N202XT's passenger and bags; the alert line asks for a weight and balance
+// again.
 TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   startOn(1);
   QTest::mouseClick(form->Button1320, Qt::LeftButton);
@@ -302,15 +303,18 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
 
   FuelCalcPage& fuel = *form->fuelCalcPage;
   fuel.ShowFuelCalc();
-  EXPECT_EQ(fuel.Text10[0]->text(), "190");  // N303XJ's pilot
+  EXPECT_EQ(fuel.Text10[0]->text(), "0");  // N202XT's man and bags: 255
 }
 
 // The fuel page plans from what is aboard when it opens, whether or not the
 // weight and balance pages were opened before. N303XJ, current from the
-// start, straight to the performance results and the Calc key: 14000 lb
-// less its basic 10520 lb and its 190 lb pilot leaves 3290 lb of fuel.
+// start with two men seated in its club (saved before), straight to the
+// performance results and the Calc key: 14000 lb less its basic 10520 lb,
+// its 190 lb pilot and the two men of 205 lb in winter leaves 2880 lb of
+// fuel.
 TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   copyWholeDemo();
+  write(programFile("XEVSD_N303XJ.qtz"), "\"0x00000000\",\"0x0000\",\"1\",\"Club 1\",\"M\",\"\",\"M\",\"\"\r\n");
   start();
   selectAircraft(2);
   start();  // the program started again, N303XJ current
@@ -323,12 +327,12 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
-  EXPECT_EQ(fuel.Text10[0]->text(), "190");
+  EXPECT_EQ(fuel.Text10[0]->text(), "410");  // the two men; no bags
   fuel.Combo1->lineEdit()->selectAll();
   QTest::keyClicks(fuel.Combo1->lineEdit(), "14000");
-  EXPECT_EQ(fuel.Text10[1]->text(), "3290");
-  EXPECT_EQ(fuel.Text11[0]->text(), "3290");
-  EXPECT_EQ(stations().StaWgt[11], "3290");
+  EXPECT_EQ(fuel.Text10[1]->text(), "2880");
+  EXPECT_EQ(fuel.Text11[0]->text(), "2880");
+  EXPECT_EQ(stations().StaWgt[11], "2880");
   saveScreenshot(form.get(), "fuel-page-n303xj-after-start.png");
 }
 
