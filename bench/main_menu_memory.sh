@@ -33,20 +33,21 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n1 "$work/display")"
 
-# The engine's helpers refuse to start sandboxed as root; a page opened
-# during the run must still start them as the program would for a user.
-if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
-# Its own home, so the run reads only the demo data beside the program.
+# Its own home, so the run reads only the demo data beside the program; the
+# program writes the page its start-up ended on into the report file.
 mkdir -p "$work/home"
-( cd "$build" && HOME="$work/home" DISPLAY="$display" QT_QPA_PLATFORM=xcb exec "$program" ) \
-  >"$work/program.log" 2>&1 &
+( cd "$build" && HOME="$work/home" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    XEV_STARTUP_REPORT="$work/startup.txt" exec "$program" ) >"$work/program.log" 2>&1 &
 program_pid=$!
 sleep "$settle"
 if ! kill -0 "$program_pid" 2>/dev/null; then
   echo "the program ended before the main menu:" >&2
   cat "$work/program.log" >&2
+  exit 1
+fi
+ended="$(cat "$work/startup.txt" 2>/dev/null || echo "start-up not over")"
+if [ "$ended" != "main menu" ]; then
+  echo "after ${settle}s the program is not on the main menu ($ended)" >&2
   exit 1
 fi
 
