@@ -191,6 +191,7 @@ Channel::ItemBytes Channel::nextItem() {
   const ItemStart item = locateItem(pos_);
   pos_ = item.pos;
   lastQuoted_ = false;
+  lastUnclosed_ = false;
   switch (item.kind) {
     case ItemStart::End:
       throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
@@ -210,7 +211,10 @@ Channel::ItemBytes Channel::nextQuoted() {
   // that line instead of swallowing the records after it.
   while (pos_ < size && byteAt(pos_) != kQuote && !isLineEnd(byteAt(pos_))) ++pos_;
   const std::int64_t to = pos_;
-  if (pos_ < size && byteAt(pos_) == kQuote) ++pos_;
+  if (pos_ < size && byteAt(pos_) == kQuote)
+    ++pos_;
+  else
+    lastUnclosed_ = true;
   // Whatever follows the closing quote up to the separator is not part of
   // the item.
   while (pos_ < size && byteAt(pos_) != kComma && !isLineEnd(byteAt(pos_))) ++pos_;

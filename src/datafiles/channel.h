@@ -53,6 +53,9 @@ class Channel {
   // True when the item read last was written between double quotes: a
   // number stored as text is no number to a reader that needs a bare one.
   bool lastItemQuoted() const { return lastQuoted_; }
+  // True when the item read last opened a quote that its line never closed:
+  // the file was cut inside it ("dispatch@exa), or the line is damaged.
+  bool lastItemUnclosed() const { return lastUnclosed_; }
 
   // True when no item is left, i.e. exactly when readItem would fail past
   // the end (only blanks and blank lines remain); also true on a closed
@@ -106,6 +109,7 @@ class Channel {
   mutable bool utf8Known_ = false;
   bool open_ = false;
   bool lastQuoted_ = false;
+  bool lastUnclosed_ = false;
   QString path_;
 };
 

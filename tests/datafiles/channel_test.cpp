@@ -426,3 +426,16 @@ TEST(ChannelTest, TellsAQuotedItemFromABareOne) {
     EXPECT_EQ(ch.lastItemQuoted(), quoted) << text.toStdString();
   }
 }
+
+// A quote its line never closes is told apart: the file was cut inside the
+// item, or the line is damaged; the items before and after it are whole.
+TEST(ChannelTest, TellsAnItemWhoseQuoteIsNeverClosed) {
+  ScratchDir dir;
+  Channel ch;
+  ch.open(dir.write("cut.qtz", "\"whole\",\"open\r\n\"next\",\"dispatch@exa"));
+  const std::pair<QString, bool> expected[] = {{"whole", false}, {"open", true}, {"next", false}, {"dispatch@exa", true}};
+  for (const auto& [text, unclosed] : expected) {
+    EXPECT_EQ(ch.readItem(), text);
+    EXPECT_EQ(ch.lastItemUnclosed(), unclosed) << text.toStdString();
+  }
+}
