@@ -23,7 +23,87 @@ int flowDifference(int FT, int FB) {
   return d;
 }
 
+// One box read as a number in its range; an empty box is `emptyIs` when
+// given, else refused as no number.
+struct TankeringBox {
+  const char* box;
+  const char* entry;
+  const QString& text;
+  NumberRange range;
+  DecimalMark mark;
+  std::optional<double> emptyIs;
+  double& value;
+};
+
+std::optional<QString> readBox(const TankeringBox& b) {
+  if (b.emptyIs && b.text.trimmed().isEmpty()) {
+    b.value = *b.emptyIs;
+    return std::nullopt;
+  }
+  if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark)) return refusal;
+  b.value = *typedNumber(b.text, b.mark);
+  return std::nullopt;
+}
+
+// The two boxes that decide whether Calc may be pressed.
+struct CalcBox {
+  const QString& text;
+  const char* entry;
+  NumberRange range;
+  DecimalMark mark;
+};
+std::array<CalcBox, 2> calcBoxes(const QString& flightTime, const QString& mtow) {
+  return {{{flightTime, "Flight time", kFlightTimeRange, DecimalMark::PointOrComma},
+           {mtow, "Takeoff weight", kTakeoffWeightRange, DecimalMark::Point}}};
+}
+constexpr int kFlightTimeBox = 4, kWeightBox = 5;  // their places in readTankeringEntries' table
+
 }  // namespace
+
+TankeringEntryRead readTankeringEntries(const TankeringEntries& e) {
+  TankeringEntryRead out;
+  TankeringPrices& p = out.prices;
+  const TankeringBox boxes[] = {
+      {"DepartPrice", "Departure fuel price", e.DepartPrice, kFuelPriceRange, DecimalMark::PointOrComma, {}, p.DepartPrice},
+      {"ArrivePrice", "Arrival fuel price", e.ArrivePrice, kFuelPriceRange, DecimalMark::PointOrComma, {}, p.ArrivePrice},
+      {"RebateDollars", "Rebate", e.RebateDollars, kRebateDollarsRange, DecimalMark::PointOrComma, 0, p.RebateDollars},
+      {"RebateGal", "Rebate gallons", e.RebateGal, kRebateGallonsRange, DecimalMark::Point, 0, p.RebateGal},
+      {"FlightTime", "Flight time", e.FlightTime, kFlightTimeRange, DecimalMark::PointOrComma, {}, p.FlightTime},
+      {"MTOW", "Takeoff weight", e.MTOW, kTakeoffWeightRange, DecimalMark::Point, {}, out.takeoffWeight},
+  };
+  for (const TankeringBox& b : boxes) {
+    if (auto refusal = readBox(b)) {
+      out.refusedBox = QString::fromLatin1(b.box);
+      out.refusal = refusal;
+      return out;
+    }
+  }
+  // Hours and weight of 0 leave Calc dark; typed in and read here they give
+  // no table either.
+  for (const TankeringBox* b : {&boxes[kFlightTimeBox], &boxes[kWeightBox]}) {
+    if (b->value > 0) continue;
+    out.refusedBox = QString::fromLatin1(b->box);
+    out.refusal = QStringLiteral("%1 \"%2\" must be above 0.").arg(QString::fromLatin1(b->entry), quotedEntry(b->text));
+    return out;
+  }
+  return out;
+}
+
+bool tankeringCalcReady(const QString& flightTime, const QString& mtow) {
+  for (const CalcBox& b : calcBoxes(flightTime, mtow)) {
+    const std::optional<double> v = typedNumber(b.text, b.mark);
+    if (!v || !b.range.holds(*v) || !(*v > 0)) return false;
+  }
+  return true;
+}
+
+std::optional<QString> tankeringTypingRefusal(const QString& flightTime, const QString& mtow) {
+  for (const CalcBox& b : calcBoxes(flightTime, mtow)) {
+    if (isNumberBeingTyped(b.text, b.mark) || typedNumber(b.text, b.mark) == 0.0) continue;
+    if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark)) return refusal;
+  }
+  return std::nullopt;
+}
 
 TankerChoice tankerChoice(const TankeringPrices& in, double G, int FB, int FT, bool ok) {
   const double D = in.DepartPrice, A = in.ArrivePrice, R = in.RebateDollars, N = in.RebateGal;

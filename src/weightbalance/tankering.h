@@ -4,9 +4,12 @@
 // choice saves. Prices in dollars per US gallon, quantities in US gallons,
 // flight time in hours, fuel flow in pounds per hour.
 #pragma once
+#include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "platform/typednumber.h"
 #include "platform/vbtext.h"
 #include "weightbalance/fuelflow.h"
 
@@ -27,6 +30,43 @@ struct TankeringPrices {
   double RebateGal = 0;      // N, gal to buy on arrival to earn the rebate
   double FlightTime = 0;     // T, h
 };
+
+// What each box takes. A price beyond $100 a gallon, a rebate or minimum
+// beyond 100,000, a flight beyond a day or a weight beyond 999,999 lb is a
+// slip of the finger, and a table computed from it would look like any other.
+inline constexpr NumberRange kFuelPriceRange{0, 100};         // $/gal
+inline constexpr NumberRange kRebateDollarsRange{0, 100000};  // $
+inline constexpr NumberRange kRebateGallonsRange{0, 100000};  // gal
+inline constexpr NumberRange kFlightTimeRange{0, 24};         // h
+inline constexpr NumberRange kTakeoffWeightRange{0, 999999};  // lb
+
+// The page's boxes as typed. Prices, the rebate and the hours may be typed
+// with a decimal comma ("5,25"); the gallons and the weight may not (a comma
+// there is a thousands separator, refused as the crew types it).
+struct TankeringEntries {
+  QString DepartPrice, ArrivePrice, RebateDollars, RebateGal, FlightTime, MTOW;
+};
+
+// The entries read for a table: every box a number within its range, the
+// two prices given (an empty rebate box is no rebate), a flight time and a
+// weight above 0. Otherwise the box at fault (its control name) and the
+// message naming it; nothing is computed then.
+struct TankeringEntryRead {
+  TankeringPrices prices;
+  double takeoffWeight = 0;  // lb
+  QString refusedBox;
+  std::optional<QString> refusal;
+};
+TankeringEntryRead readTankeringEntries(const TankeringEntries& e);
+
+// Whether the Calc key may be lit: a flight time and a weight that are
+// numbers within their ranges and above 0.
+bool tankeringCalcReady(const QString& flightTime, const QString& mtow);
+
+// While the flight time and the weight are typed (they decide whether Calc
+// may be pressed): why one cannot be a number in its range, the flight time
+// first; none for an empty box, one still being typed ("-", "0.") or 0.
+std::optional<QString> tankeringTypingRefusal(const QString& flightTime, const QString& mtow);
 
 // One row's answer: gallons to tanker, gallons to buy on arrival, dollars saved.
 struct TankerChoice {

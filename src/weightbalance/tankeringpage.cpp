@@ -116,12 +116,22 @@ TankeringPage::TankeringPage(Designer& d, Form1& form, int left, int top) : f_(f
 }
 
 void TankeringPage::connectEvents() {
-  QObject::connect(FlightTime, &QLineEdit::textChanged, Tankering, [this] { FlightTime_Change(); });
-  QObject::connect(MTOW, &QLineEdit::textChanged, Tankering, [this] { MTOW_Change(); });
-  QObject::connect(Mach, &QComboBox::activated, Tankering, [this] { Mach_Click(); });
+  // An error in a handler ends that handler, never the program.
+  QObject::connect(FlightTime, &QLineEdit::textChanged, Tankering, [this] { resumeNext([&] { FlightTime_Change(); }); });
+  QObject::connect(MTOW, &QLineEdit::textChanged, Tankering, [this] { resumeNext([&] { MTOW_Change(); }); });
+  QObject::connect(Mach, &QComboBox::activated, Tankering, [this] { resumeNext([&] { Mach_Click(); }); });
 }
 
-void TankeringPage::say(const QString& text) { TankerMessage->setText(text); }
+void TankeringPage::say(const QString& text) {
+  TankerMessage->setText(text);
+  typingRefusalShown_ = false;
+}
+
+// A list left empty by a damaged or missing index names that file; else the
+// crew has not picked from the lists.
+void TankeringPage::sayChoiceMissing() {
+  say(listProblem_.isEmpty() ? QStringLiteral("Choose a Mach and a flight level from the lists") : listProblem_);
+}
 
 void TankeringPage::ShowTanker() {
   say({});
@@ -135,9 +145,11 @@ void TankeringPage::PopMach() {
   const QString type = f_.st.aircraft.currentType();
   const FuelFlowFile index = readFuelFlowFile(f_.files, type, machIndexFileName(type));
   machCount = 0;
+  listProblem_.clear();
   if (!index.usable()) {
-    say(index.status == FuelFlowFileStatus::Missing ? machIndexMissingMessage(index.name)
-                                                    : fileProblem(index, "no Mach numbers"));
+    listProblem_ = index.status == FuelFlowFileStatus::Missing ? machIndexMissingMessage(index.name)
+                                                               : fileProblem(index, "no Mach numbers");
+    say(listProblem_);
     Mach->setEditText({});
     return;
   }
@@ -152,6 +164,8 @@ void TankeringPage::PopMach() {
 void TankeringPage::PopFL() {
   FlightLevel->clear();
   levelCount = 0;
+  // A problem of the Mach index stands until the Machs are read again.
+  if (machCount > 0) listProblem_.clear();
   const int k = findFuelFlowEntry(machs, Mach->currentText(), machCount);
   if (k < 0) {
     FlightLevel->setEditText({});
@@ -160,7 +174,8 @@ void TankeringPage::PopFL() {
   const QString type = f_.st.aircraft.currentType();
   const FuelFlowFile index = readFuelFlowFile(f_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]));
   if (!index.usable()) {
-    say(fileProblem(index, "no flight levels"));
+    listProblem_ = fileProblem(index, "no flight levels");
+    say(listProblem_);
     FlightLevel->setEditText({});
     return;
   }
@@ -177,28 +192,31 @@ void TankeringPage::Mach_Click() {
 }
 
 void TankeringPage::FlightTime_Change() {
-  const bool ready = ValComma(FlightTime->text()) > 0 && Val(MTOW->text()) > 0;
+  const bool ready = tankeringCalcReady(FlightTime->text(), MTOW->text());
   setForeColor(f_.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
+  // A text that can never be a flight time or weight is named as it is
+  // typed: the dark Calc key alone would not say why.
+  const std::optional<QString> refusal = tankeringTypingRefusal(FlightTime->text(), MTOW->text());
+  if (refusal) {
+    say(*refusal);
+  } else if (typingRefusalShown_) {
+    say({});
+  }
+  typingRefusalShown_ = refusal.has_value();
 }
 
 void TankeringPage::MTOW_Change() { FlightTime_Change(); }
 
-TankeringPrices TankeringPage::prices() const {
-  // Prices and hours may be typed with a decimal comma ("5,25").
-  TankeringPrices p;
-  p.DepartPrice = ValComma(DepartPrice->text());
-  p.ArrivePrice = ValComma(ArrivePrice->text());
-  p.RebateDollars = ValComma(RebateDollars->text());
-  p.RebateGal = Val(RebateGal->text());
-  p.FlightTime = ValComma(FlightTime->text());
-  return p;
+TankeringEntries TankeringPage::entries() const {
+  return {DepartPrice->text(), ArrivePrice->text(), RebateDollars->text(),
+          RebateGal->text(),   FlightTime->text(),  MTOW->text()};
 }
 
 bool TankeringPage::readTable(std::vector<FuelFlowRecord>& records) {
   const int k = findFuelFlowEntry(machs, Mach->currentText(), machCount);
   const int j = findFuelFlowEntry(levels, FlightLevel->currentText(), levelCount);
   if (k < 0 || j < 0) {
-    say(QStringLiteral("Choose a Mach and a flight level from the lists"));
+    sayChoiceMissing();
     return false;
   }
   const QString type = f_.st.aircraft.currentType();
@@ -216,14 +234,23 @@ void TankeringPage::TankCalc() {
   say({});
   CruiseISADev = cruiseISADevFor(CruiseTemp->currentText(), CruiseISADev);
   if (Mach->currentText().isEmpty()) {
-    say(QStringLiteral("Choose a Mach and a flight level from the lists"));
+    sayChoiceMissing();
     return;
   }
   // Until a table is shown, no earlier one stands beside changed entries.
   GridTankered->hide();
+  const TankeringEntryRead in = readTankeringEntries(entries());
+  if (in.refusal) {
+    say(*in.refusal);
+    if (auto* box = qobject_cast<QLineEdit*>(f_.controls.widget(in.refusedBox))) {
+      box->setFocus();
+      box->selectAll();
+    }
+    return;
+  }
   std::vector<FuelFlowRecord> records;
   if (!readTable(records)) return;
-  const double weight = Val(MTOW->text());
+  const double weight = in.takeoffWeight;
   try {
     const FuelFlowLookup base = CalcFFMTOW(records, CruiseISADev, weight);
     FFBase = base.flow;
@@ -233,7 +260,7 @@ void TankeringPage::TankCalc() {
           QStringLiteral(" lbs is outside the fuel-flow data at this temperature"));
       return;
     }
-    table = computeTankeringTable(prices(), records, CruiseISADev, weight, FFBase);
+    table = computeTankeringTable(in.prices, records, CruiseISADev, weight, FFBase);
   } catch (const VbError&) {
     say(QStringLiteral("The fuel-flow table gives figures out of range: no tankering table"));
     return;

@@ -68,8 +68,11 @@ class TankeringPage {
  private:
   void connectEvents();
   void say(const QString& text);
-  TankeringPrices prices() const;
+  void sayChoiceMissing();
+  TankeringEntries entries() const;
   bool readTable(std::vector<FuelFlowRecord>& records);
+  bool typingRefusalShown_ = false;  // the message line names a flight time or weight being typed
+  QString listProblem_;  // why the Mach or flight-level list is empty, if a file is to blame
   Form1& f_;
 };
 

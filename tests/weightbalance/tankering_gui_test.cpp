@@ -165,9 +165,10 @@ TEST_F(TankeringPageTest, MissingAndDamagedFilesAreNamed) {
   tanker().Mach_Click();
   EXPECT_EQ(tanker().FlightLevel->count(), 0);
   EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF74index.qtz is missing: no flight levels");
+  // Calc names the file that left the list empty.
   form->NavButton_Click(kCalcKey);
   EXPECT_FALSE(gridShown());
-  EXPECT_EQ(tanker().TankerMessage->text(), "Choose a Mach and a flight level from the lists");
+  EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF74index.qtz is missing: no flight levels");
 }
 
 TEST_F(TankeringPageTest, AircraftWithoutFuelFlowDataStaysOnTheMainMenu) {

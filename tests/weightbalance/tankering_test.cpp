@@ -125,5 +125,27 @@ INSTANTIATE_TEST_SUITE_P(Widths, TankerColumnWidthTest,
                                            WidthCase{345, 0}),
                          [](const auto& info) { return "Grid" + std::to_string(int(info.param.gridTwips)); });
 
+// The entries as a table reads them: every box in its range, the prices
+// given, the rebate optional, and hours and weight above 0 even when Calc
+// was lit by Back before they were emptied to 0.
+TEST(TankeringEntries, ReadEveryBoxOrNameTheFirstRefused) {
+  const TankeringEntryRead ok = readTankeringEntries({"4,50", "6.5", "", "", "1,5", "30000"});
+  ASSERT_FALSE(ok.refusal);
+  EXPECT_DOUBLE_EQ(ok.prices.DepartPrice, 4.5);
+  EXPECT_DOUBLE_EQ(ok.prices.ArrivePrice, 6.5);
+  EXPECT_DOUBLE_EQ(ok.prices.RebateDollars, 0);
+  EXPECT_DOUBLE_EQ(ok.prices.RebateGal, 0);
+  EXPECT_DOUBLE_EQ(ok.prices.FlightTime, 1.5);
+  EXPECT_DOUBLE_EQ(ok.takeoffWeight, 30000);
+
+  const TankeringEntryRead noHours = readTankeringEntries({"4", "6", "", "", "0", "30000"});
+  EXPECT_EQ(noHours.refusedBox, "FlightTime");
+  EXPECT_EQ(noHours.refusal, QStringLiteral("Flight time \"0\" must be above 0."));
+  const TankeringEntryRead noWeight = readTankeringEntries({"4", "6", "", "", "2", "0"});
+  EXPECT_EQ(noWeight.refusedBox, "MTOW");
+  const TankeringEntryRead firstOfTwo = readTankeringEntries({"abc", "", "", "", "2", "30000"});
+  EXPECT_EQ(firstOfTwo.refusedBox, "DepartPrice");
+}
+
 }  // namespace
 }  // namespace xev::testing
