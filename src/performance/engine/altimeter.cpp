@@ -2,6 +2,7 @@
 #include "performance/engine/altimeter.h"
 
 #include "performance/engine/atmosphere.h"
+#include "platform/typednumber.h"
 
 namespace xev {
 
@@ -30,8 +31,11 @@ AltimeterReading readValue(double v) {
     return r;
   }
   if (v > kInchTimesHundredAbove) {
-    // An inch value typed without its point: the box is rewritten with the
-    // point, and the rewritten text is read as any other entry.
+    // A value typed without its point: the box is rewritten with the point,
+    // once, and only to a value that then reads as a real setting (inches,
+    // or hectopascals typed x 100). Any other figure (99999999999) is no
+    // setting typed without its point: dividing it on by 100 until it fell
+    // in a range would make one up.
     const Single inches = Sng(v / 100);
     if (inches == kMaintenanceAltimeterInHg) {
       // The box keeps "9999": rewritten as 99.99 it would read as hectopascals
@@ -42,6 +46,7 @@ AltimeterReading readValue(double v) {
       r.unitCaption = inchCaption();
       return r;
     }
+    if (!(inches <= kInchTimesHundredAbove)) return refused();
     const QString rewritten = Format(inches, u"##.00");
     AltimeterReading again = readValue(Val(rewritten));
     if (again.accepted) again.rewrittenText = rewritten;
@@ -56,17 +61,17 @@ AltimeterReading readValue(double v) {
 }  // namespace
 
 AltimeterReading fBarometric(const QString& text) {
-  double v = 0;
-  try {
-    // A decimal comma is the decimal point here as in every number the
-    // system reads: "29,92" read as 29 would be a setting 0.92 inHg off.
-    v = ValComma(text);
-  } catch (...) {
-    return refused();
-  }
+  // An empty box is the standard setting. Anything else must be a number as
+  // a whole: "abc" or "29.92 in" is no setting, and standard pressure in its
+  // place would be a wrong figure with no word. A decimal comma is the
+  // decimal point here as in every number the system reads: "29,92" read
+  // as 29 would be a setting 0.92 inHg off.
+  if (text.trimmed().isEmpty()) return readValue(0);
+  const std::optional<double> v = typedNumber(text, DecimalMark::PointOrComma);
+  if (!v) return refused();
   // The maintenance setting typed with its point reads as hectopascals and
   // is refused; only its form x 100 (9999) opens the maintenance mode.
-  return readValue(v);
+  return readValue(*v);
 }
 
 }  // namespace xev

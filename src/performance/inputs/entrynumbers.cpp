@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "performance/engine/slotvalues.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -21,6 +22,19 @@ std::optional<int> entryWholeNumber(const QString& text) {
 
 std::optional<Single> entrySingle(const QString& text, bool comma) {
   const std::optional<double> v = entryNumber(text, comma);
+  if (!v) return std::nullopt;
+  const Single s = Sng(*v);
+  if (!std::isfinite(s)) return std::nullopt;
+  return s;
+}
+
+std::optional<double> typedBoxNumber(const QString& text, bool comma) {
+  if (text.trimmed().isEmpty()) return 0.0;
+  return typedNumber(text, comma ? DecimalMark::PointOrComma : DecimalMark::Point);
+}
+
+std::optional<Single> typedBoxSingle(const QString& text) {
+  const std::optional<double> v = typedBoxNumber(text, true);
   if (!v) return std::nullopt;
   const Single s = Sng(*v);
   if (!std::isfinite(s)) return std::nullopt;

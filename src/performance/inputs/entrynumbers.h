@@ -18,6 +18,12 @@ std::optional<double> entryNumber(const QString& text, bool comma);
 std::optional<int> entryWholeNumber(const QString& text);
 // The box read into a single-precision value.
 std::optional<Single> entrySingle(const QString& text, bool comma);
+// A box the crew typed, as the weather and departure pages read it: an empty
+// box is 0; any other text must be a number as a whole (typedNumber), a
+// decimal comma read as a point when `comma`. None for any other text.
+std::optional<double> typedBoxNumber(const QString& text, bool comma);
+// As typedBoxNumber with a decimal comma, in single precision.
+std::optional<Single> typedBoxSingle(const QString& text);
 // A whole number of feet from a whole number of metres (by 3.28).
 std::optional<int> metresToFeet(int metres);
 

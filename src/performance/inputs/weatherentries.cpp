@@ -1,8 +1,12 @@
-// The environment step's arithmetic: leading numbers of the boxes, whole
-// numbers rounded halves to even within 16 bits, metres to feet by 3.28.
+// The environment step's arithmetic: the boxes as typed, whole numbers
+// rounded halves to even within 16 bits, metres to feet by 3.28.
 #include "performance/inputs/weatherentries.h"
 
+#include <cmath>
+
+#include "performance/inputs/airportrunways.h"
 #include "performance/inputs/entrynumbers.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -12,55 +16,75 @@ namespace {
 // What the crew is told about a box that cannot be held.
 QString outOfRange(const QString& caption, const QString& text) {
   return QStringLiteral("%1 \"%2\" is out of range: enter a whole number from -32768 to 32767.")
-      .arg(caption, text);
+      .arg(caption, quotedEntry(text));
 }
 QString outOfRangeInFeet(const QString& caption, const QString& text) {
   return QStringLiteral("%1 \"%2\" is out of range once converted to feet (at most 32767 ft).")
-      .arg(caption, text);
+      .arg(caption, quotedEntry(text));
 }
 QString notUsable(const QString& caption, const QString& text) {
-  return QStringLiteral("%1 \"%2\" is not a usable number.").arg(caption, text);
+  return QStringLiteral("%1 \"%2\" is not a usable number.").arg(caption, quotedEntry(text));
+}
+QString slopeOutOfRange(const QString& text) {
+  return QStringLiteral("Runway Slope \"%1\" is out of range: enter a slope from %2 to %3 %.")
+      .arg(quotedEntry(text), CStr(-kMaxRunwaySlopePercent), CStr(kMaxRunwaySlopePercent));
+}
+QString temperatureOutOfRange(const QString& caption, const QString& text, bool fahrenheit) {
+  const double low = fahrenheit ? kLowestTemperatureC * 9 / 5 + 32 : kLowestTemperatureC;
+  const double high = fahrenheit ? kHighestTemperatureC * 9 / 5 + 32 : kHighestTemperatureC;
+  return QStringLiteral("%1 \"%2\" is out of range: enter a temperature from %3 to %4 %5.")
+      .arg(caption, quotedEntry(text), CStr(low), CStr(high),
+           fahrenheit ? QStringLiteral("\u00b0F") : QStringLiteral("\u00b0C"));
 }
 
 EntryRefusal refuse(const char* box, const QString& message) { return {QString::fromLatin1(box), message}; }
+
+// A whole-number box: empty is 0; a number is rounded halves to even and
+// must fit 16 bits. A comma is no decimal point here: "10,000" ft is no 10.
+std::optional<EntryRefusal> wholeBox(const char* box, const QString& caption, const QString& text, int& value) {
+  const std::optional<double> v = typedBoxNumber(text, false);
+  if (!v) return refuse(box, notUsable(caption, text));
+  if (resumeNext([&] { value = CInt(*v); }) != 0) return refuse(box, outOfRange(caption, text));
+  return std::nullopt;
+}
+
+// A box of decimals in single precision: empty is 0, a decimal comma is a
+// point.
+std::optional<EntryRefusal> singleBox(const char* box, const QString& caption, const QString& text, Single& value) {
+  const std::optional<Single> v = typedBoxSingle(text);
+  if (!v) return refuse(box, notUsable(caption, text));
+  value = *v;
+  return std::nullopt;
+}
 
 }  // namespace
 
 HeightValues departureHeights(const HeightEntries& in) {
   HeightValues out;
-  const std::optional<Single> slope = entrySingle(in.Slope, true);
-  if (!slope) {
-    out.refusal = refuse("Slope", notUsable("Runway Slope", in.Slope));
-    return out;
+  // The airport page shows a runway without a known slope as "NA": level.
+  if (in.Slope.trimmed() != QLatin1String(kNoSlopeShown)) {
+    if ((out.refusal = singleBox("Slope", "Runway Slope", in.Slope, out.RwySlope))) return out;
+    if (!(std::fabs(out.RwySlope) <= kMaxRunwaySlopePercent)) {
+      out.refusal = refuse("Slope", slopeOutOfRange(in.Slope));
+      return out;
+    }
   }
-  out.RwySlope = *slope;
 
   // In obstacle mode the height box holds the obstacle's height, the
   // altitude box its distance.
   const char* heightBox = in.obstacleMode ? "FtNMGradient" : "DPtop";
   const QString heightCaption = in.obstacleMode ? QStringLiteral("Obstacle Height") : QStringLiteral("Up to Altitude");
   const QString& heightText = in.obstacleMode ? in.FtNMGradient : in.DPtop;
-  const std::optional<int> height = entryWholeNumber(heightText);
-  if (!height) {
-    out.refusal = refuse(heightBox, outOfRange(heightCaption, heightText));
-    return out;
-  }
-  const std::optional<int> elevation = entryWholeNumber(in.Elevation);
-  if (!elevation) {
-    out.refusal = refuse("Elevation", outOfRange("Field Elevation", in.Elevation));
-    return out;
-  }
-  int DPTop = *height;
-  int FieldElev = *elevation;
+  int DPTop = 0;
+  int FieldElev = 0;
+  if ((out.refusal = wholeBox(heightBox, heightCaption, heightText, DPTop))) return out;
+  if ((out.refusal = wholeBox("Elevation", "Field Elevation", in.Elevation, FieldElev))) return out;
 
   // A gradient typed with a decimal comma ("2,5") asks for a height as one
   // typed with a point does.
-  const std::optional<double> gradient = entryNumber(in.RequiredGradient, true);
-  if (!gradient) {
-    out.refusal = refuse("RequiredGradient", notUsable("Required Gradient", in.RequiredGradient));
-    return out;
-  }
-  if (*gradient > 0 && DPTop == 0) {
+  Single gradient = 0;
+  if ((out.refusal = singleBox("RequiredGradient", "Required Gradient", in.RequiredGradient, gradient))) return out;
+  if (gradient > 0 && DPTop == 0) {
     DPTop = kDefaultDepartureHeight;
     out.DPtopShows = CStr(DPTop);
   }
@@ -97,12 +121,8 @@ HeightValues departureHeights(const HeightEntries& in) {
 
 WeatherValues weatherValues(const WeatherEntries& in) {
   WeatherValues out;
-  const std::optional<Single> gradient = entrySingle(in.RequiredGradient, true);
-  if (!gradient) {
-    out.refusal = refuse("RequiredGradient", notUsable("Required Gradient", in.RequiredGradient));
+  if ((out.refusal = singleBox("RequiredGradient", "Required Gradient", in.RequiredGradient, out.ReqGradient)))
     return out;
-  }
-  out.ReqGradient = *gradient;
 
   struct WholeBox {
     const char* box;
@@ -114,14 +134,8 @@ WeatherValues weatherValues(const WeatherEntries& in) {
                             {"RNumber", "Runway Number", in.RNumber, out.RwyNumber},
                             {"WindSpeed", "Wind Speed", in.WindSpeed, out.WindSpd},
                             {"WindDirection", "Wind Direction", in.WindDirection, out.WindDir}};
-  for (const WholeBox& b : whole) {
-    const std::optional<int> v = entryWholeNumber(b.text);
-    if (!v) {
-      out.refusal = refuse(b.box, outOfRange(b.caption, b.text));
-      return out;
-    }
-    b.value = *v;
-  }
+  for (const WholeBox& b : whole)
+    if ((out.refusal = wholeBox(b.box, QString::fromLatin1(b.caption), b.text, b.value))) return out;
   // The chart selection converts a metric length to feet; it must fit there too.
   if (in.MetricUnits == 1 && !metresToFeet(out.RwyLength)) {
     out.refusal = refuse("RLength", outOfRangeInFeet("Runway Length", in.RLength));
@@ -138,18 +152,22 @@ WeatherValues weatherValues(const WeatherEntries& in) {
                                                                         : environmentInchCaption();
 
   out.TempUnit = in.fahrenheit ? -1 : 0;
-  const std::optional<Single> oat = entrySingle(in.OAT, false);
-  if (!oat) {
-    out.refusal = refuse("OAT", notUsable("OAT", in.OAT));
-    return out;
+  struct TemperatureBox {
+    const char* box;
+    const char* caption;
+    const QString& text;
+    Single& celsius;
+  };
+  const TemperatureBox temperatures[] = {{"OAT", "OAT", in.OAT, out.OATC}, {"DP", "Dew Point", in.DP, out.DewPointC}};
+  for (const TemperatureBox& t : temperatures) {
+    Single typed = 0;
+    if ((out.refusal = singleBox(t.box, QString::fromLatin1(t.caption), t.text, typed))) return out;
+    t.celsius = F_to_C(typed, out.TempUnit);
+    if (!(t.celsius >= kLowestTemperatureC && t.celsius <= kHighestTemperatureC)) {
+      out.refusal = refuse(t.box, temperatureOutOfRange(QString::fromLatin1(t.caption), t.text, in.fahrenheit));
+      return out;
+    }
   }
-  const std::optional<Single> dewPoint = entrySingle(in.DP, false);
-  if (!dewPoint) {
-    out.refusal = refuse("DP", notUsable("Dew Point", in.DP));
-    return out;
-  }
-  out.OATC = F_to_C(*oat, out.TempUnit);
-  out.DewPointC = F_to_C(*dewPoint, out.TempUnit);
   return out;
 }
 

@@ -4,7 +4,9 @@
 // gradient (percent), runway length (ft) and number, wind (degrees, knots),
 // altimeter setting (inches of mercury), temperatures (degrees Celsius) and
 // the density altitude (ft). An entry that cannot be held by its value is
-// refused with a message naming it, never stored wrapped or rounded away.
+// refused with a message naming it, never stored wrapped or rounded away;
+// so is a text that is not a number as a whole ("abc", "12abc"): an empty
+// box alone reads as 0.
 #pragma once
 #include <QString>
 #include <optional>
@@ -18,6 +20,15 @@ namespace xev {
 // Height given to a required gradient that names no height, in the unit of
 // the entry (feet, or metres with metric units).
 inline constexpr int kDefaultDepartureHeight = 1500;
+
+// The steepest runway slope a box takes, percent up or down: steeper than
+// any runway an aircraft of this kind uses, so that a larger figure is a
+// slip of the finger, not a slope the charts should see.
+inline constexpr double kMaxRunwaySlopePercent = 25;
+// Temperatures a box takes, degrees Celsius: a little beyond the coldest and
+// hottest air ever measured at the surface (-89 and +57).
+inline constexpr double kLowestTemperatureC = -90;
+inline constexpr double kHighestTemperatureC = 60;
 
 // An entry refused: the box at fault (its control name) and why.
 struct EntryRefusal {

@@ -13,6 +13,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/weatherentries.h"
 #include "platform/messagebox.h"
+#include "platform/vberror.h"
 
 namespace xev {
 
@@ -101,8 +102,9 @@ void WeatherPage::ToggleTempC() { f_.st.perf.env.TempUnit = 0; }
 void WeatherPage::ToggleTempF() { f_.st.perf.env.TempUnit = -1; }
 
 void WeatherPage::connectEvents() {
-  QObject::connect(Barometric, &QLineEdit::textChanged, FirstFrame, [this] { Barometric_Change(); });
-  QObject::connect(RWcond, &QPushButton::clicked, FirstFrame, [this] { RWcond_Click(); });
+  // An error in a handler ends that handler, never the program.
+  QObject::connect(Barometric, &QLineEdit::textChanged, FirstFrame, [this] { resumeNext([&] { Barometric_Change(); }); });
+  QObject::connect(RWcond, &QPushButton::clicked, FirstFrame, [this] { resumeNext([&] { RWcond_Click(); }); });
   QObject::connect(TempScale[0], &QRadioButton::toggled, FirstFrame, [this](bool on) {
     if (on) ToggleTempC();
   });

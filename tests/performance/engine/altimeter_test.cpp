@@ -56,7 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AltimeterCase{"HectopascalsWithDecimalComma", "1013,2", true, 29.92f, "hP", ""},
                       AltimeterCase{"ThousandsSeparatorIsNoPressure", "1,013", false, 0, "", ""},
                       AltimeterCase{"Negative", "-29.92", false, 0, "", ""},
-                      AltimeterCase{"MaintenanceWithItsPoint", "99.99", false, 0, "", ""}),
+                      AltimeterCase{"MaintenanceWithItsPoint", "99.99", false, 0, "", ""},
+                      // The point is put in once: a figure that would need it
+                      // put in again and again is no setting.
+                      AltimeterCase{"ElevenNines", "99999999999", false, 0, "", ""},
+                      AltimeterCase{"HectopascalsTimesTenThousand", "10130000", false, 0, "", ""},
+                      AltimeterCase{"Letters", "abc", false, 0, "", ""},
+                      AltimeterCase{"NumberThenLetters", "29.92in", false, 0, "", ""},
+                      AltimeterCase{"Fraction", "\u00bd", false, 0, "", ""},
+                      AltimeterCase{"BeyondADouble", "1e400", false, 0, "", ""},
+                      AltimeterCase{"BlanksOnlyAreEmpty", "  ", true, 29.92f, "In Hg", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AltimeterEntry, MaintenanceSettingIsLetThroughAsTyped) {
