@@ -199,7 +199,7 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
   const int slot = editSlot(wb.WBBasePage, wb.WBPage, Index);
   if (slot < 0) return false;
   const StationEntryCheck check = checkStationEntry(box->text(), kind, pageShown());
-  StationNote->setText(stationEntryMessage(check));
+  StationNote->setText(stationEntryMessage(check, f_.st.wb.stations.StaName[std::size_t(slot)], box->text()));
   if (check != StationEntryCheck::Acceptable) {
     // The box takes back what the table holds; nothing is stored.
     wb.WBPageLive = 0;
