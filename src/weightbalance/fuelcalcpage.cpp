@@ -10,6 +10,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
+#include "platform/vberror.h"
 #include "weightbalance/fuelstationlink.h"
 #include "weightbalance/fuelweightbox.h"
 #include "weightbalance/uplift.h"
@@ -28,6 +29,7 @@ constexpr int kDesiredTop = 1820, kInTankTop = 2180, kGallonsTop = 2540;
 constexpr int kMessageTop = 2960, kMessageHeight = 600;
 constexpr VbColor kMessageColor = RGB(192, 0, 0);
 const char* const kTankCaptions[kFuelTanks] = {"Main", "Wing", "Aux"};
+const QString kWeightPrompt = QStringLiteral("Select Weight");
 
 // Key releases in the Text10 boxes (the page's KeyUp handler).
 class KeyUpFilter : public QObject {
@@ -62,7 +64,7 @@ FuelCalcPage::FuelCalcPage(Designer& d, Form1& form, int left, int top) : f_(for
   caption("Max T/O Wgt", kCaptionLeft, kChooserTop);
   Combo1 = d.comboBox(FuelCalc, "Combo1", kBoxLeft, kChooserTop, kChooserWidth);
   Combo1->setEditable(true);
-  Combo1->setEditText("Select Weight");
+  Combo1->setEditText(kWeightPrompt);
   caption("Bag/Pax Wgt", kCaptionLeft, kBagPaxTop);
   Text10[0] = box("Text10", 0, kBoxLeft, kBagPaxTop);
   caption("Lbs", kBoxLeft + kBoxWidth + 90, kBagPaxTop, 600);
@@ -101,19 +103,26 @@ FuelCalcPage::FuelCalcPage(Designer& d, Form1& form, int left, int top) : f_(for
 }
 
 void FuelCalcPage::connectEvents() {
-  QObject::connect(Combo1, &QComboBox::activated, FuelCalc, [this](int i) { Combo1_Click(i); });
-  QObject::connect(Combo1, &QComboBox::editTextChanged, FuelCalc, [this] { Combo1_Change(); });
+  // An error in a handler ends that handler, never the program.
+  QObject::connect(Combo1, &QComboBox::activated, FuelCalc, [this](int i) { resumeNext([&] { Combo1_Click(i); }); });
+  QObject::connect(Combo1, &QComboBox::editTextChanged, FuelCalc, [this] { resumeNext([&] { Combo1_Change(); }); });
   for (int i = 0; i < 2; ++i)
-    Text10[std::size_t(i)]->installEventFilter(new KeyUpFilter(Text10[std::size_t(i)], [this, i] { Text10_KeyUp(i); }));
+    Text10[std::size_t(i)]->installEventFilter(
+        new KeyUpFilter(Text10[std::size_t(i)], [this, i] { resumeNext([&] { Text10_KeyUp(i); }); }));
   for (int k = 0; k < kFuelTanks; ++k) {
-    QObject::connect(Text11[std::size_t(k)], &QLineEdit::textChanged, FuelCalc, [this, k] { Text11_Change(k); });
-    QObject::connect(Text12[std::size_t(k)], &QLineEdit::textChanged, FuelCalc, [this, k] { Text12_Change(k); });
+    QObject::connect(Text11[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
+                     [this, k] { resumeNext([&] { Text11_Change(k); }); });
+    QObject::connect(Text12[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
+                     [this, k] { resumeNext([&] { Text12_Change(k); }); });
   }
 }
 
 const FuelStationLink& FuelCalcPage::stations() const { return f_.st.fuel.stations; }
 
-void FuelCalcPage::say(const QString& text) { FuelMessage->setText(text); }
+void FuelCalcPage::say(const QString& text) {
+  FuelMessage->setText(text);
+  refusalShown_ = false;
+}
 
 void FuelCalcPage::showTankColumn(int k, bool shown) {
   const auto i = std::size_t(k);
@@ -140,7 +149,7 @@ void FuelCalcPage::ShowFuelCalc() {
     gross = p.CondValue[std::size_t(p.GrossWeightSlot)];
   Combo1->clear();
   Combo1->addItems(fuelWeightChoices(stations().StaWgt(kMaxTakeoffSlot), resultLines(), gross));
-  Combo1->setEditText(QStringLiteral("Select Weight"));
+  Combo1->setEditText(kWeightPrompt);
   FuelCalc->raise();
   FuelCalc->show();
 
@@ -190,8 +199,17 @@ void FuelCalcPage::Combo1_Click(int index) {
 }
 
 void FuelCalcPage::Combo1_Change() {
-  const std::optional<long> weight = fuelCalcWeightOf(Combo1->currentText());
-  if (!weight) return;
+  const QString text = Combo1->currentText();
+  const std::optional<long> weight = fuelCalcWeightOf(text);
+  if (!weight) {
+    // The prompt is no choice yet, and an item of the list ("12500 - MGTOW")
+    // gives way to its weight when picked; any other text is named, and
+    // nothing is recomputed from it.
+    const bool offered = text == kWeightPrompt || Combo1->findText(text) >= 0;
+    sayRefusal(offered ? std::nullopt : fuelEntryRefusal(QStringLiteral("Max T/O Wgt"), text));
+    return;
+  }
+  sayRefusal(std::nullopt);
   FuelCalcWeight = *weight;
   stations().recalculateWeights();
   CheckFuelCalc();
@@ -220,7 +238,12 @@ void FuelCalcPage::CheckFuelCalc() {
     if (isNegativeLoad(b->text())) b->setText(QStringLiteral("0"));
 }
 
-void FuelCalcPage::Text10_KeyUp(int) {
+void FuelCalcPage::Text10_KeyUp(int Index) {
+  if (Index == 0) {
+    const std::optional<QString> refusal = fuelEntryRefusal(QStringLiteral("Bag/Pax Wgt"), Text10[0]->text());
+    sayRefusal(refusal);
+    if (refusal) return;
+  }
   if (!weightSumsKnown()) return;
   // The totals of the loading as it stands now (the tanks just emptied): the
   // pages that keep them may never have been opened for this aircraft.
@@ -236,6 +259,18 @@ void FuelCalcPage::Text10_KeyUp(int) {
 
 void FuelCalcPage::Text11_Change(int Index) {
   const auto i = std::size_t(Index);
+  // The desired load becomes the tank's weight in the weight and balance: a
+  // text that is no weight is refused and the box takes back that weight.
+  if (restoring_) return;
+  const std::optional<QString> refusal =
+      fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text());
+  sayRefusal(refusal);
+  if (refusal) {
+    restoring_ = true;
+    Text11[i]->setText(stations().StaWgt(kFirstTankSlot + Index));
+    restoring_ = false;
+    return;
+  }
   const std::array<QString, kFuelTanks> desired{Text11[0]->text(), Text11[1]->text(), Text11[2]->text()};
   const bool over =
       desiredLoadOverLimit(desired, Index, Text10[1]->text(), TankCapacity[std::size_t(kFirstTankSlot + Index)]);
@@ -246,7 +281,25 @@ void FuelCalcPage::Text11_Change(int Index) {
 
 void FuelCalcPage::Text12_Change(int Index) {
   const auto i = std::size_t(Index);
+  const std::optional<QString> refusal =
+      fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Lbs in Tank"), Text12[i]->text());
+  sayRefusal(refusal);
+  if (refusal) {
+    Text13[i]->clear();  // no gallons from it
+    return;
+  }
   Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), f_.st.settings.FuelType));
+}
+
+// A refusal of a typed entry is shown on the message line; the next entry
+// that can be used takes it away again (and nothing else the line says).
+void FuelCalcPage::sayRefusal(const std::optional<QString>& refusal) {
+  if (refusal) {
+    say(*refusal);
+    refusalShown_ = true;
+  } else if (refusalShown_) {
+    say({});
+  }
 }
 
 }  // namespace xev

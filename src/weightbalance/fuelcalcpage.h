@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <optional>
 
 #include "weightbalance/fuelloading.h"
 
@@ -51,12 +52,15 @@ class FuelCalcPage {
  private:
   void connectEvents();
   void say(const QString& text);
+  void sayRefusal(const std::optional<QString>& refusal);
   // False, with the reason on the page, while the weight sums are not installed.
   bool weightSumsKnown();
   void showTankColumn(int k, bool shown);
   void loadTankCapacities();
   std::vector<ResultLine> resultLines() const;
   const FuelStationLink& stations() const;
+  bool refusalShown_ = false;  // the message line names a refused entry
+  bool restoring_ = false;     // a desired load is being put back after a refusal
   Form1& f_;
 };
 

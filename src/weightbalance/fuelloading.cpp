@@ -33,8 +33,14 @@ QString weightOfChoice(const QString& item) {
 }
 
 std::optional<long> fuelCalcWeightOf(const QString& chooserText) {
-  if (!IsNumeric(chooserText)) return std::nullopt;
-  return CLng(Val(chooserText));
+  const std::optional<double> pounds = typedNumber(chooserText);
+  if (!pounds || !kFuelPageWeightRange.holds(*pounds)) return std::nullopt;
+  return CLng(*pounds);
+}
+
+std::optional<QString> fuelEntryRefusal(const QString& entry, const QString& text) {
+  if (isNumberBeingTyped(text)) return std::nullopt;
+  return typedEntryRefusal(entry, text, kFuelPageWeightRange);
 }
 
 QString fuelMomentTableFileName(const QString& acType, int tank) {

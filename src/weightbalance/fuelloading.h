@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "performance/engine/resultlines.h"
+#include "platform/typednumber.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -30,9 +31,20 @@ QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultL
 // The weight in front of an item's " - " label.
 QString weightOfChoice(const QString& item);
 
+// What the page's weight boxes take, pounds: the chosen weight, the
+// bag/pax weight and the tank loads. No aircraft this page serves weighs a
+// million pounds; a larger figure is a slip of the finger. A desired load
+// below 0 is the page's own writing (made "0" at once).
+inline constexpr NumberRange kFuelPageWeightRange{-999999, 999999};
+
 // The chosen weight as a whole number of pounds; none when the text is not
-// a number (nothing is then recomputed).
+// a number in that range (nothing is then recomputed).
 std::optional<long> fuelCalcWeightOf(const QString& chooserText);
+
+// Why a text typed into one of the page's weight boxes (named `entry`)
+// cannot be used: not a number, or out of range. None for a number in
+// range, an empty box, or one still being typed ("-").
+std::optional<QString> fuelEntryRefusal(const QString& entry, const QString& text);
 
 // "<type>_Mnt<n>.qtz", n = 1..3.
 QString fuelMomentTableFileName(const QString& acType, int tank);

@@ -22,7 +22,7 @@ bool desiredLoadOverLimit(const std::array<QString, kFuelTanks>& desired, int in
 
 std::optional<QString> availableAfterBagPax(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
                                             Single RemovedSeatWeight, const QString& bagPaxText) {
-  if (!IsNumeric(bagPaxText)) return std::nullopt;
+  if (!typedNumber(bagPaxText)) return std::nullopt;
   return Format(availableFuel(FuelCalcWeight, PersonStationWeight, StaWgt21, RemovedSeatWeight, bagPaxText), "0");
 }
 

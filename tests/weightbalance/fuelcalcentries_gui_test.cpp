@@ -1,0 +1,101 @@
+// What the crew types into the fuel loading page's boxes, box by box,
+// against the inputs fingers and keypads produce: a text that is not a
+// weight the box can hold is named on the page's message line, nothing is
+// computed from it, and a desired load keeps the tank's weight it had.
+#include <gtest/gtest.h>
+
+#include "app/perfresultspage.h"
+#include "fuelshell.h"
+#include "support/crewinputs.h"
+
+namespace xev::testing {
+namespace {
+
+class FuelEntries : public FuelShell {
+ protected:
+  void SetUp() override {
+    FuelShell::SetUp();
+    StaName = {{11, "Wing Tanks"}, {12, "Fuselage Tank"}, {13, ""}};
+    StaArm = {{11, "MN"}, {12, "MN"}, {13, ""}};
+    StaWgt = {{21, "7000"}, {22, "12500"}};
+    sums = {600, 500, 400, 0};
+    write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(2000, 6050)});
+    write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
+    form->Framesoff();
+    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->SetNavButton("A1B1B2B3B6");
+    form->NavButton_Click(kCalcKey);
+    fuel().Combo1->setEditText("12500");  // 4000 lb available, capped at 3500
+  }
+  QString message() { return fuel().FuelMessage->text(); }
+};
+
+struct FuelEntryCase {
+  const char* name;
+  QString text;
+  QString message;  // empty: taken
+};
+
+std::vector<FuelEntryCase> fuelCases(const QString& entry) {
+  const QString digits24 = QString(24, QLatin1Char('9')) + QStringLiteral("...");
+  return {
+      {"a weight", "1200", ""},
+      {"letters", lettersEntry(), entry + " \"abc\" is not a number."},
+      {"a fraction", fractionEntry(), entry + " \"\u00bd\" is not a number."},
+      {"an emoji", emojiEntry(), entry + " \"" + emojiEntry() + "\" is not a number."},
+      {"a control character", controlEntry(), entry + " \"1 2\" is not a number."},
+      {"beyond a double", beyondADoubleEntry(), entry + " \"1e400\" is not a number."},
+      {"eleven nines", elevenNinesEntry(),
+       entry + " \"99999999999\" is out of range: enter a number from -999999 to 999999."},
+      {"5000 digits", thousandsOfDigitsEntry(), entry + " \"" + digits24 + "\" is not a number."},
+      {"empty", "", ""},
+  };
+}
+
+TEST_F(FuelEntries, TheChosenWeightIsANumberOrNamed) {
+  for (const FuelEntryCase& c : fuelCases("Max T/O Wgt")) {
+    SCOPED_TRACE(c.name);
+    fuel().Combo1->setEditText("12500");
+    fuel().Combo1->setEditText(c.text);
+    EXPECT_EQ(message(), c.message);
+    // Nothing is computed from a refused text: the weight chosen before stays.
+    EXPECT_EQ(fuel().FuelCalcWeight, c.text == "1200" ? 1200 : 12500);
+  }
+}
+
+TEST_F(FuelEntries, TheBagPaxWeightIsANumberOrNamed) {
+  for (const FuelEntryCase& c : fuelCases("Bag/Pax Wgt")) {
+    SCOPED_TRACE(c.name);
+    fuel().Text10[0]->setText("1100");
+    fuel().Text10_KeyUp(0);
+    fuel().Text10[0]->setText(c.text);
+    fuel().Text10_KeyUp(0);
+    EXPECT_EQ(message(), c.message);
+    // 12500 - 7400 - 1200 = 3900, capped at 3500; a refused text leaves 3500.
+    EXPECT_EQ(fuel().Text10[1]->text(), "3500");
+  }
+}
+
+TEST_F(FuelEntries, ADesiredLoadIsAWeightOrTheTankKeepsItsOwn) {
+  for (const FuelEntryCase& c : fuelCases("Wing Tanks Desired Lbs")) {
+    SCOPED_TRACE(c.name);
+    fuel().Text11[0]->setText("2000");
+    fuel().Text11[0]->setText(c.text);
+    EXPECT_EQ(message(), c.message);
+    const QString kept = c.message.isEmpty() ? c.text : QStringLiteral("2000");
+    EXPECT_EQ(fuel().Text11[0]->text(), kept);
+    EXPECT_EQ(StaWgt[11], kept);  // the weight and balance sees only a weight
+  }
+}
+
+TEST_F(FuelEntries, AnInTankLoadIsAWeightOrGivesNoGallons) {
+  for (const FuelEntryCase& c : fuelCases("Fuselage Tank Lbs in Tank")) {
+    SCOPED_TRACE(c.name);
+    fuel().Text12[1]->setText(c.text);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(fuel().Text13[1]->text().isEmpty(), !c.message.isEmpty());  // gallons only from a weight
+  }
+}
+
+}  // namespace
+}  // namespace xev::testing
