@@ -2,6 +2,8 @@
 // toggle, the keyboard's Ctrl+F1..F6, and the typed passenger weight.
 #include <QTest>
 
+#include "support/crewinputs.h"
+
 #include "app/virtualkeys.h"
 #include "wbwindow.h"
 
@@ -180,6 +182,40 @@ TEST_F(PaxKinds, APastedThousandsSeparatorIsRefusedWhole) {
   pax().ActualWgt->selectAll();
   pax().ActualWgt->insert("16,500");  // a paste
   EXPECT_EQ(pax().ActualWgt->text(), "19");
+}
+
+// Whatever is pasted or sent whole into the weight box: a text that is no
+// weight the box can hold is refused whole, the weight before it stays and
+// the note says why.
+TEST_F(PaxKinds, EveryPastedTextIsAWeightOrRefusedWhole) {
+  struct Pasted {
+    const char* name;
+    QString text;
+    QString kept;
+    const char* note;
+  };
+  const Pasted rows[] = {
+      {"a weight", "185.5", "185.5", ""},
+      {"empty", "", "", ""},
+      {"letters", lettersEntry(), "19", kDigitsNote},
+      {"decimal comma", "1,5", "19", kCommaNote},
+      {"fraction", fractionEntry(), "19", kDigitsNote},
+      {"emoji", emojiEntry(), "19", kDigitsNote},
+      {"control character", controlEntry(), "19", kDigitsNote},
+      {"beyond a double", beyondADoubleEntry(), "19", kDigitsNote},
+      {"eleven nines", elevenNinesEntry(), "19", kDigitsNote},
+      {"5000 digits", thousandsOfDigitsEntry(), "19", kDigitsNote},
+  };
+  pax().SetLeftButton(5);
+  for (const Pasted& p : rows) {
+    SCOPED_TRACE(p.name);
+    pax().ActualWgt->selectAll();
+    QTest::keyClicks(pax().ActualWgt, "19");
+    pax().ActualWgt->selectAll();
+    pax().ActualWgt->insert(p.text);
+    EXPECT_EQ(pax().ActualWgt->text(), p.kept);
+    EXPECT_EQ(pax().SeatNote->text(), p.note);
+  }
 }
 
 }  // namespace
