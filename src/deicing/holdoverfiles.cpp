@@ -82,6 +82,12 @@ QString missingHoldoverFileMessage(const QString& fileName, const QString& folde
   return QStringLiteral("The holdover data file %1 was not found in %2.").arg(fileName, folder);
 }
 
+QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped) {
+  const QString what = skipped > 0 ? QStringLiteral("%1 of its records cannot be read").arg(skipped)
+                                   : QStringLiteral("it holds no record");
+  return QStringLiteral("The holdover data file %1 in %2 is damaged: %3.").arg(fileName, folder, what);
+}
+
 HoldoverFileRead<FluidBrandRecord> readFluidBrands(DataFiles& files, const QString& filename) {
   return readLines<FluidBrandRecord>(
       files, filename, files.FileNumber(filename), 3, [](const RecordItems& f, FluidBrandRecord& r) {
@@ -111,8 +117,12 @@ HoldoverFileRead<HoldoverTableRow> readHoldoverTable(DataFiles& files, const QSt
       files, key, kHoldoverChannel, 4, [](const RecordItems& f, HoldoverTableRow& r) {
         if (!isBareNumber(f[0]) || !isBareNumber(f[1])) return false;
         if (!holdoverMinutes(f[2].text) || !holdoverMinutes(f[3].text)) return false;
-        r.upper = Val(f[0].text);
-        r.lower = Val(f[1].text);
+        // A bound beyond a Double ("1e400") is a damaged record too.
+        if (resumeNext([&] {
+              r.upper = Val(f[0].text);
+              r.lower = Val(f[1].text);
+            }) != 0)
+          return false;
         r.lowTime = f[2].text.trimmed();
         r.highTime = f[3].text.trimmed();
         return true;

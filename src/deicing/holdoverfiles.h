@@ -56,4 +56,16 @@ QString missingHoldoverFileMessage(const HoldoverFileRead<Record>& read) {
   return missingHoldoverFileMessage(read.fileName, read.folder);
 }
 
+// The crew's message for a holdover file found but not read whole: `skipped`
+// of its records could not be read, or (none skipped) it holds no record.
+QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped);
+template <typename Record>
+QString damagedHoldoverFileMessage(const HoldoverFileRead<Record>& read) {
+  return damagedHoldoverFileMessage(read.fileName, read.folder, read.skipped);
+}
+template <typename Record>
+bool isDamaged(const HoldoverFileRead<Record>& read) {
+  return read.found && (read.skipped > 0 || read.records.empty());
+}
+
 }  // namespace xev

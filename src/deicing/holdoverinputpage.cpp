@@ -192,7 +192,7 @@ void HoldoverInputPage::connectEvents() {
 
 std::optional<int> HoldoverInputPage::conditionCode() const { return chosenItemData(DeiceCond); }
 
-double HoldoverInputPage::oat() const { return Val(DeiceOAT->text()); }
+std::optional<double> HoldoverInputPage::oat() const { return temperatureOf(DeiceOAT->text()); }
 
 int HoldoverInputPage::regionCode() const {
   return form_.hotSeasonPage ? dataRegionCode(form_.hotSeasonPage->Label24[0]->text()) : 1;

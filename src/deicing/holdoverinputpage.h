@@ -77,9 +77,9 @@ class HoldoverInputPage {
   // The condition code of the chosen precipitation; none while the box holds
   // typed text that is no item of the list.
   std::optional<int> conditionCode() const;
-  // The outside air temperature as the tables read it: the leading number of
-  // the box, 0 when there is none.
-  double oat() const;
+  // The outside air temperature typed, degrees Celsius; none while the box
+  // holds no temperature (the prompt "OAT", letters, an empty box).
+  std::optional<double> oat() const;
   // The data region of the season page: 0 United States, 1 other.
   int regionCode() const;
 

@@ -161,6 +161,7 @@ void HoldoverInputPage::LoadDeiceBrand(const QString& filename) {
   DeiceBrand->setCurrentIndex(-1);
   DeiceBrand->setEditText(kBrandPrompt);
   if (!read.found) MsgBox(missingHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
+  else if (isDamaged(read)) MsgBox(damagedHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
 }
 
 void HoldoverInputPage::Option1_Click(int Index) {
@@ -245,9 +246,14 @@ void HoldoverInputPage::DeiceMixedWith_Click(int Index) { form_.st.deicing.Mixed
 
 void HoldoverInputPage::DeiceSetSnowVis(int region) {
   if (DeiceVis->isHidden()) return;
+  // The snow tables only preselect an intensity while the crew types: they
+  // read the box's leading number (the prompt or an empty box reads 0). The
+  // times are looked up only for a whole temperature (DeiceCheck).
+  double temperature = 0;
+  if (resumeNext([&] { temperature = Val(DeiceOAT->text()); }) != 0) return;
   const int visibility = DeiceVisibility->currentIndex();
   const std::optional<int> intensity =
-      snowIntensity(region, DeiceDay[1]->isChecked(), oat(),
+      snowIntensity(region, DeiceDay[1]->isChecked(), temperature,
                     visibility < 0 ? std::nullopt : std::optional<int>(DeiceVisibility->itemData(visibility).toInt()));
   if (intensity) DeiceIntensity[std::size_t(*intensity)]->setChecked(true);
 }

@@ -12,6 +12,7 @@
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverlookup.h"
+#include "deicing/holdoverstaging.h"
 #include "deicing/holdovertime.h"
 #include "deicing/pelletallowance.h"
 #include "deicing/snowintensity.h"
@@ -129,6 +130,12 @@ void HoldoverResultPage::DeiceResult() {
   const HoldoverInputPage& input = *form_.hotInputPage;
   const std::optional<int> condition = input.conditionCode();
   if (!condition) return;
+  // No time is looked up for a box that holds no temperature: the 0 degree
+  // times of "abc" would look like any other result.
+  if (!input.oat()) {
+    MsgBox(kIncompleteInformation, kOkOnly, QStringLiteral("Enter OAT"));
+    return;
+  }
   if (*condition >= kFirstAllowanceCondition || currentIntensityCode() == QLatin1String("03")) {
     DeicePellets();
     form_.Framesoff();
@@ -173,7 +180,15 @@ bool HoldoverResultPage::LoadDeiceLookup(const QString& filename) {
     MsgBox(missingHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
     return false;
   }
-  if (const std::optional<HoldoverTableRow> band = findHoldoverBand(read.records, form_.hotInputPage->oat())) {
+  // A band read from a table with damaged rows could be the wrong band: the
+  // crew is told, and no time is shown from it.
+  if (isDamaged(read)) {
+    MsgBox(damagedHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
+    return true;
+  }
+  const std::optional<double> oat = form_.hotInputPage->oat();
+  if (!oat) return false;
+  if (const std::optional<HoldoverTableRow> band = findHoldoverBand(read.records, *oat)) {
     Label22[0]->setText(band->lowTime);
     Label22[1]->setText(band->highTime);
     Command10->setEnabled(true);
@@ -189,8 +204,9 @@ void HoldoverResultPage::DeicePellets() {
   // What the pellets are mixed with is asked for ice pellets alone; for snow
   // pellets and hail nothing is mixed in, whatever an earlier query chose.
   const int mixedWith = inUse(input.MixedWith) ? keys.MixedWithIndex : 0;
+  // DeiceResult has made sure the box holds a temperature.
   const PelletAllowance a =
-      pelletAllowance(keys.FluidTypeCode, keys.FluidMixCode, currentIntensityCode(), mixedWith, input.oat());
+      pelletAllowance(keys.FluidTypeCode, keys.FluidMixCode, currentIntensityCode(), mixedWith, input.oat().value_or(0));
   Text6->setText(a.time);
   Label20[7]->setText(a.note);
   if (!a.authorized) Command10->setEnabled(false);

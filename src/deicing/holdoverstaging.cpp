@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "platform/typednumber.h"
+
 namespace xev {
 
 QStringList precipitationItems() {
@@ -22,10 +24,13 @@ PrecipitationChoice precipitationChoice(const QString& itemText, const QString& 
   return {};
 }
 
-bool isTemperatureText(const QString& text) {
+std::optional<double> temperatureOf(const QString& text) {
   static const QRegularExpression kTemperature(QStringLiteral("^\\s*[+-]?\\d+(\\.\\d+)?\\s*$"));
-  return kTemperature.match(text).hasMatch();
+  if (!kTemperature.match(text).hasMatch()) return std::nullopt;
+  return typedNumber(text);
 }
+
+bool isTemperatureText(const QString& text) { return temperatureOf(text).has_value(); }
 
 std::optional<QString> missingEntry(const DeiceEntries& e) {
   if (e.brandText == kBrandPrompt || !e.brandIsListItem) return QStringLiteral("Select a fluid brand");

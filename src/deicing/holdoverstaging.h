@@ -33,7 +33,11 @@ struct PrecipitationChoice {
 PrecipitationChoice precipitationChoice(const QString& itemText, const QString& fluidTypeCode);
 
 // A temperature the crew typed: an optional sign, digits and an optional
-// decimal part after a point, blanks around allowed ("-15", " 2.5 ").
+// decimal part after a point, blanks around allowed ("-15", " 2.5 "), no
+// more digits than any number the crew types. None for any other text:
+// "abc", "12abc" or a paste of thousands of digits is no temperature, and
+// the tables are never read with one.
+std::optional<double> temperatureOf(const QString& text);
 bool isTemperatureText(const QString& text);
 
 // What the Next key's check looks at.
