@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -16,7 +17,7 @@ bool hasLimits(const RiskLine& line) { return line.FRATYes != 0 || line.FRATNo !
 
 // The leading number of a typed value as a Single; a number too large for
 // one counts as infinitely large, of its sign.
-double typedNumber(const QString& text) {
+double leadingSingle(const QString& text) {
   double v = 0;
   if (resumeNext([&] { v = Val(text); }) != 0) v = text.trimmed().startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
   if (std::fabs(v) > FLT_MAX) return v < 0 ? -HUGE_VAL : HUGE_VAL;
@@ -74,13 +75,24 @@ std::optional<QString> typedValueAfterKey(const RiskLine& line, const QString& t
     if (keyAscii < 0x20 || keyAscii == 0x7F || keyAscii == '"') return std::nullopt;
     out += QChar(keyAscii);
   }
-  if (hasLimits(line) && typedNumber(out) > double(line.FRATYes)) out.clear();
+  // A line with limits takes a number: a key that makes its value none
+  // ("2a", "1e") is refused, rather than scored as the leading number.
+  if (keyAscii != kBackspaceKey && hasLimits(line) && !isNumberBeingTyped(out) && !xev::typedNumber(out))
+    return std::nullopt;
+  if (hasLimits(line) && leadingSingle(out) > double(line.FRATYes)) out.clear();
   return out;
 }
 
 QString completedTypedValue(const RiskLine& line, const QString& text) {
-  if (hasLimits(line) && typedNumber(text) < double(line.FRATNo)) return {};
+  if (hasLimits(line) && leadingSingle(text) < double(line.FRATNo)) return {};
   return text;
+}
+
+QString typedKeyRefusal(const RiskLine& line, const QString& text, int keyAscii) {
+  if (!isTypedLine(line) || !hasLimits(line) || typedValueAfterKey(line, text, keyAscii)) return {};
+  if (keyAscii < 0x20 || keyAscii == 0x7F || keyAscii == '"') return {};
+  return QStringLiteral("The answer to \"%1\" takes a number from %2 to %3: \"%4\" is not one.")
+      .arg(line.FRATText.trimmed(), CStr(line.FRATNo), CStr(line.FRATYes), quotedEntry(text + QChar(keyAscii)));
 }
 
 }  // namespace xev

@@ -32,8 +32,13 @@ std::vector<int> clickAnswerCell(RiskLineTable& lines, int r, int lastRow, const
 // character (nothing on an empty value), any other character is appended;
 // with limits (yes- or no-points not 0) a value above the maximum empties
 // the text. Empty optional: the key is refused (a double quote, or a control
-// character other than backspace, which no answer may hold).
+// character other than backspace, which no answer may hold; or, on a line
+// with limits, a character that makes the value no number).
 std::optional<QString> typedValueAfterKey(const RiskLine& line, const QString& text, int keyAscii);
+
+// The message for a key refused on a line with limits because the value
+// would be no number ("2a"), naming the line; empty for any other key.
+QString typedKeyRefusal(const RiskLine& line, const QString& text, int keyAscii);
 
 // A typed value once its entry is complete: with limits, a value below the
 // minimum is emptied; otherwise the text stays.

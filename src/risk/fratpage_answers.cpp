@@ -71,7 +71,10 @@ void FRATPage::FRATGrid_KeyPress(int KeyAscii) {
   RiskLineTable& lines = f_.st.risk.lines;
   if (r >= kFirstRiskLine && r <= kLastRiskLine && isTypedLine(lines[r])) {
     // Keys edit the answer cell, also while the item cell is current.
-    const std::optional<QString> text = typedValueAfterKey(lines[r], FRATGrid->TextMatrix(r, 1), KeyAscii);
+    const QString before = FRATGrid->TextMatrix(r, 1);
+    const std::optional<QString> text = typedValueAfterKey(lines[r], before, KeyAscii);
+    if (const QString refusal = typedKeyRefusal(lines[r], before, KeyAscii); !refusal.isEmpty())
+      MsgBox(refusal, kOkOnly, kTitle);
     if (text) {
       FRATGrid->setTextMatrix(r, 1, *text);
       FRATGrid->setRow(r);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "risk/answerpictures.h"
 #include "riskshell.h"
+#include "support/crewinputs.h"
 
 namespace xev {
 namespace {
@@ -162,6 +163,39 @@ TEST_F(FratAnswering, SaveCompletesTheTypedValueBeforeWriting) {
                 QFile f(legFile());
                 return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
               }()).contains("5,\"T\",\"\",\"\"\r\n"));
+}
+
+// A line with limits takes a number key by key: what makes its value no
+// number is refused with a message naming the line, and the answer and
+// score stay as they were.
+TEST_F(FratAnswering, ALimitedLineRefusesWhatIsNoNumberAndNamesTheLine) {
+  struct Typed {
+    const char* name;
+    QString keys;
+    QString answer;
+    int refusals;
+  };
+  const std::vector<Typed> rows = {
+      {"a number", "9", "9", 0},
+      {"letters", testing::lettersEntry(), "", 3},
+      {"a decimal comma", "1,5", "15", 1},
+      {"a fraction", testing::fractionEntry(), "", 1},
+      {"an exponent", testing::beyondADoubleEntry(), "0", 1},  // "1", "e" refused, "140" beyond 24, then "0"
+      {"eleven nines", testing::elevenNinesEntry(), "9", 0},  // each 99 beyond 24 empties it again
+  };
+  for (const Typed& t : rows) {
+    SCOPED_TRACE(t.name);
+    type(4, QString(8, QLatin1Char('\b')));
+    messages.shown.clear();
+    type(4, t.keys);
+    EXPECT_EQ(line(4).FRATAnswer, t.answer);
+    EXPECT_EQ(grid().TextMatrix(4, 1), t.answer);
+    EXPECT_EQ(int(messages.shown.size()), t.refusals);
+    if (!messages.shown.empty()) {
+      EXPECT_TRUE(messages.shown[0].text.startsWith("The answer to \"Duty hours at arrival\" takes a number from 0 to 24: "))
+          << messages.shown[0].text.toStdString();
+    }
+  }
 }
 
 TEST_F(FratAnswering, LimitsOfZeroTakeAnyTextButNoQuote) {

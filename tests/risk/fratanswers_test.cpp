@@ -128,7 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"BackspaceRemovesTheLastCharacter", 0, 0, "12\b", "1", "1"},
                       TypingCase{"BackspaceOnEmptyDoesNothing", 0, 0, "\b\b", "", ""},
                       TypingCase{"CommaIsKept", 0, 0, "1,5", "1,5", "1,5"},
-                      TypingCase{"LettersOnALimitedLineReadAsZero", 24, 0, "x", "x", "x"},
+                      // A line with limits takes a number: letters, an
+                      // exponent or a comma are refused key by key.
+                      TypingCase{"LettersOnALimitedLineAreRefused", 24, 0, "x", "", ""},
+                      TypingCase{"NumberThenLetterKeepsTheNumber", 24, 0, "2a", "2", "2"},
+                      TypingCase{"ExponentIsRefused", 24, 0, "1e1", "11", "11"},
+                      TypingCase{"CommaOnALimitedLineIsRefused", 24, 0, "1,5", "15", "15"},
+                      TypingCase{"DecimalPointOnALimitedLine", 24, 0, "1.5", "1.5", "1.5"},
+                      TypingCase{"FractionIsRefused", 24, 0, "\u00bd", "", ""},
                       TypingCase{"NegativeBelowMinimum", 10, -5, "-7", "-7", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -136,7 +143,21 @@ TEST(TypedValueKeys, ANumberTooLargeToHoldIsAboveTheMaximum) {
   RiskLine line;
   line.FRATTyped = "Y";
   line.FRATYes = 24;
-  EXPECT_EQ(typedValueAfterKey(line, "1e99999", '9').value_or("refused"), "");
+  EXPECT_EQ(typedValueAfterKey(line, "1e99999", '9').value_or("refused"), "refused");  // no number at all
+  EXPECT_EQ(typedValueAfterKey(line, "9999999999999999", '9').value_or("refused"), "refused");  // too many digits
+  EXPECT_EQ(typedValueAfterKey(line, "99", '9').value_or("refused"), "");  // above the maximum
+}
+
+TEST(TypedValueKeys, ARefusedKeyIsNamedWithItsLineAndLimits) {
+  RiskLine line;
+  line.FRATTyped = "Y";
+  line.FRATYes = 24;
+  line.FRATText = "Crew duty hours ";
+  EXPECT_EQ(typedKeyRefusal(line, "2", 'a'), "The answer to \"Crew duty hours\" takes a number from 0 to 24: \"2a\" is not one.");
+  EXPECT_EQ(typedKeyRefusal(line, "2", '4'), "");
+  EXPECT_EQ(typedKeyRefusal(line, "2", '"'), "") << "a quote is refused without a word, as before";
+  line.FRATYes = 0;
+  EXPECT_EQ(typedKeyRefusal(line, "2", 'a'), "") << "a line without limits takes any text";
 }
 
 TEST(TypedValueKeys, QuotesAndControlCharactersAreRefused) {
