@@ -11,18 +11,28 @@ namespace {
 
 struct DefinitionRecord {
   int number = 0;  // 0 when the line number is outside 1..60
+  bool junk = false;  // a line number or points that are no number
   QString code, text;
   Single yes = 0, no = 0;
   QString radio, typed, formula, help;
 };
 
+// A number field of a questionnaire record: a number, or empty (0). Any
+// other text ("many", random bytes) makes the record junk.
+bool isNumberField(const QString& item) { return item.trimmed().isEmpty() || IsNumeric(item); }
+
 DefinitionRecord readRecord(Channel& ch) {
   DefinitionRecord r;
   (void)ch.readItem();  // record prefix
   (void)ch.readItem();
-  r.number = riskLineNumber(ch.readItem());
+  const QString number = ch.readItem();
+  r.junk = number.trimmed().isEmpty() || !IsNumeric(number);
+  r.number = riskLineNumber(number);
   r.code = ch.readItem();
   r.text = ch.readItem();
+  const std::int64_t points = ch.position();
+  r.junk = r.junk || !isNumberField(ch.readItem()) || !isNumberField(ch.readItem());
+  ch.seek(points);
   r.yes = readRiskPoints(ch);
   r.no = readRiskPoints(ch);
   r.radio = ch.readItem();
@@ -31,6 +41,8 @@ DefinitionRecord readRecord(Channel& ch) {
   r.help = ch.readItem();
   (void)ch.readItem();  // fields 10 and 11 are not kept
   (void)ch.readItem();
+  // A file cut inside the record's last field is cut all the same.
+  if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
   return r;
 }
 
@@ -81,7 +93,7 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
     DefinitionRecord r;
     const int err = resumeNext([&] {
       r = readRecord(ch);
-      if (r.number != 0) {
+      if (r.number != 0 && !r.junk) {
         RiskLine line = table[r.number];
         store(r, line);  // the group may overflow: the slot stays as it was
         table[r.number] = line;
@@ -90,6 +102,10 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
     if (err != 0) {
       read.damaged = true;
       break;
+    }
+    if (r.junk) {
+      ++read.junk;
+      continue;
     }
     if (r.number == 0) continue;
     last = r.number;

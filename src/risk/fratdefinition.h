@@ -15,14 +15,16 @@ namespace xev {
 struct FratDefinitionRead {
   bool opened = false;   // the file was found and could be read
   bool damaged = false;  // a record was cut short or held a number out of range
+  int junk = 0;          // records whose line number or points are no number: left out
   QString path;
   std::vector<int> lines;  // the line numbers read whole, in file order
 };
 
 // Opens <fratName>.qtz on the questionnaire channel (from the data folder)
 // and reads lines until the line numbered 60 or the end of the file. A line
-// numbered 0 or less, or above 60, is skipped and the reading goes on; a
-// damaged record ends the reading and the lines before it are kept. The
+// numbered 0 or less, or above 60, is skipped and the reading goes on, as
+// is a junk record (its line number or points no number), which is counted;
+// a damaged record ends the reading and the lines before it are kept. The
 // channel is closed afterwards.
 FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName, RiskLineTable& table);
 

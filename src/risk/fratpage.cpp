@@ -287,6 +287,14 @@ bool FRATPage::loadQuestionnaire() {
            kOkOnly, kTitle);
     return false;
   }
+  // A questionnaire of no line (an empty file, one cut before its first
+  // record, random bytes) would score every leg 0.
+  if (read.lines.empty()) {
+    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path +
+               QStringLiteral("\" is damaged: no line could be read. The leg cannot be assessed."),
+           kOkOnly, kTitle);
+    return false;
+  }
   FlexGrid& g = *FRATGrid;
   g.setTextMatrix(0, 0, QStringLiteral("F.R.A.T."));
   g.setTextMatrix(0, 1, QStringLiteral("Check if true"));
@@ -300,13 +308,16 @@ bool FRATPage::loadQuestionnaire() {
     if (n > lastRow()) g.setRows(n + 1);  // rows are added as lines need them, never removed
     writeLine(n);
   }
-  if (read.damaged) {
-    const QString after = read.lines.empty() ? QStringLiteral("no line could be read")
-                                             : QStringLiteral("the lines after line ") +
-                                                   QString::number(read.lines.back()) + QStringLiteral(" are missing");
-    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") + after + ".",
+  QStringList damage;
+  if (read.damaged)
+    damage << QStringLiteral("the lines after line ") + QString::number(read.lines.back()) +
+                  QStringLiteral(" are missing");
+  if (read.junk > 0)
+    damage << QString::number(read.junk) + QStringLiteral(" of its records are no questionnaire line and are left out");
+  if (!damage.isEmpty())
+    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") +
+               damage.join(QStringLiteral("; ")) + ".",
            kOkOnly, kTitle);
-  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "risk/riskscoring.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -21,13 +22,16 @@ struct ApprovalRecord {
 
 template <typename Record>
 struct TableScan {
-  bool readable = false;  // opened, and no damaged record before the match
+  bool readable = false;  // opened, not empty, and every record read whole
   std::optional<Record> match;
 };
 
 // Scans a table of the score channel from its first record for the first
-// record `holds` accepts. Reading stops at the match: later records are not
-// read, so damage after it does not count.
+// record `holds` accepts, and reads on to the end: a table is readable only
+// when it was found, holds at least one record and every record reads whole.
+// A record that does not read ends the reading (the fields after it would
+// be shifted). Nothing of a table that is not readable is used: its points
+// or approval would stand beside the message as if they were sound.
 template <typename Record, typename ReadOne, typename Holds>
 TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne readOne, Holds holds) {
   TableScan<Record> scan;
@@ -35,30 +39,42 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
   files.StripJunk(fileName, channel);
   Channel& ch = files.channel(channel);
   if (!ch.isOpen()) return scan;
-  scan.readable = true;
   if (!ch.atEnd()) ch.stepBack();
+  int records = 0;
+  bool whole = true;
   while (!ch.atEnd()) {
     Record r;
-    if (resumeNext([&] { r = readOne(ch); }) != 0) {
-      scan.readable = false;
+    // A record whose last field lost its closing quote was cut there.
+    if (resumeNext([&] { r = readOne(ch); }) != 0 || ch.lastItemUnclosed()) {
+      whole = false;
       break;
     }
-    if (holds(r)) {
-      scan.match = r;
-      break;
-    }
+    ++records;
+    if (!scan.match && holds(r)) scan.match = r;
   }
+  scan.readable = whole && records > 0;
+  if (!scan.readable) scan.match.reset();
   ch.close();
   return scan;
+}
+
+// A bound or points of a score table: a bare number. A text there ("abc")
+// is a damaged record, never a range of 0 to 0.
+Single readTableNumber(Channel& ch) {
+  const QString item = ch.readItem();
+  if (ch.lastItemQuoted() || !IsNumeric(item)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  const double v = Val(item);
+  if (!(std::fabs(v) <= FLT_MAX)) throw VbError(kErrOverflow, QStringLiteral("Overflow"));
+  return Sng(v);
 }
 
 RangeRecord readRange(Channel& ch) {
   RangeRecord r;
   (void)ch.readItem();  // record prefix
   (void)ch.readItem();
-  r.low = readRiskPoints(ch);
-  r.high = readRiskPoints(ch);
-  r.points = readRiskPoints(ch);
+  r.low = readTableNumber(ch);
+  r.high = readTableNumber(ch);
+  r.points = readTableNumber(ch);
   return r;
 }
 
@@ -66,8 +82,8 @@ ApprovalRecord readApproval(Channel& ch) {
   ApprovalRecord r;
   (void)ch.readItem();
   (void)ch.readItem();
-  r.low = readRiskPoints(ch);
-  r.high = readRiskPoints(ch);
+  r.low = readTableNumber(ch);
+  r.high = readTableNumber(ch);
   r.approval = ch.readItem();
   r.recipient = ch.readItem();
   return r;

@@ -19,8 +19,9 @@ struct RiskScoreResult {
   bool approvalFound = false;  // a range of the approval table holds the total
   QString approval;           // its approval text
   QString mailTo;             // its recipient; empty without a match
-  // Range and approval tables that were missing, unreadable or damaged
-  // before a matching record: their file names, each once.
+  // Range and approval tables that were missing, empty or not read whole
+  // (a record cut short, a bound that is no number): their file names, each
+  // once. Nothing of such a table is scored or approved.
   QStringList unreadableTables;
 };
 

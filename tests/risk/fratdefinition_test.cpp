@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ZeroAndAboveSixtyAreSkipped",
                  {{"0", "Q", "zero"}, {"2", "Q", "a"}, {"61", "Q", "big"}, {"-4", "Q", "neg"}, {"3", "Q", "b"}},
                  {2, 3}},
-        StopCase{"NonNumericLineNumberIsSkipped", {{"x", "Q", "a"}, {"4", "Q", "b"}}, {4}},
+
         StopCase{"HugeLineNumberIsSkipped", {{"99999999", "Q", "a"}, {"5", "Q", "b"}}, {5}},
         StopCase{"LineAfterSixtyOutOfOrderStillEnds", {{"60", "G", "end"}, {"61", "Q", "x"}}, {60}},
         StopCase{"EmptyFile", {}, {}}),
@@ -140,17 +140,20 @@ struct DamageCase {
   QStringList records;
   std::vector<int> kept;
   bool damaged;
+  int junk = 0;  // records left out as no questionnaire line
 };
 
 class DamagedQuestionnaire : public FratDefinitionTest, public ::testing::WithParamInterface<DamageCase> {};
 
-// Damaged files never crash or hang: the lines before the damage are kept.
+// Damaged files never crash or hang: the lines before the damage are kept;
+// a record whose line number or points are no number is left out, counted.
 TEST_P(DamagedQuestionnaire, KeepsTheLinesBeforeTheDamage) {
   testing::writeDataFile(folder.path(), "FRAT.qtz", GetParam().records);
   const FratDefinitionRead r = readFratDefinition(folder.files, "FRAT", table);
   EXPECT_TRUE(r.opened);
   EXPECT_EQ(r.damaged, GetParam().damaged);
   EXPECT_EQ(r.lines, GetParam().kept);
+  EXPECT_EQ(r.junk, GetParam().junk);
 }
 
 const QString kGood1 = testing::recordLine({"1", "Q", "first", "2"});
@@ -160,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedQuestionnaire,
     ::testing::Values(
         DamageCase{"LastRecordCutShort", {kGood1, kGood2, R"("0x00000000","0x0000",3,"Q","cut")"}, {1, 2}, true},
-        DamageCase{"PointsNotNumbers", {testing::recordLine({"1", "Q", "a", "many", "few"}), kGood2}, {1, 2}, false},
+        DamageCase{"CutInsideTheLastField",
+                   {kGood1, R"("0x00000000","0x0000",2,"Q","b",3,0,"","","","help","","unfinish)"}, {1}, true},
+        DamageCase{"PointsNotNumbers", {testing::recordLine({"1", "Q", "a", "many", "few"}), kGood2}, {2}, false, 1},
+        DamageCase{"LineNumberNotANumber", {testing::recordLine({"x", "Q", "a"}), kGood2}, {2}, false, 1},
+        DamageCase{"EmptyPointsReadAsZero", {testing::recordLine({"1", "G", "a", "", ""}), kGood2}, {1, 2}, false},
         DamageCase{"PointsBeyondSingle", {kGood1, testing::recordLine({"2", "Q", "a", "1E39"})}, {1}, true},
         DamageCase{"GroupBeyondSixteenBits", {testing::recordLine({"1", "R99999", "a"}), kGood2}, {}, true},
         DamageCase{"OnlyComments", {}, {}, false},

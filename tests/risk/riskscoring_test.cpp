@@ -149,6 +149,20 @@ TEST_F(ScoringTables, AMissingApprovalTableLeavesTheTotalPending) {
   EXPECT_EQ(r.unreadableTables, QStringList{"CompanyResult.qtz"});
 }
 
+// An approval table cut inside its last field approves nothing.
+TEST_F(ScoringTables, AnApprovalTableCutInsideItsLastFieldIsNamed) {
+  testing::writeDataFile(folder.path(), "FRATResult.qtz",
+                         {approvalRecord("0", "9.99", "Low", "ops@example.com"),
+                          R"("0x00000000","0x0000",10,999,"High","duty@exa)"});
+  table[1].FRATCode = "Q";
+  table[1].FRATNo = 4;
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+  EXPECT_EQ(r.scoreText, "4");
+  EXPECT_FALSE(r.approvalFound);
+  EXPECT_TRUE(r.mailTo.isEmpty());
+  EXPECT_EQ(r.unreadableTables, QStringList{"FRATResult.qtz"});
+}
+
 TEST_F(ScoringTables, NegativeGroupsNameTheirTable) {
   testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
   testing::writeDataFile(folder.path(), "C-2.qtz", {rangeRecord("0", "0", "6")});
@@ -167,8 +181,9 @@ struct DamagedTable {
 
 class DamagedRangeTable : public ScoringTables, public ::testing::WithParamInterface<DamagedTable> {};
 
-// A record cut short or beyond range before the match makes the table
-// unreadable; damage after the match is never read.
+// A table that cannot be read whole is reported, wherever the damage lies:
+// an empty table, a record cut short, a bound that is no bare number; and
+// nothing of it is scored, not even a match before the damage.
 TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
   testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
   testing::writeDataFile(folder.path(), "C1.qtz", GetParam().ranges);
@@ -180,12 +195,16 @@ TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DamagedRangeTable,
-    ::testing::Values(DamagedTable{"NonNumbersReadAsZero", {rangeRecord("low", "high", "5")}, "5", false},
+    ::testing::Values(DamagedTable{"NonNumbersAreJunk", {rangeRecord("low", "high", "5")}, "0", true},
+                      DamagedTable{"QuotedNumbersAreJunk", {rangeRecord("\"0\"", "\"0\"", "5")}, "0", true},
                       DamagedTable{"CutShortBeforeTheMatch", {R"("0x00000000","0x0000",0)"}, "0", true},
-                      DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "2",
-                                   false},
+                      DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "0",
+                                   true},
+                      DamagedTable{"JunkAfterTheMatch", {rangeRecord("0", "0", "2"), rangeRecord("x", "y", "z")}, "0",
+                                   true},
                       DamagedTable{"PointsBeyondSingle", {rangeRecord("0", "0", "1e40")}, "0", true},
-                      DamagedTable{"Empty", {}, "0", false}),
+                      DamagedTable{"Empty", {}, "0", true},
+                      DamagedTable{"Whole", {rangeRecord("-5", "5", "3"), rangeRecord("6", "9", "1")}, "3", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DecimalCase {

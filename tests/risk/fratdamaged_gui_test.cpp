@@ -1,0 +1,82 @@
+// The FRAT page on a questionnaire or approval table that cannot be read
+// whole (empty, cut in half, random bytes, junk records): one message names
+// the file, and no score or approval is shown as if the file were sound.
+#include <QFile>
+
+#include "support/crewinputs.h"
+#include "riskshell.h"
+#include "support/testpaths.h"
+
+namespace xev {
+namespace {
+
+class FratDamaged : public testing::RiskShell {
+ protected:
+  void copyDemoRisk() {
+    for (const char* name : {"FRAT.qtz", "FRATResult.qtz", "C1.qtz"}) writeBytes(name, demo(name));
+  }
+  static QByteArray demo(const char* name) {
+    QFile f(testpaths::demoDir() + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile f(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+};
+
+
+struct DamagedRiskFile {
+  const char* name;
+  std::function<QByteArray(const QByteArray&)> bytes;
+};
+
+std::vector<DamagedRiskFile> damagedVariants(const QByteArray& junkRecord) {
+  return {
+      {"empty", [](const QByteArray&) { return QByteArray(); }},
+      {"cut in half", [](const QByteArray& w) { return w.left(w.size() / 2); }},
+      {"random bytes", [](const QByteArray&) { return testing::randomBytes(5, 800); }},
+      {"junk records", [junkRecord](const QByteArray& w) { return w + junkRecord; }},
+  };
+}
+
+TEST_F(FratDamaged, ADamagedQuestionnaireIsNamedOnce) {
+  const QByteArray junk = "\"0x00000000\",\"0x0000\",\"seven\",\"Q\",\"junk\",\"lots\",0,\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const QString named = "The risk questionnaire \"" + dir.filePath("FRAT.qtz") + "\" is damaged: ";
+  for (const DamagedRiskFile& c : damagedVariants(junk)) {
+    SCOPED_TRACE(c.name);
+    copyDemoRisk();
+    writeBytes("FRAT.qtz", c.bytes(demo("FRAT.qtz")));
+    messages.shown.clear();
+    form->NavButton_Click(kNavKeyMain);
+    buildLeg("T1", "1");
+    const QStringList about = messages.texts().filter("FRAT.qtz");
+    ASSERT_EQ(about.size(), 1) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(about[0].startsWith(named)) << about[0].toStdString();
+    if (line(1).FRATText.isEmpty()) {
+      // Nothing could be read: no leg is assessed against nothing.
+      EXPECT_TRUE(about[0].endsWith("no line could be read. The leg cannot be assessed.")) << about[0].toStdString();
+    }
+  }
+}
+
+TEST_F(FratDamaged, ADamagedApprovalTableIsNamedAndApprovesNothing) {
+  const QByteArray junk = "\"0x00000000\",\"0x0000\",\"low\",\"high\",\"Approved by junk\",\"junk@example.com\"\r\n";
+  for (const DamagedRiskFile& c : damagedVariants(junk)) {
+    SCOPED_TRACE(c.name);
+    copyDemoRisk();
+    writeBytes("FRATResult.qtz", c.bytes(demo("FRATResult.qtz")));
+    messages.shown.clear();
+    form->NavButton_Click(kNavKeyMain);
+    buildLeg("T1", "1");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The risk table \"FRATResult.qtz\" is missing or damaged in the data folder: the score or "
+                          "its approval may be incomplete."});
+    EXPECT_EQ(frat().RiskApproval->text(), "Pending");
+    EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace xev
