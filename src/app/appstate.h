@@ -114,6 +114,9 @@ struct WeightBalanceState {
   PlotMapping plot;       // where the envelope pictures put a CG point
   CGMarkers markers;      // the last CG marker of each kind, for the program's life
   TripResults trip;       // zero-fuel and takeoff points of the last trip path
+  // Why the current aircraft's definition cannot be used for a trip's
+  // weights and CG (missing, damaged), naming its file; empty when it can.
+  QString definitionProblem;
   int WBSetupMode = 0;
   int WBBasePage = 0;
   int WBPage = 1;

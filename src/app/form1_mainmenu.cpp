@@ -83,6 +83,12 @@ void Form1::Button1320_Click() {
   // file there is none to open, and the crew is told so rather than left
   // with a key that does nothing.
   const AircraftState& ac = st.aircraft;
+  // No weight, moment or CG is computed from a definition that is missing
+  // or damaged; the crew is told which file, not shown a load of 0 lb.
+  if (!st.wb.definitionProblem.isEmpty()) {
+    MsgBox(st.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
+    return;
+  }
   if (!hasTripSeatMap(files.folders.DataFolder, files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
     MsgBox(QStringLiteral("No seat map for this aircraft: ") +
                seatArmFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo).value_or(QStringLiteral("its seat-arm file")) +

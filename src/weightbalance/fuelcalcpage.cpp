@@ -216,6 +216,12 @@ void FuelCalcPage::Combo1_Change() {
 }
 
 bool FuelCalcPage::weightSumsKnown() {
+  // Without the basic weight of a whole definition the fuel left to load
+  // would be the chosen weight less nothing.
+  if (!f_.st.wb.definitionProblem.isEmpty()) {
+    say(f_.st.wb.definitionProblem);
+    return false;
+  }
   if (stations().hasWeightSums()) return true;
   say(QStringLiteral("The weight and balance totals are not available: no fuel is planned"));
   return false;

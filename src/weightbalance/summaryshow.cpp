@@ -5,6 +5,7 @@
 #include "app/forecolor.h"
 #include "app/form1.h"
 #include "comms/webbrowserpane.h"
+#include "platform/messagebox.h"
 #include "platform/webpane.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
@@ -19,6 +20,12 @@ int alertItemOf(int row) { return (row - 3) / 2; }
 }  // namespace
 
 void SummaryPage::fshowCG() {
+  // No totals or CG from a definition that is missing or damaged: every
+  // weight would count as 0 and the CG be checked against no limits.
+  if (!f_.st.wb.definitionProblem.isEmpty()) {
+    MsgBox(f_.st.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
+    return;
+  }
   // 1. The browser pane would lie over the page.
   if (f_.webBrowserPane && f_.webBrowserPane->WebBrowser1) f_.webBrowserPane->WebBrowser1->hide();
   // 2. The title names the aircraft on both forms.

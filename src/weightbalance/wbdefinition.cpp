@@ -111,6 +111,49 @@ DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, Station
   return out;
 }
 
+namespace {
+
+QString damagedDefinition(const QString& fileName, const QString& why) {
+  return QStringLiteral("The weight and balance definition ") + fileName + QStringLiteral(" is damaged: ") + why +
+         QStringLiteral(". No weight or CG is computed from it; its set-up pages can mend it.");
+}
+
+// A value readers take the leading number of, that has one: "287.4",
+// "-12", ".5" (not "", "abc").
+bool hasLeadingNumber(const QString& text) {
+  const QString t = text.trimmed();
+  int i = 0;
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+  if (i < t.size() && t[i] == u'.') ++i;
+  return i < t.size() && t[i].isDigit() && t[i].unicode() < 0x80;
+}
+
+bool positiveWeight(const QString& text) {
+  double v = 0;
+  return resumeNext([&] { v = Val(text); }) == 0 && v > 0;
+}
+
+}  // namespace
+
+std::optional<QString> definitionTableProblem(const QString& fileName, const StationTable& table) {
+  const auto basic = std::size_t(stationslot::BasicWeight);
+  if (!positiveWeight(table.StaWgt[basic]) || !hasLeadingNumber(table.StaArm[basic]) ||
+      !positiveWeight(table.StaWgt[std::size_t(stationslot::MaxTakeoff)]))
+    return damagedDefinition(fileName, QStringLiteral("it holds no basic weight with its arm and maximum weights"));
+  return std::nullopt;
+}
+
+std::optional<QString> definitionProblem(const QString& fileName, const DefinitionLoad& load,
+                                         const StationTable& table) {
+  if (!load.opened)
+    return QStringLiteral("The weight and balance definition ") + fileName +
+           QStringLiteral(" is missing. No weight or CG is computed for this aircraft; its set-up pages can make it.");
+  if (load.damaged) return damagedDefinition(fileName, QStringLiteral("a record is cut short"));
+  if (load.skipped > 0)
+    return damagedDefinition(fileName, QStringLiteral("%1 of its records name no station").arg(load.skipped));
+  return definitionTableProblem(fileName, table);
+}
+
 void keepAircraftValuesAsNumbers(StationTable& table) {
   for (int slot = kFirstAircraftValue; slot <= kLastAircraftValue; ++slot) {
     QString& value = table.StaWgt[std::size_t(slot)];

@@ -55,6 +55,16 @@ struct DefinitionLoad {
 // off inside a quoted field.
 DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, StationTable& table);
 
+// Why a definition just loaded cannot be used for a trip's weights and CG:
+// the file missing, a record cut short or naming no station (random bytes,
+// junk), or no basic weight with its arm and no maximum takeoff weight (a
+// file cut before its weight records, or empty). None when it can be used.
+// Every message names the file.
+std::optional<QString> definitionProblem(const QString& fileName, const DefinitionLoad& load,
+                                         const StationTable& table);
+// The same test for a table just written whole to `fileName`.
+std::optional<QString> definitionTableProblem(const QString& fileName, const StationTable& table);
+
 // The aircraft values V2..V4 (slots 37..39) as the numbers they start with
 // ("12.50 kt" becomes "12.5", an empty text "0"), as the station page keeps
 // them before every save. A value too large to read stays as it is.

@@ -31,12 +31,24 @@ void load(Form1& f) {
   const AircraftState& ac = f.st.aircraft;
   resumeNext([&] { takeSeatRowCount(f); });
   StationTable& table = f.st.wb.stations;
+  QString& problem = f.st.wb.definitionProblem;
   const auto name = definitionFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
   if (!name) {
     table.clear();
+    problem = ac.currentName().isEmpty()
+                  ? QStringLiteral("No aircraft is chosen: there is no weight and balance definition to read.")
+                  : QStringLiteral("The aircraft name \"") + ac.currentName() +
+                        QStringLiteral("\" cannot name a file: no weight and balance definition is read for it.");
     return;
   }
-  if (resumeNext([&] { loadDefinition(f.files, *name, table); }) != 0) table.clear();
+  DefinitionLoad read;
+  if (resumeNext([&] { read = loadDefinition(f.files, *name, table); }) != 0) {
+    table.clear();
+    read = DefinitionLoad{};
+    read.opened = true;
+    read.damaged = true;
+  }
+  problem = definitionProblem(*name, read, table).value_or(QString());
 }
 
 bool save(Form1& f) {
@@ -55,6 +67,8 @@ bool save(Form1& f) {
            QStringLiteral(". The file there is unchanged."));
     return false;
   }
+  // The file now holds the table whole: it is as usable as the table is.
+  f.st.wb.definitionProblem = definitionTableProblem(*name, f.st.wb.stations).value_or(QString());
   return true;
 }
 
