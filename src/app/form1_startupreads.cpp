@@ -12,6 +12,7 @@
 #include "datafiles/aircraftlist.h"
 #include "datafiles/departurefiles.h"
 #include "performance/inputs/airportselectpage.h"
+#include "platform/messagebox.h"
 
 namespace xev {
 
@@ -217,8 +218,11 @@ void fillAircraftList(Form1& f, StartupStatements& run) {
     int channel = 0;
     run([&] { channel = f.files.FileNumber("ACInfo"); });
     run([&] { f.files.StripJunk(QStringLiteral("ACInfo.qtz"), channel); });
-    std::vector<AircraftEntry> list;
-    run([&] { list = readAircraftList(f.files.channel(channel), run.handler()); });
+    AircraftListRead read;
+    run([&] { read = readAircraftList(f.files.channel(channel), run.handler()); });
+    const std::vector<AircraftEntry>& list = read.list;
+    if (const auto problem = aircraftListProblem(read, joinPath(f.files.folders.DataFolder, "ACInfo.qtz")))
+      MsgBox(*problem);
     for (int i = 0; i < int(list.size()); ++i) {
       const auto& e = list[std::size_t(i)];
       ac.ACName[std::size_t(i)] = e.name;

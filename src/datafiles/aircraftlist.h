@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "datafiles/channel.h"
@@ -22,13 +23,29 @@ struct AircraftEntry {
   QString flap;  // ACFlap
 };
 
+// What an aircraft list gave.
+struct AircraftListRead {
+  // One entry per record read, in file order, the aircraft's index being its
+  // position. A record that is no aircraft (cut short, a running number that
+  // is no number, a name or type that cannot name a file: random bytes,
+  // junk) leaves an empty entry in its place, so that every aircraft after
+  // it keeps its index and a stored choice its aircraft. A record without a
+  // name is kept: an empty place of the list.
+  std::vector<AircraftEntry> list;
+  int refused = 0;      // records that are no aircraft
+  bool opened = false;  // the channel held the list
+};
+
 // Reads the records of an aircraft list opened by StripJunk (the channel is
 // stepped back onto the separator here, per the many-records protocol) until
-// end of file or 31 aircraft. A failed read is handed to `onError` and
-// loading goes on; a record cut short by the end of the file keeps the
-// fields it has. A channel that is not open (the list could not be opened)
-// reports error 52 once and gives no entries.
-std::vector<AircraftEntry> readAircraftList(Channel& ch, const std::function<void(const VbError&)>& onError);
+// end of file or 31 aircraft. A channel that is not open (the list could not
+// be opened) reports error 52 to `onError` once and gives no entries.
+AircraftListRead readAircraftList(Channel& ch, const std::function<void(const VbError&)>& onError);
+
+// The one message start-up shows for a list that cannot be read whole
+// (`path` names the file): records that are no aircraft, or no aircraft at
+// all. None for a list read whole.
+std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path);
 
 // The selection-list line: the name, two tabs when the name is shorter than
 // 10 characters (one otherwise), then "( ", the type and " )".

@@ -90,8 +90,13 @@ TEST_F(AircraftSelection, AnEntryWithoutANameIsRefused) {
   EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// A record whose type is no plain file name is no aircraft: start-up names
+// the list, the record is not listed, and choosing its place changes
+// neither the aircraft nor its folder.
 TEST_F(AircraftSelection, PerAircraftFoldersFollowTheTypeWhenItIsAPlainName) {
   Form1& f = startWith({{"N101XJ", "XJ100"}, {"N202XT", "XT200"}, {"N909ZZ", "../XT200"}});
+  EXPECT_EQ(messages.texts().filter("ACInfo.qtz").size(), 1);
+  EXPECT_TRUE(f.st.aircraft.ACType[2].isEmpty());
   f.st.settings.PerACFolders = "YES";
   choose(f, 1);
   EXPECT_EQ(QDir::cleanPath(f.files.folders.ACFolder), QDir::cleanPath(f.files.folders.DataFolder + "/XT200"));
@@ -100,8 +105,6 @@ TEST_F(AircraftSelection, PerAircraftFoldersFollowTheTypeWhenItIsAPlainName) {
   choose(f, 2);
   EXPECT_EQ(f.st.aircraft.CurrentAC, 1) << "a type that is no plain file name cannot name the folder";
   EXPECT_EQ(QDir::cleanPath(f.files.folders.ACFolder), QDir::cleanPath(f.files.folders.DataFolder + "/XT200"));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_TRUE(messages.shown[0].text.contains("../XT200"));
 }
 
 // The crew's way to another aircraft: the Select Aircraft key, a click on

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+#include <optional>
+
 #include "datafiles/datafiles.h"
 #include "datafiles/departurefiles.h"
 #include "datafiles_fixture.h"
@@ -21,6 +24,8 @@ QByteArray record(int n, const char* name, const char* type, const char* flap) {
 struct ListRead {
   std::vector<AircraftEntry> list;
   std::vector<int> errors;
+  int refused = 0;
+  std::optional<QString> problem;
 };
 
 // Opens ACInfo.qtz of `dir` as start-up does (data folder, channel 4).
@@ -29,7 +34,11 @@ ListRead readList(const ScratchDir& dir) {
   files.folders.programFolder = files.folders.DataFolder = dir.path();
   files.StripJunk("ACInfo.qtz", 4);
   ListRead r;
-  r.list = readAircraftList(files.channel(4), [&](const VbError& e) { r.errors.push_back(e.code()); });
+  const AircraftListRead read =
+      readAircraftList(files.channel(4), [&](const VbError& e) { r.errors.push_back(e.code()); });
+  r.list = read.list;
+  r.refused = read.refused;
+  r.problem = aircraftListProblem(read, "ACInfo.qtz");
   return r;
 }
 
@@ -56,14 +65,69 @@ TEST(AircraftList, RecordsBeyondThe31stAreIgnored) {
   EXPECT_EQ(r.list[30].name, "N30");
 }
 
-TEST(AircraftList, AShortLastRecordKeepsWhatItHasAndReportsPastEnd) {
+// A record cut short names no aircraft: it is refused, and the list says so
+// once. An aircraft after a refused record keeps its index.
+TEST(AircraftList, AShortLastRecordIsNoAircraftAndIsReported) {
   ScratchDir dir;
   dir.write("ACInfo.qtz", record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",2,\"N202XT\"\r\n");
   const ListRead r = readList(dir);
   ASSERT_EQ(r.list.size(), 2u);
-  EXPECT_EQ(r.list[1].name, "N202XT");
+  EXPECT_EQ(r.list[0].name, "N101XJ");
+  EXPECT_EQ(r.list[1].name, "");
   EXPECT_EQ(r.list[1].type, "");
-  EXPECT_EQ(r.errors, std::vector<int>{kErrPastEnd});
+  EXPECT_TRUE(r.errors.empty());
+  EXPECT_EQ(r.refused, 1);
+  EXPECT_EQ(r.problem, "The aircraft list ACInfo.qtz is damaged: 1 of its records are no aircraft and are not listed.");
+}
+
+struct DamagedListCase {
+  const char* name;
+  QByteArray bytes;
+  std::vector<QString> names;  // the entries, by index
+  std::optional<QString> problem;
+};
+
+
+// A list that cannot be read whole gives one message naming it, and no
+// garbage is listed as an aircraft.
+TEST(AircraftList, ADamagedListListsNoGarbageAndSaysSoOnce) {
+  const QByteArray whole = "\"# demo fleet\"\r\n" + record(1, "N101XJ", "XJ100", "15") +
+                           record(2, "N202XT", "XT200", "10") + record(3, "N303XJ", "XJ100", "15");
+  const QString damaged = "The aircraft list ACInfo.qtz is damaged: %1 of its records are no aircraft and are not listed.";
+  const std::vector<DamagedListCase> cases = {
+      {"whole", whole, {"N101XJ", "N202XT", "N303XJ"}, std::nullopt},
+      {"empty", "", {}, "The aircraft list ACInfo.qtz holds no aircraft."},
+      {"comments only", "\"# demo fleet\"\r\n", {}, "The aircraft list ACInfo.qtz holds no aircraft."},
+      {"cut in half", whole.left(whole.size() / 2), {"N101XJ", ""}, damaged.arg(1)},
+      {"junk records",
+       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",\"x\",\"N9\",\"T9\",\"1\"\r\n" +
+           record(2, "../etc", "XJ100", "15") + record(3, "N303XJ", "XJ/100", "15") + record(4, "N404XJ", "XJ100", "15"),
+       {"N101XJ", "", "", "", "N404XJ"}, damaged.arg(3)},
+      {"an empty place is no damage", record(1, "N101XJ", "XJ100", "15") + record(2, "", "", "") +
+           record(3, "N303XJ", "XJ100", "15"),
+       {"N101XJ", "", "N303XJ"}, std::nullopt},
+      {"cut inside the last field", record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",2,\"N202XT\",\"XT200\",\"1",
+       {"N101XJ", ""}, damaged.arg(1)},
+  };
+  for (const DamagedListCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    dir.write("ACInfo.qtz", c.bytes);
+    const ListRead r = readList(dir);
+    std::vector<QString> names;
+    for (const AircraftEntry& e : r.list) names.push_back(e.name);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(r.problem, c.problem);
+  }
+  // Random bytes: whatever they split into, nothing is listed as an aircraft.
+  ScratchDir dir;
+  QByteArray noise(600, '\0');
+  QRandomGenerator rng(4242);
+  for (char& c : noise) c = char(rng.bounded(256));
+  dir.write("ACInfo.qtz", noise);
+  const ListRead r = readList(dir);
+  for (const AircraftEntry& e : r.list) EXPECT_TRUE(e.name.isEmpty() && e.type.isEmpty());
+  EXPECT_TRUE(r.problem.has_value());
 }
 
 TEST(AircraftList, AListThatCannotBeOpenedEndsAtOnceWithBadFileNumber) {
@@ -71,6 +135,7 @@ TEST(AircraftList, AListThatCannotBeOpenedEndsAtOnceWithBadFileNumber) {
   const ListRead r = readList(dir);
   EXPECT_TRUE(r.list.empty());
   EXPECT_EQ(r.errors, std::vector<int>{kErrBadFileNumber});
+  EXPECT_EQ(r.problem, std::nullopt);  // start-up reports the failed read
 }
 
 struct LineCase {
