@@ -1,6 +1,7 @@
 #include "comms/mailsettings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 #include "datafiles/channel.h"
@@ -44,13 +45,32 @@ QString mailSettingsLine(const MailSettings& s) {
   return w.contents();
 }
 
-void readMailService(Channel& ch, MailService& service) {
-  if (!nextItem(ch)) return;  // the second prefix item
-  for (QString* field : {&service.server, &service.account, &service.password, &service.sender, &service.caFile}) {
+namespace {
+bool hasControlCharacter(const QString& t) {
+  return std::any_of(t.begin(), t.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+}  // namespace
+
+bool readMailService(Channel& ch, MailService& service) {
+  if (!ch.isOpen()) return true;  // no file: the values stay
+  if (!nextItem(ch)) return false;  // the second prefix item: the file holds no record
+  static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+  static const QRegularExpression address(QStringLiteral("^[^\\s@\"]+@[A-Za-z0-9.-]+$"));
+  MailService read = service;
+  QString* const fields[] = {&read.server, &read.account, &read.password, &read.sender, &read.caFile};
+  for (QString* field : fields) {
     const std::optional<QString> item = nextItem(ch);
-    if (!item) return;
-    if (!item->trimmed().isEmpty()) *field = item->trimmed();
+    if (!item) break;
+    if (ch.lastItemUnclosed()) return false;  // cut inside it
+    const QString value = item->trimmed();
+    if (value.isEmpty()) continue;
+    if (hasControlCharacter(value)) return false;
+    if (field == &read.server && !host.match(value).hasMatch()) return false;
+    if ((field == &read.account || field == &read.sender) && !address.match(value).hasMatch()) return false;
+    *field = value;
   }
+  service = read;
+  return true;
 }
 
 QString builtInAccountDomain(const MailService& service) {

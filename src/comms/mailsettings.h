@@ -77,8 +77,12 @@ QString mailSettingsLine(const MailSettings& s);
 
 // Reads the record of MailService.qtz after StripJunk: server, account,
 // password, sender, certificate-authority file. A field that is missing or
-// empty keeps the value `service` already holds.
-void readMailService(Channel& ch, MailService& service);
+// empty keeps the value `service` already holds. A record that is no mail
+// service (a server that is no host name, an account or sender that is no
+// address, a control character: random bytes, junk), or a file without a
+// record, changes nothing and returns false; true otherwise (a closed
+// channel, no file, included).
+bool readMailService(Channel& ch, MailService& service);
 
 // The built-in account's domain as the masking recognises it: "@" and what
 // follows it in the account address; empty when the address has no "@".

@@ -20,17 +20,23 @@ bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailS
   return true;
 }
 
-void loadMailServiceFile(DataFiles& files, MailService& service) {
+std::optional<QString> loadMailServiceFile(DataFiles& files, MailService& service) {
   const int fnum = mailChannel(files);
   files.StripJunk(kMailServiceFileName, fnum);
   Channel& ch = files.channel(fnum);
-  readMailService(ch, service);
+  const QString path = ch.path();
+  const bool whole = readMailService(ch, service);
   ch.close();
+  if (whole) return std::nullopt;
+  return QStringLiteral("The mail service file ") + path +
+         QStringLiteral(" is damaged: it holds no server, account and sender that can be used. "
+                        "Mail goes out as before it was read.");
 }
 
-void loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail) {
-  loadMailServiceFile(files, mail.service);
+std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail) {
+  std::optional<QString> problem = loadMailServiceFile(files, mail.service);
   loadMailSettingsFile(files, settingsFolder, mail.settings);
+  return problem;
 }
 
 void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings) {

@@ -4,6 +4,7 @@
 // owner-only, as it holds the account password.
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "comms/mailsettings.h"
 
@@ -16,10 +17,12 @@ class DataFiles;
 bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings);
 
 // Reads MailService.qtz over the values `service` holds, when there is one.
-void loadMailServiceFile(DataFiles& files, MailService& service);
+// A damaged file changes nothing and gives the message naming it.
+std::optional<QString> loadMailServiceFile(DataFiles& files, MailService& service);
 
-// Both of the above: the operator's service, then the crew's settings.
-void loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail);
+// Both of the above: the operator's service, then the crew's settings; the
+// message of a damaged service file.
+std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail);
 
 // Writes `settingsFolder`/WBmail.qtz whole and owner-only. Throws VbError
 // when it cannot be written; the old file then stays as it was.

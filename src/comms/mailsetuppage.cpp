@@ -103,7 +103,7 @@ void MailSetupPage::EmailPW_Change() { lightSave(); }
 void MailSetupPage::CCreceiver_text_Change() { lightSave(); }
 void MailSetupPage::GMT_text_Change() { lightSave(); }
 
-void MailSetupPage::loadSettings() { loadMailState(f_.files, settingsFolder(f_), f_.st.mail); }
+std::optional<QString> MailSetupPage::loadSettings() { return loadMailState(f_.files, settingsFolder(f_), f_.st.mail); }
 
 void MailSetupPage::fillAccountBoxes(const MailSettings& s, bool defaults) {
   Server_Text->setText(defaults ? f_.st.mail.service.server : s.MailServer);
@@ -132,7 +132,9 @@ void MailSetupPage::MailSetup() {
   f_.Framesoff();
   f_.showAtPagePosition(WBMailSetup);
   f_.SetNavButton("A1");
-  loadSettings();
+  // The page shows the service's server: a damaged service file is named
+  // here, where its garbage would otherwise stand in the Server box.
+  if (const std::optional<QString> problem = loadSettings()) MsgBox(*problem);
   const MailSettings& s = f_.st.mail.settings;
   fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailServer.isEmpty());
   receiver_text->setText(s.MailReceiver);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <optional>
 
 namespace xev {
 
@@ -61,7 +62,7 @@ class MailSetupPage {
   // Server, user id, password, sender and port from the stored settings, or
   // the built-in account's defaults.
   void fillAccountBoxes(const MailSettings& s, bool defaults);
-  void loadSettings();
+  std::optional<QString> loadSettings();  // the message of a damaged service file
   void lightSave();
   void connectEvents();
   Form1& f_;

@@ -12,6 +12,7 @@
 #include "comms/mailsettingsfile.h"
 #include "comms/mailsetuppage.h"
 #include "platform/qstring_print.h"
+#include "support/crewinputs.h"
 
 namespace xev {
 namespace {
@@ -336,6 +337,48 @@ TEST_F(MailPages, PagesLookAsDesigned) {
   EXPECT_EQ(address().NewEmailAddress->geometry(), Designer::designRect(165, 1350, 5145, 375));
   EXPECT_EQ(address().Command9[1]->geometry(), Designer::designRect(3720, 2850, 1470, 525));
   EXPECT_TRUE(form->grab().save("/tmp/xev_mail_address.png"));
+}
+
+// A service file that cannot be read whole (empty, cut in half, random
+// bytes, junk) is named when the settings page opens, and its garbage never
+// stands in the Server box.
+TEST_F(MailPages, ADamagedServiceFileIsNamedAndItsGarbageIsNeverShown) {
+  const QString path = joinPath(form->files.folderFor(kMailServiceFileName, 15), kMailServiceFileName);
+  const QByteArray noise = testing::randomBytes(31, 300);
+  const QByteArray whole =
+      "\"# operator's mail service\"\r\n\"0x00000000\",\"0x0000\",\"smtp.operator.example\",\"crew@operator.example\","
+      "\"pw\",\"results@operator.example\",\"\"\r\n";
+  const std::pair<const char*, QByteArray> damaged[] = {
+      {"empty", ""},
+      {"cut in half", whole.left(whole.size() / 2)},
+      {"random bytes", noise},
+      {"junk record", "\"0x00000000\",\"0x0000\",\"not a server!\",\"x\",\"y\",\"z\",\"\"\r\n"},
+  };
+  const QString defaultServer = MailService{}.server;
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    form->st.mail.service = MailService{};
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    messages.shown.clear();
+    setup().MailSetup();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("The mail service file " + path + " is damaged: "))
+        << messages.shown[0].text.toStdString();
+    EXPECT_EQ(setup().Server_Text->text(), defaultServer);
+    EXPECT_EQ(form->st.mail.service.server, defaultServer);
+  }
+  // A whole file is read without a word.
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(whole);
+  f.close();
+  messages.shown.clear();
+  setup().MailSetup();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(setup().Server_Text->text(), "smtp.operator.example");
 }
 
 }  // namespace
