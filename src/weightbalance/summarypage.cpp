@@ -131,6 +131,14 @@ void SummaryPage::loadAndDrawEnvelope() {
   wb.plot = drawEnvelope(pictures(), wb.envelope, wb.envelope.problem);
 }
 
+// Why no CG is checked for want of an envelope, naming its file: "No
+// envelope: XT200_CG.qtz cannot be read", or "No envelope file for XT200".
+QString SummaryPage::noEnvelopeText(const QString& problem) {
+  if (problem.isEmpty()) return QStringLiteral("No envelope");
+  if (problem.startsWith(QLatin1String("no envelope file"))) return QStringLiteral("N") + problem.mid(1);
+  return QStringLiteral("No envelope: ") + problem;
+}
+
 void SummaryPage::writeCGLabel(int index, const QString& text) {
   Form2->c.Label5[std::size_t(index)]->setText(text);
   c.Label5[std::size_t(index)]->setText(text);
@@ -154,7 +162,7 @@ void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) 
   // moment that is known; otherwise the block says why and the check stays
   // not done.
   const bool cgKnown = noCheck.isEmpty();
-  if (cgKnown && !wb.envelope.usable()) noCheck = QStringLiteral("No envelope");
+  if (cgKnown && !wb.envelope.usable()) noCheck = noEnvelopeText(wb.envelope.problem);
   const CGLimitSearch limits =
       findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(f_.st.aircraft.currentType())));
   const CGBlockRow row = cgBlockRow(CG, limits, units);

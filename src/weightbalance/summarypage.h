@@ -86,6 +86,7 @@ class SummaryPage {
   void writeCGLabel(int index, const QString& text);
   // A CG block row; with `noCheck` set the CG is not checked and the block
   // says why.
+  static QString noEnvelopeText(const QString& problem);
   void cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck);
   void fillRows();
   // The landing row from the burn box: its weight and maximum on both forms,

@@ -140,7 +140,34 @@ TEST_F(SummaryWindow, WithoutAnEnvelopeNoCGIsCheckedAndThePageSaysWhy) {
   Single c = 248, w = 13000;
   page().CGLimits(c, w, "T");
   EXPECT_EQ(form->st.shell.WBAlert[4], 0);
-  EXPECT_EQ(cg(cgblock::TakeoffLimits), "No envelope");
+  EXPECT_EQ(cg(cgblock::TakeoffLimits), "No envelope file for XT200");
+}
+
+// A damaged envelope file is named where the limits would stand.
+TEST_F(SummaryWindow, ADamagedEnvelopeIsNamedWhereTheLimitsWouldStand) {
+  struct Damaged {
+    const char* name;
+    QByteArray bytes;
+    const char* limits;
+  };
+  const QByteArray whole = read(programFile("XT200_CG.qtz"));
+  const Damaged cases[] = {
+      {"empty", "", "No envelope: XT200_CG.qtz has 0 points (3 to 50 make an envelope)"},
+      {"cut in half", whole.left(whole.size() / 2), "No envelope: XT200_CG.qtz "},
+      {"junk records", "\"0x00000000\",\"0x0000\",\"x\",\"y\",\"z\"\r\n", "No envelope: XT200_CG.qtz "},
+  };
+  startOn(1);
+  QFile::remove(programFile("XT200_CG1.qtz"));
+  for (const Damaged& d : cases) {
+    SCOPED_TRACE(d.name);
+    write(programFile("XT200_CG.qtz"), d.bytes);
+    showSummary();
+    ASSERT_FALSE(form->st.wb.envelope.usable());
+    Single c = 248, w = 13000;
+    page().CGLimits(c, w, "T");
+    EXPECT_TRUE(cg(cgblock::TakeoffLimits).startsWith(QString::fromLatin1(d.limits))) << cg(cgblock::TakeoffLimits).toStdString();
+    EXPECT_EQ(form->st.shell.WBAlert[4], 0);
+  }
 }
 
 TEST_F(SummaryWindow, AnEnvelopeOfAnotherAircraftNeverStays) {
