@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace xev {
 
@@ -42,6 +43,23 @@ QString DialogMessageSeam::inputBox(const QString& prompt, const QString& title,
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
+void DialogMessageSeam::notice(const QString& text, const QString& title) {
+  // One box, reused: a notice that comes again while it shows does not add
+  // a second one.
+  static QPointer<QMessageBox> box;
+  if (!box) {
+    box = new QMessageBox(QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  box->setText(text);
+  box->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+  box->show();
+  box->raise();
+}
+
 int RecordingMessageSeam::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
   shown.push_back({text, title, buttons});
   if (!replies.empty()) {
@@ -58,6 +76,10 @@ QString RecordingMessageSeam::inputBox(const QString& prompt, const QString& tit
   inputTitles << title;
   inputDefaults << defaultText;
   return inputReplies.isEmpty() ? QString() : inputReplies.takeFirst();
+}
+
+void RecordingMessageSeam::notice(const QString& text, const QString& title) {
+  notices.push_back({text, title, kOkOnly});
 }
 
 QStringList RecordingMessageSeam::texts() const {
@@ -84,5 +106,7 @@ int MsgBox(const QString& text, MsgButtons buttons, const QString& title) {
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   return messages().inputBox(prompt, title, defaultText);
 }
+
+void Notice(const QString& text, const QString& title) { messages().notice(text, title); }
 
 }  // namespace xev

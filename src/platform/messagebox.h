@@ -17,6 +17,10 @@ class MessageSeam {
   virtual int msgBox(const QString& text, MsgButtons buttons, const QString& title) = 0;
   // Returns the typed text, or an empty text when cancelled.
   virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+  // A message from work the crew did not start (a background poll, a check
+  // at start-up): shown without waiting for an answer, and never more than
+  // one at a time, a newer text replacing the one shown.
+  virtual void notice(const QString& text, const QString& title) = 0;
 };
 
 // Modal QMessageBox / QInputDialog, parented to the active window.
@@ -24,6 +28,7 @@ class DialogMessageSeam : public MessageSeam {
  public:
   int msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void notice(const QString& text, const QString& title) override;
 };
 
 // Records every message; answers with queued replies (or OK / Yes / "" when none).
@@ -36,8 +41,10 @@ class RecordingMessageSeam : public MessageSeam {
   };
   int msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void notice(const QString& text, const QString& title) override;
 
   std::vector<Shown> shown;
+  std::vector<Shown> notices;    // notices, apart from the boxes the crew must answer
   QStringList prompts;
   QStringList inputTitles;       // title of each inputBox, in step with prompts
   QStringList inputDefaults;     // default text of each inputBox
@@ -52,5 +59,6 @@ void setMessages(MessageSeam* seam);  // nullptr restores the dialogs
 // Shorthands with the runtime's defaults (OK only, no title).
 int MsgBox(const QString& text, MsgButtons buttons = kOkOnly, const QString& title = {});
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+void Notice(const QString& text, const QString& title = {});
 
 }  // namespace xev

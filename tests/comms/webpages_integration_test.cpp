@@ -446,19 +446,23 @@ TEST_F(WebPagesTest, PortalBrowserFillsNoFormOfAnotherPage) {
 
 struct VersionCase {
   const char* name;
-  const char* page;  // on the test server; empty: no server at all
+  const char* page;  // on the test server; "none": no server at all; "silent": one that never answers
   const char* title;
   bool blinks;
-  bool waitsItOut;  // the 20-second wait runs to its end
+  bool givesUp;  // the 5-second wait runs to its end and the crew is told
 };
 
 class VersionCheckTest : public WebPagesTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionCheckTest, TitleAfterTheCheck) {
   const VersionCase& c = GetParam();
-  const QString address = *c.page ? server() + c.page : QStringLiteral("http://127.0.0.1:9/version.html");
+  const QString page = QString::fromUtf8(c.page);
+  if (page == "silent" && testfixtures::port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  const QString address = page == "none"     ? QStringLiteral("http://127.0.0.1:9/version.html")
+                          : page == "silent" ? QStringLiteral("http://127.0.0.1:%1/version.html").arg(testfixtures::port("silent"))
+                                             : server() + page;
   writeSites(address);
-  // Twice real time: the page still has ten real seconds to load on a busy machine.
+  // Twice real time: the page still has a few real seconds to load on a busy machine.
   FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 2);
   std::optional<UseClock> use(std::in_place, fast, clock);
   CaptionChanges captions;
@@ -478,12 +482,18 @@ TEST_P(VersionCheckTest, TitleAfterTheCheck) {
   } else {
     EXPECT_LE(captions.count, 1);
   }
-  // The wait counts whole seconds from its start: at least 19 s have passed.
-  if (c.waitsItOut) {
-    EXPECT_GE(held, 19000);
+  if (c.givesUp) {
+    // The wait counts whole seconds from its start: at least 4 s have passed.
+    EXPECT_GE(held, 4000);
+    ASSERT_EQ(messages.notices.size(), 1u);
+    EXPECT_EQ(messages.notices[0].text, "The version page did not answer within 5 seconds: this start made no check "
+                                        "for a newer version of XEV-Pro.");
+  } else {
+    EXPECT_TRUE(messages.notices.empty());
   }
-  // Never longer than the 20-second wait and the 10-second blink.
-  EXPECT_LT(held, 31000);
+  EXPECT_TRUE(messages.shown.empty()) << "start-up never waits for the crew's answer";
+  // Never longer than the 5-second wait and the 10-second blink.
+  EXPECT_LT(held, 16000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -495,7 +505,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The reader compares the text without the page's trailing break.
         VersionCase{"SameWithTrailingBreak", "/web/version/samebr.html", "XEV-Pro", false, false},
         VersionCase{"PageWithAnotherTitle", "/web/version/renamed.html", "XEV-Pro", false, true},
-        VersionCase{"NoServer", "", "XEV-Pro", false, true}),
+        VersionCase{"NoServer", "none", "XEV-Pro", false, true},
+        VersionCase{"ServerThatNeverAnswers", "silent", "XEV-Pro", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebPagesTest, WithoutAVersionPageNoOneIsAsked) {

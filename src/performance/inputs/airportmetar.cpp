@@ -52,6 +52,10 @@ void AirportSelectPage::FillMetar() {
     // A fetch started while this one waits (a new airport typed meanwhile)
     // has navigated the same browser: the waiting fetch reads its page.
     if (MetarFound != 1 && !waitForMetarPage(kMetarPageWaitMs)) return;
+    // A server that took the request and has not answered within the wait
+    // is given up like one that refused: its page says nothing about the
+    // airport's reports, so the crew is told the METAR is unavailable.
+    if (MetarFound != 1 && WebBrowser2->Busy()) WebBrowser2->Stop();
     if (MetarFound == 1 || !metarPageFailed()) break;
     const MetarFailure failure = countMetarFailure(MetarRetry);
     Label9->setText(metarFailureText(failure));

@@ -6,6 +6,7 @@
 #include "performance/inputs/portalreading.h"
 #include "performance/inputs/websettings.h"
 #include "platform/clock.h"
+#include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 #include "platform/wait.h"
@@ -93,6 +94,8 @@ void PageReaders::readVersionPage(std::int64_t startSeconds) {
   waitSeconds(startSeconds, kVersionWaitSeconds, onVersionPage);
   if (!onVersionPage()) {
     f_.setWindowTitle(plainCaption());
+    // Said in a notice that waits for no answer: start-up goes on.
+    Notice(versionCheckGivenUpText());
     return;
   }
   step([&] { Label11->setText(WebBrowser4->BodyText().trimmed()); });

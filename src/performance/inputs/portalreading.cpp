@@ -38,6 +38,12 @@ std::optional<QString> portalPasswordFrom(const QString& excerpt) {
   return attributeValue(Mid(excerpt, start, length));
 }
 
+QString versionCheckGivenUpText() {
+  return QStringLiteral("The version page did not answer within %1 seconds: this start made no check for a newer "
+                        "version of XEV-Pro.")
+      .arg(kVersionWaitSeconds);
+}
+
 QString buildVersion() { return QStringLiteral("5.1.2.0"); }
 QString plainCaption() { return QStringLiteral("XEV-Pro"); }
 QString updateNotice(const QString& publishedVersion) {

@@ -15,7 +15,9 @@ inline constexpr const char* kVersionPageTitle = "XEV-Pro Version";  // the whol
 inline constexpr int kPortalExcerptStart = 1150;
 inline constexpr int kPortalExcerptLength = 100;
 inline constexpr int kPortalWaitSeconds = 5;
-inline constexpr int kVersionWaitSeconds = 20;
+// The version page is given this long; start-up goes on without it after
+// that, and the crew is told no check was made.
+inline constexpr int kVersionWaitSeconds = 5;
 // The update notice alternates with the plain caption this often, a second apart.
 inline constexpr int kUpdateNoticeBlinks = 10;
 inline constexpr int kUpdateNoticeBlinkMs = 1000;
@@ -30,6 +32,9 @@ QString portalExcerpt(const QString& bodyHtml);
 // HTML are undone. Nothing when "value" or the attribute after it is missing,
 // or when they stand in the wrong order: the stored password is then kept.
 std::optional<QString> portalPasswordFrom(const QString& excerpt);
+
+// What the crew is told when the version page gave no version in its time.
+QString versionCheckGivenUpText();
 
 // The version of this build, and the window captions.
 QString buildVersion();
