@@ -12,6 +12,13 @@ QString riskSummaryText(const RiskSummary& s) {
          QLatin1Char('\t') + s.approval;
 }
 
+QString riskMailFailedText(const RiskSummary& s, const QString& to, const QString& failure) {
+  const QString receiver = to.isEmpty() ? QString() : QStringLiteral(" to ") + headerText(to);
+  return QStringLiteral("The risk assessment of trip ") + s.trip + QStringLiteral(", leg ") + s.leg +
+         QStringLiteral(" is stored on the company server, but its summary mail") + receiver +
+         QStringLiteral(" was not sent.\nERROR: ") + failure;
+}
+
 QString resultMailSubject(ResultMailKind kind, const QString& aircraftName, const QDateTime& localNow) {
   QString lead;
   switch (kind) {

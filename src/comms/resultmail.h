@@ -25,6 +25,11 @@ struct RiskSummary {
 // "Trip Number: ..." CR LF ... "Risk Score: " score TAB approval.
 QString riskSummaryText(const RiskSummary& s);
 
+// What the crew is told when the summary mail of a stored leg fails: which
+// mail (the trip, leg and receiver), that the leg itself is stored, and the
+// mail's own "ERROR: " line.
+QString riskMailFailedText(const RiskSummary& s, const QString& to, const QString& failure);
+
 // "W&B for ", "Performance for " or "Risk Assessment for ", the aircraft,
 // " on " and the local date and time as the platform's general date text.
 QString resultMailSubject(ResultMailKind kind, const QString& aircraftName, const QDateTime& localNow);

@@ -90,21 +90,35 @@ void MakeMessage(Form1& f, int kind) {
   SendWBemail(f, kindOfDocument(kind), document);
 }
 
-void SendWBemail(Form1& f, ResultMailKind kind, const QString& message) {
+namespace {
+
+// Sends a result mail without showing anything: the receiver it was for and
+// why it failed, no failure when it went out or there was nothing to send.
+struct ResultMailOutcome {
+  QString to;
+  std::optional<QString> failure;
+};
+
+ResultMailOutcome sendResultMail(Form1& f, ResultMailKind kind, const QString& message) {
   MailState& mail = f.st.mail;
   loadMailState(f.files, settingsFolder(f), mail);
   const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service, f.st.aircraft.currentName(),
                                              f.st.risk.RiskMailTo, clock().localNow());
-  if (plan.error) {
-    MsgBox(QStringLiteral("ERROR: ") + *plan.error);
-    return;
-  }
-  if (plan.message.to.isEmpty()) return;
-  SendMail(plan.message, mail.service);
+  if (plan.error) return {plan.message.to, plan.error};
+  if (plan.message.to.isEmpty()) return {};
+  return {plan.message.to, sendMailReporting(plan.message, mail.service)};
+}
+
+}  // namespace
+
+void SendWBemail(Form1& f, ResultMailKind kind, const QString& message) {
+  const ResultMailOutcome sent = sendResultMail(f, kind, message);
+  if (sent.failure) MsgBox(QStringLiteral("ERROR: ") + *sent.failure);
 }
 
 void mailRiskSummary(Form1& f, const RiskSummary& summary) {
-  SendWBemail(f, ResultMailKind::RiskAssessment, riskSummaryText(summary));
+  const ResultMailOutcome sent = sendResultMail(f, ResultMailKind::RiskAssessment, riskSummaryText(summary));
+  if (sent.failure) MsgBox(riskMailFailedText(summary, sent.to, *sent.failure));
 }
 
 }  // namespace xev

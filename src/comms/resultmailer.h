@@ -26,12 +26,14 @@ WeightBalanceDocumentInputs weightBalanceDocumentInputs(Form1& f);
 void MakeMessage(Form1& f, int kind);
 
 // SendWBemail: reloads the mail settings and sends `message` as a result of
-// `kind` to its recipients, at most once.
+// `kind` to its recipients, at most once. A failure shows "ERROR: " and its
+// description.
 void SendWBemail(Form1& f, ResultMailKind kind, const QString& message);
 
 // The risk summary of an uploaded leg, mailed to the recipient the score
 // chose (or the copy address). ENTER on the risk page calls this once the
-// leg's rows are stored.
+// leg's rows are stored; a failure says which mail failed and that the leg
+// is stored.
 void mailRiskSummary(Form1& f, const RiskSummary& summary);
 
 }  // namespace xev

@@ -160,5 +160,15 @@ TEST(ResultMail, TheRiskSummaryListsTheLegAndItsScore) {
             "Risk Score: 14\tApproved - Low Risk");
 }
 
+TEST(ResultMail, AFailedRiskMailSaysWhichMailFailedAndThatTheLegIsStored) {
+  RiskSummary r{"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved"};
+  EXPECT_EQ(riskMailFailedText(r, "safety@crew.example", "Operation timed out after 15030 milliseconds"),
+            "The risk assessment of trip 1234, leg 2 is stored on the company server, but its summary mail to "
+            "safety@crew.example was not sent.\nERROR: Operation timed out after 15030 milliseconds");
+  EXPECT_EQ(riskMailFailedText(r, "", "no account"),
+            "The risk assessment of trip 1234, leg 2 is stored on the company server, but its summary mail was not "
+            "sent.\nERROR: no account");
+}
+
 }  // namespace
 }  // namespace xev
