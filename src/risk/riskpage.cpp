@@ -5,6 +5,7 @@
 #include "app/focusevents.h"
 #include "app/forecolor.h"
 #include "app/form1.h"
+#include "platform/textentry.h"
 #include "risk/fratpage.h"
 
 namespace xev {
@@ -41,6 +42,9 @@ RiskPage::RiskPage(Designer& d, Form1& form, int left, int top) : f_(form) {
     QLineEdit* box = d.textBox(Risk, "Text9", i, "", boxLeft, rowTop + kCaptionHeight + kCaptionGap, width,
                                kBoxHeight, kBoxPoints);
     Text9[std::size_t(i)] = box;
+    // The fields go into the leg's file name and its rows on the server: a
+    // control character there would be stored whole and read back cut short.
+    refuseControlCharacters(box);
     onKeyPress(box, [this, i](QChar& KeyAscii) { Text9_KeyPress(i, KeyAscii); });
     QObject::connect(box, &QLineEdit::textChanged, Risk, [this, i] { Text9_Change(i); });
   }

@@ -2,6 +2,8 @@
 // page Next builds (grid, pictures, layout beside the window or docked,
 // keys, score), the report page behind the settings password, and the
 // errors a crew meets with missing or misnamed questionnaires.
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "datafiles/settingspassword.h"
@@ -84,6 +86,35 @@ TEST_F(RiskPages, LettersTypedIntoTheTripBoxesAreUpperCased) {
   QTest::sendKeyEvent(QTest::Press, box, Qt::Key_Adiaeresis, QString::fromUtf8("ä"), Qt::NoModifier);
   EXPECT_EQ(box->text(), QString::fromUtf8("KDEN-1/ä"));  // a..z only
 }
+
+// A control character typed or pasted into a trip box is refused there:
+// the leg's file name and its rows on the server never hold one.
+struct TripEntryCase {
+  const char* name;
+  QString pasted;
+  QString kept;  // the box's text after the paste into "T1"
+};
+class TripEntry : public RiskPages, public ::testing::WithParamInterface<TripEntryCase> {};
+
+TEST_P(TripEntry, PastedTextWithAControlCharacterIsRefused) {
+  form->RiskButton_Click();
+  for (QLineEdit* box : trip().Text9) {
+    box->setText("T1");
+    box->setFocus();
+    box->end(false);
+    QApplication::clipboard()->setText(GetParam().pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), GetParam().kept) << box->objectName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TripEntry,
+    ::testing::Values(TripEntryCase{"Nul", QStringLiteral("2") + QChar(0) + QStringLiteral("X"), "T1"},
+                      TripEntryCase{"Tab", "2\tX", "T1"}, TripEntryCase{"Escape", "2\x1b", "T1"},
+                      TripEntryCase{"LineBreak", "2\nX", "T1"}, TripEntryCase{"Plain", "2-X", "T12-X"},
+                      TripEntryCase{"Quote", "2'X", "T12'X"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RiskPages, NextBuildsTheFratPageBesideTheTripPage) {
   writeQuestionnaire(kEightLines);
