@@ -178,6 +178,10 @@ class Form1 : public QWidget {
   // The central server: the tunnel and the two database connections, with
   // the server settings read from the settings folder (form1_tunnel.cpp).
   ServerLink& server();
+  // The line at the foot of the screen area that says what the window waits
+  // for from the company server; hidden while it waits for nothing.
+  QLabel* ServerWork = nullptr;
+  void showServerWork(const QString& doing);
 
   // ---- keyboard, keypads and focus (form1_keyboard.cpp, form1_keypads.cpp) ----
   // Key preview: every key of the window comes here before the focused control.

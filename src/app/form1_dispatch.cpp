@@ -15,6 +15,7 @@
 #include "comms/mailsetuppage.h"
 #include "comms/printing/toldcardwindow.h"
 #include "comms/resultmailer.h"
+#include "comms/serverlink.h"
 #include "comms/webbrowserpane.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
@@ -310,6 +311,11 @@ void enterKey(Form1& f) {
 void Form1::NavButton_Click(int Index) {
   if (Index < 0 || Index >= int(NavButton.size())) return;
   if (foreColor(NavButton[std::size_t(Index)]) == kVbWindowText) return;  // inert
+  // While the window waits for the company server (the line at the foot of
+  // the screen says for what) the keys do nothing: a second Send or Next
+  // would start the same work again, and another page would leave the one
+  // the answer belongs to. Typing into boxes goes on.
+  if (server_ && server_->busy()) return;
 
   // The common steps, the same for every key: not told to the recorder.
   for (QLabel* side : LeftSide) resumeNext([&] { setForeColor(side, kVbWindowText); });

@@ -2,6 +2,7 @@
 // server settings file looked up as the other settings files are (the
 // settings folder when it holds one, else the program folder), and ended with
 // the window. Every way out of the program closes the tunnel first.
+#include "app/forecolor.h"
 #include "app/form1.h"
 #include "comms/serverlink.h"
 
@@ -16,8 +17,32 @@ ServerLink& Form1::server() {
       if (base.isEmpty() || !FileExists(path)) path = joinPath(files.folders.programFolder, kServerSettingsFile);
       return readServerSettings(path);
     };
+    server_->busyDisplay = [this](const QString& doing) { showServerWork(doing); };
   }
   return *server_;
+}
+
+void Form1::showServerWork(const QString& doing) {
+  if (!ServerWork) {
+    ServerWork = new QLabel(ClientArea ? ClientArea : this);
+    ServerWork->setObjectName(QStringLiteral("ServerWork"));
+    ServerWork->setAlignment(Qt::AlignCenter);
+    ServerWork->setWordWrap(true);
+    ServerWork->setAutoFillBackground(true);
+    setBackColor(ServerWork, RGB(0, 0, 0));
+    setForeColor(ServerWork, kVbYellow);
+  }
+  if (doing.isEmpty()) {
+    ServerWork->hide();
+    return;
+  }
+  // Across the foot of the screen area, over whatever page shows there.
+  const QRect screenArea = NewFirstFrame ? NewFirstFrame->geometry() : rect();
+  const int height = 2 * ServerWork->fontMetrics().height();
+  ServerWork->setGeometry(screenArea.left(), screenArea.bottom() - height, screenArea.width(), height);
+  ServerWork->setText(doing);
+  ServerWork->raise();
+  ServerWork->show();
 }
 
 void Form1::CloseTunnel() {

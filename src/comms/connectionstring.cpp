@@ -12,7 +12,7 @@ QString connectionString(const DatabaseSettings& s, int port, const QString& dat
                         "CONN_TIMEOUT=%8;READ_TIMEOUT=%9;WRITE_TIMEOUT=%9")
       .arg(odbcBraced(s.driver), odbcBraced(s.server), QString::number(port), odbcBraced(database),
            odbcBraced(s.user), odbcBraced(s.password), QString::number(kOdbcOptions),
-           QString::number(kConnectTimeoutSeconds), QString::number(kReadWriteTimeoutSeconds));
+           QString::number(kConnectTimeoutSeconds), QString::number(s.readTimeout));
 }
 
 }  // namespace xev

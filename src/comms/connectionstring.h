@@ -11,11 +11,10 @@ namespace xev {
 // The driver's option bits the program has always connected with
 // (1 + 2 + 8 + 16 + 32 + 2048 + 16384), kept on purpose.
 inline constexpr int kOdbcOptions = 18491;
-// Seconds a single connection attempt may take, and a single read or write
-// of a statement: a server that stops answering ends in an error, never in a
-// window that hangs.
+// Seconds a single connection attempt may take. A single read or write of a
+// statement may take the settings' read timeout: a server that stops
+// answering ends in an error.
 inline constexpr int kConnectTimeoutSeconds = 3;
-inline constexpr int kReadWriteTimeoutSeconds = 15;
 
 // A value between braces, its closing braces doubled, as ODBC reads it.
 QString odbcBraced(const QString& value);

@@ -1,5 +1,7 @@
 #include "comms/msgboardpage.h"
 
+#include <memory>
+
 #include "app/designer.h"
 #include "app/focusevents.h"
 #include "app/forecolor.h"
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/messagebox.h"
+#include "platform/textentry.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -32,6 +35,10 @@ constexpr int kChk = 0, kDay = 1, kAll = 2, kPax = 3;
 const char* const kRoles[12] = {"PIC", "SIC", "ATN", "DSP", "DO", "CP", "FSO", "CHK", "DM", "ADM", "OWN", "OTH"};
 
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
+
+// What the window tells the crew it waits for.
+const QString kLoading = QStringLiteral("Loading the messages from the company server...");
+const QString kPosting = QStringLiteral("Posting the message to the company server...");
 
 }  // namespace
 
@@ -56,6 +63,8 @@ MsgBoardPage::MsgBoardPage(Designer& d, Form1& f, int left, int top) : f_(f) {
   Text8Entry = d.textBox(Msgboard[1], "Text8", 1, "", 150, 2805, 5280, 975, kFontPoints);
   // A box several lines high: the message starts at its top, as typed.
   Text8Entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A control character would be stored whole and read back cut short.
+  refuseControlCharacters(Text8Entry);
   Text8List = new QPlainTextEdit(Msgboard[1]);
   Text8List->setObjectName(QStringLiteral("Text8_0"));
   Text8List->setGeometry(Designer::designRect(135, 90, 5295, 2550));
@@ -75,37 +84,40 @@ bool MsgBoardPage::boardShown() const { return isShown(Msgboard[1]); }
 
 void MsgBoardPage::setTab(int index, unsigned colour) { setForeColor(f_.MsgBrd[std::size_t(index)], colour); }
 
-// The tunnel first, then the message database: a tunnel ended meanwhile
-// (the poll's, or one that failed) is started again.
-bool MsgBoardPage::openMessageDatabase() {
-  ServerLink& server = f_.server();
-  if (server.OpenTunnel() == TunnelStart::Failed) return false;
-  return server.OpenDatabase(kMessageDatabase);
-}
-
 void MsgBoardPage::fTableCount() {
   const QDate today = clock().utcNow().date();
   ServerLink& server = f_.server();
   if (online(f_)) {
     // The text being typed stays: a reload must not lose an unsent message.
     Text8List->clear();
-    try {
-      if (!server.MsgConn().isOpen()) throw VbError(kErrConnectionUnusable, QString());
-      const bool dayView = foreColor(f_.MsgBrd[kDay]) == kTabChosen;
-      const auto messages = loadBoardMessages(server.MsgConn(), boardTailKey(f_.st.aircraft.currentName()),
-                                              PaxMsgFlag, dayView ? dayViewFirstDate(today) : QDate());
-      Text8List->setPlainText(boardText(messages));
-      if (!messages.empty()) f_.st.settings.LastMsgIndex = messages.front().index;
-    } catch (const VbError& e) {
-      if (reportDatabaseError(e)) {
-        server.releaseConnection(kMessageDatabase);
-        return;
-      }
+    const QString tail = boardTailKey(f_.st.aircraft.currentName());
+    const int pax = PaxMsgFlag;
+    const QDate first = foreColor(f_.MsgBrd[kDay]) == kTabChosen ? dayViewFirstDate(today) : QDate();
+    auto messages = std::make_shared<std::vector<BoardMessage>>();
+    // A tunnel that could not start has told the crew; no database can be
+    // reached without it.
+    const DatabaseOutcome outcome =
+        server.OpenTunnel() == TunnelStart::Failed
+            ? DatabaseOutcome::notReached(server.failureReason())
+            : server.run(
+                  kMessageDatabase,
+                  [messages, tail, pax, first](QSqlDatabase& db, DatabaseJobControl&) {
+                    *messages = loadBoardMessages(db, tail, pax, first);
+                  },
+                  kLoading);
+    if (!outcome.reached) {
+      reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+      return;
+    }
+    if (outcome.failed) {
+      if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return;
+    } else {
+      Text8List->setPlainText(boardText(*messages));
+      if (!messages->empty()) f_.st.settings.LastMsgIndex = messages->front().index;
     }
   }
   // SEND stays lit while a kept message waits to be sent.
   f_.SetNavButton(Text8Entry->text().isEmpty() ? QStringLiteral("A1") : QStringLiteral("A1C1"));
-  server.releaseConnection(kMessageDatabase);
   f_.Timer3->start();
   f_.CompanyInfoSave();
 }
@@ -116,11 +128,11 @@ void MsgBoardPage::ToggleIam() {
 }
 
 void MsgBoardPage::Command11_Click(int Index) {
+  if (f_.server().busy()) return;  // the board is being loaded already
   MsgAuthor = Command11[std::size_t(Index)]->text();
   PaxMsgFlag = 0;
   if (!online(f_)) return;
   ToggleIam();
-  openMessageDatabase();
   Msgboard[0]->hide();
   f_.showAtPagePosition(Msgboard[1]);
   f_.SetNavButton(QStringLiteral("A1"));
@@ -137,6 +149,8 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
   f_.Timer3->stop();
   const VbColor colour = foreColor(f_.MsgBrd[std::size_t(Index)]);
   if (colour != kTabOn && colour != kTabChosen && !Timer2->isActive()) return;
+  // A load or post is running: this click waits for nothing and changes nothing.
+  if (f_.server().busy()) return;
   Timer2->stop();
   auto step = [](auto&& statement) {
     try {
@@ -149,7 +163,6 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
     case kChk:
       if (boardShown()) {
         step([&] { setTab(kChk, kTabOn); });
-        step([&] { openMessageDatabase(); });
         step([&] { fTableCount(); });
       } else {
         step([&] { f_.showAtPagePosition(Msgboard[0]); });
@@ -173,7 +186,6 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
       break;
     default: return;
   }
-  step([&] { openMessageDatabase(); });
   step([&] { fTableCount(); });
 }
 
@@ -192,27 +204,32 @@ void MsgBoardPage::Text8_GotFocus(int Index) {
 }
 
 void MsgBoardPage::PostMessage() {
-  if (!boardShown() || !online(f_)) return;
+  if (!boardShown() || !online(f_) || f_.server().busy()) return;
   const QString text = Text8Entry->text();
   if (text.isEmpty()) return;
   ServerLink& server = f_.server();
   QString failure;
-  if (!openMessageDatabase()) {
-    failure = server.failureReason();
+  if (server.OpenTunnel() == TunnelStart::Failed) {
+    failure = DatabaseOutcome::notReached(server.failureReason()).reason();
   } else {
-    try {
-      postBoardMessage(server.MsgConn(), MsgAuthor, boardTailKey(f_.st.aircraft.currentName()), text, PaxMsgFlag);
-    } catch (const VbError& e) {
-      failure = e.description();
-    }
+    const QString author = MsgAuthor, tail = boardTailKey(f_.st.aircraft.currentName());
+    const int pax = PaxMsgFlag;
+    const DatabaseOutcome outcome = server.run(
+        kMessageDatabase,
+        [author, tail, text, pax](QSqlDatabase& db, DatabaseJobControl&) {
+          postBoardMessage(db, author, tail, text, pax);
+        },
+        kPosting);
+    if (!outcome.ok()) failure = outcome.reason();
   }
   if (!failure.isEmpty()) {
-    server.releaseConnection(kMessageDatabase);
     // The text stays in the box for another try.
     MsgBox(QStringLiteral("The message was not posted:\n") + failure, kOkOnly);
     return;
   }
-  Text8Entry->clear();
+  // What the crew typed while the message was being posted stays.
+  const QString now = Text8Entry->text();
+  Text8Entry->setText(now.startsWith(text) ? now.mid(text.size()) : now);
   fTableCount();
 }
 
@@ -221,36 +238,63 @@ void MsgBoardPage::CheckNewMsg() {
     setTab(kChk, kTabOff);
     return;
   }
+  if (pollRunning_) {
+    pollAgain_ = true;
+    return;
+  }
   ServerLink& server = f_.server();
-  // Never inside another wait for the server, and never a message box from
-  // a poll: with no usable tunnel settings there is nothing to ask.
+  // Never beside an operation the crew waits for, and with no usable tunnel
+  // settings there is nothing to ask.
   if (server.busy() || tunnelArguments(server.settingsSource().tunnel).isEmpty()) {
     f_.Timer3->start();
     return;
   }
-  const TunnelStart tunnel = server.OpenTunnel();
-  if (tunnel != TunnelStart::Failed && server.OpenDatabase(kMessageDatabase)) {
-    try {
-      if (hasMessagesAfter(server.MsgConn(), boardTailKey(f_.st.aircraft.currentName()),
-                           f_.st.settings.LastMsgIndex)) {
-        setTab(kChk, kTabChosen);
-        Timer2->start();
-        f_.Timer3->stop();
-      } else {
-        setTab(kChk, kTabOn);
-        Timer2->stop();
-        f_.Timer3->start();
-      }
-    } catch (const VbError&) {
-      // A poll that fails is tried again a minute later.
-      f_.Timer3->start();
-    }
-  } else {
+  // A tunnel that cannot start is told once, as a notice that waits for no
+  // one, until the server is reached again.
+  if (server.OpenTunnel(TunnelReport::NoticeOnce) == TunnelStart::Failed) {
+    f_.Timer3->start();
+    return;
+  }
+  pollRunning_ = true;
+  const QString tail = boardTailKey(f_.st.aircraft.currentName());
+  const long last = f_.st.settings.LastMsgIndex;
+  const bool timerWasRunning = f_.Timer3->isActive();
+  auto found = std::make_shared<bool>(false);
+  server.runInBackground(
+      kMessageDatabase,
+      [found, tail, last](QSqlDatabase& db, DatabaseJobControl&) { *found = hasMessagesAfter(db, tail, last); },
+      [this, found, tail, timerWasRunning](const DatabaseOutcome& outcome) {
+        pollEnded(outcome.ok(), *found, tail, timerWasRunning);
+      });
+}
+
+void MsgBoardPage::pollEnded(bool answered, bool found, const QString& tail, bool timerWasRunning) {
+  pollRunning_ = false;
+  ServerLink& server = f_.server();
+  // The poll timer stopped meanwhile (another page opened, a tab clicked, a
+  // message typed) stays stopped; an answer for the aircraft chosen before
+  // is passed over.
+  const bool timerStoppedMeanwhile = timerWasRunning && !f_.Timer3->isActive();
+  const bool sameAircraft = tail == boardTailKey(f_.st.aircraft.currentName());
+  if (answered && found && sameAircraft) {
+    setTab(kChk, kTabChosen);
+    Timer2->start();
+    f_.Timer3->stop();
+  } else if (answered && sameAircraft) {
+    setTab(kChk, kTabOn);
+    Timer2->stop();
+    if (!timerStoppedMeanwhile) f_.Timer3->start();
+  } else if (!timerStoppedMeanwhile) {
+    // Not answered: asked again a minute later.
     f_.Timer3->start();
   }
-  server.releaseConnection(kMessageDatabase);
-  // Only a tunnel this poll started: the board's stays up.
-  if (tunnel == TunnelStart::Started) server.CloseTunnel();
+  // In every case, also a tunnel the board or the risk pages started: they
+  // start it again when they need it.
+  server.CloseTunnel();
+  if (pollAgain_) {
+    pollAgain_ = false;
+    CheckNewMsg();
+  }
 }
 
 void MsgBoardPage::Timer2_Timer() {

@@ -2,8 +2,10 @@
 // buttons), the board (Msgboard(1): the message list and the entry box), the
 // four bezel tabs' handlers, the post that ENTER ("SEND") makes, and the
 // new-message poll with its blinking tab. Every operation brings the tunnel
-// up before it opens the message database; the poll closes only a tunnel it
-// started itself, so it never cuts the board's.
+// up before it works on the message database. The crew's operations are
+// waited for while the window goes on (a second one is refused meanwhile);
+// the poll runs in the background, never holds the crew's input, and closes
+// the tunnel when it ends.
 #pragma once
 #include <QFrame>
 #include <QLineEdit>
@@ -41,16 +43,22 @@ class MsgBoardPage {
   void Text8_GotFocus(int Index);
   // ENTER while the board is shown: posts the entry box's text and reloads.
   void PostMessage();
+  // The poll: starts the question in the background and returns; the tab
+  // and the timers change when the answer comes.
   void CheckNewMsg();
   void Timer3_Timer() { CheckNewMsg(); }
   void Timer2_Timer();
 
   bool boardShown() const;
+  // A poll has been started and has not yet answered.
+  bool pollRunning() const { return pollRunning_; }
 
  private:
-  bool openMessageDatabase();
+  void pollEnded(bool answered, bool found, const QString& tail, bool timerWasRunning);
   void setTab(int index, unsigned colour);
   Form1& f_;
+  bool pollRunning_ = false;
+  bool pollAgain_ = false;  // asked for while one ran: the answer may be another aircraft's
 };
 
 // Builds the role frame and the board into the window (Form1::msgBoardPage).

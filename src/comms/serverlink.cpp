@@ -1,150 +1,214 @@
 #include "comms/serverlink.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QScopedValueRollback>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 #include "comms/connectionstring.h"
-#include "platform/clock.h"
+#include "comms/sqlvalues.h"
 #include "platform/messagebox.h"
-#include "platform/wait.h"
 
 namespace xev {
 
 namespace {
 
-// The server is given a little over this long, measured on the monotonic
-// clock ("more than 4 seconds", as the program has always counted).
-constexpr int kRetryLimitMs = 4000;
-// Pause between attempts: the window repaints and timers fire meanwhile.
-constexpr int kRetryPauseMs = 200;
 const char* const kSqlDriver = "QODBC";
+constexpr int kMsPerSecond = 1000;
+// Beyond the open's retries, one attempt and one statement's read timeout,
+// the wait gives a work this much more before it gives it up.
+constexpr int kOperationMarginMs = 5000;
+// How often the wait looks at the tunnel and the clock.
+constexpr int kWatchMs = 50;
 
-// Keeps keys and clicks from starting a second database operation while a
-// connection is awaited; timers and repaints go on.
-class InputHold : public QObject {
- public:
-  InputHold() {
-    qApp->installEventFilter(this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~InputHold() override {
-    QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(this);
-  }
+QString tunnelFailedText() { return QStringLiteral("Connection with server Failed!"); }
 
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-// Pauses between two attempts; false when no pause was possible because
-// another wait is running (waitFor then returns at once, letting no time
-// pass on the clock).
-bool pauseBetweenAttempts() {
-  const std::int64_t before = clock().monotonicMs();
-  waitFor(kRetryPauseMs);
-  return clock().monotonicMs() != before;
+QString noAnswerText(int limitMs) {
+  return QStringLiteral("The company server did not answer within %1 seconds.").arg((limitMs + 999) / kMsPerSecond);
 }
 
 }  // namespace
 
+// A work on its way: its thread, what it came to (written by the thread
+// before it ends), and who waits for it.
+struct ServerLink::Job {
+  DatabaseJobControl control;
+  DatabaseOutcome outcome;
+  std::atomic<bool> ended{false};
+  QThread* thread = nullptr;
+  bool background = false;
+  std::function<void(const DatabaseOutcome&)> done;
+  QPointer<QEventLoop> loop;
+};
+
 ServerLink::ServerLink(QObject* parent) : QObject(parent) {}
 
 ServerLink::~ServerLink() {
-  releaseConnection(0);
-  releaseConnection(1);
+  for (const auto& job : jobs_) {
+    job->control.giveUp();
+    job->thread->wait();
+    delete job->thread;
+  }
+  jobs_.clear();
   tunnel_.close();
 }
 
-TunnelStart ServerLink::OpenTunnel() {
+TunnelStart ServerLink::OpenTunnel(TunnelReport report) {
   const TunnelStart result = tunnel_.open(settingsSource().tunnel);
-  if (result == TunnelStart::Failed) {
-    failure_ = tunnel_.failureReason();
-    MsgBox(QStringLiteral("Connection with server Failed!"), kOkOnly);
+  if (result != TunnelStart::Failed) return result;
+  failure_ = tunnel_.failureReason();
+  if (report == TunnelReport::Box) {
+    MsgBox(tunnelFailedText(), kOkOnly);
+  } else if (!tunnelFailureNoticed_) {
+    tunnelFailureNoticed_ = true;
+    Notice(tunnelFailedText());
   }
   return result;
 }
 
-void ServerLink::CloseTunnel() { tunnel_.close(); }
-
-QString ServerLink::connectionName(int selector) const {
-  return QStringLiteral("%1@%2")
-      .arg(selector == 0 ? QStringLiteral("MsgConn") : QStringLiteral("RiskConn"))
-      .arg(quintptr(this), 0, 16);
+void ServerLink::CloseTunnel() {
+  // A work the crew waits for keeps its tunnel to the end.
+  if (busy()) {
+    closeWhenDone_ = true;
+    return;
+  }
+  tunnel_.close();
 }
 
-QSqlDatabase& ServerLink::connection(int selector) { return selector == 0 ? msgConn_ : riskConn_; }
-
-void ServerLink::releaseConnection(int selector) {
-  if (selector != 0 && selector != 1) return;
-  QSqlDatabase& conn = connection(selector);
-  conn.close();
-  conn = QSqlDatabase();
-  const QString name = connectionName(selector);
-  if (QSqlDatabase::contains(name)) QSqlDatabase::removeDatabase(name);
+int ServerLink::operationLimitMs() const {
+  if (operationLimitOverrideMs > 0) return operationLimitOverrideMs;
+  return kOpenRetryLimitMs + kConnectTimeoutSeconds * kMsPerSecond +
+         settingsSource().database.readTimeout * kMsPerSecond + kOperationMarginMs;
 }
 
-bool ServerLink::attempt(int selector, const ServerSettings& s) {
-  releaseConnection(selector);
-  connection(selector) = QSqlDatabase::addDatabase(QString::fromLatin1(kSqlDriver), connectionName(selector));
-  QSqlDatabase& conn = connection(selector);
-  conn.setDatabaseName(connectionString(s.database, s.tunnel.localPort, DBName));
-  if (!conn.open()) {
-    failure_ = conn.lastError().text();
-    return false;
-  }
-  // Answer times and the server's stamps are compared in UTC.
-  QSqlQuery zone(conn);
-  if (!zone.exec(QStringLiteral("SET time_zone = '+00:00'"))) {
-    failure_ = zone.lastError().text();
-    conn.close();
-    return false;
-  }
-  return true;
-}
-
-bool ServerLink::OpenDatabase(int selector) {
-  if (selector != 0 && selector != 1) return true;
-  if (opening_) {
-    failure_ = QStringLiteral("Another database operation is running.");
-    return false;
-  }
-  const QScopedValueRollback<bool> busy(opening_, true);
-  const ServerSettings s = settingsSource();
+std::shared_ptr<ServerLink::Job> ServerLink::start(int selector, const ServerSettings& s, DatabaseWork work) {
   DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
+  auto job = std::make_shared<Job>();
+  const QString connection = connectionString(s.database, s.tunnel.localPort, DBName);
+  const QString name = QStringLiteral("xev-work-%1-%2").arg(quintptr(this), 0, 16).arg(++jobCount_);
+  std::function<void(QSqlDatabase&)> opened = afterOpen;
+  Job* state = job.get();
+  // The thread holds the job until the link deletes the thread.
+  job->thread = QThread::create([job, connection, name, work = std::move(work), opened] {
+    job->outcome = runDatabaseJob(connection, name, work, job->control, opened);
+    job->ended = true;
+  });
+  connect(job->thread, &QThread::finished, this, [this, state] {
+    for (const auto& j : jobs_)
+      if (j.get() == state) {
+        finished(j);
+        return;
+      }
+  });
+  jobs_.push_back(job);
+  job->thread->start();
+  return job;
+}
+
+void ServerLink::finished(const std::shared_ptr<Job>& j) {
+  const std::shared_ptr<Job> job = j;  // the list lets it go below
+  job->thread->wait();
+  job->thread->deleteLater();
+  std::erase(jobs_, job);
+  if (job->loop) job->loop->quit();
+  if (!job->background) return;
+  --background_;
+  noteOutcome(job->outcome);
+  if (job->done) job->done(job->outcome);
+}
+
+void ServerLink::showBusy(const QString& doing) {
+  if (busyDisplay) busyDisplay(doing);
+  if (doing.isEmpty())
+    QApplication::restoreOverrideCursor();
+  else
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void ServerLink::noteOutcome(const DatabaseOutcome& outcome) {
+  failure_ = outcome.description;
+  // The server answers again: a later failure of the poll is told again.
+  if (outcome.reached) tunnelFailureNoticed_ = false;
+}
+
+DatabaseOutcome ServerLink::wait(const std::shared_ptr<Job>& job) {
+  const int limitMs = operationLimitMs();
+  const QDeadlineTimer deadline(limitMs);
+  QEventLoop loop;
+  job->loop = &loop;
+  bool tunnelGone = false, timedOut = false, openingWhenTimedOut = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+    if (job->ended) {
+      loop.quit();
+    } else if (tunnel_.hasEnded() && job->control.giveUpWhileOpening()) {
+      tunnelGone = true;
+      loop.quit();
+    } else if (deadline.hasExpired()) {
+      // A work that has begun to commit is awaited: its outcome decides
+      // what the crew is told.
+      const DatabaseJobControl::GiveUp how = job->control.giveUp();
+      if (how == DatabaseJobControl::GiveUp::Refused) return;
+      timedOut = true;
+      openingWhenTimedOut = how == DatabaseJobControl::GiveUp::WhileOpening;
+      loop.quit();
+    }
+  });
+  watch.start(kWatchMs);
+  while (!job->ended && !tunnelGone && !timedOut) {
+    loop.exec();
+    if (job->ended || tunnelGone || timedOut) break;
+    // The event loop is ending (the program closes): the work is given up,
+    // or, while it commits, awaited.
+    if (job->control.giveUp() == DatabaseJobControl::GiveUp::Refused) job->thread->wait();
+    if (job->ended) break;
+    return DatabaseOutcome::error(kErrConnectionUnusable, QStringLiteral("The program is closing."));
+  }
+  if (job->ended) return job->outcome;
+  if (tunnelGone) return DatabaseOutcome::notReached(tunnel_.failureReason());
+  if (openingWhenTimedOut) return DatabaseOutcome::notReached(noAnswerText(limitMs));
+  return DatabaseOutcome::error(kErrConnectionUnusable, noAnswerText(limitMs));
+}
+
+DatabaseOutcome ServerLink::run(int selector, DatabaseWork work, const QString& doing) {
+  if (selector != 0 && selector != 1) return {true, false, 0, QString()};
+  if (busy()) return DatabaseOutcome::notReached(QStringLiteral("Another operation with the company server is running."));
+  const ServerSettings s = settingsSource();
+  if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kSqlDriver))) {
+    DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
+    failure_ = QStringLiteral("The ODBC database driver is not installed.");
+    return DatabaseOutcome::notReached(failure_);
+  }
+  const std::shared_ptr<Job> job = start(selector, s, std::move(work));
+  waiting_ = job.get();
+  showBusy(doing);
+  const DatabaseOutcome outcome = wait(job);
+  showBusy(QString());
+  waiting_ = nullptr;
+  noteOutcome(outcome);
+  if (closeWhenDone_) {
+    closeWhenDone_ = false;
+    tunnel_.close();
+  }
+  return outcome;
+}
+
+void ServerLink::runInBackground(int selector, DatabaseWork work, std::function<void(const DatabaseOutcome&)> done) {
+  if (selector != 0 && selector != 1) return;
+  const ServerSettings s = settingsSource();
   if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kSqlDriver))) {
     failure_ = QStringLiteral("The ODBC database driver is not installed.");
-    return false;
+    QTimer::singleShot(0, this, [done, why = failure_] {
+      if (done) done(DatabaseOutcome::notReached(why));
+    });
+    return;
   }
-  const InputHold hold;
-  const std::int64_t start = clock().monotonicMs();
-  for (;;) {
-    if (attempt(selector, s)) {
-      failure_.clear();
-      return true;
-    }
-    if (tunnel_.hasEnded()) {
-      failure_ = tunnel_.failureReason();
-      return false;
-    }
-    if (clock().monotonicMs() - start > kRetryLimitMs) return false;
-    if (!pauseBetweenAttempts()) return false;
-  }
+  ++background_;
+  const std::shared_ptr<Job> job = start(selector, s, std::move(work));
+  job->background = true;
+  job->done = std::move(done);
 }
 
 }  // namespace xev

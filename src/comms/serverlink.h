@@ -1,70 +1,108 @@
 // The central server as the program reaches it: the SSH tunnel and the two
-// database connections behind it, the message database (selector 0, MsgConn)
-// and the risk database (selector 1, RiskConn). A user of the server starts
-// the tunnel, opens a connection, runs its statements, closes the connection
-// and, when done with the server, closes the tunnel.
+// databases behind it, the message database (selector 0, MsgConn) and the
+// risk database (selector 1, RiskConn). A user of the server starts the
+// tunnel, has its work run on a database and, when done with the server,
+// closes the tunnel. The work runs on a thread of its own with a connection
+// of its own (opened, used and closed there), so that the window goes on
+// processing events whatever the server does.
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "comms/databasejob.h"
 #include "comms/serversettings.h"
 #include "comms/tunnel.h"
 
+class QThread;
+class QEventLoop;
+
 namespace xev {
+
+// How a tunnel that cannot be started is told: a message box for the crew's
+// own request, a notice shown once for the background poll (until the server
+// is reached again), so that an unattended window never piles up boxes.
+enum class TunnelReport { Box, NoticeOnce };
 
 class ServerLink : public QObject {
  public:
   explicit ServerLink(QObject* parent = nullptr);
+  // Gives up every work still running and waits for their threads, which
+  // end within the servers' time limits.
   ~ServerLink() override;
 
-  // Where the settings come from; read afresh by every OpenTunnel and
-  // OpenDatabase, so an operator's change applies at the next use.
+  // Where the settings come from; read afresh by every OpenTunnel and every
+  // work, so an operator's change applies at the next use.
   std::function<ServerSettings()> settingsSource = [] { return ServerSettings{}; };
+  // Shows what the window waits for (a text), or that it waits no more (an
+  // empty text). The window installs a line on its screen.
+  std::function<void(const QString& doing)> busyDisplay;
+  // Runs on the open connection before each work, on the work's thread
+  // (tests end the connection there).
+  std::function<void(QSqlDatabase&)> afterOpen;
 
-  // Starts the tunnel unless one is running. When ssh cannot be started
-  // (no host set, the program missing) shows "Connection with server
-  // Failed!" and returns Failed.
-  TunnelStart OpenTunnel();
-  // Ends the tunnel and waits for ssh to end; nothing when none runs.
+  // Starts the tunnel unless a usable one runs. When ssh cannot be started
+  // (no host set, the program missing) says "Connection with server
+  // Failed!" as `report` asks and returns Failed.
+  TunnelStart OpenTunnel(TunnelReport report = TunnelReport::Box);
+  // Ends the tunnel and waits for ssh to end; nothing when none runs. While
+  // the crew waits for a work, the tunnel is ended once that work is done.
   void CloseTunnel();
   bool tunnelRunning() { return tunnel_.running(); }
   qint64 tunnelProcessId() const { return tunnel_.processId(); }
 
-  // Opens a new connection to the message (0) or risk (1) database,
-  // retrying for a little over 4 seconds on the monotonic clock with short
-  // pauses in which the window repaints and timers run, while keys and
-  // clicks are held off. Gives up at once when the tunnel's ssh has ended
-  // (login or host key refused). While another wait is running (start-up, a
-  // page fetch) it makes a single attempt: it cannot pause without nesting a
-  // second wait inside the first. While an OpenDatabase is already waiting
-  // (a timer fired meanwhile) it refuses at once. Any other selector opens
-  // nothing and returns true. Each connection works in UTC.
-  bool OpenDatabase(int selector);
-  // The connection of a selector: MsgConn for 0, RiskConn for 1.
-  QSqlDatabase& connection(int selector);
-  QSqlDatabase& MsgConn() { return connection(0); }
-  QSqlDatabase& RiskConn() { return connection(1); }
-  // Closes a selector's connection and lets it go ("set to nothing").
-  void releaseConnection(int selector);
+  // Runs `work` on a new connection to the message (0) or risk (1)
+  // database and waits for it while the window processes every event and
+  // `doing` tells the crew what it waits for. Opening is retried for a
+  // little over 4 seconds, and given up at once when the tunnel's ssh has
+  // ended (login or host key refused). A work that has not ended within
+  // operationLimitMs() is given up and counts as a lost connection (3709),
+  // unless it has begun to commit, whose end is awaited. Refused while
+  // another such wait runs. Any other selector opens nothing and is reached.
+  // `work` must own what it uses (copies, shared pointers): a work given up
+  // may still be running when this returns.
+  DatabaseOutcome run(int selector, DatabaseWork work, const QString& doing);
+  // The same without waiting: `done` runs on the window's thread once the
+  // work has ended (never after the link is gone).
+  void runInBackground(int selector, DatabaseWork work, std::function<void(const DatabaseOutcome&)> done);
 
-  // Why the last OpenDatabase or OpenTunnel failed, in the words of ssh or
-  // the driver (never a password).
+  // A wait of run() is going on: the crew's keys that would start another
+  // server operation are refused meanwhile.
+  bool busy() const { return waiting_ != nullptr; }
+  // Works started with runInBackground that have not yet reported.
+  int backgroundRunning() const { return background_; }
+  // How long run() waits for a work, in milliseconds: the open's retries, a
+  // connection attempt and one statement's read timeout, and a margin.
+  int operationLimitMs() const;
+  // Tests shorten it.
+  int operationLimitOverrideMs = 0;
+
+  // Why the last work or OpenTunnel failed, in the words of ssh or the
+  // driver (never a password).
   QString failureReason() const { return failure_; }
-  // An OpenDatabase is waiting for the server.
-  bool busy() const { return opening_; }
 
-  // The database the last OpenDatabase selected.
+  // The database the last work was run on.
   QString DBName;
 
  private:
-  bool attempt(int selector, const ServerSettings& s);
-  QString connectionName(int selector) const;
+  struct Job;
+  std::shared_ptr<Job> start(int selector, const ServerSettings& s, DatabaseWork work);
+  void finished(const std::shared_ptr<Job>& job);
+  DatabaseOutcome wait(const std::shared_ptr<Job>& job);
+  void showBusy(const QString& doing);
+  void noteOutcome(const DatabaseOutcome& outcome);
   Tunnel tunnel_;
-  QSqlDatabase msgConn_, riskConn_;
   QString failure_;
-  bool opening_ = false;
+  std::vector<std::shared_ptr<Job>> jobs_;
+  Job* waiting_ = nullptr;
+  int background_ = 0;
+  bool closeWhenDone_ = false;
+  bool tunnelFailureNoticed_ = false;
+  quint64 jobCount_ = 0;
 };
 
 }  // namespace xev

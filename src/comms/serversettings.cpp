@@ -10,6 +10,13 @@ namespace {
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 constexpr int kHighestPort = 65535;
+constexpr int kLongestTimeoutSeconds = 600;
+
+void setSeconds(int& seconds, const QString& value) {
+  bool ok = false;
+  const int n = value.toInt(&ok);
+  if (ok && n >= 1 && n <= kLongestTimeoutSeconds) seconds = n;
+}
 
 void setPort(int& port, const QString& value) {
   bool ok = false;
@@ -28,6 +35,7 @@ void setTunnelKey(TunnelSettings& t, const QString& key, const QString& value) {
   else if (key == QLatin1String("localport")) setPort(t.localPort, value);
   else if (key == QLatin1String("remotehost")) t.remoteHost = value;
   else if (key == QLatin1String("remoteport")) setPort(t.remotePort, value);
+  else if (key == QLatin1String("connecttimeout")) setSeconds(t.connectTimeout, value);
 }
 
 void setDatabaseKey(DatabaseSettings& d, const QString& key, const QString& value) {
@@ -37,6 +45,7 @@ void setDatabaseKey(DatabaseSettings& d, const QString& key, const QString& valu
   else if (key == QLatin1String("password")) d.password = value;
   else if (key == QLatin1String("messagedatabase")) d.messageDatabase = value;
   else if (key == QLatin1String("riskdatabase")) d.riskDatabase = value;
+  else if (key == QLatin1String("readtimeout")) setSeconds(d.readTimeout, value);
 }
 
 }  // namespace

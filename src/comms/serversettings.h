@@ -23,6 +23,9 @@ struct TunnelSettings {
   int localPort = 3306;  // the forward listens on 127.0.0.1 here
   QString remoteHost = QStringLiteral("localhost");  // as the server sees it
   int remotePort = 3306;
+  // Seconds ssh waits for the server's first answer; a tunnel whose forward
+  // is not listening this long after ssh started is ended at the next use.
+  int connectTimeout = 10;
 };
 
 struct DatabaseSettings {
@@ -32,6 +35,9 @@ struct DatabaseSettings {
   QString password = QStringLiteral("kx5807");
   QString messageDatabase = QStringLiteral("xevhub_msg");
   QString riskDatabase = QStringLiteral("xevhub_Risk");
+  // Seconds one statement may wait for the server's answer; a server that
+  // stops answering ends the statement in an error after this long.
+  int readTimeout = 15;
 };
 
 struct ServerSettings {
@@ -43,7 +49,8 @@ struct ServerSettings {
 // "Key=Value" lines (blank lines and lines starting with ';' or '#' are
 // skipped; the value is the rest of the line, trimmed, so a password may hold
 // any character). Unknown keys are ignored; a port that is no number from 1
-// to 65535 keeps its built-in value. A missing or unreadable file gives the
+// to 65535, or a time limit that is no number of seconds from 1 to 600,
+// keeps its built-in value. A missing or unreadable file gives the
 // built-in settings.
 ServerSettings readServerSettings(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 
 namespace xev {
 
@@ -16,6 +17,18 @@ constexpr int kGracefulEndMs = 250;
 // What ssh says on its error output is a few lines; keep no more than this.
 constexpr qsizetype kMaxErrorBytes = 16 * 1024;
 const char* const kSecretVariable = "XEV_TUNNEL_SECRET";
+// A server that stops answering after the login is noticed after this many
+// keep-alives left unanswered, this many seconds apart.
+constexpr int kKeepAliveSeconds = 5;
+constexpr int kKeepAliveCount = 3;
+constexpr int kMsPerSecond = 1000;
+
+// Something listens on the forward's local port: it cannot be bound.
+bool listening(int port) {
+  QTcpServer probe;
+  if (probe.listen(QHostAddress::LocalHost, quint16(port))) return false;
+  return probe.serverError() == QAbstractSocket::AddressInUseError;
+}
 
 // ssh reads an argument that begins with "-" as an option, and blanks or
 // control characters have no place in a host or user name.
@@ -53,6 +66,12 @@ QStringList tunnelArguments(const TunnelSettings& s) {
       QStringLiteral("ExitOnForwardFailure=yes"),
       QStringLiteral("-o"),
       QStringLiteral("StrictHostKeyChecking=yes"),
+      QStringLiteral("-o"),
+      QStringLiteral("ConnectTimeout=%1").arg(s.connectTimeout),
+      QStringLiteral("-o"),
+      QStringLiteral("ServerAliveInterval=%1").arg(kKeepAliveSeconds),
+      QStringLiteral("-o"),
+      QStringLiteral("ServerAliveCountMax=%1").arg(kKeepAliveCount),
   };
   if (s.password.isEmpty()) {
     args << QStringLiteral("-o") << QStringLiteral("BatchMode=yes");
@@ -72,8 +91,14 @@ QStringList tunnelArguments(const TunnelSettings& s) {
 
 Tunnel::~Tunnel() { close(); }
 
+bool Tunnel::stuck() {
+  // Probed only once its time is up: binding the port earlier could take it
+  // from an ssh about to listen there.
+  return started_.isValid() && started_.elapsed() >= upWithinMs_ && !listening(localPort_);
+}
+
 TunnelStart Tunnel::open(const TunnelSettings& s) {
-  if (running()) return TunnelStart::AlreadyRunning;
+  if (running() && !stuck()) return TunnelStart::AlreadyRunning;
   close();
   errors_.clear();
   failure_.clear();
@@ -98,6 +123,9 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   process_->setStandardInputFile(QProcess::nullDevice());
   process_->setStandardOutputFile(QProcess::nullDevice());
   process_->start(s.program, args);
+  started_.start();
+  localPort_ = s.localPort;
+  upWithinMs_ = s.connectTimeout * kMsPerSecond;
   if (!process_->waitForStarted(kStartWaitMs)) {
     failure_ = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
     process_.reset();
@@ -119,6 +147,7 @@ void Tunnel::close() {
   }
   process_.reset();
   helperDir_.reset();
+  started_.invalidate();
 }
 
 bool Tunnel::running() {

@@ -4,6 +4,7 @@
 // login here; the database retry bridges it, and asks whether ssh has ended.
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +17,9 @@ namespace xev {
 enum class TunnelStart { Started, AlreadyRunning, Failed };
 
 // ssh's arguments for these settings: no command, the forward bound to
-// 127.0.0.1 and given up when it cannot listen, host keys checked, and batch
+// 127.0.0.1 and given up when it cannot listen, host keys checked, a server
+// that does not answer given up after the connect timeout and one that stops
+// answering after three unanswered keep-alives five seconds apart, and batch
 // mode unless a password is set (batch mode would refuse to ask for it). The
 // password itself is never among them. Empty when the host, user or remote
 // host is missing or would be read by ssh as an option.
@@ -29,9 +32,12 @@ class Tunnel {
   Tunnel(const Tunnel&) = delete;
   Tunnel& operator=(const Tunnel&) = delete;
 
-  // Starts the client unless one is running, which is left alone (it holds
-  // the local port). Failed when the settings cannot be used or the program
-  // does not start; failureReason() then says why.
+  // Starts the client unless one is running and usable, which is left
+  // alone (it holds the local port). A client whose forward is not
+  // listening a connect timeout after it started is stuck (a server that
+  // took the connection and never answered): it is ended and a new one
+  // started. Failed when the settings cannot be used or the program does
+  // not start; failureReason() then says why.
   TunnelStart open(const TunnelSettings& s);
   // Ends the client and waits until it has ended; nothing when none runs.
   void close();
@@ -48,10 +54,15 @@ class Tunnel {
  private:
   bool writeAskpassHelper();
   void collectErrors();
+  // The running client never brought its forward up in its time.
+  bool stuck();
   std::unique_ptr<QProcess> process_;
   std::unique_ptr<QTemporaryDir> helperDir_;
   QByteArray errors_;
   QString failure_;
+  QElapsedTimer started_;
+  int localPort_ = 0;
+  int upWithinMs_ = 0;
 };
 
 }  // namespace xev

@@ -1,5 +1,7 @@
 #include "risk/centralrisk.h"
 
+#include <memory>
+
 #include "app/form1.h"
 #include "comms/resultmailer.h"
 #include "comms/serverlink.h"
@@ -21,6 +23,10 @@ namespace {
 const QString kAfterCentralWork = QStringLiteral("A1");
 const QString kSending = QStringLiteral("A1B3");         // Main, Print
 const QString kSendAgain = QStringLiteral("A1B3C1");     // and ENTER, to try again
+// What the window tells the crew it waits for.
+const QString kReadingLeg = QStringLiteral("Reading this leg's answers from the company server...");
+const QString kReadingTable = QStringLiteral("Reading the central risk table for the export...");
+const QString kSendingLeg = QStringLiteral("Sending the risk assessment to the company server...");
 
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
 
@@ -28,10 +34,8 @@ bool online(Form1& f) { return f.isOnline && f.isOnline(); }
 // out of its quoting.
 bool usableTable(Form1& f) { return isUsableRiskTableName(f.st.settings.FRATName); }
 
-void mergeLeg(Form1& f) {
+void mergeLeg(Form1& f, const std::vector<CentralRiskRow>& rows) {
   RiskPage& trip = *f.riskPage;
-  const auto rows = loadRiskLeg(f.server().RiskConn(), f.st.settings.FRATName, trip.field(kTripNumber),
-                                trip.field(kLegNumber));
   const auto route = mergeCentralRows(rows, f.st.risk.lines);
   if (!route) return;
   // Each change runs the trip fields' own change handling.
@@ -40,8 +44,7 @@ void mergeLeg(Form1& f) {
   trip.Text9[kAlternate]->setText(route->alternate);
 }
 
-void exportTable(Form1& f) {
-  const QString text = riskExportText(f.server().RiskConn(), f.st.settings.FRATName);
+void writeExport(Form1& f, const QString& text) {
   const QString path =
       joinPath(f.files.folders.ACFolder, riskExportFileName(clock().localNow().date()));
   // Written whole to a temporary file and renamed over the day's file: a
@@ -51,30 +54,21 @@ void exportTable(Form1& f) {
   f.fratPage->Command12[kFratPrint]->setEnabled(false);
 }
 
-// The summary mail to the recipient the score chose (RiskMailTo), with the
-// figures as the pages show them. Tests step in through the seam.
-void sendRiskSummaryMail(Form1& f) {
+RiskSummary summaryFromPages(Form1& f) {
   const RiskPage& trip = *f.riskPage;
-  const RiskSummary summary{trip.field(kTripNumber), trip.field(kLegNumber), trip.field(kDeparture),
-                            trip.field(kDestination), trip.field(kAlternate), f.fratPage->RiskScore->text(),
-                            f.fratPage->RiskApproval->text()};
+  return {trip.field(kTripNumber), trip.field(kLegNumber),    trip.field(kDeparture),
+          trip.field(kDestination), trip.field(kAlternate),   f.fratPage->RiskScore->text(),
+          f.fratPage->RiskApproval->text()};
+}
+
+// The summary mail to the recipient the score chose (RiskMailTo), with the
+// figures the pages showed when Send was pressed. Tests step in through the
+// seam.
+void sendRiskSummaryMail(Form1& f, const RiskSummary& summary) {
   if (centralRiskSeams().sendMail)
     centralRiskSeams().sendMail(f, riskSummaryText(summary));
   else
     mailRiskSummary(f, summary);
-}
-
-// Brings the tunnel up and opens the risk database. A connection that did
-// not open is let go at once.
-enum class RiskDatabase { Open, TunnelFailed, Unreachable };
-RiskDatabase openRiskDatabase(Form1& f) {
-  ServerLink& server = f.server();
-  // ssh that cannot start has been reported by OpenTunnel; no database
-  // could be reached without it.
-  if (server.OpenTunnel() == TunnelStart::Failed) return RiskDatabase::TunnelFailed;
-  if (server.OpenDatabase(kRiskDatabase)) return RiskDatabase::Open;
-  server.releaseConnection(kRiskDatabase);
-  return RiskDatabase::Unreachable;
 }
 
 void sayNotSent(const QString& reason) {
@@ -103,6 +97,12 @@ RiskLeg legFromPages(Form1& f) {
   return leg;
 }
 
+// The ending of the load merge and the export.
+void centralWorkEnding(Form1& f) {
+  resumeNext([&] { f.files.channel(f.files.FileNumber(QStringLiteral("TRIPRA"))).close(); });
+  f.SetNavButton(kAfterCentralWork);
+}
+
 }  // namespace
 
 CentralRiskSeams& centralRiskSeams() {
@@ -110,82 +110,108 @@ CentralRiskSeams& centralRiskSeams() {
   return seams;
 }
 
-void fTableRisk(Form1& f, int Index) {
+RiskDatabase onRiskDatabase(Form1& f, DatabaseWork work, const QString& doing, DatabaseOutcome& outcome) {
   ServerLink& server = f.server();
-  if (online(f)) {
+  // ssh that cannot start has been reported by OpenTunnel; no database
+  // could be reached without it.
+  if (server.OpenTunnel() == TunnelStart::Failed) {
+    outcome = DatabaseOutcome::notReached(server.failureReason());
+    return RiskDatabase::TunnelFailed;
+  }
+  outcome = server.run(kRiskDatabase, std::move(work), doing);
+  return outcome.reached ? RiskDatabase::Reached : RiskDatabase::Unreachable;
+}
+
+RiskDatabase fTableRisk(Form1& f, int Index) {
+  if (!usableTable(f)) {
+    reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+    return RiskDatabase::Reached;
+  }
+  // Everything the statements need is taken now: the work runs on its own
+  // thread while the window goes on.
+  const bool isOnline = online(f);
+  const QString table = f.st.settings.FRATName;
+  const QString tripNo = f.riskPage->field(kTripNumber), leg = f.riskPage->field(kLegNumber);
+  auto rows = std::make_shared<std::vector<CentralRiskRow>>();
+  auto exportText = std::make_shared<QString>();
+  DatabaseWork work;
+  if (isOnline && Index == 0) {
+    work = [rows, table, tripNo, leg](QSqlDatabase& db, DatabaseJobControl&) {
+      *rows = loadRiskLeg(db, table, tripNo, leg);
+    };
+  } else if (isOnline) {
+    work = [exportText, table](QSqlDatabase& db, DatabaseJobControl&) { *exportText = riskExportText(db, table); };
+  }
+  DatabaseOutcome outcome;
+  const RiskDatabase reached = onRiskDatabase(f, std::move(work), Index == 0 ? kReadingLeg : kReadingTable, outcome);
+  if (reached != RiskDatabase::Reached) return reached;
+  if (outcome.failed) {
+    if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return reached;
+  } else if (isOnline) {
     try {
-      if (!usableTable(f)) throw VbError(kErrConnectionUnusable, QString());
       if (Index == 0)
-        mergeLeg(f);
+        mergeLeg(f, *rows);
       else
-        exportTable(f);
+        writeExport(f, *exportText);
     } catch (const VbError& e) {
-      if (reportDatabaseError(e)) {
-        server.releaseConnection(kRiskDatabase);
-        return;
-      }
+      reportDatabaseError(e);
     }
   }
-  resumeNext([&] { f.files.channel(f.files.FileNumber(QStringLiteral("TRIPRA"))).close(); });
-  f.SetNavButton(kAfterCentralWork);
-  server.releaseConnection(kRiskDatabase);
+  centralWorkEnding(f);
+  return reached;
 }
 
 void reloadCentralAnswers(Form1& f) {
-  switch (openRiskDatabase(f)) {
-    case RiskDatabase::Open: fTableRisk(f, 0); break;
-    case RiskDatabase::TunnelFailed: break;
-    case RiskDatabase::Unreachable:
-      // The page is built all the same; the crew must know that answers
-      // given on another computer may be missing from it.
-      MsgBox(QStringLiteral("The company server could not be reached: the answers shown are those kept on "
-                            "this computer.\n") +
-                 f.server().failureReason(),
-             kOkOnly);
-      break;
-  }
-}
-
-bool openRiskDatabaseOrReport(Form1& f) {
-  switch (openRiskDatabase(f)) {
-    case RiskDatabase::Open: return true;
-    case RiskDatabase::TunnelFailed: return false;
-    case RiskDatabase::Unreachable: break;
-  }
-  reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
-  return false;
+  if (fTableRisk(f, 0) != RiskDatabase::Unreachable) return;
+  // The page is built all the same; the crew must know that answers given
+  // on another computer may be missing from it.
+  MsgBox(QStringLiteral("The company server could not be reached: the answers shown are those kept on "
+                        "this computer.\n") +
+             f.server().failureReason(),
+         kOkOnly);
 }
 
 void ExportRisk(Form1& f) {
-  if (openRiskDatabaseOrReport(f)) fTableRisk(f, 1);
+  if (f.server().busy()) return;  // an export or another operation is being waited for
+  if (fTableRisk(f, 1) == RiskDatabase::Unreachable) reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
 }
 
 void SendRiskLeg(Form1& f) {
+  ServerLink& server = f.server();
+  if (server.busy()) return;  // the leg is being sent already
   f.SetNavButton(kSending);
   f.fratPage->SaveRisk();
-  ServerLink& server = f.server();
+  // What is sent and mailed is what the pages show now.
+  const RiskLeg leg = legFromPages(f);
+  const RiskSummary summary = summaryFromPages(f);
   QString failure;
   if (!online(f)) {
     failure = QStringLiteral("This computer is offline.");
   } else if (!usableTable(f)) {
     failure = QStringLiteral("The questionnaire name \"") + f.st.settings.FRATName +
               QStringLiteral("\" cannot name a table on the server.");
-  } else if (openRiskDatabase(f) != RiskDatabase::Open) {
-    failure = server.failureReason();
   } else {
-    try {
-      uploadRiskLeg(server.RiskConn(), f.st.settings.FRATName, legFromPages(f), centralRiskSeams().afterDelete);
-    } catch (const VbError& e) {
-      failure = e.description();
-    }
-    server.releaseConnection(kRiskDatabase);
+    const QString table = f.st.settings.FRATName;
+    const auto afterDelete = centralRiskSeams().afterDelete;
+    DatabaseOutcome outcome;
+    onRiskDatabase(
+        f,
+        [leg, table, afterDelete](QSqlDatabase& db, DatabaseJobControl& control) {
+          std::function<void()> seam;
+          if (afterDelete) seam = [&] { afterDelete(db); };
+          // Given up before the commit (the window stopped waiting), the
+          // upload is rolled back: the crew is told it was not sent.
+          uploadRiskLeg(db, table, leg, seam, [&control] { return control.mayCommit(); });
+        },
+        kSendingLeg, outcome);
+    if (!outcome.ok()) failure = outcome.reason();
   }
   if (!failure.isEmpty()) {
     f.SetNavButton(kSendAgain);
     sayNotSent(failure);
     return;
   }
-  sendRiskSummaryMail(f);
+  sendRiskSummaryMail(f, summary);
 }
 
 }  // namespace xev

@@ -73,7 +73,7 @@ std::vector<RiskRow> riskUploadRows(const RiskLeg& leg) {
 }
 
 void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
-                   const std::function<void()>& afterDelete) {
+                   const std::function<void()>& afterDelete, const std::function<bool()>& mayCommit) {
   if (!db.transaction()) throw VbError(databaseErrorNumber(db.lastError(), db), db.lastError().text());
   try {
     QSqlQuery del(db);
@@ -83,6 +83,8 @@ void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
     execOrThrow(del, db);
     if (afterDelete) afterDelete();
     for (const RiskRow& row : riskUploadRows(leg)) insertRow(db, table, row);
+    if (mayCommit && !mayCommit())
+      throw VbError(kErrConnectionUnusable, QStringLiteral("The company server did not answer in time."));
     if (!db.commit()) throw VbError(databaseErrorNumber(db.lastError(), db), db.lastError().text());
   } catch (const VbError&) {
     db.rollback();

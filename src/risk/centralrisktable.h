@@ -52,9 +52,11 @@ std::vector<RiskRow> riskUploadRows(const RiskLeg& leg);
 // Any failure rolls the transaction back, so the table keeps the leg as it
 // was, and throws VbError (3709 when the connection was lost). `afterDelete`
 // runs between the delete and the first insert (tests end the connection
-// there).
+// there); `mayCommit`, asked right before the commit, can still give the
+// upload up (the window no longer waits for it): the transaction is then
+// rolled back and 3709 thrown.
 void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
-                   const std::function<void()>& afterDelete = {});
+                   const std::function<void()>& afterDelete = {}, const std::function<bool()>& mayCommit = {});
 
 // Runs `statement` on the risk database and hands every row to `take`, in
 // the order the server returns them. `bind` adds the statement's values in

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <memory>
 
 #include "app/designer.h"
 #include "app/forecolor.h"
@@ -40,6 +41,7 @@ constexpr int kDockedMargin = 100, kBesideGap = 100, kBesideMargin = 200, kGridM
 // grid holds a report, not the leg's answers.
 const QString kReportProfile = QStringLiteral("A1");
 const QString kAfterReport = QStringLiteral("A1");
+const QString kReading = QStringLiteral("Reading the central risk table for the report...");
 
 
 bool online(Form1& f) { return f.isOnline && f.isOnline(); }
@@ -95,16 +97,28 @@ std::vector<QString> RiskReportsPage::aircraftTypes() const {
 }
 
 void RiskReportsPage::FRATreports() {
-  // Nothing changes on the pages until the server has answered.
-  if (!openRiskDatabaseOrReport(f_)) return;
-  placeReportView();
+  if (f_.server().busy()) return;  // a report is being read already
   const int kind = chosenKind();
-  if (kind < 0 || kind >= kRiskReportKinds) {
-    f_.server().releaseConnection(kRiskDatabase);
-    return;
+  const bool hasKind = kind >= 0 && kind < kRiskReportKinds;
+  const QString table = f_.st.settings.FRATName;
+  auto rows = std::make_shared<std::vector<RiskReportRow>>();
+  DatabaseWork work;
+  if (hasKind && online(f_) && isUsableRiskTableName(table)) {
+    work = [rows, table, kind](QSqlDatabase& db, DatabaseJobControl&) {
+      *rows = loadRiskReportRows(db, table, RiskReportKind(kind));
+    };
   }
+  DatabaseOutcome read;
+  switch (onRiskDatabase(f_, std::move(work), kReading, read)) {
+    case RiskDatabase::TunnelFailed: return;
+    case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString())); return;
+    case RiskDatabase::Reached: break;
+  }
+  // Nothing changes on the pages until the server has answered.
+  placeReportView();
+  if (!hasKind) return;
   layOutGrid(RiskReportKind(kind));
-  fTableReports(kind);
+  fTableReports(kind, read, *rows);
 }
 
 void RiskReportsPage::placeReportView() {
@@ -178,14 +192,12 @@ void RiskReportsPage::layOutGrid(RiskReportKind kind) {
   }
 }
 
-void RiskReportsPage::fTableReports(int Index) {
-  ServerLink& server = f_.server();
+void RiskReportsPage::fTableReports(int Index, const DatabaseOutcome& read, const std::vector<RiskReportRow>& rows) {
   if (online(f_) && Index >= 0 && Index < kRiskReportKinds) {
     const auto kind = RiskReportKind(Index);
     try {
-      const QString& table = f_.st.settings.FRATName;
-      if (!isUsableRiskTableName(table)) throw VbError(kErrConnectionUnusable, QString());
-      const std::vector<RiskReportRow> rows = loadRiskReportRows(server.RiskConn(), table, kind);
+      if (!isUsableRiskTableName(f_.st.settings.FRATName)) throw VbError(kErrConnectionUnusable, QString());
+      if (read.failed) throw VbError(read.errorNumber, read.description);
       const RiskReport report = tallyRiskReport(kind, clock().localNow().date().year(), aircraftTypes(), rows);
       FlexGrid& g = *f_.fratPage->FRATGrid;
       for (int m = 1; m <= kReportMonths; ++m)
@@ -201,7 +213,6 @@ void RiskReportsPage::fTableReports(int Index) {
     }
   }
   f_.SetNavButton(kAfterReport);
-  server.releaseConnection(kRiskDatabase);
 }
 
 }  // namespace xev

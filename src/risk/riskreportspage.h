@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "comms/databasejob.h"
 #include "risk/riskreports.h"
 
 namespace xev {
@@ -26,15 +27,18 @@ class RiskReportsPage {
   QLabel* Label34 = nullptr;  // "Risk Reports"
   std::array<QRadioButton*, kRiskReportKinds> Option2{};
 
-  // Tunnel and risk database first (nothing changes when the server cannot
-  // be reached), then the FRAT page placed as the report view, the grid laid
+  // Tunnel, risk database and the chosen kind's summary rows first, waited
+  // for while the window goes on (nothing changes when the server cannot be
+  // reached), then the FRAT page placed as the report view, the grid laid
   // out for the chosen kind and filled by fTableReports. With no kind chosen
-  // the view is shown cleared.
+  // the view is shown cleared. Refused while another operation with the
+  // server is waited for.
   void FRATreports();
-  // Reads the kind's summary rows and writes the report's cells (any other
-  // Index writes nothing); ends with the profile "A1" and the connection
-  // closed. Rows the report cannot place are counted in one note.
-  void fTableReports(int Index);
+  // Writes the report's cells from the summary rows `read` brought (any
+  // other Index writes nothing; a failed read is told as the database
+  // procedures tell it); ends with the profile "A1". Rows the report cannot
+  // place are counted in one note.
+  void fTableReports(int Index, const DatabaseOutcome& read, const std::vector<RiskReportRow>& rows);
   // Redraws while the report view is shown.
   void Option2_Click(int Index);
 

@@ -5,6 +5,9 @@
 // never freeze the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSqlQuery>
@@ -66,6 +69,11 @@ class MessageBoard : public testing::ShellFixture {
     form->NavButton_Click(kNavKeyEnter);
   }
   QString lastMessageBox() { return messages.shown.empty() ? QString() : messages.shown.back().text; }
+  // A poll, and its answer waited for (it runs in the background).
+  void poll() {
+    board().CheckNewMsg();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board().pollRunning(); }, 20000));
+  }
   // The database is down behind a running tunnel: nobody answers at the
   // port the tunnel forwards to.
   void stopTheDatabase() {
@@ -104,12 +112,16 @@ TEST_F(MessageBoard, ARoleOpensTheDayViewAndSendPostsExactlyAsTyped) {
   EXPECT_TRUE(form->Timer3->isActive());
   EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
 
-  // The crew's own post does not light the tab; the board's tunnel survives the poll.
-  board().CheckNewMsg();
+  // The crew's own post does not light the tab; the poll ends the tunnel,
+  // the board's too, which the board's next load starts again.
+  poll();
   EXPECT_EQ(tab(0), kLightGrey);
   EXPECT_FALSE(board().Timer2->isActive());
   EXPECT_TRUE(form->Timer3->isActive());
-  EXPECT_TRUE(form->server().tunnelRunning());
+  EXPECT_FALSE(form->server().tunnelRunning());
+  board().MsgBrd_Click(2);
+  EXPECT_TRUE(board().Text8List->toPlainText().contains(typed));
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
 
   // Main closes the board and lets the roles be pressed again.
   form->NavButton_Click(0);
@@ -150,7 +162,7 @@ TEST_F(MessageBoard, AnotherCrewsPostBlinksTheTabStartingYellow) {
   openBoardAs(3);
   form->NavButton_Click(0);
   postAs("DSP", "passenger list changed", "1");  // either kind counts
-  board().CheckNewMsg();
+  poll();
   EXPECT_EQ(tab(0), kYellow);
   EXPECT_TRUE(board().Timer2->isActive());
   EXPECT_FALSE(form->Timer3->isActive());
@@ -202,7 +214,7 @@ TEST_F(MessageBoard, ARolePressedOfflineIsRememberedWithoutABoard) {
   EXPECT_FALSE(board().boardShown());
   // Offline the poll greys the tab and keeps its timer.
   form->Timer3->start();
-  board().CheckNewMsg();
+  poll();
   EXPECT_EQ(tab(0), kGrey);
   EXPECT_TRUE(form->Timer3->isActive());
 }
@@ -214,16 +226,16 @@ TEST_F(MessageBoard, APostThatFailsKeepsTheMessageAndTheWindowRuns) {
   send("do not lose me");
   EXPECT_EQ(board().Text8Entry->text(), "do not lose me");
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 250);
   EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
 
   // A poll against the refusing database leaves the tab and polls again later.
   form->NavButton_Click(0);
   const VbColor before = tab(0);
-  board().CheckNewMsg();
+  poll();
   EXPECT_EQ(tab(0), before);
   EXPECT_TRUE(form->Timer3->isActive());
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 250);
 }
 
 TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
@@ -234,7 +246,7 @@ TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
   send("still here");
   EXPECT_EQ(board().Text8Entry->text(), "still here");
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 250);
 }
 
 TEST_F(MessageBoard, TheMinuteTimerRunsThePoll) {
@@ -261,14 +273,59 @@ TEST_F(MessageBoard, APollWithTheDatabaseDownChangesNothingAndPollsAgain) {
   stopTheDatabase();
   const VbColor before = tab(0);
   Ticker ticker;
-  board().CheckNewMsg();
+  poll();
   EXPECT_EQ(tab(0), before);
   EXPECT_FALSE(board().Timer2->isActive());
   EXPECT_TRUE(form->Timer3->isActive());
   EXPECT_EQ(form->Timer3->interval(), 60000);
   EXPECT_FALSE(form->server().tunnelRunning());  // the poll's own tunnel ended
   EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
+}
+
+// With a tunnel host set and no ssh to start, the unattended window's polls
+// say so once, in a notice that waits for no one, until the server is
+// reached again: no pile of boxes.
+TEST_F(MessageBoard, PollsWithoutSshSayItOnceUntilTheServerAnswersAgain) {
+  const ServerSettings good = settings;
+  settings.tunnel.program = QStringLiteral("/nonexistent/ssh");
+  for (int minute = 0; minute < 3; ++minute) poll();
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  ASSERT_EQ(messages.notices.size(), 1u);
+  EXPECT_EQ(messages.notices[0].text, "Connection with server Failed!");
+  EXPECT_TRUE(form->Timer3->isActive()) << "the poll is tried again a minute later";
+
+  settings = good;
+  poll();
+  settings.tunnel.program = QStringLiteral("/nonexistent/ssh");
+  poll();
+  poll();
+  EXPECT_EQ(messages.notices.size(), 2u);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A tunnel the risk pages started (they leave it running) ends at the next
+// poll, as every poll ends the tunnel.
+TEST_F(MessageBoard, ATunnelLeftRunningEndsAtTheNextPoll) {
+  ASSERT_EQ(form->server().OpenTunnel(), TunnelStart::Started);
+  const qint64 pid = form->server().tunnelProcessId();
+  poll();
+  EXPECT_FALSE(form->server().tunnelRunning());
+  EXPECT_FALSE(QDir(QStringLiteral("/proc/%1").arg(pid)).exists());
+}
+
+// A control character pasted into the entry box is refused there, so the
+// board never stores a message that comes back cut short.
+TEST_F(MessageBoard, AControlCharacterPastedIntoTheEntryIsRefused) {
+  openBoardAs(0);
+  testing::typeInto(board().Text8Entry, QStringLiteral("Gate "));
+  QApplication::clipboard()->setText(QStringLiteral("B1") + QChar(0) + QStringLiteral("hidden"));
+  QTest::keyClick(board().Text8Entry, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(board().Text8Entry->text(), "Gate ");
+  QApplication::clipboard()->setText(QStringLiteral("B1"));
+  QTest::keyClick(board().Text8Entry, Qt::Key_V, Qt::ControlModifier);
+  send(board().Text8Entry->text());
+  EXPECT_EQ(admin.value("SELECT MsgTxt FROM MsgTable WHERE TailNumber = '" + key() + "'").toString(), "Gate B1");
 }
 
 // A post the server never takes keeps the typed message in the box and
@@ -306,7 +363,7 @@ TEST_P(PostFaults, KeepTheTypedMessage) {
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
   EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
   EXPECT_EQ(form->st.shell.NavCodeString, "A1C1");  // SEND stays lit for another try
-  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,6 +390,7 @@ TEST_P(ShellPolls, LightTheTabForAnotherCrewsPost) {
   form->List2->setCurrentRow(1);
   postAs("DSP", "new crew list");
   GetParam().run(*form);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !board().pollRunning(); }, 20000));
   EXPECT_TRUE(board().Timer2->isActive());
   EXPECT_EQ(tab(0), kYellow);
   EXPECT_FALSE(form->server().tunnelRunning());
@@ -377,6 +435,7 @@ TEST_F(MessageBoardAtStartUp, LightsTheTabForMessagesAboveTheStoredIndex) {
   const ServerSettings settings = centralServerSettings();
   form->server().settingsSource = [settings] { return settings; };
   form->Form_Load();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->msgBoardPage->pollRunning(); }, 20000));
   EXPECT_TRUE(form->msgBoardPage->Timer2->isActive());
   EXPECT_FALSE(form->server().tunnelRunning());
   form->msgBoardPage->Timer2->stop();

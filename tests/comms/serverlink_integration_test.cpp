@@ -1,12 +1,15 @@
-// The tunnel and the database connections against real servers: an OpenSSH
-// server and a MariaDB server on 127.0.0.1 (the CTest fixtures). The tunnel
-// carries the connection, one ssh runs at a time and none outlives its
-// closing; every fault ends in a bounded time while the window's timers go on.
+// The tunnel and the database works against real servers: an OpenSSH server
+// and a MariaDB server on 127.0.0.1 (the CTest fixtures), and one that takes
+// connections and never answers. The tunnel carries the connection, one ssh
+// runs at a time, none outlives its closing and a stuck one is replaced;
+// every work runs on a thread of its own, so every fault ends in a bounded
+// time while the window's events go on, keys included.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -14,8 +17,12 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+
 #include "app/form1.h"
 #include "comms/serverlink.h"
+#include "comms/sqlvalues.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/qstring_print.h"
@@ -52,35 +59,45 @@ class CentralServer : public ::testing::Test {
     setMessages(&messages);
     settings = centralServerSettings();
     link.settingsSource = [this] { return settings; };
+    link.busyDisplay = [this](const QString& doing) { shownDoing << doing; };
   }
   void TearDown() override {
     link.CloseTunnel();
     setMessages(nullptr);
   }
+  // The first column of the first row of `sql` on the selector's database,
+  // run as the program runs its works.
   QString queryText(int selector, const QString& sql) {
-    QSqlQuery q(link.connection(selector));
-    if (!q.exec(sql) || !q.next()) return QStringLiteral("<no answer>");
-    return q.value(0).toString();
+    auto answer = std::make_shared<QString>(QStringLiteral("<no answer>"));
+    const DatabaseOutcome outcome = link.run(
+        selector,
+        [answer, sql](QSqlDatabase& db, DatabaseJobControl&) {
+          QSqlQuery q(db);
+          if (q.exec(sql) && q.next()) *answer = q.value(0).toString();
+        },
+        QStringLiteral("Asking"));
+    return outcome.ok() ? *answer : QStringLiteral("<not reached: ") + outcome.description + QLatin1Char('>');
   }
+  DatabaseOutcome runNothing(int selector = 1) { return link.run(selector, {}, QStringLiteral("Opening")); }
 
   RecordingMessageSeam messages;
   ServerSettings settings;
   ServerLink link;
+  QStringList shownDoing;
 };
 
 TEST_F(CentralServer, TheTunnelCarriesBothDatabasesInUtc) {
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
-  ASSERT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
-  EXPECT_EQ(link.DBName, "xevhub_Risk");
   EXPECT_EQ(queryText(1, "SELECT DATABASE()"), "xevhub_Risk");
+  EXPECT_EQ(link.DBName, "xevhub_Risk");
   EXPECT_EQ(queryText(1, "SELECT @@session.time_zone"), "+00:00");
   EXPECT_EQ(queryText(1, "SELECT CURRENT_USER()"), "xevhub_xevpro@127.0.0.1");
-  ASSERT_TRUE(link.OpenDatabase(0)) << link.failureReason().toStdString();
-  EXPECT_EQ(link.DBName, "xevhub_msg");
   EXPECT_EQ(queryText(0, "SELECT DATABASE()"), "xevhub_msg");
-  link.releaseConnection(1);
-  EXPECT_FALSE(link.RiskConn().isOpen());
-  EXPECT_TRUE(link.MsgConn().isOpen());
+  EXPECT_EQ(link.DBName, "xevhub_msg");
+  // Each work is told while it runs, and the telling ends with it.
+  EXPECT_EQ(shownDoing.first(), "Asking");
+  EXPECT_EQ(shownDoing.last(), "");
+  EXPECT_FALSE(link.busy());
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -91,7 +108,7 @@ TEST_F(CentralServer, APasswordReachesSshThroughTheHelperOnly) {
   QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(link.tunnelProcessId()));
   ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
   EXPECT_FALSE(cmdline.readAll().contains(settings.tunnel.password.toUtf8()));
-  EXPECT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
 }
 
 TEST_F(CentralServer, AKnownHostsPathWithABlankIsOneFile) {
@@ -100,7 +117,7 @@ TEST_F(CentralServer, AKnownHostsPathWithABlankIsOneFile) {
   ASSERT_TRUE(QFile::copy(fixtureFile("sshd", "known_hosts"), blankPath));
   settings.tunnel.knownHosts = blankPath;
   link.OpenTunnel();
-  EXPECT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
 }
 
 TEST_F(CentralServer, OneTunnelAtATimeAndNoneOutlivesItsClosing) {
@@ -117,7 +134,37 @@ TEST_F(CentralServer, OneTunnelAtATimeAndNoneOutlivesItsClosing) {
   EXPECT_EQ(sshChildren(), 0);
   // A tunnel that ended is started afresh.
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
-  EXPECT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+}
+
+// A server that takes the connection and never answers: ssh gives it up
+// after its connect timeout, and a tunnel not up in that time is replaced at
+// the next use, so the server is reached as soon as it answers again.
+TEST_F(CentralServer, AStuckSshIsReplacedOnceItsTimeIsUp) {
+  if (port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  settings.tunnel.port = port("silent");
+  settings.tunnel.connectTimeout = 2;
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  const qint64 stuck = link.tunnelProcessId();
+  Ticker ticker;
+  EXPECT_FALSE(runNothing().reached);
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
+  // The server answers again.
+  settings.tunnel.port = port("sshd");
+  EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  EXPECT_NE(link.tunnelProcessId(), stuck);
+  EXPECT_FALSE(processExists(stuck));
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  EXPECT_EQ(sshChildren(), 1);
+}
+
+TEST_F(CentralServer, SshGivesUpAServerThatNeverAnswersAtItsConnectTimeout) {
+  if (port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  settings.tunnel.port = port("silent");
+  settings.tunnel.connectTimeout = 1;
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !link.tunnelRunning(); }, 5000)) << "ssh still waits";
+  EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
 }
 
 TEST_F(CentralServer, ClosingTheWindowEndsTheTunnel) {
@@ -154,7 +201,8 @@ TEST_P(Faults, EndInBoundedTimeWhileTimersRun) {
   QElapsedTimer elapsed;
   elapsed.start();
   link.OpenTunnel();
-  EXPECT_FALSE(link.OpenDatabase(1));
+  const DatabaseOutcome outcome = runNothing();
+  EXPECT_FALSE(outcome.reached);
   const qint64 ms = elapsed.elapsed();
   if (GetParam().givesUpAtOnce) {
     EXPECT_LT(ms, 3000);
@@ -162,8 +210,9 @@ TEST_P(Faults, EndInBoundedTimeWhileTimersRun) {
     EXPECT_GT(ms, 4000);
     EXPECT_LT(ms, 9000);
   }
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
-  EXPECT_TRUE(link.failureReason().contains(QString::fromUtf8(GetParam().reason))) << link.failureReason().toStdString();
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
+  EXPECT_TRUE(outcome.description.contains(QString::fromUtf8(GetParam().reason))) << outcome.description.toStdString();
+  EXPECT_EQ(link.failureReason(), outcome.description);
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -203,6 +252,24 @@ TEST_P(TunnelStartFailures, SayConnectionWithServerFailed) {
   EXPECT_FALSE(link.failureReason().isEmpty());
 }
 
+// For the background poll the same failure is one notice, not a box, and
+// not again until the server has been reached.
+TEST_P(TunnelStartFailures, AreNoticedOnceForThePollUntilTheServerIsReached) {
+  const ServerSettings good = settings;
+  GetParam().breakIt(settings);
+  for (int poll = 0; poll < 3; ++poll) EXPECT_EQ(link.OpenTunnel(TunnelReport::NoticeOnce), TunnelStart::Failed);
+  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_EQ(messages.notices.size(), 1u);
+  EXPECT_EQ(messages.notices[0].text, "Connection with server Failed!");
+  settings = good;
+  link.OpenTunnel(TunnelReport::NoticeOnce);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  link.CloseTunnel();
+  GetParam().breakIt(settings);
+  link.OpenTunnel(TunnelReport::NoticeOnce);
+  EXPECT_EQ(messages.notices.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CentralServer, TunnelStartFailures,
     ::testing::Values(
@@ -214,19 +281,102 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CentralServer, AnotherSelectorOpensNothing) {
   link.DBName = QStringLiteral("xevhub_Risk");
-  EXPECT_TRUE(link.OpenDatabase(2));
+  bool ran = false;
+  const DatabaseOutcome outcome = link.run(2, [&ran](QSqlDatabase&, DatabaseJobControl&) { ran = true; }, "x");
+  EXPECT_TRUE(outcome.ok());
+  EXPECT_FALSE(ran);
   EXPECT_EQ(link.DBName, "xevhub_Risk");
-  EXPECT_FALSE(link.RiskConn().isOpen());
-  EXPECT_FALSE(link.MsgConn().isOpen());
 }
 
 TEST_F(CentralServer, DirectConnectionOpensOnTheFirstAttempt) {
   settings = directDatabaseSettings();
-  ManualClock manual;
-  setClock(&manual);
-  EXPECT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
-  EXPECT_EQ(manual.monotonicMs(), 0) << "waited before a connection that was there";
-  setClock(nullptr);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  EXPECT_LT(elapsed.elapsed(), kOpenRetryPauseMs) << "waited before a connection that was there";
+}
+
+// A failed statement of the work comes back with its number; a lost
+// connection as 3709.
+TEST_F(CentralServer, AFailedStatementComesBackWithItsNumber) {
+  settings = directDatabaseSettings();
+  const DatabaseOutcome missing = link.run(
+      1, [](QSqlDatabase& db, DatabaseJobControl&) { QSqlQuery q(db); execOrThrow(q, db, "SELECT * FROM `No Such`"); },
+      "x");
+  EXPECT_TRUE(missing.reached);
+  EXPECT_TRUE(missing.failed);
+  EXPECT_EQ(missing.errorNumber, 1146);  // the server's own: no such table
+  link.afterOpen = [](QSqlDatabase& db) {
+    QSqlQuery id(db);
+    if (id.exec("SELECT CONNECTION_ID()") && id.next()) QSqlQuery(db).exec("KILL " + id.value(0).toString());
+  };
+  const DatabaseOutcome lost = link.run(
+      1, [](QSqlDatabase& db, DatabaseJobControl&) { QSqlQuery q(db); execOrThrow(q, db, "SELECT 1"); }, "x");
+  EXPECT_TRUE(lost.failed);
+  EXPECT_EQ(lost.errorNumber, kErrConnectionUnusable);
+}
+
+// A server that answers too slowly: the wait gives the work up at its limit
+// and says so, while the window goes on; a work that has begun to commit is
+// waited for instead, so that what the crew is told is what happened.
+TEST_F(CentralServer, AWorkPastItsLimitIsGivenUpUnlessItCommits) {
+  settings = directDatabaseSettings();
+  link.operationLimitOverrideMs = 1000;
+  Ticker ticker;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  auto committed = std::make_shared<std::atomic<bool>>(false);
+  auto asked = std::make_shared<std::atomic<bool>>(false);
+  const DatabaseOutcome slow = link.run(
+      1,
+      [committed, asked](QSqlDatabase& db, DatabaseJobControl& control) {
+        QSqlQuery(db).exec("SELECT SLEEP(3)");
+        *committed = control.mayCommit();
+        *asked = true;
+      },
+      "x");
+  EXPECT_LT(elapsed.elapsed(), 2000);
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
+  EXPECT_TRUE(slow.failed);
+  EXPECT_EQ(slow.errorNumber, kErrConnectionUnusable);
+  EXPECT_EQ(slow.description, "The company server did not answer within 1 seconds.");
+  EXPECT_FALSE(link.busy());
+
+  elapsed.restart();
+  const DatabaseOutcome committing = link.run(
+      1,
+      [](QSqlDatabase& db, DatabaseJobControl& control) {
+        if (control.mayCommit()) QSqlQuery(db).exec("SELECT SLEEP(2)");
+      },
+      "x");
+  EXPECT_GE(elapsed.elapsed(), 2000);
+  EXPECT_TRUE(committing.ok());
+  // The work given up was not let commit when its statement came back.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked->load(); }, 5000));
+  EXPECT_FALSE(*committed);
+}
+
+TEST_F(CentralServer, ABackgroundWorkReportsOnTheWindowsThread) {
+  settings = directDatabaseSettings();
+  auto answer = std::make_shared<QString>();
+  bool reported = false;
+  QThread* reportedOn = nullptr;
+  link.runInBackground(
+      1,
+      [answer](QSqlDatabase& db, DatabaseJobControl&) {
+        QSqlQuery q(db);
+        if (q.exec("SELECT DATABASE()") && q.next()) *answer = q.value(0).toString();
+      },
+      [&](const DatabaseOutcome& outcome) {
+        reported = outcome.ok();
+        reportedOn = QThread::currentThread();
+      });
+  EXPECT_EQ(link.backgroundRunning(), 1);
+  EXPECT_FALSE(link.busy()) << "a background work holds nothing";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reported; }, 10000));
+  EXPECT_EQ(reportedOn, QThread::currentThread());
+  EXPECT_EQ(*answer, "xevhub_Risk");
+  EXPECT_EQ(link.backgroundRunning(), 0);
 }
 
 class Unreachable : public CentralServer {
@@ -236,65 +386,66 @@ class Unreachable : public CentralServer {
     if (IsSkipped()) return;
     settings = directDatabaseSettings();
     settings.tunnel.localPort = freeLocalPort();  // nothing listens there
-    setClock(&manual);
   }
-  void TearDown() override {
-    setClock(nullptr);
-    CentralServer::TearDown();
-  }
-  ManualClock manual;
 };
 
-TEST_F(Unreachable, GivesUpAfterMoreThanFourSecondsOnTheClock) {
-  EXPECT_FALSE(link.OpenDatabase(1));
-  EXPECT_GT(manual.monotonicMs(), 4000);
-  EXPECT_LE(manual.monotonicMs(), 4200);
-  EXPECT_FALSE(link.RiskConn().isOpen());
-  EXPECT_FALSE(link.failureReason().isEmpty());
+TEST_F(Unreachable, GivesUpAfterMoreThanFourSeconds) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const DatabaseOutcome outcome = runNothing();
+  EXPECT_GT(elapsed.elapsed(), kOpenRetryLimitMs);
+  EXPECT_LT(elapsed.elapsed(), kOpenRetryLimitMs + 1500);
+  EXPECT_FALSE(outcome.reached);
+  EXPECT_FALSE(outcome.description.isEmpty());
 }
 
-TEST_F(Unreachable, InsideAnotherWaitMakesOneAttemptWithoutWaiting) {
-  bool opened = true;
-  std::int64_t atCall = -1, afterCall = -1;
+// Inside another wait (a page fetch, the splash) a work is waited for as
+// anywhere else: the outer wait goes on after it.
+TEST_F(Unreachable, InsideAnotherWaitTheWorkIsStillWaitedFor) {
+  settings = directDatabaseSettings();
+  bool opened = false;
   waitFor(10000, [&] {
-    atCall = manual.monotonicMs();
-    opened = link.OpenDatabase(1);
-    afterCall = manual.monotonicMs();
+    opened = runNothing().ok();
     return true;
   });
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(afterCall, atCall);
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(Unreachable, ATimerDuringTheWaitStartsNoSecondOperation) {
-  bool nestedResult = true;
+  DatabaseOutcome nested;
   int nestedCalls = 0;
   QTimer::singleShot(0, [&] {
     ++nestedCalls;
-    nestedResult = link.OpenDatabase(0);
+    nested = link.run(0, {}, "x");
   });
-  EXPECT_FALSE(link.OpenDatabase(1));
+  EXPECT_FALSE(runNothing().reached);
   EXPECT_EQ(nestedCalls, 1);
-  EXPECT_FALSE(nestedResult);
+  EXPECT_FALSE(nested.reached);
+  EXPECT_EQ(nested.description, "Another operation with the company server is running.");
   EXPECT_EQ(link.DBName, "xevhub_Risk");
 }
 
-TEST_F(Unreachable, KeysAndClicksDuringTheWaitAreHeldOff) {
+// While a work is waited for, keys and clicks reach the window's controls:
+// nothing the crew types is held back or lost.
+TEST_F(Unreachable, KeysAndClicksDuringTheWaitReachTheirControls) {
   QWidget window;
-  QPushButton* button = new QPushButton(QStringLiteral("Send"), &window);
+  QLineEdit* box = new QLineEdit(&window);
+  QPushButton* button = new QPushButton(QStringLiteral("Other"), &window);
+  button->move(0, 40);
   window.show();
   int clicks = 0;
   QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-  QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(link.busy());
+  bool busyMeanwhile = false;
+  QTimer::singleShot(300, [&] {
+    busyMeanwhile = link.busy();
+    QTest::keyClicks(box, QStringLiteral("KTEB"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QTest::keyClick(button, Qt::Key_Space);
   });
-  EXPECT_FALSE(link.OpenDatabase(1));
-  EXPECT_EQ(clicks, 0);
-  EXPECT_FALSE(link.busy());
-  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_FALSE(runNothing().reached);
+  EXPECT_TRUE(busyMeanwhile);
+  EXPECT_EQ(box->text(), "KTEB");
   EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(link.busy());
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST(ServerSettingsFile, MissingKeysKeepTheCompanyAccount) {
   EXPECT_EQ(s.database.password, "kx5807");
   EXPECT_EQ(s.database.messageDatabase, "xevhub_msg");
   EXPECT_EQ(s.database.riskDatabase, "xevhub_Risk");
+  EXPECT_EQ(s.tunnel.connectTimeout, 10);
+  EXPECT_EQ(s.database.readTimeout, 15);
 }
 
 TEST(ServerSettingsFile, ReadsEverySettingAndKeepsPasswordsWhole) {
@@ -35,9 +37,9 @@ TEST(ServerSettingsFile, ReadsEverySettingAndKeepsPasswordsWhole) {
       "; central server\r\n"
       "[Tunnel]\r\nProgram=/opt/ssh/bin/ssh\r\nHost=hub\r\nPort=2222\r\nUser=crew\r\n"
       "KeyFile=/k/id\r\nKnownHosts=/k/known\r\nPassword= a=b;c#d,e \r\nLocalPort=13306\r\n"
-      "RemoteHost=db.internal\r\nRemotePort=3307\r\n"
+      "RemoteHost=db.internal\r\nRemotePort=3307\r\nConnectTimeout=30\r\n"
       "# database\r\n[DATABASE]\r\ndriver=MySQL\r\nSERVER=10.0.0.9\r\nUser=u\r\nPassword=p}w;x\r\n"
-      "MessageDatabase=m\r\nRiskDatabase=r\r\n"));
+      "MessageDatabase=m\r\nRiskDatabase=r\r\nReadTimeout=45\r\n"));
   EXPECT_EQ(s.tunnel.program, "/opt/ssh/bin/ssh");
   EXPECT_EQ(s.tunnel.port, 2222);
   EXPECT_EQ(s.tunnel.user, "crew");
@@ -52,6 +54,8 @@ TEST(ServerSettingsFile, ReadsEverySettingAndKeepsPasswordsWhole) {
   EXPECT_EQ(s.database.password, "p}w;x");
   EXPECT_EQ(s.database.messageDatabase, "m");
   EXPECT_EQ(s.database.riskDatabase, "r");
+  EXPECT_EQ(s.tunnel.connectTimeout, 30);
+  EXPECT_EQ(s.database.readTimeout, 45);
 }
 
 TEST(ServerSettingsFile, AnEmptyPasswordSwitchesThePasswordOff) {
@@ -75,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(ServerSettingsFile, BadPorts,
                                            ServerPortCase{"Empty", "", 22}, ServerPortCase{"Highest", "65535", 65535}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TimeoutCase {
+  const char* name;
+  const char* value;
+  int expected;  // seconds
+};
+class Timeouts : public ::testing::TestWithParam<TimeoutCase> {};
+TEST_P(Timeouts, OutsideOneToSixHundredSecondsKeepTheBuiltInTime) {
+  const QString v = QString::fromUtf8(GetParam().value);
+  const ServerSettings s = parseServerSettings("[Tunnel]\nConnectTimeout=" + v + "\n[Database]\nReadTimeout=" + v + "\n");
+  EXPECT_EQ(s.tunnel.connectTimeout, GetParam().expected == 0 ? 10 : GetParam().expected);
+  EXPECT_EQ(s.database.readTimeout, GetParam().expected == 0 ? 15 : GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(ServerSettingsFile, Timeouts,
+                         ::testing::Values(TimeoutCase{"Zero", "0", 0}, TimeoutCase{"Negative", "-3", 0},
+                                           TimeoutCase{"TooLong", "601", 0}, TimeoutCase{"Text", "soon", 0},
+                                           TimeoutCase{"One", "1", 1}, TimeoutCase{"Longest", "600", 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ServerSettingsFile, AMissingFileGivesTheBuiltInSettings) {
   const ServerSettings s = readServerSettings(QStringLiteral("/nonexistent/XEVServer.ini"));
   EXPECT_EQ(s.tunnel.user, "xevhub");
@@ -95,10 +117,11 @@ TunnelSettings keyLogin() {
   return t;
 }
 
-TEST(TunnelArguments, KeyLoginRunsInBatchModeWithTheHostKeyChecked) {
+TEST(TunnelArguments, KeyLoginRunsInBatchModeWithTheHostKeyCheckedAndTimesOut) {
   EXPECT_EQ(tunnelArguments(keyLogin()),
             QStringList({"-N", "-L", "127.0.0.1:13306:localhost:3306", "-p", "2222", "-o",
-                         "ExitOnForwardFailure=yes", "-o", "StrictHostKeyChecking=yes", "-o", "BatchMode=yes",
+                         "ExitOnForwardFailure=yes", "-o", "StrictHostKeyChecking=yes", "-o", "ConnectTimeout=10",
+                         "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=3", "-o", "BatchMode=yes",
                          "-o", "UserKnownHostsFile=\"/keys/known hosts\"", "-i", "/keys/id_ed25519", "-o",
                          "IdentitiesOnly=yes", "crew@hub.example.com"}));
 }
@@ -161,6 +184,8 @@ TEST(ConnectionString, BracesEveryValueAndEndsWithoutSeparator) {
   EXPECT_EQ(s, "DRIVER={MariaDB Unicode};SERVER={127.0.0.1};PORT=3306;DATABASE={xevhub_Risk};"
                "UID={xevhub_xevpro};PWD={p}}w;DRIVER=x};OPTION=18491;CONN_TIMEOUT=3;READ_TIMEOUT=15;"
                "WRITE_TIMEOUT=15");
+  d.readTimeout = 4;
+  EXPECT_TRUE(connectionString(d, 3306, QStringLiteral("m")).endsWith(";READ_TIMEOUT=4;WRITE_TIMEOUT=4"));
 }
 
 }  // namespace

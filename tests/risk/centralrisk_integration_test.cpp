@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <QSqlQuery>
+#include <memory>
 
-#include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
 #include "platform/qstring_print.h"
 #include "platform/vberror.h"
@@ -30,11 +30,11 @@ class CentralRiskTable : public ::testing::Test {
     table = QStringLiteral("Test %1-%2").arg(::getpid()).arg(++counter);
     ASSERT_TRUE(admin.isOpen());
     ASSERT_EQ(admin.exec(QStringLiteral("CREATE TABLE `%1` LIKE `FRAT`").arg(table)), "");
-    link.settingsSource = [] { return directDatabaseSettings(); };
-    ASSERT_TRUE(link.OpenDatabase(1)) << link.failureReason().toStdString();
+    conn = std::make_unique<ProgramConnection>(directDatabaseSettings(), QStringLiteral("xevhub_Risk"));
+    ASSERT_TRUE(conn->isOpen()) << conn->error().toStdString();
   }
   void TearDown() override {
-    link.releaseConnection(1);
+    conn.reset();
     if (!table.isEmpty()) admin.exec(QStringLiteral("DROP TABLE IF EXISTS `%1`").arg(table));
   }
 
@@ -47,13 +47,14 @@ class CentralRiskTable : public ::testing::Test {
   }
 
   AdminConnection admin;
-  ServerLink link;
+  std::unique_ptr<ProgramConnection> conn;
+  QSqlDatabase& db() { return conn->db(); }
   QString table;
 };
 
 TEST_F(CentralRiskTable, AnUploadedLegLoadsBackWithUtcStampsAndItsAirports) {
-  uploadRiskLeg(link.RiskConn(), table, leg("T100", "1", {"", "1", "0", "", "12"}));
-  const auto rows = loadRiskLeg(link.RiskConn(), table, "T100", "1");
+  uploadRiskLeg(db(), table, leg("T100", "1", {"", "1", "0", "", "12"}));
+  const auto rows = loadRiskLeg(db(), table, "T100", "1");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].lineNumber, 1);
   EXPECT_EQ(rows[0].qNumber, "Q1");
@@ -74,16 +75,16 @@ TEST_F(CentralRiskTable, AnUploadedLegLoadsBackWithUtcStampsAndItsAirports) {
 }
 
 TEST_F(CentralRiskTable, ASecondUploadReplacesTheFirstAndLeavesOtherLegsAlone) {
-  uploadRiskLeg(link.RiskConn(), table, leg("T100", "1", {"", "1", "1", "1"}));
-  uploadRiskLeg(link.RiskConn(), table, leg("T100", "2", {"", "1"}));
-  uploadRiskLeg(link.RiskConn(), table, leg("T100", "1", {"", "0", "7"}));
+  uploadRiskLeg(db(), table, leg("T100", "1", {"", "1", "1", "1"}));
+  uploadRiskLeg(db(), table, leg("T100", "2", {"", "1"}));
+  uploadRiskLeg(db(), table, leg("T100", "1", {"", "0", "7"}));
   EXPECT_EQ(stored("T100", "1"), QStringList({"2:7", "98:KPBI", "99:XP512"}));
   EXPECT_EQ(stored("T100", "2"), QStringList({"1:1", "98:KPBI", "99:XP512"}));
 }
 
 TEST_F(CentralRiskTable, AnAllUntickedLegKeepsItsRouteAndAircraftRows) {
-  uploadRiskLeg(link.RiskConn(), table, leg("T7", "1", {"", "1", "1"}));
-  uploadRiskLeg(link.RiskConn(), table, leg("T7", "1", {"", "0", "0", ""}));
+  uploadRiskLeg(db(), table, leg("T7", "1", {"", "1", "1"}));
+  uploadRiskLeg(db(), table, leg("T7", "1", {"", "0", "0", ""}));
   EXPECT_EQ(stored("T7", "1"), QStringList({"98:KPBI", "99:XP512"}));
 }
 
@@ -92,10 +93,10 @@ TEST_F(CentralRiskTable, TextsThatWouldEndALiteralRoundTripExactly) {
   const QString legNumber = QStringLiteral("2\\");
   RiskLeg l = leg(trip, legNumber, {"", "it's \\n ZÜRICH"});
   l.alternate = QStringLiteral("K'\\");
-  uploadRiskLeg(link.RiskConn(), table, leg("OTHER", "2", {"", "1"}));
-  uploadRiskLeg(link.RiskConn(), table, l);
-  uploadRiskLeg(link.RiskConn(), table, l);
-  const auto rows = loadRiskLeg(link.RiskConn(), table, trip, legNumber);
+  uploadRiskLeg(db(), table, leg("OTHER", "2", {"", "1"}));
+  uploadRiskLeg(db(), table, l);
+  uploadRiskLeg(db(), table, l);
+  const auto rows = loadRiskLeg(db(), table, trip, legNumber);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].qResponse, "it's \\n ZÜRICH");
   EXPECT_EQ(rows[1].qMisc, "K'\\");
@@ -104,12 +105,12 @@ TEST_F(CentralRiskTable, TextsThatWouldEndALiteralRoundTripExactly) {
 }
 
 TEST_F(CentralRiskTable, AConnectionLostBetweenDeleteAndInsertsLeavesTheLegAsItWas) {
-  uploadRiskLeg(link.RiskConn(), table, leg("T9", "1", {"", "1", "1"}));
+  uploadRiskLeg(db(), table, leg("T9", "1", {"", "1", "1"}));
   const QStringList before = stored("T9", "1");
   int number = 0;
   try {
-    uploadRiskLeg(link.RiskConn(), table, leg("T9", "1", {"", "0", "0", "5"}), [&] {
-      QSqlQuery id(link.RiskConn());
+    uploadRiskLeg(db(), table, leg("T9", "1", {"", "0", "0", "5"}), [&] {
+      QSqlQuery id(db());
       ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
       EXPECT_EQ(admin.exec(QStringLiteral("KILL CONNECTION %1").arg(id.value(0).toString())), "");
     });
@@ -124,7 +125,7 @@ TEST_F(CentralRiskTable, AMissingTableIsTheServersOwnError) {
   int number = 0;
   QString description;
   try {
-    loadRiskLeg(link.RiskConn(), QStringLiteral("No Such Table"), "T1", "1");
+    loadRiskLeg(db(), QStringLiteral("No Such Table"), "T1", "1");
   } catch (const VbError& e) {
     number = e.code();
     description = e.description();
@@ -142,7 +143,7 @@ TEST_F(CentralRiskTable, TheExportWritesEveryRowInOrderWithTheTypesItWasGiven) {
                                       "'12'), ('2026-12-12 09:00:01', 'A1', '3', 4, 'Q4', '1', '', '')")
                                   .arg(table)),
             "");
-  EXPECT_EQ(riskExportText(link.RiskConn(), table),
+  EXPECT_EQ(riskExportText(db(), table),
             "\"Timestamp\",\"Trip Number\",\"Leg\",\"Line Number\",\"Question/Depart\",\"Response/Destin\","
             "\"Alternate\",\"Score\"\r\n"
             "#2026-12-12 09:00:01#,\"A1\",\"3\",4,\"Q4\",\"1\",\"\",\"\"\r\n"
@@ -151,7 +152,7 @@ TEST_F(CentralRiskTable, TheExportWritesEveryRowInOrderWithTheTypesItWasGiven) {
 }
 
 TEST_F(CentralRiskTable, AnEmptyTableExportsTheHeaderOnly) {
-  EXPECT_EQ(riskExportText(link.RiskConn(), table), riskExportHeader());
+  EXPECT_EQ(riskExportText(db(), table), riskExportHeader());
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 
 #include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
@@ -139,6 +142,33 @@ TEST_F(CentralRiskPages, SendMailsTheSummaryThroughTheMailServerOnceTheLegIsStor
                 frat().RiskScore->text() + "\t" + frat().RiskApproval->text());
 }
 
+// While the leg is on its way the window says so at the foot of the screen,
+// and a second Send (the button or the ENTER key) is refused: the leg is
+// stored and mailed once.
+TEST_F(CentralRiskPages, WhileTheLegIsSentTheWindowSaysSoAndRefusesASecondSend) {
+  buildLeg("T9", "1", "KTEB", "KPBI");
+  answer(2, "1");
+  frat().RiskCalc();
+  centralRiskSeams().afterDelete = [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT SLEEP(1)")); };
+  QString shownMeanwhile;
+  bool busyMeanwhile = false;
+  QTimer::singleShot(300, [&] {
+    busyMeanwhile = form->server().busy();
+    if (form->ServerWork && !form->ServerWork->isHidden()) shownMeanwhile = form->ServerWork->text();
+    saveShot("frat_sending.png");
+    click(3);  // an answer given meanwhile lights ENTER again
+    frat().Command12[kFratSend]->click();
+    form->NavButton_Click(kNavKeyEnter);
+  });
+  frat().Command12[kFratSend]->click();
+  EXPECT_TRUE(busyMeanwhile);
+  EXPECT_EQ(shownMeanwhile, "Sending the risk assessment to the company server...");
+  EXPECT_TRUE(form->ServerWork->isHidden());
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  EXPECT_EQ(stored("T9", "1"), QStringList({"2:1", "98:KPBI", "99:XP512"}));
+  EXPECT_EQ(mails.size(), 1);
+}
+
 TEST_F(CentralRiskPages, ALocalAnswerNewerThanTheServersStays) {
   buildLeg("T2", "1", "KTEB", "KPBI");
   answer(2, "1");
@@ -208,7 +238,7 @@ TEST_F(CentralRiskPages, ExportFailuresLeaveNoFileAndSayWhyOnce) {
   messages.shown.clear();
   Ticker ticker;
   exportButton.click();
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
@@ -229,17 +259,20 @@ TEST_F(CentralRiskPages, APageBuiltWhileTheServerIsDownKeepsTheAnswersOfThisComp
   elapsed.start();
   buildLeg("T7", "1", "KTEB", "KPBI");
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
   EXPECT_EQ(line(2).FRATAnswer, "1");
   EXPECT_TRUE(isShown(frat().FRATFrame));
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_TRUE(message().startsWith("The company server could not be reached")) << message().toStdString();
 }
 
+// What happens on the server between the upload's delete and its inserts.
+enum class BetweenDeleteAndInserts { Nothing, ConnectionKilled, ServerTooSlow };
+
 struct SendFault {
   const char* name;
   std::function<void(ServerSettings&)> breakIt;
-  bool killBetweenDeleteAndInserts;
+  BetweenDeleteAndInserts between;
 };
 
 class SendFaults : public CentralRiskPages, public ::testing::WithParamInterface<SendFault> {};
@@ -254,12 +287,20 @@ TEST_P(SendFaults, SayTheLegWasNotSentAndKeepEverythingAsItWas) {
   form->CloseTunnel();
 
   GetParam().breakIt(settings);
-  if (GetParam().killBetweenDeleteAndInserts) {
-    centralRiskSeams().afterDelete = [this] {
-      QSqlQuery id(form->server().RiskConn());
-      ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
-      admin.exec(QStringLiteral("KILL CONNECTION %1").arg(id.value(0).toString()));
-    };
+  auto given = std::make_shared<std::atomic<bool>>(false);
+  switch (GetParam().between) {
+    case BetweenDeleteAndInserts::Nothing: break;
+    case BetweenDeleteAndInserts::ConnectionKilled:
+      centralRiskSeams().afterDelete = [this](QSqlDatabase& db) { killFromAdmin(admin, db); };
+      break;
+    case BetweenDeleteAndInserts::ServerTooSlow:
+      // The window gives the upload up long before the server answers.
+      form->server().operationLimitOverrideMs = 1500;
+      centralRiskSeams().afterDelete = [given](QSqlDatabase& db) {
+        QSqlQuery(db).exec(QStringLiteral("SELECT SLEEP(4)"));
+        *given = true;
+      };
+      break;
   }
   answer(2, "0");
   click(3);
@@ -269,25 +310,38 @@ TEST_P(SendFaults, SayTheLegWasNotSentAndKeepEverythingAsItWas) {
   elapsed.start();
   send();
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
   ASSERT_FALSE(messages.shown.empty());
   EXPECT_TRUE(messages.shown.back().text.contains("was not sent")) << messages.shown.back().text.toStdString();
   EXPECT_EQ(stored("T4", "1"), before);
   EXPECT_TRUE(mails.isEmpty());
   EXPECT_TRUE(legFileText("RA-T4-1.qtz").contains("\"1\"\r\n")) << "the leg file keeps the new answers";
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B3C1");
+  if (GetParam().between == BetweenDeleteAndInserts::ServerTooSlow) {
+    // The upload given up goes on until its statements come back, and is
+    // then rolled back instead of committed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given->load(); }, 10000));
+    QTest::qWait(1000);
+    EXPECT_EQ(stored("T4", "1"), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CentralRiskPages, SendFaults,
     ::testing::Values(
-        SendFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, false},
-        SendFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); }, false},
-        SendFault{"WrongDatabasePassword", [](ServerSettings& s) { s.database.password = "kx0000"; }, false},
+        SendFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); },
+                  BetweenDeleteAndInserts::Nothing},
+        SendFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); },
+                  BetweenDeleteAndInserts::Nothing},
+        SendFault{"WrongDatabasePassword", [](ServerSettings& s) { s.database.password = "kx0000"; },
+                  BetweenDeleteAndInserts::Nothing},
         SendFault{"HostKeyChanged",
                   [](ServerSettings& s) { s.tunnel.knownHosts = fixtureFile("sshd", "known_hosts_changed"); },
-                  false},
-        SendFault{"ServerLostBetweenDeleteAndInserts", [](ServerSettings&) {}, true}),
+                  BetweenDeleteAndInserts::Nothing},
+        SendFault{"ServerLostBetweenDeleteAndInserts", [](ServerSettings&) {},
+                  BetweenDeleteAndInserts::ConnectionKilled},
+        SendFault{"ServerTooSlowBetweenDeleteAndInserts", [](ServerSettings&) {},
+                  BetweenDeleteAndInserts::ServerTooSlow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CentralRiskPages, OfflineSendSavesTheLegAndSaysItWasNotSent) {

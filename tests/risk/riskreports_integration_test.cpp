@@ -216,7 +216,7 @@ TEST_P(ReportFaults, StopBeforeAnythingChanges) {
   elapsed.start();
   next();
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 250) << "the window froze";
   EXPECT_FALSE(isShown(frat().FRATFrame));
   EXPECT_EQ(form->windowWidthTwips(), width);
   EXPECT_EQ(form->st.shell.NavCodeString, keys);
@@ -232,18 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RiskReportsOnServer, AConnectionLostBeforeTheQueryGivesTheConnectionMessage) {
   insertLegs();
-  ServerLink& server = form->server();
-  server.OpenTunnel();
-  ASSERT_TRUE(server.OpenDatabase(1)) << server.failureReason().toStdString();
-  QSqlQuery id(server.RiskConn());
-  ASSERT_TRUE(id.exec(QStringLiteral("SELECT CONNECTION_ID()")) && id.next());
-  ASSERT_EQ(admin.exec(QStringLiteral("KILL CONNECTION %1").arg(id.value(0).toString())), "");
-  reports().fTableReports(0);
+  form->server().afterOpen = [this](QSqlDatabase& db) { killFromAdmin(admin, db); };
+  openReports();
+  next();
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1");
-  EXPECT_FALSE(server.RiskConn().isOpen());
+  EXPECT_EQ(grid().TextMatrix(1, 10), "") << "no report was filled";
 }
 
 }  // namespace

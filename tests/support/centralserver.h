@@ -3,9 +3,12 @@
 // database through a tunnel over that SSH server, and a connection with the
 // test administrator's account for setting up tables and reading them back.
 #pragma once
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
 #include "comms/connectionstring.h"
@@ -16,20 +19,27 @@ namespace testfixtures {
 
 inline bool haveCentralServer() { return port("mariadb") > 0 && port("sshd") > 0; }
 
-// Settings for a tunnel over the fixture's SSH server (its own host key,
-// the unlocked client key, no password) to the fixture's database, with the
-// program's account on it.
-inline xev::ServerSettings centralServerSettings() {
+// The servers of the stall fixture: a MariaDB and an OpenSSH server that
+// only the tests which stop them use.
+inline const QString kStallDatabase = QStringLiteral("stall/mariadb");
+inline const QString kStallSsh = QStringLiteral("stall/sshd");
+inline bool haveStallServers() { return port(kStallDatabase) > 0 && port(kStallSsh) > 0; }
+
+// Settings for a tunnel over a fixture's SSH server (its own host key, the
+// unlocked client key, no password) to a fixture's database, with the
+// program's account on it: the shared servers unless others are named.
+inline xev::ServerSettings centralServerSettings(const QString& sshd = QStringLiteral("sshd"),
+                                                 const QString& mariadb = QStringLiteral("mariadb")) {
   xev::ServerSettings s;
   s.tunnel.host = QStringLiteral("127.0.0.1");
-  s.tunnel.port = port("sshd");
-  s.tunnel.user = fixtureText("sshd", "user");
-  s.tunnel.keyFile = fixtureFile("sshd", "client_key");
-  s.tunnel.knownHosts = fixtureFile("sshd", "known_hosts");
+  s.tunnel.port = port(sshd);
+  s.tunnel.user = fixtureText(sshd, "user");
+  s.tunnel.keyFile = fixtureFile(sshd, "client_key");
+  s.tunnel.knownHosts = fixtureFile(sshd, "known_hosts");
   s.tunnel.password.clear();
   s.tunnel.localPort = freeLocalPort();
   s.tunnel.remoteHost = QStringLiteral("127.0.0.1");
-  s.tunnel.remotePort = port("mariadb");
+  s.tunnel.remotePort = port(mariadb);
   return s;
 }
 
@@ -40,16 +50,18 @@ inline xev::ServerSettings directDatabaseSettings() {
   return s;
 }
 
-// A connection of the test administrator to `database` (all rights).
+// A connection of the test administrator to `database` (all rights) on a
+// fixture's MariaDB server.
 class AdminConnection {
  public:
-  explicit AdminConnection(const QString& database = QStringLiteral("xevhub_Risk"))
+  explicit AdminConnection(const QString& database = QStringLiteral("xevhub_Risk"),
+                           const QString& mariadb = QStringLiteral("mariadb"))
       : name_(QStringLiteral("admin-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     xev::DatabaseSettings d;
-    d.user = fixtureText("mariadb", "admin_user");
+    d.user = fixtureText(mariadb, "admin_user");
     d.password.clear();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-    db_.setDatabaseName(xev::connectionString(d, port("mariadb"), database));
+    db_.setDatabaseName(xev::connectionString(d, port(mariadb), database));
     db_.open();
   }
   ~AdminConnection() {
@@ -75,6 +87,52 @@ class AdminConnection {
   }
 
  private:
+  QString name_;
+  QSqlDatabase db_;
+};
+
+// Ends a work's connection `db` as the server's administrator would, while
+// the work runs on its own thread (call it there): the KILL goes over the
+// administrator's connection on the test's thread, which processes events
+// while it waits for the work.
+inline void killFromAdmin(AdminConnection& admin, QSqlDatabase& db) {
+  QSqlQuery id(db);
+  if (!id.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !id.next()) return;
+  const QString sql = QStringLiteral("KILL CONNECTION ") + id.value(0).toString();
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&admin, sql] { admin.exec(sql); }, Qt::BlockingQueuedConnection);
+}
+
+// A connection with the program's own account and connection string, made
+// and used on the test's thread: for the tests of the statements themselves.
+// Opening is retried for a while, so that a tunnel started just before has
+// time to come up.
+class ProgramConnection {
+ public:
+  ProgramConnection(const xev::ServerSettings& s, const QString& database)
+      : name_(QStringLiteral("program-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+    db_.setDatabaseName(xev::connectionString(s.database, s.tunnel.localPort, database));
+    QElapsedTimer waited;
+    waited.start();
+    while (!db_.open() && waited.elapsed() < kOpenForMs) QThread::msleep(100);
+    if (db_.isOpen()) QSqlQuery(db_).exec(QStringLiteral("SET time_zone = '+00:00'"));
+  }
+  ~ProgramConnection() {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+  }
+  ProgramConnection(const ProgramConnection&) = delete;
+  ProgramConnection& operator=(const ProgramConnection&) = delete;
+
+  bool isOpen() const { return db_.isOpen(); }
+  QString error() const { return db_.lastError().text(); }
+  QSqlDatabase& db() { return db_; }
+  void close() { db_.close(); }
+
+ private:
+  static constexpr int kOpenForMs = 10000;
   QString name_;
   QSqlDatabase db_;
 };
