@@ -134,6 +134,8 @@ void ServerLink::noteOutcome(const DatabaseOutcome& outcome) {
 }
 
 DatabaseOutcome ServerLink::wait(const std::shared_ptr<Job>& job) {
+  // Real time, not the program's clock: the server answers, or does not, in
+  // real time whatever clock a test runs the window on.
   const int limitMs = operationLimitMs();
   const QDeadlineTimer deadline(limitMs);
   QEventLoop loop;

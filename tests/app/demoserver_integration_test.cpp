@@ -141,8 +141,12 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
   messages.shown.clear();
   testing::clickNavKey(f, kNavKeyEnter);
   // The summary mail goes to the demo's fictional mail service, which no
-  // one answers; nothing else is said.
-  for (const auto& m : messages.shown) EXPECT_TRUE(m.text.startsWith("ERROR: ")) << m.text.toStdString();
+  // one answers; the crew is told that mail failed and the leg is stored,
+  // and nothing else is said.
+  for (const auto& m : messages.shown)
+    EXPECT_TRUE(m.text.startsWith("The risk assessment of trip D100, leg 1 is stored on the company server, but "
+                                  "its summary mail"))
+        << m.text.toStdString();
   EXPECT_EQ(query("SELECT LineNumber, QNumber, QResponse FROM xevhub_Risk.FRAT WHERE TripNumber = 'D100' "
                   "AND TripLeg = '1' ORDER BY LineNumber"),
             QStringLiteral("2\t%1\t1\n10\t%2\t1\n98\tKDEN\tKASE\n99\tN101XJ\tXJ100")

@@ -462,8 +462,12 @@ TEST_P(VersionCheckTest, TitleAfterTheCheck) {
                           : page == "silent" ? QStringLiteral("http://127.0.0.1:%1/version.html").arg(testfixtures::port("silent"))
                                              : server() + page;
   writeSites(address);
-  // Twice real time: the page still has a few real seconds to load on a busy machine.
-  FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 2);
+  // The browser's engine started first, which is no version page's doing:
+  // the page then has its five seconds of real time.
+  QSignalSpy warm(form->versionChecker->WebBrowser4, &WebPane::DocumentComplete);
+  form->versionChecker->WebBrowser4->Navigate(QUrl(server() + "/index.html"));
+  ASSERT_TRUE(warm.wait(kLoadMs));
+  FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 1);
   std::optional<UseClock> use(std::in_place, fast, clock);
   CaptionChanges captions;
   form->installEventFilter(&captions);

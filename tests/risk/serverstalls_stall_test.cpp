@@ -252,8 +252,10 @@ TEST_P(ServerStalls, TheWindowGoesOnTheCrewIsToldAndNothingIsLost) {
   }
   EXPECT_LT(wellMs, kStallLimitMs) << "the window stood still with the servers well";
   EXPECT_LT(faultMs, kStallLimitMs) << "the window stood still while the server misbehaved";
+  const QString told = messages.shown.empty() ? QStringLiteral("nothing") : messages.shown.back().text;
   std::cout << "[ stall    ] " << s.name << ": servers well " << wellMs << " ms, with the fault " << faultMs
-            << " ms (the operation took " << tookMs << " ms)" << std::endl;
+            << " ms (the operation took " << tookMs << " ms); told: " << QString(told).replace('\n', " / ").toStdString()
+            << std::endl;
   RecordProperty("stall_well_ms", int(wellMs));
   RecordProperty("stall_fault_ms", int(faultMs));
 }
