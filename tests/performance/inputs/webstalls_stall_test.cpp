@@ -75,6 +75,15 @@ StartUp startMeasured(std::unique_ptr<Form1>& form, const QString& program, cons
 }
 
 TEST_F(WebStalls, AVersionPageThatNeverAnswersHoldsStartUpFiveSecondsAndIsTold) {
+  // The first page of a run starts the browser engine on the window's
+  // thread, whichever server it asks: started here, the version check is
+  // measured on its own.
+  {
+    WebPane warm;
+    QSignalSpy loaded(&warm, &WebPane::DocumentComplete);
+    warm.Navigate(QUrl(server() + "/index.html"));
+    ASSERT_TRUE(loaded.wait(60000));
+  }
   writeWeb(server(), server() + "/version/current.html");
   const StartUp well = startMeasured(form, program.path(), shared.path());
   EXPECT_EQ(form->windowTitle(), "XEV-Pro");
