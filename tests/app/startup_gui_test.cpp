@@ -640,8 +640,9 @@ class OffClock : public ManualClock {
   bool pressed = false;
 };
 
-// The version page, on a port nobody answers, would be waited for twenty
-// seconds: OFF during that wait ends start-up there.
+// The version page, on a port nobody answers, would be waited for five
+// seconds: OFF during that wait ends start-up there, without telling the
+// crew that the page gave no version.
 TEST_F(StartUp, OffWhileTheVersionPageIsAwaitedEndsStartUpThere) {
   copyAllDemo();
   write(programFile("XEVWeb.ini"), "[Web]\nVersionPage=http://127.0.0.1:9/version.html\n");
@@ -656,6 +657,7 @@ TEST_F(StartUp, OffWhileTheVersionPageIsAwaitedEndsStartUpThere) {
   EXPECT_EQ(programEnds, 1);
   EXPECT_LT(off.monotonicMs(), 5000) << "start-up ended at OFF, not after the version page's wait";
   EXPECT_FALSE(isShown(form->NewFirstFrame));
+  EXPECT_TRUE(messages.notices.empty()) << "the version page was not given up: the program ended";
   setClock(&clock);
 }
 

@@ -94,8 +94,9 @@ void PageReaders::readVersionPage(std::int64_t startSeconds) {
   waitSeconds(startSeconds, kVersionWaitSeconds, onVersionPage);
   if (!onVersionPage()) {
     f_.setWindowTitle(plainCaption());
-    // Said in a notice that waits for no answer: start-up goes on.
-    Notice(versionCheckGivenUpText());
+    // Said in a notice that waits for no answer: start-up goes on. A
+    // program that is ending stopped waiting itself and says nothing.
+    if (!(programEnding && programEnding())) Notice(versionCheckGivenUpText());
     return;
   }
   step([&] { Label11->setText(WebBrowser4->BodyText().trimmed()); });
