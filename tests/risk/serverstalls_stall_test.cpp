@@ -1,8 +1,8 @@
 // Servers that stop answering while the crew works in the window: a MariaDB
 // server stopped (SIGSTOP) in the middle of an upload or before a report,
-// the SSH server's session of the tunnel frozen during a post, a database
-// the poll cannot reach, a mail server that takes the connection and never
-// answers. Each scenario runs first with the servers well, then with the
+// the SSH server's session of the tunnel frozen during a post, an SSH server
+// that takes the connection and never answers, a database the poll cannot
+// reach, a mail server that takes the connection and never answers. Each scenario runs first with the servers well, then with the
 // fault, through the window's keys and clicks; a heartbeat measures the
 // longest time the window's event loop stood still during the operation.
 // The window must keep going (every key typed meanwhile reaches its box),
@@ -310,6 +310,28 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(t.postsStored(), 1) << "nothing more was stored";
                 EXPECT_EQ(t.board().Text8Entry->text(), "Fuel truck at stand 47");
                 EXPECT_EQ(t.form->st.shell.NavCodeString, "A1C1");
+              }},
+        // The SSH server takes the tunnel's connection and never answers
+        // when the crew reloads the board: the reload ends on the connection
+        // message, and the entry box keeps what was typed.
+        Stall{"ReloadWhenTheSshServerNeverAnswers",
+              [](ServerStalls& t) {
+                if (!t.board().boardShown()) t.openBoard();
+                t.board().Text8Entry->clear();
+              },
+              [](ServerStalls& t) {
+                t.form->CloseTunnel();
+                t.settings.tunnel.port = port("silent");
+                t.settings.tunnel.connectTimeout = 2;
+              },
+              [](ServerStalls& t) { testing::clickOn(t.form->MsgBrd[0]); },
+              [](ServerStalls& t) -> QWidget* { return t.board().Text8Entry; },
+              "The connection was not established. Please press MAIN and try again",
+              [](ServerStalls& t, bool faulty) {
+                if (!faulty) {
+                  EXPECT_EQ(t.board().Text8List->toPlainText(), "No messages");
+                }
+                EXPECT_TRUE(t.board().boardShown());
               }},
         // The MariaDB server is stopped when the crew asks for a report:
         // nothing on the pages changes and the crew is told.
