@@ -282,7 +282,7 @@ void TankeringPage::FillTankerGrid() {
   for (int c = 0; c < kTankerColumns; ++c) g.setTextMatrix(0, c, kGridHeadings[c]);
   for (int r = 1; r <= kTankerRows; ++r) {
     const auto i = std::size_t(r);
-    g.setTextMatrix(r, 0, Str(table.TankGal[i]));
+    g.setTextMatrix(r, 0, CStr(table.TankGal[i]));
     g.setTextMatrix(r, 1, Format(table.TankerGal[i], "#"));
     g.setTextMatrix(r, 2, Format(table.BuyGal[i], "#"));
     g.setTextMatrix(r, 3, Format(table.TankerSave[i], "$#.00"));

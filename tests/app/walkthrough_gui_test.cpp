@@ -294,7 +294,7 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // Tankering.
   tankering("tankering");
-  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 0), " 100");
+  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 0), "100");
   EXPECT_NE(f.tankeringPage->GridTankered->TextMatrix(1, 1), "");
   toMenu();
 

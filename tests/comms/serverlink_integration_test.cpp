@@ -206,7 +206,8 @@ TEST_P(Faults, EndInBoundedTimeWhileTimersRun) {
   const qint64 ms = elapsed.elapsed();
   const qint64 gap = ticker.longestGapMs();
   if (GetParam().givesUpAtOnce) {
-    EXPECT_LT(ms, 3000);
+    // Sooner than the retries would end: the tunnel's end was the answer.
+    EXPECT_LT(ms, kOpenRetryLimitMs);
   } else {
     EXPECT_GT(ms, 4000);
     EXPECT_LT(ms, 9000);

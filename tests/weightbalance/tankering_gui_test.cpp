@@ -90,10 +90,10 @@ TEST_F(TankeringPageTest, CalcFillsTheGridAndBackPutsItAway) {
             QStringList({"Gals Desired", "Tanker", "Buy on Arrival", "Save"}));
   // 100 gallons: everything bought at departure, nothing on arrival.
   EXPECT_EQ(QStringList({cell(1, 0), cell(1, 1), cell(1, 2), cell(1, 3)}),
-            QStringList({" 100", "120", "", "$120.00"}));
+            QStringList({"100", "120", "", "$120.00"}));
   // Beyond the table: bought on arrival, saving nothing.
-  EXPECT_EQ(QStringList({cell(2, 0), cell(2, 1), cell(2, 2), cell(2, 3)}), QStringList({" 200", "", "200", "$.00"}));
-  EXPECT_EQ(cell(29, 0), " 2900");
+  EXPECT_EQ(QStringList({cell(2, 0), cell(2, 1), cell(2, 2), cell(2, 3)}), QStringList({"200", "", "200", "$.00"}));
+  EXPECT_EQ(cell(29, 0), "2900");
   EXPECT_EQ(cell(29, 2), "2900");
   g.setRow(1);
   g.setCol(2);

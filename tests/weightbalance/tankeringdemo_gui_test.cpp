@@ -106,9 +106,9 @@ TEST_F(TankeringDemo, TheTurbopropsTableFromItsOwnFuelFlow) {
   QTest::keyClicks(t.MTOW, "12500");
   press(kCalc);
   ASSERT_TRUE(gridShown()) << t.TankerMessage->text().toStdString();
-  const QStringList row1 = {" 100", "110", "", "$133.69"};
-  const QStringList row2 = {" 200", "220", "", "$267.39"};
-  const QStringList row3 = {" 300", "330", "", "$372.61"};
+  const QStringList row1 = {"100", "110", "", "$133.69"};
+  const QStringList row2 = {"200", "220", "", "$267.39"};
+  const QStringList row3 = {"300", "330", "", "$372.61"};
   for (const auto& [r, want] : {std::pair{1, row1}, std::pair{2, row2}, std::pair{3, row3}})
     for (int c = 0; c < 4; ++c) EXPECT_EQ(cell(r, c), want[c]) << r << "," << c;
   for (int r = 4; r <= 29; ++r) {
