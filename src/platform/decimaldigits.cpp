@@ -57,10 +57,48 @@ DecimalDigits decimalDigits(double value, int significant) {
   return out;
 }
 
+std::uint64_t powerOfTen(int places) {
+  static constexpr std::uint64_t kPowers[kMaxScaledPlaces + 1] = {
+      1ull,          10ull,          100ull,          1000ull,          10000ull,          100000ull,
+      1000000ull,    10000000ull,    100000000ull,    1000000000ull,    10000000000ull,    100000000000ull,
+      1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull};
+  return kPowers[places];
+}
+
+bool roundedScaled(double value, int places, std::uint64_t& scaled) {
+  if (places < 0 || places > kMaxScaledPlaces) return false;
+  const double a = std::fabs(value);
+  const double p = double(powerOfTen(places));  // exact: below 2^53
+  const double s = a * p;
+  // Below 2^52 the product's whole part and fraction are exact in a double
+  // (a fraction step of at most a half), and so is the whole part + 1.
+  if (!(s < 0x1p52)) return false;
+  // The product as stored is s; the exact one is s + e, |e| at most half a
+  // unit of s's last place, so e can only decide a fraction of exactly a
+  // half: any other fraction lies at least one unit of that place away
+  // from a half. (A product of a power of ten and a value tiny enough to
+  // lose e to underflow is far below a half.)
+  const double e = std::fma(a, p, -s);
+  const double whole = std::floor(s);
+  const double fraction = s - whole;  // exact
+  const bool up = fraction > 0.5 || (fraction == 0.5 && e >= 0);
+  scaled = static_cast<std::uint64_t>(whole) + (up ? 1u : 0u);
+  return true;
+}
+
 DecimalDigits roundedDigits(double value, int fractionDigits) {
   DecimalDigits out;
   if (value == 0) return out;
   out.negative = value < 0;
+  if (std::uint64_t scaled = 0; roundedScaled(value, fractionDigits, scaled)) {
+    if (scaled == 0) return out;
+    char room[24];
+    const auto res = std::to_chars(room, room + sizeof room, scaled);
+    out.digits.assign(room, res.ptr);
+    out.pointPos = int(out.digits.size()) - fractionDigits;
+    stripTrailingZeros(out.digits);
+    return out;
+  }
   // A binary value is a finite decimal, so the only tie at the last place
   // kept is an exact half: the value's lowest bit is worth half a unit of
   // that place (2^-(places + 1) times an odd number, 5^places being odd).

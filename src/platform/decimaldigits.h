@@ -3,6 +3,7 @@
 // number texts and display patterns are made from. Internal to the text and
 // format code.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace xev::detail {
@@ -33,5 +34,20 @@ DecimalDigits decimalDigits(double value, int significant);
 // value. `negative` keeps the sign of a value that rounds to zero. `value`
 // must be finite.
 DecimalDigits roundedDigits(double value, int fractionDigits);
+
+// The most places roundedScaled works with: 10^15 is the largest power of
+// ten below 2^53.
+constexpr int kMaxScaledPlaces = 15;
+// 10^places for places 0..kMaxScaledPlaces.
+std::uint64_t powerOfTen(int places);
+
+// |value| rounded to `places` places after the point, a half away from zero,
+// on the exact binary value as roundedDigits rounds it, and written as the
+// whole number |value| x 10^places: 2.675 (stored a little below) at two
+// places gives 267, 0.125 gives 13. False, leaving `scaled` alone, when that
+// number does not lie below 2^52 (or `places` is outside 0..15, or `value`
+// is not finite): roundedDigits then writes the digits out. Most values a
+// program shows are small numbers with a few places, and this needs no text.
+bool roundedScaled(double value, int places, std::uint64_t& scaled);
 
 }  // namespace xev::detail

@@ -2,7 +2,12 @@
 // the value is rounded (a half away from zero) on its exact binary value to
 // the places the pattern shows, and the digits are poured into the
 // placeholders.
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/decimaldigits.h"
@@ -97,30 +102,35 @@ Section parseSection(const QString& p) {
   return s;
 }
 
-// Pours the rounded digits into the placeholders. The first whole-number
-// placeholder takes every digit the pattern has no place for.
-QString render(const Section& s, const DecimalDigits& d, bool writeSign) {
-  std::string whole = d.wholeDigits();
-  if (int(whole.size()) < s.minWhole) whole.insert(0, std::size_t(s.minWhole) - whole.size(), '0');
-  std::string fraction = d.fractionDigits(s.fractionCount);
-  while (int(fraction.size()) > s.minFraction && fraction.back() == '0') fraction.pop_back();
+// The text a pattern is written into: on the stack for any usual length.
+using TextRoom = QVarLengthArray<char16_t, 64>;
 
-  QString out = writeSign ? QStringLiteral("-") : QString();
+void append(TextRoom& out, const QString& text) {
+  out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
+// Pours the rounded digits into the placeholders: `whole` the whole part's
+// digits, already padded to the pattern's least count ("" for a zero whole
+// part), `fraction` the places shown. The first whole-number placeholder
+// takes every digit the pattern has no place for.
+QString render(const Section& s, std::string_view whole, std::string_view fraction, bool writeSign) {
+  TextRoom out;
+  if (writeSign) out.append(u'-');
   const int wholeLen = int(whole.size());
   int nextWhole = 0;     // index into whole
   int wholeSeen = 0;     // whole placeholders passed
   int fractionSeen = 0;  // fraction placeholders passed
   auto putWholeDigits = [&](int upTo) {  // writes whole[nextWhole, upTo)
     for (; nextWhole < upTo; ++nextWhole) {
-      out += QChar(whole[std::size_t(nextWhole)]);
+      out.append(char16_t(whole[std::size_t(nextWhole)]));
       const int left = wholeLen - nextWhole - 1;
-      if (s.grouping && left > 0 && left % 3 == 0) out += u',';
+      if (s.grouping && left > 0 && left % 3 == 0) out.append(u',');
     }
   };
   for (const Piece& piece : s.pieces) {
     switch (piece.kind) {
       case Piece::Text:
-        out += piece.text;
+        append(out, piece.text);
         break;
       case Piece::WholeDigit:
         ++wholeSeen;
@@ -129,15 +139,51 @@ QString render(const Section& s, const DecimalDigits& d, bool writeSign) {
         break;
       case Piece::Point:
         putWholeDigits(wholeLen);  // a pattern like ".00" still shows the whole part
-        out += u'.';
+        out.append(u'.');
         break;
       case Piece::FractionDigit:
-        if (fractionSeen < int(fraction.size())) out += QChar(fraction[std::size_t(fractionSeen)]);
+        if (fractionSeen < int(fraction.size())) out.append(char16_t(fraction[std::size_t(fractionSeen)]));
         ++fractionSeen;
         break;
     }
   }
-  return out;
+  return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
+}
+
+// The fraction's trailing zeros beyond the pattern's "0" places are not shown.
+std::string_view shownFraction(std::string_view fraction, int minFraction) {
+  while (int(fraction.size()) > minFraction && fraction.back() == '0') fraction.remove_suffix(1);
+  return fraction;
+}
+
+// The digits of a value rounded to a whole number of `scaled` units of the
+// last place shown (detail::roundedScaled), poured into the section.
+QString renderScaled(const Section& s, std::uint64_t scaled, int fractionCount, bool writeSign) {
+  const std::uint64_t unit = detail::powerOfTen(fractionCount);
+  const std::uint64_t wholeValue = scaled / unit;
+  std::uint64_t fractionValue = scaled % unit;
+  // A whole part below 2^52 has at most 16 digits; the padding at most as
+  // many as the pattern has "0" placeholders.
+  QVarLengthArray<char, 32> whole;
+  char digits[24];
+  const int digitCount =
+      wholeValue == 0 ? 0 : int(std::to_chars(digits, digits + sizeof digits, wholeValue).ptr - digits);
+  for (int i = digitCount; i < s.minWhole; ++i) whole.append('0');
+  whole.append(digits, digitCount);
+  char fraction[detail::kMaxScaledPlaces];
+  for (int i = fractionCount; i-- > 0;) {
+    fraction[i] = char('0' + fractionValue % 10);
+    fractionValue /= 10;
+  }
+  return render(s, std::string_view(whole.constData(), std::size_t(whole.size())),
+                shownFraction(std::string_view(fraction, std::size_t(fractionCount)), s.minFraction), writeSign);
+}
+
+QString renderDigits(const Section& s, const DecimalDigits& d, bool writeSign) {
+  std::string whole = d.wholeDigits();
+  if (int(whole.size()) < s.minWhole) whole.insert(0, std::size_t(s.minWhole) - whole.size(), '0');
+  const std::string fraction = d.fractionDigits(s.fractionCount);
+  return render(s, whole, shownFraction(fraction, s.minFraction), writeSign);
 }
 
 // A pattern read into its sections.
@@ -156,6 +202,11 @@ ParsedPattern parsePattern(QStringView pattern) {
   return p;
 }
 
+bool samePattern(const QString& known, QStringView pattern) {
+  return known.size() == pattern.size() &&
+         std::equal(pattern.begin(), pattern.end(), known.constData());
+}
+
 // A computation formats with a handful of patterns tens of thousands of
 // times: each is read once per thread. The memory is bounded; a pattern
 // beyond it is read on every use.
@@ -163,7 +214,7 @@ const ParsedPattern& parsedPattern(QStringView pattern, ParsedPattern& uncached)
   constexpr std::size_t kRememberedPatterns = 64;
   thread_local std::vector<ParsedPattern> remembered;
   for (const ParsedPattern& p : remembered)
-    if (p.pattern == pattern) return p;
+    if (samePattern(p.pattern, pattern)) return p;
   if (remembered.size() < kRememberedPatterns) {
     remembered.reserve(kRememberedPatterns);  // entries never move once handed out
     remembered.push_back(parsePattern(pattern));
@@ -185,9 +236,13 @@ QString formatNumber(double value, QStringView pattern) {
   const Section& s = parsed.sections[chosen];
   // A percentage shows the value x 100: two more places are rounded.
   const int shift = s.percent ? 2 : 0;
+  // The sign stays on a value that rounds to zero.
+  const bool writeSign = value < 0 && chosen == 0;
+  if (std::uint64_t scaled = 0; detail::roundedScaled(value, s.fractionCount + shift, scaled))
+    return renderScaled(s, scaled, s.fractionCount, writeSign);
   DecimalDigits d = detail::roundedDigits(value, s.fractionCount + shift);
   if (!d.isZero()) d.pointPos += shift;
-  return render(s, d, d.negative && chosen == 0);
+  return renderDigits(s, d, writeSign);
 }
 
 void requireFinite(double value) {

@@ -126,11 +126,45 @@ QString GeneralDateText(const QDateTime& dt);
 // "YYYY/MM/DD hh:mm:ss AMPM" gives "2026/12/14 01:05:09 PM".
 QString Format(const QDateTime& value, QStringView pattern);
 
+namespace detail {
+
+// A pattern written as a plain literal, as the formatting reads it: an ASCII
+// one widened on the stack (the usual case, on every value a computation
+// writes), any other decoded as UTF-8.
+class PatternText {
+ public:
+  explicit PatternText(const char* pattern) {
+    std::size_t n = 0;
+    while (pattern[n] != 0 && n < kRoom && static_cast<unsigned char>(pattern[n]) < 0x80) {
+      room_[n] = char16_t(pattern[n]);
+      ++n;
+    }
+    if (pattern[n] == 0) {
+      view_ = QStringView(room_, qsizetype(n));
+    } else {
+      decoded_ = QString::fromUtf8(pattern);
+      view_ = decoded_;
+    }
+  }
+  PatternText(const PatternText&) = delete;
+  PatternText& operator=(const PatternText&) = delete;
+  QStringView view() const { return view_; }
+
+ private:
+  static constexpr std::size_t kRoom = 32;
+  char16_t room_[kRoom];
+  QString decoded_;
+  QStringView view_;
+};
+
+}  // namespace detail
+
 // Lets a pattern be written as a plain literal: Format(v, "0.0"). Declared
 // after every Format above so that each of them can be reached through it.
 template <typename Value>
 QString Format(const Value& value, const char* pattern) {
-  return Format(value, QStringView(QString::fromUtf8(pattern)));
+  const detail::PatternText text(pattern);
+  return Format(value, text.view());
 }
 
 }  // namespace xev

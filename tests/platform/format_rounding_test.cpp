@@ -235,6 +235,45 @@ TEST(FormatRounding, ValuesAtTheEdgesOfTheRange) {
   }
 }
 
+// The usual values (up to 15 places, below 2^52 units of the last place
+// shown) are rounded as a whole number of those units, without digits. Where
+// the product with the power of ten is itself rounded to a half, the stored
+// value decides: decimal halves as stored and the doubles one bit beside
+// them at every place count, and the values on both sides of the limit
+// beyond which the digits are written out.
+TEST(FormatRounding, ScaledRoundingAsTheWrittenOutValue) {
+  std::mt19937_64 rng(52);
+  std::uniform_int_distribution<long long> whole(0, 9999999);
+  for (int places = 0; places <= detail::kMaxScaledPlaces; ++places) {
+    SCOPED_TRACE("places " + std::to_string(places));
+    const double unit = std::pow(10.0, places);
+    std::vector<double> values;
+    for (int i = 0; i < 300; ++i) {
+      const double half = (double(whole(rng)) + 0.5) / unit;
+      values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
+    }
+    double edge = std::nextafter(std::nextafter(0x1p52 / unit, 0.0), 0.0);
+    for (int k = 0; k < 5; ++k, edge = std::nextafter(edge, 1e300)) values.push_back(edge);
+    int failures = 0;
+    for (double v : values) {
+      for (double signed_ : {v, -v}) {
+        const DecimalDigits want = reference::rounded(reference::exactDigits(signed_), places);
+        const DecimalDigits got = detail::roundedDigits(signed_, places);
+        if (!sameDigits(got, want) && ++failures <= 3)
+          ADD_FAILURE() << describe(signed_) << ": " << describe(got) << ", reference " << describe(want);
+        std::uint64_t scaled = 0;
+        if (!detail::roundedScaled(signed_, places, scaled)) continue;
+        // The reference's digits as the whole number of units.
+        std::string units = want.digits;
+        units.append(std::size_t(std::max(0, want.pointPos + places - int(want.digits.size()))), '0');
+        if (units.empty()) units = "0";
+        if (std::to_string(scaled) != units && ++failures <= 3)
+          ADD_FAILURE() << describe(signed_) << ": " << scaled << " units, reference " << units;
+      }
+    }
+  }
+}
+
 // Many places are written out beyond the room kept for the usual few.
 TEST(FormatRounding, ManyPlacesAsTheReference) {
   const double values[] = {0.1, 1.0 / 3, 2.5e-70, std::numeric_limits<double>::max(),
