@@ -1,5 +1,6 @@
 #include "platform/vbtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -191,6 +192,36 @@ class ValChars {
 
 bool isDigitUnit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// The digits and the point of a number as they are read: the digits while a
+// double holds them exactly, and the power of ten of the last one.
+struct HeldDigits {
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int power = 0;
+  int count = 0;
+  bool point = false;
+  bool tooMany = false;  // more significant digits than a double holds exactly
+
+  // Takes a digit or the first point; false for any other character.
+  bool take(char16_t u) {
+    if (isDigitUnit(u)) {
+      ++count;
+      const int d = u - u'0';
+      if (significant > 0 || d != 0) {
+        tooMany = tooMany || ++significant > kExactDigits;
+        digits = digits * 10 + std::uint64_t(d);
+      }
+      if (point) --power;
+      return true;
+    }
+    if (u == u'.' && !point) {
+      point = true;
+      return true;
+    }
+    return false;
+  }
+};
+
 // The value of the leading number read in one pass over the characters,
 // when its digits and power of ten are held exactly: digits x 10^power
 // rounded once. False for any other text (&H and &O ones, too many digits,
@@ -204,28 +235,12 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
     c.next();
   }
   if (c.peek() == u'&') return false;
-  std::uint64_t digits = 0;
-  int significant = 0;
-  int power = 0;
-  int count = 0;
-  bool point = false;
-  for (;; c.next()) {
-    const char16_t u = c.peek();
-    if (isDigitUnit(u)) {
-      ++count;
-      const int d = u - u'0';
-      if (significant > 0 || d != 0) {
-        if (++significant > kExactDigits) return false;
-        digits = digits * 10 + std::uint64_t(d);
-      }
-      if (point) --power;
-    } else if (u == u'.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (count == 0) {
+  HeldDigits h;
+  for (; h.take(c.peek()); c.next())
+    if (h.tooMany) return false;
+  const std::uint64_t digits = h.digits;
+  int power = h.power;
+  if (h.count == 0) {
     value = 0;
     return true;
   }
@@ -254,6 +269,46 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
   return true;
 }
 
+// readHeldNumber for the usual text: a sign, digits and a point, ended by
+// the text's end or by a character that ends a number and is no blank (no
+// blank, and no comma read as a point, lies anywhere in the part read), and
+// no exponent or &H / &O form. There each character is read as it stands.
+// False for any other text, which readHeldNumber takes.
+template <typename Unit>
+bool readPlainHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double& value) {
+  using Unsigned = std::make_unsigned_t<Unit>;
+  qsizetype i = 0;
+  bool negative = false;
+  if (size > 0 && (text[0] == Unit('+') || text[0] == Unit('-'))) {
+    negative = text[0] == Unit('-');
+    i = 1;
+  }
+  HeldDigits h;
+  for (; i < size; ++i) {
+    const char16_t u = char16_t(static_cast<Unsigned>(text[i]));
+    if (h.take(u)) {
+      if (h.tooMany) return false;
+      continue;
+    }
+    // Blanks are dropped wherever they stand and a comma may be a point:
+    // the number may go on after them. An exponent, or &H / &O at the
+    // start, belongs to the number too.
+    if (isBlank(QChar(u)) || (commaAsPoint && u == u',')) return false;
+    if (h.count > 0 && (u == u'e' || u == u'E' || u == u'd' || u == u'D')) return false;
+    if (h.count == 0 && !h.point && u == u'&') return false;
+    break;
+  }
+  if (h.count == 0 || h.digits == 0) {
+    value = 0;
+    return true;
+  }
+  if (h.power < -kExactPower) return false;
+  const double held = double(h.digits);
+  value = h.power >= 0 ? held : held / kPowers[-h.power];
+  if (negative) value = -value;
+  return true;
+}
+
 // Val of the characters text[0..size) (UTF-16 units, or single bytes taken as
 // Latin-1): blanks dropped wherever they stand, then the leading number; with
 // `commaAsPoint` every "," first becomes ".". Most numbers are read in one
@@ -261,6 +316,7 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
 template <typename Unit>
 double valOf(const Unit* text, qsizetype size, bool commaAsPoint) {
   double held = 0;
+  if (readPlainHeldNumber(text, size, commaAsPoint, held)) return held;
   if (readHeldNumber(text, size, commaAsPoint, held)) return held;
   using Unsigned = std::make_unsigned_t<Unit>;
   QVarLengthArray<char16_t, 64> packed;
@@ -351,6 +407,20 @@ bool asciiUpperEquals(QStringView t, QLatin1String upper) {
   return true;
 }
 
+// UCase(t) against `upper`, character by character over the first `count`
+// (at most the length of either): an ASCII character upper-cases to one
+// ASCII character, so a difference there decides; a character beyond ASCII
+// may become several, and leaves the answer to the Unicode tables.
+enum class UpperHead { Differs, Same, Undecided };
+UpperHead compareUpperHead(QStringView t, QLatin1String upper, qsizetype count) {
+  for (qsizetype i = 0; i < count; ++i) {
+    const char16_t c = t[i].unicode();
+    if (c >= 0x80) return UpperHead::Undecided;
+    if (asciiUpper(c) != char16_t(static_cast<unsigned char>(upper[i].toLatin1()))) return UpperHead::Differs;
+  }
+  return UpperHead::Same;
+}
+
 }  // namespace
 
 QString UCase(const QString& t) {
@@ -365,16 +435,38 @@ QString UCase(const QString& t) {
 }
 
 bool LeftUCaseIs(const QString& t, int n, QLatin1String upper) {
-  const QStringView left = n <= 0 ? QStringView() : QStringView(t).left(n);
-  if (!isAscii(left)) return UCase(Left(t, n)) == upper;
-  return asciiUpperEquals(left, upper);
+  return UCaseIs(n <= 0 ? QStringView() : QStringView(t).left(n), upper);
 }
 
 bool UCaseStartsWith(QStringView t, QLatin1String upper) {
-  const QStringView head = t.left(upper.size());
   // Qt's startsWith finds no empty prefix in a null text: leave that to it.
-  if (upper.isEmpty() || !isAscii(head)) return UCase(t.toString()).startsWith(upper);
-  return asciiUpperEquals(head, upper);
+  if (upper.isEmpty()) return UCase(t.toString()).startsWith(upper);
+  switch (compareUpperHead(t, upper, std::min(t.size(), upper.size()))) {
+    case UpperHead::Differs: return false;
+    case UpperHead::Undecided: return UCase(t.toString()).startsWith(upper);
+    case UpperHead::Same: break;
+  }
+  return t.size() >= upper.size();  // else an ASCII text shorter than the prefix
+}
+
+bool UCaseIs(QStringView t, QLatin1String upper) {
+  const qsizetype common = std::min(t.size(), upper.size());
+  switch (compareUpperHead(t, upper, common)) {
+    case UpperHead::Differs: return false;
+    case UpperHead::Undecided: return UCase(t.toString()) == upper;
+    case UpperHead::Same: break;
+  }
+  if (t.size() == upper.size()) return true;
+  // An ASCII text keeps its length; the rest of a longer one decides.
+  return t.size() > upper.size() && !isAscii(t.mid(common)) && UCase(t.toString()) == upper;
+}
+
+bool UCaseEndsWith(QStringView t, QLatin1String upper) {
+  // Upper case beyond ASCII may change a text's length: only an ASCII text
+  // ends in the same characters before and after.
+  // (Qt's endsWith finds no empty suffix in a null text: leave that to it.)
+  if (upper.isEmpty() || !isAscii(t)) return UCase(t.toString()).endsWith(upper);
+  return t.size() >= upper.size() && asciiUpperEquals(t.right(upper.size()), upper);
 }
 
 QString Right(const QString& t, int n) { return n <= 0 ? QString() : t.right(n); }

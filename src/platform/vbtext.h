@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QString>
 #include <QStringView>
+#include <cstddef>
+#include <initializer_list>
 
 namespace xev {
 
@@ -102,7 +104,50 @@ QString UCase(const QString& t);
 // times in one computation.
 bool LeftUCaseIs(const QString& t, int n, QLatin1String upper);
 bool UCaseStartsWith(QStringView t, QLatin1String upper);
+// UCase(t) == upper, and UCase(t) ending with `upper`, likewise.
+bool UCaseIs(QStringView t, QLatin1String upper);
+bool UCaseEndsWith(QStringView t, QLatin1String upper);
 inline QString LCase(const QString& t) { return t.toLower(); }
+
+// Case-sensitive prefix and suffix tests, as QString's startsWith and
+// endsWith answer them (a null text has no prefix, not even an empty one),
+// made inline: every row of a computation tests its name against a few
+// dozen prefixes.
+inline bool BeginsWith(QStringView t, QLatin1String prefix) noexcept {
+  if (t.isNull()) return prefix.isNull();
+  if (prefix.size() > t.size()) return false;
+  for (qsizetype i = 0; i < prefix.size(); ++i)
+    if (t[i].unicode() != static_cast<unsigned char>(prefix[i].toLatin1())) return false;
+  return true;
+}
+inline bool EndsWith(QStringView t, QLatin1String suffix) noexcept {
+  if (t.isNull()) return suffix.isNull();
+  if (suffix.size() > t.size()) return false;
+  const qsizetype from = t.size() - suffix.size();
+  for (qsizetype i = 0; i < suffix.size(); ++i)
+    if (t[from + i].unicode() != static_cast<unsigned char>(suffix[i].toLatin1())) return false;
+  return true;
+}
+// The same with a literal, its length known without counting.
+template <std::size_t N>
+bool BeginsWith(QStringView t, const char (&prefix)[N]) noexcept {
+  return BeginsWith(t, QLatin1String(prefix, qsizetype(N - 1)));
+}
+template <std::size_t N>
+bool EndsWith(QStringView t, const char (&suffix)[N]) noexcept {
+  return EndsWith(t, QLatin1String(suffix, qsizetype(N - 1)));
+}
+// True when t begins (ends) with any of the texts.
+inline bool BeginsWithAny(QStringView t, std::initializer_list<QLatin1String> prefixes) noexcept {
+  for (const QLatin1String p : prefixes)
+    if (BeginsWith(t, p)) return true;
+  return false;
+}
+inline bool EndsWithAny(QStringView t, std::initializer_list<QLatin1String> suffixes) noexcept {
+  for (const QLatin1String s : suffixes)
+    if (EndsWith(t, s)) return true;
+  return false;
+}
 
 // The runtime's date text: two-digit month, two-digit day and four-digit
 // year joined by hyphens ("12-14-2026"); "" for an invalid date.

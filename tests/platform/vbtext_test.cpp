@@ -431,8 +431,9 @@ TEST(LeftRightMid, CountFromOneAndClampOutOfRangeCounts) {
   }
 }
 
-// Upper-casing and the comparisons of upper-cased names take a short road
-// for plain ASCII; every text must give what Qt's Unicode upper case gives,
+// Upper-casing, the comparisons of upper-cased names and the prefix and
+// suffix tests take a short road for plain ASCII; every text must give what
+// Qt's Unicode upper case (and Qt's own prefix and suffix tests) give,
 // letters that change length ("ß" is "SS") and that become ASCII ("ı" is "I")
 // among them.
 TEST(UCase, GivesTheUnicodeUpperCaseOfEveryText) {
@@ -451,7 +452,8 @@ TEST(UCase, GivesTheUnicodeUpperCaseOfEveryText) {
                            QString::fromUtf8("gross weight \xC3\xA9"),
                            QString::fromUtf8("\xC5\x89" "o")};
   const char* prefixes[] = {"", "G", "GROSS WEIGHT", "GROSS WEIGHTS", "SS", "SSE", "STRASSE", "S", "SPEED INCR",
-                            "ICE", "I", "FFX", "FF", "Z"};
+                            "ICE", "I", "FFX", "FF", "Z", "WEIGHT", "SE", "E", "FX", "X", "RICH", "\xDC" "RICH",
+                            "Gross", "ght", "t/o"};
   for (const QString& t : texts) {
     SCOPED_TRACE(t.toStdString());
     const QString upper = t.toUpper();
@@ -461,6 +463,10 @@ TEST(UCase, GivesTheUnicodeUpperCaseOfEveryText) {
       SCOPED_TRACE(p);
       const QLatin1String prefix(p);
       EXPECT_EQ(UCaseStartsWith(t, prefix), upper.startsWith(prefix));
+      EXPECT_EQ(UCaseIs(t, prefix), upper == prefix);
+      EXPECT_EQ(UCaseEndsWith(t, prefix), upper.endsWith(prefix));
+      EXPECT_EQ(BeginsWith(t, prefix), t.startsWith(prefix));
+      EXPECT_EQ(EndsWith(t, prefix), t.endsWith(prefix));
       for (int n : {-1, 0, 1, 2, 3, 5, 12, 13, 40})
         EXPECT_EQ(LeftUCaseIs(t, n, prefix), Left(t, n).toUpper() == prefix) << "n = " << n;
     }

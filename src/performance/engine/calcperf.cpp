@@ -134,10 +134,9 @@ RowTexts computeRow(RowRun& run, int r) {
     eval.runwayLengthAxis = perf.chart.RunwayLengthAxis;
     eval.assumedTempAxis = perf.chart.AssumedTempAxis;
     const Single v = eval.result.value;
-    if (v == kNoResult || row.name.startsWith(QLatin1String("Crosswind")) ||
-        row.name.startsWith(QLatin1String("Level Off"))) {
-      row.value = row.name.startsWith(QLatin1String("Assumed Temp")) ? notAvailableText() : invalidText();
-      if (row.name.startsWith(QLatin1String("Crosswind"))) row.value = perf.env.CrosswindText;
+    if (v == kNoResult || BeginsWith(row.name, "Crosswind") || BeginsWith(row.name, "Level Off")) {
+      row.value = BeginsWith(row.name, "Assumed Temp") ? notAvailableText() : invalidText();
+      if (BeginsWith(row.name, "Crosswind")) row.value = perf.env.CrosswindText;
     } else {
       row.unit = perf.chart.ChartUnit;
       formatRowResult(perf, v, adjustmentContextFor(perf, run.in, run.entries), run.memory, row);
@@ -167,9 +166,9 @@ RowTexts computeRow(RowRun& run, int r) {
 // Only a weight does: a "Max Wgt" chart that was not searched (a final
 // segment without a takeoff path) shows its gradient, which is no weight.
 void trackWeightLimit(PerfState& perf, const RowTexts& row) {
-  if (!row.name.startsWith(QLatin1String("Max Wgt")) || row.name.endsWith(QLatin1String("TR"))) return;
+  if (!BeginsWith(row.name, "Max Wgt") || EndsWith(row.name, "TR")) return;
   if (!numericText(row.value)) return;  // a failed search caps nothing
-  if (UCase(row.unit) != QLatin1String("LBS")) return;
+  if (!UCaseIs(row.unit, QLatin1String("LBS"))) return;
   const double w = Val(row.value);
   if (w < perf.search.WeightLimit || perf.search.WeightLimit == 0) perf.search.WeightLimit = w;
 }
@@ -177,11 +176,11 @@ void trackWeightLimit(PerfState& perf, const RowTexts& row) {
 }  // namespace
 
 bool readsTakeoffPath(const QString& rowName) {
-  if (rowName.startsWith(QLatin1String("Level Off"))) return true;
-  const QString u = UCase(rowName);
-  for (const char* prefix : {"2ND SEG", "MAX WGT FINAL SEG", "MAX WGT ENROUTE", "ENROUTE SEG", "CLIMB GRADIENT",
-                             "REF CLIMB GRAD"})
-    if (u.startsWith(QLatin1String(prefix))) return true;
+  if (BeginsWith(rowName, "Level Off")) return true;
+  for (const QLatin1String prefix : {QLatin1String("2ND SEG"), QLatin1String("MAX WGT FINAL SEG"),
+                                     QLatin1String("MAX WGT ENROUTE"), QLatin1String("ENROUTE SEG"),
+                                     QLatin1String("CLIMB GRADIENT"), QLatin1String("REF CLIMB GRAD")})
+    if (UCaseStartsWith(rowName, prefix)) return true;
   return false;
 }
 

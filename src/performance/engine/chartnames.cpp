@@ -3,105 +3,112 @@
 
 #include "performance/engine/resultrows.h"
 
-#include <functional>
 #include <vector>
 
 namespace xev {
 
 namespace {
 
-bool isLevelOffAxis(const QString& n) {
-  return Right(n, 9) == QLatin1String("Level-Off") || n == QLatin1String("Level Off");
-}
+using namespace Qt::Literals::StringLiterals;
+
+bool isLevelOffAxis(const QString& n) { return EndsWith(n, "Level-Off") || n == "Level Off"_L1; }
 
 bool readsKeptReferences(const QString& row) {
-  return LeftUCaseIs(row, 10, QLatin1String("EFF RUNWAY")) || LeftUCaseIs(row, 5, QLatin1String("V1/VR")) ||
-         LeftUCaseIs(row, 10, QLatin1String("VALUE OF D")) || LeftUCaseIs(row, 7, QLatin1String("MAX WGT"));
+  return LeftUCaseIs(row, 10, "EFF RUNWAY"_L1) || LeftUCaseIs(row, 5, "V1/VR"_L1) ||
+         LeftUCaseIs(row, 10, "VALUE OF D"_L1) || LeftUCaseIs(row, 7, "MAX WGT"_L1);
 }
 
+// U(row, n) = prefix for any of the prefixes (n their lengths).
+bool rowStarts(const QString& row, std::initializer_list<QLatin1String> prefixes) {
+  for (const QLatin1String p : prefixes)
+    if (LeftUCaseIs(row, int(p.size()), p)) return true;
+  return false;
+}
+
+// One rule of the vocabulary: the axis it feeds (tested first, by name; the
+// level-off axes by their own test), the row it applies to, and the text.
 struct VocabularyRow {
-  std::function<bool(const QString& row, const QString& cond, const VocabularyContext&)> rowTest;
-  std::function<bool(const QString& axis)> axisTest;
-  std::function<QString(const QString& cond, const VocabularyContext&)> text;
+  QLatin1String axis;  // empty: the level-off axes
+  bool (*rowTest)(const QString& row, const QString& cond, const VocabularyContext&);
+  QString (*text)(const QString& cond, const VocabularyContext&);
   // The rule's empty text stands for the number 0 (a switch that is off),
   // not for a value that is missing.
   bool emptyIsZero = false;
+
+  bool feeds(const QString& axisName) const {
+    return axis.isEmpty() ? isLevelOffAxis(axisName) : axisName == axis;
+  }
 };
-
-std::function<bool(const QString&)> axisIs(const char* name) {
-  return [name](const QString& a) { return a == QLatin1String(name); };
-}
-
-std::function<bool(const QString&, const QString&, const VocabularyContext&)> rowStarts(
-    std::initializer_list<const char*> prefixes) {
-  std::vector<QLatin1String> p;
-  for (const char* s : prefixes) p.emplace_back(s);
-  return [p](const QString& row, const QString&, const VocabularyContext&) {
-    for (const QLatin1String s : p)
-      if (LeftUCaseIs(row, int(s.size()), s)) return true;
-    return false;
-  };
-}
 
 const std::vector<VocabularyRow>& vocabulary() {
   using Ctx = VocabularyContext;
   static const std::vector<VocabularyRow> table = {
-      {[](const QString& row, const QString& cond, const Ctx& c) {
-         return LeftUCaseIs(row, 10, QLatin1String("SPEED INCR")) && ValComma(c.ResultText) > 0 &&
-                ValComma(cond) == 0;
+      {"T/O Weight"_L1,
+       [](const QString& row, const QString& cond, const Ctx& c) {
+         return LeftUCaseIs(row, 10, "SPEED INCR"_L1) && ValComma(c.ResultText) > 0 && ValComma(cond) == 0;
        },
-       axisIs("T/O Weight"), [](const QString&, const Ctx& c) { return c.ResultText; }},
-      {rowStarts({"2ND SEGMENT"}), isLevelOffAxis,
+       [](const QString&, const Ctx& c) { return c.ResultText; }},
+      {QLatin1String(),
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"2ND SEGMENT"_L1}); },
        [](const QString&, const Ctx& c) {
          return c.LevelOffHgt >= kMinimumLevelOffFt ? Format(c.LevelOffHgt, u"#")
                                                     : Format(kMinimumLevelOffFt, u"#");
        }},
-      {rowStarts({"ACCEL-GO REF"}), axisIs("Runway Length"),
+      {"Runway Length"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"ACCEL-GO REF"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.RwyLength, u"#"); }},
-      {rowStarts({"ACCEL-STOP REF"}), axisIs("Runway Length"),
+      {"Runway Length"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"ACCEL-STOP REF"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.RwyLength, u"#"); }},
-      {[](const QString& row, const QString&, const Ctx&) { return readsKeptReferences(row); },
-       axisIs("AccelStopRef"), [](const QString&, const Ctx& c) { return Format(c.kept.AccelStopRef, u"#"); }},
-      {rowStarts({"TURNAROUND"}), axisIs("AccelStopBE"),
+      {"AccelStopRef"_L1, [](const QString& row, const QString&, const Ctx&) { return readsKeptReferences(row); },
+       [](const QString&, const Ctx& c) { return Format(c.kept.AccelStopRef, u"#"); }},
+      {"AccelStopBE"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"TURNAROUND"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.AccelStopBE, u"#"); }},
-      {rowStarts({"TURNAROUND"}), axisIs("LandingBE"),
+      {"LandingBE"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"TURNAROUND"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.LandingBE, u"#"); }},
-      {[](const QString& row, const QString&, const Ctx& c) {
-         const bool rowKind = LeftUCaseIs(row, 10, QLatin1String("GROUND RUN")) ||
-                              UCase(row) == QLatin1String("T/O DISTANCE") ||
-                              LeftUCaseIs(row, 13, QLatin1String("RATE OF CLIMB")) ||
-                              LeftUCaseIs(row, 11, QLatin1String("2ND SEGMENT")) ||
-                              LeftUCaseIs(row, 12, QLatin1String("BALKED CLIMB"));
-         return rowKind && Left(c.acType, 5) == QLatin1String("C208B");
+      {"Inertial Separator"_L1,
+       [](const QString& row, const QString&, const Ctx& c) {
+         const bool rowKind = LeftUCaseIs(row, 10, "GROUND RUN"_L1) || UCaseIs(row, "T/O DISTANCE"_L1) ||
+                              LeftUCaseIs(row, 13, "RATE OF CLIMB"_L1) ||
+                              LeftUCaseIs(row, 11, "2ND SEGMENT"_L1) || LeftUCaseIs(row, 12, "BALKED CLIMB"_L1);
+         return rowKind && Left(c.acType, 5) == "C208B"_L1;
        },
-       axisIs("Inertial Separator"),
        [](const QString&, const Ctx& c) {
          return c.kept.MaxTOTorque >= kInertialSeparatorTorque ? Format(0, u"#") : Format(c.BASel, u"#");
        },
        true},
-      {[](const QString& row, const QString&, const Ctx&) { return readsKeptReferences(row); },
-       axisIs("AccelGoRef"), [](const QString&, const Ctx& c) { return Format(c.kept.AccelGoRef, u"#"); }},
-      {rowStarts({"T/O GROUND RUN"}), axisIs("TOFactor"),
+      {"AccelGoRef"_L1, [](const QString& row, const QString&, const Ctx&) { return readsKeptReferences(row); },
+       [](const QString&, const Ctx& c) { return Format(c.kept.AccelGoRef, u"#"); }},
+      {"TOFactor"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"T/O GROUND RUN"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.TOFactor, u"#.##"); }},
-      {rowStarts({"GROUND ROLL"}), axisIs("LndFactor"),
+      {"LndFactor"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"GROUND ROLL"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.LndFactor, u"#.##"); }},
-      {rowStarts({"MAX WGT FIELD"}), axisIs("EffRunWay"),
+      {"EffRunWay"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"MAX WGT FIELD"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.EffRunWay, u"#"); }},
-      {rowStarts({"EPR THRUST"}), axisIs("EffRunWay"),
+      {"EffRunWay"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"EPR THRUST"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.EffRunWay, u"#"); }},
-      {rowStarts({"T/O DISTANCE"}), axisIs("GroundRun"),
+      {"GroundRun"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"T/O DISTANCE"_L1}); },
        [](const QString&, const Ctx& c) { return Format(c.kept.GroundRun, u"#"); }},
-      {rowStarts({"V1", "MAX WGT", "ACCEL-STOP"}), axisIs("V1VrRatio"),
-       [](const QString&, const Ctx& c) { return Format(c.kept.V1VrRatio, u"#.##"); }},
-      {rowStarts({"T/O N1"}), axisIs("Assumed Temp"),
-       [](const QString&, const Ctx& c) { return Format(c.kept.AssumedTemp, u"#.0"); }},
-      {[](const QString& row, const QString& cond, const Ctx&) {
-         return LeftUCaseIs(row, 12, QLatin1String("T/O DISTANCE")) && ValComma(cond) < 1;
+      {"V1VrRatio"_L1,
+       [](const QString& row, const QString&, const Ctx&) {
+         return rowStarts(row, {"V1"_L1, "MAX WGT"_L1, "ACCEL-STOP"_L1});
        },
-       axisIs("Depth(mm)"),
-       [](const QString& cond, const Ctx&) {
-         return Format(ValComma(cond) * kMillimetresPerInchAsCharted, u"#.0");
-       }},
+       [](const QString&, const Ctx& c) { return Format(c.kept.V1VrRatio, u"#.##"); }},
+      {"Assumed Temp"_L1,
+       [](const QString& row, const QString&, const Ctx&) { return rowStarts(row, {"T/O N1"_L1}); },
+       [](const QString&, const Ctx& c) { return Format(c.kept.AssumedTemp, u"#.0"); }},
+      {"Depth(mm)"_L1,
+       [](const QString& row, const QString& cond, const Ctx&) {
+         return LeftUCaseIs(row, 12, "T/O DISTANCE"_L1) && ValComma(cond) < 1;
+       },
+       [](const QString& cond, const Ctx&) { return Format(ValComma(cond) * kMillimetresPerInchAsCharted, u"#.0"); }},
   };
   return table;
 }
@@ -232,7 +239,7 @@ std::optional<QString> vocabularyRule(const QString& rowName, const QString& axi
   std::optional<QString> out;
   QString cond = condValue;
   for (const VocabularyRow& v : vocabulary()) {
-    if (v.axisTest(axisName) && v.rowTest(rowName, cond, ctx)) {
+    if (v.feeds(axisName) && v.rowTest(rowName, cond, ctx)) {
       cond = v.text(cond, ctx);
       out = cond;
       if (givesNumber) *givesNumber = IsNumeric(cond) || (cond.isEmpty() && v.emptyIsZero);

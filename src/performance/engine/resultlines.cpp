@@ -46,11 +46,10 @@ void writeResultLine(ResultLines& lines, int r, const RowTexts& row, PerfEnviron
                      const TakeoffPathValues& path, bool pathUsable, bool obstacleMode, bool metric) {
   if (r < 1 || r > kResultLines) return;
   ResultLine& line = lines[std::size_t(r - 1)];
-  if (failedText(row.value) && (row.name.startsWith(QLatin1String("TAB")) ||
-                                row.name.startsWith(QLatin1String("T/O Attitude")))) {
+  if (failedText(row.value) && (BeginsWith(row.name, "TAB") || BeginsWith(row.name, "T/O Attitude"))) {
     line.name = row.name;
-    line.value = row.name.startsWith(QLatin1String("T/O Attitude")) ? QStringLiteral("Bars") : QStringLiteral("N/A");
-  } else if (row.name.startsWith(QLatin1String("Level Off")) && pathUsable) {
+    line.value = BeginsWith(row.name, "T/O Attitude") ? QStringLiteral("Bars") : QStringLiteral("N/A");
+  } else if (BeginsWith(row.name, "Level Off") && pathUsable) {
     const LevelOffLine l = levelOffLine(row.name, env, path, obstacleMode);
     line.name = l.name;
     line.value = Format(l.trueAltitude, "0");
@@ -68,11 +67,10 @@ void writeResultLine(ResultLines& lines, int r, const RowTexts& row, PerfEnviron
     }
   }
   if (!metric) return;
-  const QString U = UCase(row.unit);
-  if (U == QLatin1String("FT")) {
+  if (UCaseIs(row.unit, QLatin1String("FT"))) {
     line.value = Format(Val(row.value) / kFeetPerMetreAsShown, "#") + QLatin1Char(' ');
     line.unit = QStringLiteral("M");
-  } else if (U == QLatin1String("LBS")) {
+  } else if (UCaseIs(row.unit, QLatin1String("LBS"))) {
     line.value = Format(Val(row.value) / kPoundsPerKilogramAsShown, "#") + QLatin1Char(' ');
     line.unit = QStringLiteral("KG");
   }

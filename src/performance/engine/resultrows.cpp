@@ -208,17 +208,21 @@ std::optional<std::vector<QString>> fixedRowList(const QString& title, const QSt
 }
 
 int fixedSlotOf(const QString& n) {
-  static const std::vector<std::pair<const char*, int>> names = {
-      {"Pressure Altitude", slot::PressureAltitude}, {"OAT Celsius", slot::Oat},
-      {"OAT Fahrenheit", slot::Oat}, {"Runway Slope", slot::RunwaySlope}, {"Slope", slot::RunwaySlope},
-      {"Runway Gradient", slot::RunwaySlope}, {"Wind Component", slot::WindComponent},
-      {"Head Wind", slot::WindComponent}, {"Headwind", slot::WindComponent},
-      {"AccelGoRef", slot::AccelGoRef}, {"AccelStopRef", slot::AccelStopRef},
-      {"2nd Seg Net", slot::SecondSegNet}, {"Net 2nd Seg %", slot::SecondSegNet},
-      {"DP Press. Alt.", slot::DPPressAlt}, {"DP Final Grad", slot::DPFinalGrad},
-      {"Runway Length", slot::RunwayLength}};
-  for (const auto& [name, s] : names)
-    if (n == QLatin1String(name)) return s;
+  struct Name {
+    QLatin1String name;
+    int slot;
+  };
+  static constexpr Name kNames[] = {
+      {QLatin1String("Pressure Altitude"), slot::PressureAltitude}, {QLatin1String("OAT Celsius"), slot::Oat},
+      {QLatin1String("OAT Fahrenheit"), slot::Oat}, {QLatin1String("Runway Slope"), slot::RunwaySlope},
+      {QLatin1String("Slope"), slot::RunwaySlope}, {QLatin1String("Runway Gradient"), slot::RunwaySlope},
+      {QLatin1String("Wind Component"), slot::WindComponent}, {QLatin1String("Head Wind"), slot::WindComponent},
+      {QLatin1String("Headwind"), slot::WindComponent}, {QLatin1String("AccelGoRef"), slot::AccelGoRef},
+      {QLatin1String("AccelStopRef"), slot::AccelStopRef}, {QLatin1String("2nd Seg Net"), slot::SecondSegNet},
+      {QLatin1String("Net 2nd Seg %"), slot::SecondSegNet}, {QLatin1String("DP Press. Alt."), slot::DPPressAlt},
+      {QLatin1String("DP Final Grad"), slot::DPFinalGrad}, {QLatin1String("Runway Length"), slot::RunwayLength}};
+  for (const Name& k : kNames)
+    if (n == k.name) return k.slot;
   return -1;
 }
 

@@ -7,18 +7,19 @@ namespace xev {
 
 namespace {
 
-bool begins(const QString& name, const char* prefix) { return name.startsWith(QLatin1String(prefix)); }
+using namespace Qt::Literals::StringLiterals;
 
-bool beginsAny(const QString& name, std::initializer_list<const char*> prefixes) {
-  for (const char* p : prefixes)
-    if (begins(name, p)) return true;
-  return false;
+template <std::size_t N>
+bool begins(const QString& name, const char (&prefix)[N]) {
+  return BeginsWith(name, prefix);
 }
 
-bool endsAny(const QString& name, std::initializer_list<const char*> suffixes) {
-  for (const char* s : suffixes)
-    if (name.endsWith(QLatin1String(s))) return true;
-  return false;
+bool beginsAny(const QString& name, std::initializer_list<QLatin1String> prefixes) {
+  return BeginsWithAny(name, prefixes);
+}
+
+bool endsAny(const QString& name, std::initializer_list<QLatin1String> suffixes) {
+  return EndsWithAny(name, suffixes);
 }
 
 // "HS": hours and minutes as whole part, degree sign and two-digit sixtieths.
@@ -78,7 +79,6 @@ void assumedTemperatureFromChart(PerfState& perf, Single v) {
 void keepResults(PerfState& perf, const QString& name, Single v) {
   KeptResults& k = perf.kept;
   ParameterSlots& p = perf.params;
-  const QString U = UCase(name);
   if (name == QLatin1String("Max T/O Torque")) k.MaxTOTorque = v;
   if (begins(name, "T/O Factor")) {
     k.TOFactor = v;
@@ -105,11 +105,12 @@ void keepResults(PerfState& perf, const QString& name, Single v) {
     k.LandingBE = v;
     placeKeyword(p, slot::AccelGoRef, "LandingBE", 0);
   }
-  if (beginsAny(U, {"ADJUSTED RUNWAY", "EFF RUNWAY", "VALUE OF D"})) {
+  if (UCaseStartsWith(name, "ADJUSTED RUNWAY"_L1) || UCaseStartsWith(name, "EFF RUNWAY"_L1) ||
+      UCaseStartsWith(name, "VALUE OF D"_L1)) {
     k.EffRunWay = CInt(v);
     placeKeyword(p, p.ParamIdx, "EffRunWay", 0);
   }
-  if (begins(U, "T/O GROUND RUN")) {
+  if (UCaseStartsWith(name, "T/O GROUND RUN"_L1)) {
     k.GroundRun = v;
     placeKeyword(p, p.ParamIdx, "GroundRun", 1);
   }
@@ -135,13 +136,12 @@ Single iceCorrection(const QString& rowName, Single v, const AdjustmentContext& 
   if (ctx.IceIndex != 1 || Left(ctx.acType, 5) != QLatin1String("C208B") ||
       !(maxTOTorque < kIceCorrectionTorqueLimit))
     return v;
-  const QString U = UCase(rowName);
   const bool flap20 = ctx.flap == 20;
-  if (begins(U, "GROUND RUN")) return Sng(double(v) * 1.05);
-  if (U == QLatin1String("T/O DISTANCE")) return Sng(double(v) * (flap20 ? 1.1 : 1.09));
-  if (begins(U, "RATE OF CLIMB")) return Sng(double(v) - (flap20 ? 45 : 65));
-  if (begins(U, "2ND SEGMENT")) return Sng(double(v) - (flap20 ? 0.5 : 0.7));
-  if (begins(U, "BALKED CLIMB GR")) return Sng(double(v) - 45);
+  if (UCaseStartsWith(rowName, "GROUND RUN"_L1)) return Sng(double(v) * 1.05);
+  if (UCaseIs(rowName, "T/O DISTANCE"_L1)) return Sng(double(v) * (flap20 ? 1.1 : 1.09));
+  if (UCaseStartsWith(rowName, "RATE OF CLIMB"_L1)) return Sng(double(v) - (flap20 ? 45 : 65));
+  if (UCaseStartsWith(rowName, "2ND SEGMENT"_L1)) return Sng(double(v) - (flap20 ? 0.5 : 0.7));
+  if (UCaseStartsWith(rowName, "BALKED CLIMB GR"_L1)) return Sng(double(v) - 45);
   return v;
 }
 
@@ -193,27 +193,26 @@ void formatRowResult(PerfState& perf, Single v, const AdjustmentContext& ctx, Co
   if (unit == QLatin1String("HS")) row.value = sexagesimal(v);
   if (unit == QLatin1String("%") || unit == QLatin1String("FtLbs") || unit == QLatin1String("Units"))
     row.value = Format(v, "#.0");
-  if (beginsAny(name, {"Acceleration", "Accel at Brake"})) row.value = Format(v, "0.000");
+  if (beginsAny(name, {"Acceleration"_L1, "Accel at Brake"_L1})) row.value = Format(v, "0.000");
   if (begins(name, "T/O Factor")) row.value = Format(v, "0.00");
-  if (beginsAny(name, {"Landing Factor", "Stab Trim", "Pitch Trim", "T/O Trim", "T/O Stab"}) ||
+  if (beginsAny(name, {"Landing Factor"_L1, "Stab Trim"_L1, "Pitch Trim"_L1, "T/O Trim"_L1, "T/O Stab"_L1}) ||
       unit == QLatin1String("EPR"))
     row.value = Format(v, "0.00");
-  if (beginsAny(name, {"Landing Dist", "Lndg TR"}) || (begins(name, "Ground Roll") && ctx.DirSegment == 2))
+  if (beginsAny(name, {"Landing Dist"_L1, "Lndg TR"_L1}) || (begins(name, "Ground Roll") && ctx.DirSegment == 2))
     landingFactors(v, ctx, memory, row);
-  if (beginsAny(name, {"T/O RPM", "Static Torque", "Endurance", "Fuel Flow", "T/O Attitude", "N1"}) ||
-      endsAny(name, {"N1", "Gradient", "Climb Grad", "Trim"}))
+  if (beginsAny(name, {"T/O RPM"_L1, "Static Torque"_L1, "Endurance"_L1, "Fuel Flow"_L1, "T/O Attitude"_L1, "N1"_L1}) ||
+      endsAny(name, {"N1"_L1, "Gradient"_L1, "Climb Grad"_L1, "Trim"_L1}))
     row.value = Format(v, "0.0");
   keepResults(perf, name, v);
-  if (beginsAny(name, {"2nd Seg", "Ref Climb Grad", "App Climb", "1st Seg", "Final Seg", "Climb Grad",
-                       "Climb Path", "Land Climb", "Enroute Seg"}))
+  if (beginsAny(name, {"2nd Seg"_L1, "Ref Climb Grad"_L1, "App Climb"_L1, "1st Seg"_L1, "Final Seg"_L1, "Climb Grad"_L1,
+                       "Climb Path"_L1, "Land Climb"_L1, "Enroute Seg"_L1}))
     row.value = Format(v, "#.0");
-  if (beginsAny(name, {"EPR", "V1/Vr"})) row.value = Format(v, "#.000");
+  if (beginsAny(name, {"EPR"_L1, "V1/Vr"_L1})) row.value = Format(v, "#.000");
 
   speedRules(perf.kept, v, memory.search.SpeedIncrease, row);
-  const QString U = UCase(name);
-  if (begins(U, "SPEED INCR")) memory.search.SpeedIncrease = v;
+  if (UCaseStartsWith(name, "SPEED INCR"_L1)) memory.search.SpeedIncrease = v;
   if (name == QLatin1String("Max Wgt w/10% Inc.")) memory.search.SpeedIncrease = 10;
-  if (begins(U, "2ND SEG") && memory.search.SpeedIncrease > 0 && ctx.engineCount == 2)
+  if (UCaseStartsWith(name, "2ND SEG"_L1) && memory.search.SpeedIncrease > 0 && ctx.engineCount == 2)
     row.value = improvedClimbGradientText();
 }
 

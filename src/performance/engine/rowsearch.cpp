@@ -15,7 +15,11 @@ namespace xev {
 
 namespace {
 
-bool begins(const QString& U, const char* prefix) { return U.startsWith(QLatin1String(prefix)); }
+// The row name upper-cased begins with `prefix`, without making the copy.
+template <std::size_t N>
+bool begins(const QString& name, const char (&prefix)[N]) {
+  return UCaseStartsWith(name, QLatin1String(prefix, qsizetype(N - 1)));
+}
 
 bool grossWeightFamily(const QString& familyName) {
   return UCaseStartsWith(familyName, QLatin1String("GROSS WEIGHT"));
@@ -80,14 +84,15 @@ bool setUpKind(Search& s, RowTexts& row, const RowEvaluation& eval, const Search
                SearchMemory& memory) {
   const Single v = s.v;
   const bool vUsable = v != kNoResult;
-  QString U = UCase(row.name);
+  // Every test reads the name the row had on entry.
+  const QString U = row.name;
   if ((begins(U, "ACCEL-STOP") || begins(U, "ACCEL STOP")) && ctx.RwyLength > 0 &&
       !begins(U, "ACCEL-STOP REF")) {
     s.kind = SearchKind::AccelStop;
     s.dir = 1;
     s.target = ctx.RwyLength;
-    const bool noTr = U.endsWith(QLatin1String("NO TR"));
-    const bool withTr = U.endsWith(QLatin1String("WITH TR"));
+    const bool noTr = UCaseEndsWith(U, QLatin1String("NO TR"));
+    const bool withTr = UCaseEndsWith(U, QLatin1String("WITH TR"));
     if (noTr) row.name = QStringLiteral("Max Wgt Stop-No TR");
     if (withTr) row.name = QStringLiteral("Max Wgt Stop-w/TR");
     if ((noTr || withTr) && eval.grossWeightAxis >= 0 && eval.grossWeightAxis < kStepInputCount) {
@@ -304,13 +309,13 @@ SearchOutcome assumedTemperature(RowTexts& row, const RowEvaluation& eval, const
 }  // namespace
 
 bool isSearchRow(const QString& rowName, const QString& resultText, const SearchContext& ctx) {
-  const QString U = UCase(rowName);
+  const QString& U = rowName;
   const bool runway = ctx.RwyLength > 0;
   const bool gradient = ctx.ReqGradient > 0;
   if ((begins(U, "BFL") || begins(U, "ASSUMED TEMP.") || begins(U, "T/O DIST") ||
        begins(U, "BAL FLD LGTH") || begins(U, "MAX WGT BFL")) && runway)
     return true;
-  if (begins(U, "ACCEL") && !U.endsWith(QLatin1String("GO")) && runway) return true;
+  if (begins(U, "ACCEL") && !UCaseEndsWith(U, QLatin1String("GO")) && runway) return true;
   if ((begins(U, "2ND SEG") || begins(U, "ENROUTE SEG") || begins(U, "CLIMB GRADIENT")) && gradient)
     return true;
   if (begins(U, "REF CLIMB GRAD") && gradient && resultText != invalidText()) return true;
@@ -322,7 +327,7 @@ SearchOutcome runRowSearch(RowTexts& row, const RowEvaluation& eval, const Searc
                            SearchMemory& memory, const ChainEvaluator& evaluate) {
   // A row without its chart has nothing to search with.
   if (eval.chartMissing || !isSearchRow(row.name, row.value, ctx)) return {};
-  const QString U = UCase(row.name);
+  const QString U = row.name;
   if (begins(U, "ASSUMED TEMP.")) return assumedTemperature(row, eval, ctx, evaluate);
 
   Search s;

@@ -72,10 +72,13 @@ std::optional<FixedSlotValue> fixedSlotValue(const QString& n, PerfState& perf, 
 }
 
 std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf, const PerfInputs& in) {
+  // Every axis of every chart asks, and most name no refreshed value: the
+  // names are compared without making an upper-case copy.
+  if (n.isEmpty()) return std::nullopt;
   const PerfEnvironment& env = perf.env;
   const WeightInputs& w = in.weights;
-  const QString u = UCase(n);
   const bool weighed = w.CalculatedWgt != 0;
+  const QStringView head9 = QStringView(n).left(9);
   if (n == QLatin1String("Density Altitude")) return RefreshValue{env.DensityAlt, false};
   if (n == QLatin1String("Altitude") || n == QLatin1String("'field Alt") ||
       n == QLatin1String("'field Elevation")) {
@@ -85,19 +88,19 @@ std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf
   }
   if (n == QLatin1String("Baro Pressure")) return RefreshValue{env.Altimeter, false};
   if (n == QLatin1String("Gross Level-Off") || n == QLatin1String("AGL Level-Off") ||
-      Left(n, 9) == QLatin1String("Level Off"))
+      head9 == QLatin1String("Level Off"))
     return RefreshValue{env.LevelOffHgt, true};
   if (n == QLatin1String("Runway Length") || n == QLatin1String("Field Length") ||
       n == QLatin1String("Available Acc-Stop") || n == QLatin1String("Available Acc-Go"))
     return RefreshValue{double(env.RwyLength), false};
   if (n == QLatin1String("DP OAT"))
     return RefreshValue{Int(env.OATC - 2.0 * (env.DPTop - env.FieldElev) / 1000), true};
-  if (u == QLatin1String("%MAC") || u == QLatin1String("% MAC"))
+  if (UCaseIs(n, QLatin1String("%MAC")) || UCaseIs(n, QLatin1String("% MAC")))
     return RefreshValue{w.TOCG != 0 ? percentMac(w.TOCG, w) : 0.0, true};
-  if (u == QLatin1String("ZFW CG")) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
-  if (u == QLatin1String("ZFW %MAC")) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
-  if (u == QLatin1String("FUEL LOAD (LBS)")) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
-  if (Left(n, 9) == QLatin1String("Landing W"))
+  if (UCaseIs(n, QLatin1String("ZFW CG"))) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
+  if (UCaseIs(n, QLatin1String("ZFW %MAC"))) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
+  if (UCaseIs(n, QLatin1String("FUEL LOAD (LBS)"))) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
+  if (head9 == QLatin1String("Landing W"))
     return RefreshValue{w.LandingWgt != 0 ? double(w.LandingWgt) : Val(w.StaWgt25), true};
   if (n == QLatin1String("T/O Weight")) return RefreshValue{w.CalculatedWgt - Val(w.StaWgt15), false};
   if (n == QLatin1String("ISA")) return RefreshValue{Int(env.OATC - (15 - env.PressAlt * 2.0 / 1000)), false};
