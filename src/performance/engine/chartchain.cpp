@@ -2,6 +2,7 @@
 #include "performance/engine/chartchain.h"
 
 #include <atomic>
+#include <optional>
 
 #include "performance/engine/stepreader.h"
 #include "platform/vberror.h"
@@ -21,15 +22,11 @@ int chainSteps(double stepCount) {
 
 // Interpolation between the values a (at label 1) and b (at label 2) to the
 // target label 0; no result when either side has none.
-Single combineLabels(Single a, Single b, const std::array<QString, 3>& label,
-                     const std::array<double, 3>& value, bool bracketMissing) {
-  if (bracketMissing || a == kNoResult || b == kNoResult) return kNoResult;
-  if (sameLabel(label[1], value[1], label[2], value[2]) || a == b) return a;
-  return Sng(double(b) + (double(a) - b) * (value[0] - value[2]) / (value[1] - value[2]));
-}
-
-bool bracketMissing(const std::array<QString, 3>& label) {
-  return label[2] == noUpperLabel() || label[1] == noLowerLabel();
+Single combineLabels(Single a, Single b, const FamilyBracket& f) {
+  if (f.missing() || a == kNoResult || b == kNoResult) return kNoResult;
+  if (f.oneLabel() || a == b) return a;
+  const double v0 = f.label[0].value, v1 = f.label[1].value, v2 = f.label[2].value;
+  return Sng(double(b) + (double(a) - b) * (v0 - v2) / (v1 - v2));
 }
 
 // The curve values of one step: c[1..4], and which curves no record of the
@@ -47,9 +44,8 @@ Single combineFamilies(const StepCurves& s, bool marked, FamilyBrackets& fam) {
   Single lowerMajor = s.c[1];  // StepValue(0)
   Single upperMajor;           // StepValue(1)
   if (fam.minorFlag > 1) {
-    const bool missing = bracketMissing(fam.minorLabel);
-    lowerMajor = combineLabels(s.usable(1), s.usable(2), fam.minorLabel, fam.minorValue, missing);
-    upperMajor = combineLabels(s.usable(3), s.usable(4), fam.minorLabel, fam.minorValue, missing);
+    lowerMajor = combineLabels(s.usable(1), s.usable(2), fam.minor);
+    upperMajor = combineLabels(s.usable(3), s.usable(4), fam.minor);
     fam.minorFlag = 1;
   } else {
     upperMajor = (marked && fam.majorFlag > 1) ? s.usable(3) : s.c[1];
@@ -57,8 +53,7 @@ Single combineFamilies(const StepCurves& s, bool marked, FamilyBrackets& fam) {
   if (marked && fam.majorFlag > 1) {
     fam.majorFlag = 1;
     fam.minorFlag = 1;
-    return combineLabels(lowerMajor, upperMajor, fam.majorLabel, fam.majorValue,
-                         bracketMissing(fam.majorLabel));
+    return combineLabels(lowerMajor, upperMajor, fam.major);
   }
   return lowerMajor;
 }
@@ -67,24 +62,22 @@ Single combineFamilies(const StepCurves& s, bool marked, FamilyBrackets& fam) {
 
 ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                        FamilyBrackets fam) {
-  ChartRecords scratch;
-  const ChartRecords& points = withLabelRuns(records, scratch);
   ChainResult out;
   const int steps = chainSteps(request.stepCount);
   // No step, or no point to start from: no result, never an earlier value.
-  if (steps == 0 || points.points.empty()) {
-    out.families = std::move(fam);
-    return out;
-  }
+  if (steps == 0 || records.points.empty()) return out;
+  std::optional<ChartRecords> scratch;
+  if (records.runs.empty()) scratch.emplace();
+  const ChartRecords& points = scratch ? withLabelRuns(records, *scratch) : records;
   std::array<Single, kStepInputCount> input = request.stepInput;
   std::array<Single, 5> sv{};
   for (int j = 1; j <= 4; ++j) sv[j] = input[0];
   const CurvePrecision precision = curvePrecisionFor(request.rowName);
-  const CurveLabels labels{CurveLabel(fam.majorLabel[1], fam.majorValue[1]),
-                           CurveLabel(fam.majorLabel[2], fam.majorValue[2]),
-                           CurveLabel(fam.minorLabel[1], fam.minorValue[1]),
-                           CurveLabel(fam.minorLabel[2], fam.minorValue[2])};
-  RunClasses classes(points, labels);
+  const CurveLabels labels{CurveLabel(fam.major.label[1].text, fam.major.label[1].value),
+                           CurveLabel(fam.major.label[2].text, fam.major.label[2].value),
+                           CurveLabel(fam.minor.label[1].text, fam.minor.label[1].value),
+                           CurveLabel(fam.minor.label[2].text, fam.minor.label[2].value)};
+  const RunClasses classes(points, labels);
   const bool speedIncrease = LeftUCaseIs(request.rowName, 10, QLatin1String("SPEED INCR"));
   const bool assumedTemp = request.rowName == QLatin1String("Assumed Temp");
   int ptPage = points.points.front().page;
@@ -121,7 +114,6 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
   }
   out.value = sv[0];
   out.stepValue = sv;
-  out.families = std::move(fam);
   return out;
 }
 

@@ -19,7 +19,6 @@ struct ChainResult {
   std::array<Single, 5> stepValue{};   // StepValue(0..4) as the chain left them
   std::array<Single, 5> curveValue{};  // CurveValue(1..4) of the last step read
   int stepsRead = 0;
-  FamilyBrackets families;             // the family state as the chain left it
 };
 
 // Runs the chain on the point records with the brackets of DiffISAcalc. The

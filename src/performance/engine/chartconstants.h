@@ -3,6 +3,7 @@
 // missing family bracket, and the limits of a chart's step chain.
 #pragma once
 #include <QString>
+#include <QStringView>
 
 #include "platform/vbtext.h"
 
@@ -14,8 +15,8 @@ inline constexpr Single kNoResult = 999999.0f;
 inline constexpr double kNoResultValue = 999999.0;
 
 // Label texts standing for a missing lower / upper curve of a family bracket.
-inline QString noLowerLabel() { return QStringLiteral("-999999"); }
-inline QString noUpperLabel() { return QStringLiteral("999999"); }
+inline constexpr QStringView kNoLowerLabel = u"-999999";
+inline constexpr QStringView kNoUpperLabel = u"999999";
 
 // Y (or X) of a bracket point that has not been found yet.
 inline constexpr Single kBracketUnset = 500000.0f;

@@ -90,6 +90,25 @@ void orderRunsByX(ChartRecords& records) {
   }
 }
 
+// The index of a label among the values met so far, adding a new one.
+int numberLabel(std::vector<double>& values, const QString& text, double value) {
+  if (text.isEmpty()) return -1;
+  const int known = labelIndex(values, false, value);
+  if (known >= 0) return known;
+  values.push_back(value);
+  return static_cast<int>(values.size()) - 1;
+}
+
+void numberLabels(ChartRecords& records) {
+  records.majorValues.clear();
+  records.minorValues.clear();
+  for (LabelRun& run : records.runs) {
+    const ChartPoint& p = records.points[static_cast<std::size_t>(run.begin)];
+    run.major = numberLabel(records.majorValues, p.major, p.majorValue);
+    run.minor = numberLabel(records.minorValues, p.minor, p.minorValue);
+  }
+}
+
 bool pagesInOrder(const std::vector<ChartPoint>& points) {
   for (std::size_t i = 1; i < points.size(); ++i)
     if (points[i].page < points[i - 1].page) return false;
@@ -112,7 +131,15 @@ void indexLabelRuns(ChartRecords& records) {
     }
     records.runs.push_back({i, i + 1, p.page});
   }
+  numberLabels(records);
   orderRunsByX(records);
+}
+
+int labelIndex(const std::vector<double>& values, bool empty, double value) {
+  if (empty) return -1;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (values[i] == value) return static_cast<int>(i);
+  return -2;
 }
 
 const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scratch) {

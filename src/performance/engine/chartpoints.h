@@ -44,6 +44,11 @@ struct LabelRun {
   // False when an X of the run is not a number: such a run has no X order
   // and is read record by record.
   bool xOrdered = false;
+  // The run's labels as indexes into the records' label values (majorValues,
+  // minorValues); -1 for an empty label. Labels equal in value ("20" and
+  // "20.0") share an index: they name one curve.
+  int major = -1;
+  int minor = -1;
 };
 
 // The records of one point or label file, in file order.
@@ -55,17 +60,25 @@ struct ChartRecords {
   // a run's nearest columns by bisection. Built by indexLabelRuns.
   std::vector<int> byX;
   std::vector<Single> xByX;
+  // The distinct values of the major and of the minor labels, in the order
+  // they first appear. Built by indexLabelRuns.
+  std::vector<double> majorValues;
+  std::vector<double> minorValues;
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
   bool usable() const { return status == ChartFileStatus::Ok; }
 };
 
-// Splits the records into label runs and orders each run by X; to be called
-// once the records are read.
+// Splits the records into label runs, numbers their label values and orders
+// each run by X; to be called once the records are read.
 void indexLabelRuns(ChartRecords& records);
 // The records with their label runs: `records` itself when they are indexed,
 // else an indexed copy made in `scratch` (records filled by hand).
 const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scratch);
+// The index of a label value among `values` (ChartRecords::majorValues or
+// minorValues): -1 for an empty label, -2 for a value no label of the
+// records has.
+int labelIndex(const std::vector<double>& values, bool empty, double value);
 
 // A chart as the evaluation uses it: the points, and the label records when a
 // label file exists beside the point file.

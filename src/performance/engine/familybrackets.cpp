@@ -2,6 +2,8 @@
 // the target, the upper one descends to the smallest label not below it.
 #include "performance/engine/familybrackets.h"
 
+#include <optional>
+
 #include "performance/engine/chartconstants.h"
 
 namespace xev {
@@ -11,96 +13,79 @@ namespace {
 enum class Family { Major, Minor };
 
 // Scans the label records for one family; returns its flag. The records of
-// a run carry the same label, so a run is weighed once; only an exact hit
-// looks at the X of each of its records.
-int bracketFamily(Family family, const ChartRecords& source, Single firstX,
-                  std::array<QString, 3>& label, std::array<double, 3>& value,
-                  std::vector<double>* labelPage) {
+// a run carry the same label, so a run is weighed once, by its label's
+// number; only an exact hit looks at the X of each of its records. The
+// labels taken are views of `texts`, the records as the caller holds them
+// (`source` may be an indexed copy of them).
+int bracketFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
+                  FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
   int flag = 0;
-  const double t = value[0];
-  double& lo = value[1];
-  double& hi = value[2];
-  const QString* lower = nullptr;
-  const QString* upper = nullptr;
-  auto finish = [&] {
-    if (lower) label[1] = *lower;
-    if (upper) label[2] = *upper;
-  };
+  const double t = b.label[0].value;
+  BracketLabel& lower = b.label[1];
+  BracketLabel& upper = b.label[2];
+  const std::vector<double>& values = family == Family::Major ? source.majorValues : source.minorValues;
   for (const LabelRun& run : source.runs) {
-    const ChartPoint& first = source.points[static_cast<std::size_t>(run.begin)];
-    const QString& text = family == Family::Major ? first.major : first.minor;
-    if (text.isEmpty()) continue;
-    const double m = family == Family::Major ? first.majorValue : first.minorValue;
+    const int index = family == Family::Major ? run.major : run.minor;
+    if (index < 0) continue;  // an empty label
+    const double m = values[static_cast<std::size_t>(index)];
+    const ChartPoint& first = texts[static_cast<std::size_t>(run.begin)];
+    const QStringView text = family == Family::Major ? first.major : first.minor;
     if (labelPage && run.page >= 1) {
-      if (static_cast<int>(labelPage->size()) < run.page) labelPage->resize(run.page, 0.0);
+      if (labelPage->size() < run.page) labelPage->resize(run.page, 0.0);
       (*labelPage)[run.page - 1] = run.page;
     }
-    if (lo <= m && m <= t) {
-      lower = &text;
-      lo = m;
+    if (lower.value <= m && m <= t) {
+      lower = {text, m};
       flag = 2;
     }
-    if (t <= m && m <= hi) {
-      upper = &text;
-      hi = m;
+    if (t <= m && m <= upper.value) {
+      upper = {text, m};
       flag = 2;
     }
     if (m == t) {
       for (int i = run.begin; i < run.end; ++i) {
         if (source.points[static_cast<std::size_t>(i)].x == firstX) {
           // An exact hit on the chart's first input ends the scan.
-          label[1] = text;
-          label[2] = text;
-          lo = m;
-          hi = m;
+          lower = upper = {text, m};
           return 1;
         }
       }
     }
   }
-  finish();
   return flag;
 }
 
 }  // namespace
 
 FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& records) {
-  ChartRecords scratch;
-  const ChartRecords& labelSource = withLabelRuns(records, scratch);
+  std::optional<ChartRecords> scratch;
+  if (records.runs.empty() && !records.points.empty()) scratch.emplace();
+  const ChartRecords& labelSource = scratch ? withLabelRuns(records, *scratch) : records;
   FamilyBrackets b;
-  b.majorLabel[0] = request.majorTarget;
-  b.minorLabel[0] = request.minorTarget;
-  b.majorValue[0] = ValComma(request.majorTarget);
-  b.minorValue[0] = ValComma(request.minorTarget);
+  b.major.label[0].value = ValComma(request.majorTarget);
+  b.minor.label[0].value = ValComma(request.minorTarget);
   if (request.majorName.isEmpty()) {
     // A minor family without a major family is ignored.
     b.majorFlag = 1;
     b.minorFlag = 1;
     return b;
   }
-  b.majorFlag = 0;
-  b.minorFlag = 0;
-  b.majorLabel[1] = noLowerLabel();
-  b.majorLabel[2] = noUpperLabel();
-  b.majorValue[1] = -kNoResultValue;
-  b.majorValue[2] = kNoResultValue;
+  b.major.label[1] = {kNoLowerLabel, -kNoResultValue};
+  b.major.label[2] = {kNoUpperLabel, kNoResultValue};
   b.labelPage = {-999999.0, 999999.0};
   const bool hasMinor = !request.minorName.isEmpty();
   if (hasMinor) {
-    b.minorLabel[1] = noLowerLabel();
-    b.minorLabel[2] = noUpperLabel();
-    b.minorValue[1] = -kNoResultValue;
-    b.minorValue[2] = kNoResultValue;
+    b.minor.label[1] = {kNoLowerLabel, -kNoResultValue};
+    b.minor.label[2] = {kNoUpperLabel, kNoResultValue};
   }
   const Single firstX = request.stepInput[0];
-  b.majorFlag = bracketFamily(Family::Major, labelSource, firstX, b.majorLabel, b.majorValue,
-                              &b.labelPage);
-  if (hasMinor)
-    b.minorFlag = bracketFamily(Family::Minor, labelSource, firstX, b.minorLabel, b.minorValue, nullptr);
+  b.majorFlag = bracketFamily(Family::Major, labelSource, records.points, firstX, b.major, &b.labelPage);
+  b.minorFlag =
+      hasMinor ? bracketFamily(Family::Minor, labelSource, records.points, firstX, b.minor, nullptr) : 0;
   // One label on both sides: no interpolation between labels, whatever the
   // spelling of the two texts.
-  if (sameLabel(b.majorLabel[1], b.majorValue[1], b.majorLabel[2], b.majorValue[2])) b.majorFlag = 1;
-  if (sameLabel(b.minorLabel[1], b.minorValue[1], b.minorLabel[2], b.minorValue[2])) b.minorFlag = 1;
+  if (b.major.oneLabel()) b.majorFlag = 1;
+  if (b.minor.oneLabel()) b.minorFlag = 1;
   return b;
 }
 

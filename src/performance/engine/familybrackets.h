@@ -3,28 +3,53 @@
 // above the target value, and the pages whose records carry major labels.
 #pragma once
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <array>
-#include <vector>
 
+#include "performance/engine/chartconstants.h"
 #include "performance/engine/chartpoints.h"
 #include "performance/engine/chartrequest.h"
 
 namespace xev {
 
+// One bracket label: its text and the number it stands for (a decimal comma
+// read as a point). The text is a view: of a label of the chart evaluated
+// (which outlives the evaluation), of the text of a bracket not found
+// ("-999999", "999999"), or empty when the chart has no such family.
+struct BracketLabel {
+  QStringView text;
+  double value = 0;
+  bool isEmpty() const { return text.isEmpty(); }
+};
+
+// Two labels name the same curve when both are empty, or both are labels of
+// equal value ("20" and "20.0").
+inline bool sameLabel(const BracketLabel& a, const BracketLabel& b) {
+  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+  return a.value == b.value;
+}
+
+// The brackets of one family: (0) the target, (1) the lower label, (2) the
+// upper one. The target's text is not kept: only its number is read.
+struct FamilyBracket {
+  std::array<BracketLabel, 3> label;
+  // A side of the bracket without a label ("-999999" below, "999999" above,
+  // whether the bracket was not found or a chart spells its label so).
+  bool missing() const { return label[2].text == kNoUpperLabel || label[1].text == kNoLowerLabel; }
+  bool oneLabel() const { return sameLabel(label[1], label[2]); }
+};
+
 struct FamilyBrackets {
-  // (0) the target as text, (1) the lower bracket label, (2) the upper one.
-  std::array<QString, 3> majorLabel;
-  std::array<QString, 3> minorLabel;
-  // The numbers of those labels (a decimal comma read as a point).
-  std::array<double, 3> majorValue{};
-  std::array<double, 3> minorValue{};
+  FamilyBracket major;
+  FamilyBracket minor;
   // 0 no label found, 1 one label applies (or combined), 2 two labels bracket.
   int majorFlag = 1;
   int minorFlag = 1;
   // LabelPage: element p-1 is p when a record of page p carries a major
   // label; elements 0 and 1 are primed with -999999 and 999999. Made anew for
   // every evaluation, so that no mark of another row's chart is seen.
-  std::vector<double> labelPage;
+  QVarLengthArray<double, 24> labelPage;
 
   double labelPageAt(int index) const {
     return index >= 0 && index < static_cast<int>(labelPage.size()) ? labelPage[index] : 0.0;
@@ -38,15 +63,9 @@ struct FamilyBrackets {
   }
 };
 
-// Two labels name the same curve when both are empty, or both are labels of
-// equal value ("20" and "20.0").
-inline bool sameLabel(const QString& a, double aValue, const QString& b, double bValue) {
-  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
-  return aValue == bValue;
-}
-
 // Brackets the family targets of the request in the label records (the label
-// file when the chart has one, else the point file).
+// file when the chart has one, else the point file). The labels are views of
+// the records' texts: the records must outlive the brackets.
 FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& labelSource);
 
 }  // namespace xev

@@ -219,7 +219,7 @@ Single curveValueAsRead(Single v, CurvePrecision precision) {
 }
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
-                               Single y, RunClasses& classes, int entryPage, CurvePrecision precision) {
+                               Single y, const RunClasses& classes, int entryPage, CurvePrecision precision) {
   std::array<CurveBracket, 5> bracket{};
   for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
 

@@ -4,7 +4,6 @@
 // column between the nearest points below and above Y (FindPoints).
 #pragma once
 #include <QString>
-#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 
@@ -43,7 +42,7 @@ struct CurveLabel {
   bool empty = true;
   double value = 0;
   CurveLabel() = default;
-  CurveLabel(const QString& t, double v) : empty(t.isEmpty()), value(v) {}
+  CurveLabel(QStringView t, double v) : empty(t.isEmpty()), value(v) {}
   bool matches(const QString& pointText, double pointValue) const {
     if (empty || pointText.isEmpty()) return empty && pointText.isEmpty();
     return pointValue == value;
@@ -76,26 +75,36 @@ struct StepReading {
   int lastPageRead = 0;                // page of the record that ended the scan
 };
 
-// The classes of a chart's runs under one set of labels, each found when a
-// step first reads its run: the steps of a chain read the same runs again.
+// The classes of a chart's runs under one set of labels: each label is found
+// among the chart's label values once, and a run's class is then read from
+// its label indexes (curveClass of its records).
 class RunClasses {
  public:
   RunClasses(const ChartRecords& chart, const CurveLabels& labels)
-      : chart_(chart), labels_(labels), classes_(static_cast<qsizetype>(chart.runs.size()), kUnknown) {}
-  int of(int run) {
-    std::int8_t& c = classes_[run];
-    if (c == kUnknown) {
-      const LabelRun& r = chart_.runs[static_cast<std::size_t>(run)];
-      c = static_cast<std::int8_t>(curveClass(chart_.points[static_cast<std::size_t>(r.begin)], labels_));
-    }
-    return c;
+      : chart_(chart),
+        majorOne_(labelIndex(chart.majorValues, labels.majorOne.empty, labels.majorOne.value)),
+        majorTwo_(labelIndex(chart.majorValues, labels.majorTwo.empty, labels.majorTwo.value)),
+        minorOne_(labelIndex(chart.minorValues, labels.minorOne.empty, labels.minorOne.value)),
+        minorTwo_(labelIndex(chart.minorValues, labels.minorTwo.empty, labels.minorTwo.value)) {}
+  int of(int run) const {
+    const LabelRun& r = chart_.runs[static_cast<std::size_t>(run)];
+    if (r.major == -1 && r.minor == -1) return 0;
+    const bool majorOne = r.major == majorOne_;
+    const bool majorTwo = r.major == majorTwo_;
+    const bool minorOne = r.minor == minorOne_;
+    const bool minorTwo = r.minor == minorTwo_;
+    if (majorOne && minorOne) return 1;
+    if (majorOne && minorTwo) return 2;
+    if (majorTwo && minorOne) return 3;
+    if (majorTwo && minorTwo) return 4;
+    return 5;
   }
 
  private:
-  static constexpr std::int8_t kUnknown = -1;
   const ChartRecords& chart_;
-  const CurveLabels& labels_;
-  QVarLengthArray<std::int8_t, 64> classes_;
+  // Label indexes: -1 an empty label (it matches an empty one), -2 a value
+  // no label of the chart has.
+  int majorOne_, majorTwo_, minorOne_, minorTwo_;
 };
 
 // Reads page `page` for curves 1..4 at X targets targetX[1..4] and Y target
@@ -103,11 +112,11 @@ class RunClasses {
 // scan: when it lies beyond page + 1 the step reads nothing. Curves above
 // maxCurve are not read. `classes` are those of `labels` on this chart.
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
-                               Single y, RunClasses& classes, int entryPage, CurvePrecision precision);
+                               Single y, const RunClasses& classes, int entryPage, CurvePrecision precision);
 inline StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
                                       Single y, const CurveLabels& labels, int entryPage,
                                       CurvePrecision precision) {
-  RunClasses classes(chart, labels);
+  const RunClasses classes(chart, labels);
   return calculatenextpoint(chart, page, targetX, y, classes, entryPage, precision);
 }
 

@@ -20,55 +20,12 @@ using namespace xev;
 
 namespace {
 
-namespace scanReference {
-
-Single dist(Single a, Single b) { return Sng(std::fabs(double(a) - double(b))); }
-
-void offerToColumn(BracketPoint& below, BracketPoint& above, Single unsetY, Single tx, Single y,
-                   const ChartPoint& p) {
-  if (dist(tx, p.x) < dist(tx, below.x)) {
-    below = {p.x, unsetY, 0};
-    above = {p.x, unsetY, 0};
-  }
-  if (y > p.y && dist(y, p.y) < dist(y, below.y)) below = {p.x, p.y, p.z};
-  if (y < p.y && dist(y, p.y) < dist(y, above.y)) above = {p.x, p.y, p.z};
-  if (y == p.y) {
-    below = {p.x, p.y, p.z};
-    above = {p.x, p.y, p.z};
-  }
-}
-
-void findPoints(CurveBracket& b, Single y, const ChartPoint& p) {
-  const Single tx = b.targetX;
-  if (p.x <= tx && dist(tx, p.x) <= dist(tx, b.lowerBelow.x))
-    offerToColumn(b.lowerBelow, b.lowerAbove, -kBracketUnset, tx, y, p);
-  if (p.x >= tx && dist(tx, p.x) <= dist(tx, b.upperBelow.x))
-    offerToColumn(b.upperBelow, b.upperAbove, kBracketUnset, tx, y, p);
-}
-
 // Every record of the page offered in file order.
 StepReading scanStep(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX, Single y,
                      const CurveLabels& labels, int entryPage, CurvePrecision precision) {
-  std::array<CurveBracket, 5> bracket{};
-  for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
-  StepReading out;
-  int ptPage = entryPage;
-  for (const ChartPoint& p : chart.points) {
-    if (ptPage > page + 1) break;
-    const int cls = curveClass(p, labels);
-    ptPage = p.page;
-    if (cls != 5) out.maxCurve = std::max(out.maxCurve, cls);
-    if (p.page > page + 1) break;
-    if (cls == 5 || p.page != page) continue;
-    findPoints(bracket[cls == 0 ? 1 : cls], y, p);
-  }
-  out.lastPageRead = ptPage;
-  for (int a = 1; a <= out.maxCurve; ++a)
-    out.curveValue[a] = curveValueAsRead(curveResult(bracket[a], y, a), precision);
-  return out;
+  return enginetest::recordscan::scanStep(
+      chart, page, targetX, y, [&](const ChartPoint& p) { return curveClass(p, labels); }, entryPage, precision);
 }
-
-}  // namespace scanReference
 
 std::uint32_t stepBits(Single v) { return std::bit_cast<std::uint32_t>(v); }
 
@@ -76,7 +33,7 @@ std::uint32_t stepBits(Single v) { return std::bit_cast<std::uint32_t>(v); }
 ::testing::AssertionResult sameStep(const ChartRecords& chart, int page, const std::array<Single, 5>& tx,
                                     Single y, const CurveLabels& labels, int entryPage,
                                     CurvePrecision precision) {
-  const StepReading want = scanReference::scanStep(chart, page, tx, y, labels, entryPage, precision);
+  const StepReading want = scanStep(chart, page, tx, y, labels, entryPage, precision);
   const StepReading got = calculatenextpoint(chart, page, tx, y, labels, entryPage, precision);
   bool same = want.maxCurve == got.maxCurve && want.lastPageRead == got.lastPageRead;
   for (int a = 1; a <= 4; ++a) same = same && stepBits(want.curveValue[a]) == stepBits(got.curveValue[a]);
@@ -122,18 +79,8 @@ class RandomCharts {
         float x = from(xs_);
         if (pick(0, 40) == 0) x = pick(0, 1) ? std::nanf("") : (pick(0, 1) ? kInf : -kInf);
         const int count = pick(1, 4);
-        for (int i = 0; i < count; ++i) {
-          ChartPoint p;
-          p.page = page;
-          p.x = x;
-          p.y = from(ys_);
-          p.z = float(pick(-50, 50)) * 0.5f;
-          p.major = major;
-          p.minor = minor;
-          p.majorValue = ValComma(major);
-          p.minorValue = ValComma(minor);
-          r.points.push_back(p);
-        }
+        for (int i = 0; i < count; ++i)
+          r.points.push_back(enginetest::labelledPoint(page, x, from(ys_), float(pick(-50, 50)) * 0.5f, major, minor));
       }
       if (pick(0, 1)) std::shuffle(r.points.begin() + long(first), r.points.end(), rng_);
     }
