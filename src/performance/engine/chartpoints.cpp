@@ -77,6 +77,9 @@ void orderRunsByX(ChartRecords& records) {
   const auto& pts = records.points;
   records.byX.resize(pts.size());
   records.xByX.resize(pts.size());
+  records.xyzByX.resize(pts.size());
+  records.columnBegin.resize(pts.size());
+  records.columnEnd.resize(pts.size());
   const auto xOf = [&](int i) { return pts[static_cast<std::size_t>(i)].x; };
   const auto byX = [&](int a, int b) { return xOf(a) < xOf(b); };
   for (LabelRun& run : records.runs) {
@@ -85,8 +88,22 @@ void orderRunsByX(ChartRecords& records) {
     std::iota(first, last, run.begin);
     run.xOrdered = std::none_of(first, last, [&](int i) { return std::isnan(xOf(i)); });
     if (run.xOrdered && !std::is_sorted(first, last, byX)) std::stable_sort(first, last, byX);
-    for (int k = run.begin; k < run.end; ++k)
-      records.xByX[static_cast<std::size_t>(k)] = xOf(records.byX[static_cast<std::size_t>(k)]);
+    for (int k = run.begin; k < run.end; ++k) {
+      const ChartPoint& p = pts[static_cast<std::size_t>(records.byX[static_cast<std::size_t>(k)])];
+      records.xByX[static_cast<std::size_t>(k)] = p.x;
+      records.xyzByX[static_cast<std::size_t>(k)] = {p.x, p.y, p.z};
+    }
+    // Columns: the records of one X (equal as numbers, so 0 and -0 are one).
+    for (int k = run.begin; k < run.end;) {
+      int end = k + 1;
+      while (end < run.end && records.xByX[static_cast<std::size_t>(end)] == records.xByX[static_cast<std::size_t>(k)])
+        ++end;
+      for (int i = k; i < end; ++i) {
+        records.columnBegin[static_cast<std::size_t>(i)] = k;
+        records.columnEnd[static_cast<std::size_t>(i)] = end;
+      }
+      k = end;
+    }
   }
 }
 
@@ -102,10 +119,15 @@ int numberLabel(std::vector<double>& values, const QString& text, double value) 
 void numberLabels(ChartRecords& records) {
   records.majorValues.clear();
   records.minorValues.clear();
-  for (LabelRun& run : records.runs) {
+  records.majorRuns.clear();
+  records.minorRuns.clear();
+  for (int r = 0; r < static_cast<int>(records.runs.size()); ++r) {
+    LabelRun& run = records.runs[static_cast<std::size_t>(r)];
     const ChartPoint& p = records.points[static_cast<std::size_t>(run.begin)];
     run.major = numberLabel(records.majorValues, p.major, p.majorValue);
     run.minor = numberLabel(records.minorValues, p.minor, p.minorValue);
+    if (run.major >= 0) records.majorRuns.push_back({p.majorValue, run.page, r});
+    if (run.minor >= 0) records.minorRuns.push_back({p.minorValue, run.page, r});
   }
 }
 

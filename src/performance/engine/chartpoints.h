@@ -34,6 +34,20 @@ enum class ChartFileStatus {
   PagesOutOfOrder  // a record of a lower page follows one of a higher page
 };
 
+// The X, Y and Z of a point, as the step reading takes them.
+struct PointXYZ {
+  Single x = 0;
+  Single y = 0;
+  Single z = 0;
+};
+
+// A labelled run of one family (see ChartRecords): its label's value and page.
+struct FamilyRun {
+  double value = 0;
+  int page = 0;
+  int run = 0;  // index into ChartRecords::runs
+};
+
 // A run of consecutive records of one page that carry the same labels (one
 // curve, or part of one). The scans classify a run once instead of every
 // record of it.
@@ -60,10 +74,20 @@ struct ChartRecords {
   // a run's nearest columns by bisection. Built by indexLabelRuns.
   std::vector<int> byX;
   std::vector<Single> xByX;
+  // In the same order: each record's X, Y and Z, and the span of the column
+  // it belongs to (the records of one X: [columnBegin, columnEnd), in file
+  // order), so that a column is read without looking for its ends.
+  std::vector<PointXYZ> xyzByX;
+  std::vector<int> columnBegin;
+  std::vector<int> columnEnd;
   // The distinct values of the major and of the minor labels, in the order
   // they first appear. Built by indexLabelRuns.
   std::vector<double> majorValues;
   std::vector<double> minorValues;
+  // The runs with a major (minor) label, in file order: the family
+  // bracketing reads only these.
+  std::vector<FamilyRun> majorRuns;
+  std::vector<FamilyRun> minorRuns;
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
   bool usable() const { return status == ChartFileStatus::Ok; }

@@ -19,40 +19,46 @@ enum class Family { Major, Minor };
 // (`source` may be an indexed copy of them).
 int bracketFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
                   FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
-  int flag = 0;
+  const auto text = [&](const FamilyRun& f) -> QStringView {
+    const ChartPoint& first = texts[static_cast<std::size_t>(source.runs[static_cast<std::size_t>(f.run)].begin)];
+    return family == Family::Major ? first.major : first.minor;
+  };
   const double t = b.label[0].value;
-  BracketLabel& lower = b.label[1];
-  BracketLabel& upper = b.label[2];
-  const std::vector<double>& values = family == Family::Major ? source.majorValues : source.minorValues;
-  for (const LabelRun& run : source.runs) {
-    const int index = family == Family::Major ? run.major : run.minor;
-    if (index < 0) continue;  // an empty label
-    const double m = values[static_cast<std::size_t>(index)];
-    const ChartPoint& first = texts[static_cast<std::size_t>(run.begin)];
-    const QStringView text = family == Family::Major ? first.major : first.minor;
-    if (labelPage && run.page >= 1) {
-      if (labelPage->size() < run.page) labelPage->resize(run.page, 0.0);
-      (*labelPage)[run.page - 1] = run.page;
+  double lo = b.label[1].value;
+  double hi = b.label[2].value;
+  // The runs whose labels the brackets end on (the last of equal labels).
+  const FamilyRun* lower = nullptr;
+  const FamilyRun* upper = nullptr;
+  int marked = 0;  // the page marked last: pages come in order
+  for (const FamilyRun& f : family == Family::Major ? source.majorRuns : source.minorRuns) {
+    const double m = f.value;
+    if (labelPage && f.page >= 1 && f.page != marked) {
+      if (labelPage->size() < f.page) labelPage->resize(f.page, 0.0);
+      (*labelPage)[f.page - 1] = f.page;
+      marked = f.page;
     }
-    if (lower.value <= m && m <= t) {
-      lower = {text, m};
-      flag = 2;
+    if (lo <= m && m <= t) {
+      lower = &f;
+      lo = m;
     }
-    if (t <= m && m <= upper.value) {
-      upper = {text, m};
-      flag = 2;
+    if (t <= m && m <= hi) {
+      upper = &f;
+      hi = m;
     }
     if (m == t) {
+      const LabelRun& run = source.runs[static_cast<std::size_t>(f.run)];
       for (int i = run.begin; i < run.end; ++i) {
         if (source.points[static_cast<std::size_t>(i)].x == firstX) {
           // An exact hit on the chart's first input ends the scan.
-          lower = upper = {text, m};
+          b.label[1] = b.label[2] = {text(f), m};
           return 1;
         }
       }
     }
   }
-  return flag;
+  if (lower) b.label[1] = {text(*lower), lo};
+  if (upper) b.label[2] = {text(*upper), hi};
+  return lower || upper ? 2 : 0;
 }
 
 }  // namespace

@@ -30,28 +30,6 @@ struct Side {
 Side lowerSide(CurveBracket& b) { return {b.lowerBelow, b.lowerAbove, -kBracketUnset, true}; }
 Side upperSide(CurveBracket& b) { return {b.upperBelow, b.upperAbove, kBracketUnset, false}; }
 
-// Weighs a point of the side's column by its Y.
-void offerY(const Side& s, Single y, const ChartPoint& p) {
-  if (y > p.y && dist(y, p.y) < dist(y, s.below.y)) s.below = {p.x, p.y, p.z};
-  if (y < p.y && dist(y, p.y) < dist(y, s.above.y)) s.above = {p.x, p.y, p.z};
-  if (y == p.y) {  // a point at the target Y stands for both sides
-    s.below = {p.x, p.y, p.z};
-    s.above = {p.x, p.y, p.z};
-  }
-}
-
-// Offers a point to one side; false when the point is not taken (on the
-// other side, or farther than the column held).
-bool offerToSide(const Side& s, Single tx, Single y, const ChartPoint& p) {
-  if (!s.holds(p.x, tx) || !(dist(tx, p.x) <= dist(tx, s.below.x))) return false;
-  if (dist(tx, p.x) < dist(tx, s.below.x)) {  // a nearer column starts afresh
-    s.below = {p.x, s.unsetY, 0};
-    s.above = {p.x, s.unsetY, 0};
-  }
-  offerY(s, y, p);
-  return true;
-}
-
 void orderByZ(BracketPoint& below, BracketPoint& above) {
   if (found(below) && found(above) && below.z > above.z) {
     std::swap(below.y, above.y);
@@ -66,76 +44,100 @@ double columnValue(const BracketPoint& a, double ea, const BracketPoint& b, doub
   return ea + (eb - ea) * (double(y) - a.y) / (double(b.y) - a.y);
 }
 
-// Case-sensitive, as QString::startsWith: every evaluation asks it of its
-// row name, and most names differ in their first letter.
-bool startsWithAny(const QString& name, std::initializer_list<const char*> prefixes) {
-  for (const char* p : prefixes) {
-    qsizetype i = 0;
-    while (p[i] != 0 && i < name.size() && name[i].unicode() == static_cast<unsigned char>(p[i])) ++i;
-    if (p[i] == 0) return true;
-  }
-  return false;
-}
-
 const ChartPoint& pointAt(const ChartRecords& chart, int i) {
   return chart.points[static_cast<std::size_t>(i)];
 }
 
-// Offers the records at positions [from, to) of the run's X order to a
-// side: the column nearest the target X on that side. All of one X, they
-// lie at one distance: the first may start the column afresh (unless a
-// nearer one is held) and each is then weighed by its Y alone, in file
-// order, as offering them one by one does. A span of several Xs (columns at
-// the same rounded distance) holds records whose file order the X order
-// lost: then the whole run is offered record by record.
-void offerSpan(const Side& s, Single tx, Single y, const ChartRecords& chart, const LabelRun& run, int from,
-               int to) {
-  if (from == to) return;
-  if (chart.xByX[static_cast<std::size_t>(from)] != chart.xByX[static_cast<std::size_t>(to - 1)]) {
-    for (int i = run.begin; i < run.end; ++i) offerToSide(s, tx, y, pointAt(chart, i));
-    return;
+// Offers one column to a side: the points [0, n), all of one X, in file
+// order. The first may start the column afresh (unless a nearer one is
+// held); each is then weighed by its Y alone, as offering them one by one
+// does.
+void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n) {
+  const Single x = pts[0].x;
+  const Single dx = dist(tx, x);
+  const Single held = dist(tx, s.below.x);
+  if (!s.holds(x, tx) || !(dx <= held)) return;
+  BracketPoint below = s.below;
+  BracketPoint above = s.above;
+  if (dx < held) {  // a nearer column starts afresh
+    below = {x, s.unsetY, 0};
+    above = below;
   }
-  const auto byX = [&](int k) -> const ChartPoint& { return pointAt(chart, chart.byX[static_cast<std::size_t>(k)]); };
-  if (!offerToSide(s, tx, y, byX(from))) return;
-  for (int k = from + 1; k < to; ++k) offerY(s, y, byX(k));
+  Single belowDist = dist(y, below.y);
+  Single aboveDist = dist(y, above.y);
+  for (int i = 0; i < n; ++i) {
+    const PointXYZ p = pts[i];
+    if (y > p.y) {
+      const Single d = dist(y, p.y);
+      if (d < belowDist) {
+        below = p;
+        belowDist = d;
+      }
+    } else if (y < p.y) {
+      const Single d = dist(y, p.y);
+      if (d < aboveDist) {
+        above = p;
+        aboveDist = d;
+      }
+    } else if (y == p.y) {  // a point at the target Y stands for both sides
+      below = p;
+      above = below;
+      belowDist = aboveDist = dist(y, p.y);
+    }
+  }
+  s.below = below;
+  s.above = above;
+}
+
+void offerRecords(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
+  for (int i = run.begin; i < run.end; ++i) FindPoints(b, y, pointAt(chart, i));
 }
 
 // Offers a run's records to a curve's bracket. Of the records offered to a
 // side, only those of the column nearest the target X decide it: the first
 // of them starts the column afresh and every farther one is passed over.
 // So only that column is offered, found by bisection over the run's X
-// order. A run without an X order, or a target that is not a finite
-// number, is offered record by record.
+// order. Where a column farther along lies at the same rounded distance,
+// the file order of the two decides: then, as for a run without an X order
+// or a target that is not a finite number, every record is offered in
+// file order.
 void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
   const Single tx = b.targetX;
-  if (!run.xOrdered || !std::isfinite(tx) || chart.byX.size() != chart.points.size()) {
-    for (int i = run.begin; i < run.end; ++i) FindPoints(b, y, pointAt(chart, i));
+  if (!run.xOrdered || !std::isfinite(tx) || chart.xyzByX.size() != chart.points.size()) {
+    offerRecords(b, y, chart, run);
     return;
   }
   const Single* xs = chart.xByX.data();
-  // Distances only grow away from the target: the nearest Xs of a side are
-  // a span next to it.
+  const PointXYZ* xyz = chart.xyzByX.data();
   const int lowerEnd = static_cast<int>(std::upper_bound(xs + run.begin, xs + run.end, tx) - xs);
-  if (lowerEnd > run.begin) {
-    const Single d = dist(tx, xs[lowerEnd - 1]);
-    int from = lowerEnd - 1;
-    while (from > run.begin && (xs[from - 1] == xs[from] || dist(tx, xs[from - 1]) == d)) --from;
-    offerSpan(lowerSide(b), tx, y, chart, run, from, lowerEnd);
-  }
   const int upperBegin = static_cast<int>(std::lower_bound(xs + run.begin, xs + run.end, tx) - xs);
-  if (upperBegin < run.end) {
-    const Single d = dist(tx, xs[upperBegin]);
-    int to = upperBegin + 1;
-    while (to < run.end && (xs[to] == xs[to - 1] || dist(tx, xs[to]) == d)) ++to;
-    offerSpan(upperSide(b), tx, y, chart, run, upperBegin, to);
+  // Distances only grow away from the target: the nearest column of a side
+  // lies next to it, and only the column beyond it can tie.
+  int lowerFrom = -1, upperTo = -1;
+  if (lowerEnd > run.begin) {
+    lowerFrom = chart.columnBegin[static_cast<std::size_t>(lowerEnd - 1)];
+    if (lowerFrom > run.begin && dist(tx, xs[lowerFrom - 1]) == dist(tx, xs[lowerEnd - 1])) {
+      offerRecords(b, y, chart, run);
+      return;
+    }
   }
+  if (upperBegin < run.end) {
+    upperTo = chart.columnEnd[static_cast<std::size_t>(upperBegin)];
+    if (upperTo < run.end && dist(tx, xs[upperTo]) == dist(tx, xs[upperBegin])) {
+      offerRecords(b, y, chart, run);
+      return;
+    }
+  }
+  if (lowerFrom >= 0) offerColumn(lowerSide(b), tx, y, xyz + lowerFrom, lowerEnd - lowerFrom);
+  if (upperTo >= 0) offerColumn(upperSide(b), tx, y, xyz + upperBegin, upperTo - upperBegin);
 }
 
 }  // namespace
 
 void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
-  offerToSide(lowerSide(b), b.targetX, y, p);
-  offerToSide(upperSide(b), b.targetX, y, p);
+  const PointXYZ xyz{p.x, p.y, p.z};
+  offerColumn(lowerSide(b), b.targetX, y, &xyz, 1);
+  offerColumn(upperSide(b), b.targetX, y, &xyz, 1);
 }
 
 Single curveResult(CurveBracket b, Single y, int curve) {
@@ -143,6 +145,10 @@ Single curveResult(CurveBracket b, Single y, int curve) {
   BracketPoint& la = b.lowerAbove;
   BracketPoint& ub = b.upperBelow;
   BracketPoint& ua = b.upperAbove;
+  // A lower column without a point on either side (no record reached the
+  // curve, as for the curves of a page it has no labels on) stays so through
+  // the hold and the borrowing below: no result.
+  if (lb.y == -kBracketUnset && la.y == -kBracketUnset) return kNoResult;
   // Hold: the upper major curve is read flat beyond its last point.
   if (curve >= 3) {
     if (found(lb) && !found(la)) la = lb;
@@ -206,7 +212,8 @@ int curveClass(const ChartPoint& p, const CurveLabels& l) {
 }
 
 CurvePrecision curvePrecisionFor(const QString& rowName) {
-  return startsWithAny(rowName, {"Acceleration", "Accel at Brake", "EPR", "Flex", "V1/Vr"})
+  return BeginsWithAny(rowName, {QLatin1String("Acceleration"), QLatin1String("Accel at Brake"),
+                                 QLatin1String("EPR"), QLatin1String("Flex"), QLatin1String("V1/Vr")})
              ? CurvePrecision::ThreeDecimals
              : CurvePrecision::OneDecimal;
 }

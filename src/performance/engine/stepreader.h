@@ -12,11 +12,8 @@
 
 namespace xev {
 
-struct BracketPoint {
-  Single x = 0;
-  Single y = 0;
-  Single z = 0;
-};
+// A point a curve's bracket holds (X, Y, Z as the chart's points).
+using BracketPoint = PointXYZ;
 
 // The four points that bracket one curve's target, reset for every step.
 struct CurveBracket {
