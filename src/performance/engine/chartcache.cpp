@@ -3,6 +3,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <chrono>
+
 #include <sys/stat.h>
 
 #include "datafiles/filenames.h"
@@ -14,17 +17,26 @@ namespace xev {
 
 namespace {
 
-// One stat call per file and computation.
-ChartCache::FileStamp stampOf(const QString& path) {
+ChartCache::FileStamp stampOf(const struct stat& st) {
   ChartCache::FileStamp s;
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
   s.exists = true;
   s.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   s.statusChangedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
   s.inode = static_cast<unsigned long long>(st.st_ino);
   s.size = static_cast<long long>(st.st_size);
   return s;
+}
+
+// One stat call per file and computation.
+ChartCache::FileStamp stampOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return stampOf(st);
+}
+
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 bool sameFolders(const Folders& a, const Folders& b) {
@@ -47,6 +59,33 @@ void ChartCache::forget() {
   chartMemo_.clear();
   directoryMemo_.clear();
   rangeMemo_.clear();
+  folderMemo_.clear();
+}
+
+ChartCache::FolderStamp ChartCache::folderStamp(const QString& folder, bool remember) {
+  if (remember) {
+    const auto seen = folderMemo_.constFind(folder);
+    if (seen != folderMemo_.cend()) return *seen;
+  }
+  FolderStamp f;
+  struct stat st {};
+  const long long now = nowNs();
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    f.stamp = stampOf(st);
+    f.settled = now - std::max(f.stamp.modifiedNs, f.stamp.statusChangedNs) >= kFolderSettledNs;
+  }
+  if (remember) folderMemo_.insert(folder, f);
+  return f;
+}
+
+ChartCache::FileStamp ChartCache::labelStampOf(const ChartPaths& paths, const Entry<DigitisedChart>* known,
+                                               bool remember, FolderStamp& folder) {
+  // The folder first: a name added after this look changes it.
+  folder = folderStamp(paths.labelFolder, remember);
+  if (known && !known->labelStamp.exists && known->labelFolder.settled && folder.stamp.exists &&
+      known->labelFolder == folder)
+    return known->labelStamp;
+  return stampOf(paths.label);
 }
 
 bool ChartCache::remembering(const DataFiles& files) {
@@ -81,10 +120,12 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
   const ChartPaths paths = chartPaths(files, acType, chartNum);
   const QString& pointPath = paths.point;
   const FileStamp pointStamp = stampOf(pointPath);
-  const FileStamp labelStamp = stampOf(paths.label);
+  const auto it = charts_.constFind(pointPath);
+  FolderStamp labelFolder;
+  const FileStamp labelStamp =
+      labelStampOf(paths, it != charts_.cend() ? &*it : nullptr, remember, labelFolder);
 
   std::shared_ptr<const DigitisedChart> chart;
-  const auto it = charts_.constFind(pointPath);
   if (it != charts_.cend() && it->stamp == pointStamp && it->labelStamp == labelStamp) {
     chart = it->value;
   } else {
@@ -92,7 +133,7 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
     // Only a file that was there and was read at the path checked is kept; a
     // missing one is looked for again on the next use.
     if (!pointStamp.exists || parsed->points.path != pointPath) return parsed;
-    charts_.insert(pointPath, Entry<DigitisedChart>{pointStamp, labelStamp, parsed});
+    charts_.insert(pointPath, Entry<DigitisedChart>{pointStamp, labelStamp, labelFolder, parsed});
     chart = std::move(parsed);
   }
   if (remember) chartMemo_.insert(chartNum, ChartMemo{acType, chart});
@@ -108,8 +149,9 @@ ChartCache::ChartPaths ChartCache::chartPaths(const DataFiles& files, const QStr
   if (known != chartPaths_.cend() && known->acType == acType) return *known;
   const QString pointName = chartPointFileName(acType, chartNum);
   const QString labelName = chartLabelFileName(acType, chartNum);
+  const QString labelFolder = files.folderFor(labelName, kChartPointsChannel);
   const ChartPaths paths{acType, joinPath(files.folderFor(pointName, kChartPointsChannel), pointName),
-                         joinPath(files.folderFor(labelName, kChartPointsChannel), labelName)};
+                         joinPath(labelFolder, labelName), labelFolder};
   chartPaths_.insert(chartNum, paths);
   return paths;
 }
@@ -132,7 +174,7 @@ std::shared_ptr<const T> ChartCache::file(DataFiles& files, const QString& fileN
   } else {
     auto parsed = std::make_shared<const T>(read(files, fileName));
     if (!stamp.exists || parsed->path != path) return parsed;
-    entries.insert(path, Entry<T>{stamp, {}, parsed});
+    entries.insert(path, Entry<T>{stamp, {}, {}, parsed});
     value = std::move(parsed);
   }
   if (remember) memo.insert(fileName, value);

@@ -5,7 +5,10 @@
 // maximum-weight searches and the level-off scan evaluate the same charts
 // hundreds of times in one computation: within a computation each file is
 // looked at on disk once, at its first use, and the next computation looks
-// again.
+// again. A label file that was not there is known to be still missing while
+// its folder is unchanged (no name can appear in a folder without changing
+// it): the folder is looked at once per computation instead of every
+// missing label file.
 #pragma once
 #include <QHash>
 #include <QString>
@@ -46,6 +49,11 @@ class ChartCache {
   void clear();
   int size() const { return static_cast<int>(charts_.size()); }  // parsed charts
 
+  // How long after its last change a folder's times are taken to tell every
+  // change: a file system may keep times to the second (or two), so a name
+  // added within the same tick could leave them as they were.
+  static constexpr long long kFolderSettledNs = 2'000'000'000LL;
+
   struct FileStamp {
     bool exists = false;
     long long modifiedNs = 0;  // time of last change, nanoseconds
@@ -59,10 +67,20 @@ class ChartCache {
   };
 
  private:
+  // A folder as looked at: its stamp, and whether its last change lay far
+  // enough back then for the stamp to tell any change after it.
+  struct FolderStamp {
+    FileStamp stamp;
+    bool settled = false;
+    bool operator==(const FolderStamp&) const = default;
+  };
+
   template <typename T>
   struct Entry {
     FileStamp stamp;
     FileStamp labelStamp;  // charts only: the label file beside the point file
+    // Charts only, the label file missing: its folder as looked at before.
+    FolderStamp labelFolder;
     std::shared_ptr<const T> value;
   };
   // What this computation already looked at: a chart by its number (and
@@ -79,7 +97,14 @@ class ChartCache {
     QString acType;
     QString point;
     QString label;
+    QString labelFolder;
   };
+  // The label file's stamp: looked at on disk unless it was missing and its
+  // folder is as it was then.
+  FileStamp labelStampOf(const ChartPaths& paths, const Entry<DigitisedChart>* known, bool remember,
+                         FolderStamp& folder);
+  // The folder looked at once per computation (every time outside one).
+  FolderStamp folderStamp(const QString& folder, bool remember);
   ChartPaths chartPaths(const DataFiles& files, const QString& acType, int chartNum);
 
   // True inside a computation; the memory of looked-at files starts afresh
@@ -104,6 +129,7 @@ class ChartCache {
   QHash<int, ChartMemo> chartMemo_;
   QHash<QString, std::shared_ptr<const ChartDirectory>> directoryMemo_;
   QHash<QString, std::shared_ptr<const ObstacleRange>> rangeMemo_;
+  QHash<QString, FolderStamp> folderMemo_;
 };
 
 }  // namespace xev

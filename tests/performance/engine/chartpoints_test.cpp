@@ -222,6 +222,38 @@ TEST_F(ChartFolder, TheCacheLooksAtAFileOncePerComputation) {
   EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 1)->usable());
 }
 
+// A label file that is missing is looked for through its folder: a label
+// file put beside the chart between two computations is read by the next,
+// whether the folder had just changed (its times may not yet tell a change
+// within the same tick) or had long been as it was; one removed is missed.
+TEST_F(ChartFolder, ALabelFileAppearingBetweenComputationsIsRead) {
+  const QString labelPath = dir.filePath(QStringLiteral("TMP_01A.qtz"));
+  for (const bool settled : {false, true}) {
+    SCOPED_TRACE(settled ? "folder settled" : "folder just changed");
+    ChartCache cache;
+    if (settled) QThread::msleep(ChartCache::kFolderSettledNs / 1000000 + 100);
+    std::shared_ptr<const DigitisedChart> first;
+    for (int twice = 0; twice < 2; ++twice) {
+      const ChartCache::Computation computation(cache);
+      const auto chart = cache.chart(files, QStringLiteral("TMP"), 1);
+      ASSERT_TRUE(chart->usable());
+      EXPECT_FALSE(chart->labels.has_value());
+      if (first) {
+        EXPECT_EQ(chart.get(), first.get());  // nothing changed: the parsed chart
+      }
+      first = chart;
+    }
+    ASSERT_TRUE(QFile::copy(path, labelPath));
+    {
+      const ChartCache::Computation computation(cache);
+      EXPECT_TRUE(cache.chart(files, QStringLiteral("TMP"), 1)->labels.has_value());
+    }
+    ASSERT_TRUE(QFile::remove(labelPath));
+    const ChartCache::Computation computation(cache);
+    EXPECT_FALSE(cache.chart(files, QStringLiteral("TMP"), 1)->labels.has_value());
+  }
+}
+
 // Files read from another folder in the same computation (an aircraft
 // folder found missing falls back to the program folder) are other files.
 TEST(ChartCache, AnotherFolderIsLookedAtAfresh) {
