@@ -376,7 +376,7 @@ class Form1 : public QWidget {
   void buildMainMenu(Designer& d);
   void buildPopups(Designer& d);
   void buildCompanyInfo(Designer& d);  // form1_companyinfo.cpp
-  void connectSettingsEvents();        // printer page boxes (form1_companyinfo.cpp)
+  void connectSettingsEvents();        // the settings boxes, once every page is built (form1_companyinfo.cpp)
   bool unloaded_ = false;              // set by Form_Unload; start-up stops waiting
   bool starting_ = false;              // Form_Load runs
   bool endRequested_ = false;          // ended at once during start-up; start-up stops waiting

@@ -97,7 +97,6 @@ void Form1::buildCompanyInfo(Designer& d) {
       box->hide();
     }
     if (i != kSettingsPasswordBox) refuseRecordBreakingText(box);  // the password is stored hashed
-    connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
   }
   Text1[12]->setText("Enter Name");
   Text1[kSettingsPasswordBox]->setEchoMode(QLineEdit::Password);
@@ -136,6 +135,11 @@ void Form1::showSettingsPasswordState() {
 }
 
 void Form1::connectSettingsEvents() {
+  // Connected once every page is built: the change handler copies the crew
+  // boxes into the load sheet, which the summary page makes after this page,
+  // and the design texts set while building are no edits.
+  for (int i = 0; i < int(Text1.size()); ++i)
+    connect(Text1[std::size_t(i)], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
   for (int i = 0; i < int(Text7.size()); ++i) {
     refuseRecordBreakingText(Text7[std::size_t(i)]);
     connect(Text7[std::size_t(i)], &QLineEdit::textChanged, this, [this, i] { Text7_Change(i); });

@@ -9,6 +9,8 @@
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"
 #include "performance/inputs/airportselectpage.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 #include "startupfixture.h"
 
 namespace xev {
@@ -111,6 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"LogoFileTyped", [](Form1& f) { QTest::keyClicks(f.Text7[0], "a.png"); }},
                       EditCase{"PrinterChosen", [](Form1& f) { emit f.Combo2->activated(0); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The design texts the window is built with are no edits, and no change
+// handler runs before the pages it reaches (the load sheet) exist.
+TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoadSheet) {
+  form = std::make_unique<Form1>(program.path(), shared.path());
+  Form1& f = *form;
+  EXPECT_EQ(f.Text1[12]->text(), "Enter Name");
+  EXPECT_NE(saveKey(), kVbYellow);
+  QTest::keyClicks(f.Text1[0], "J. Pilot");
+  EXPECT_EQ(saveKey(), kVbYellow);
+  EXPECT_EQ(f.Text1[0]->text(), "J. PILOT");  // the crew boxes write capitals
+  EXPECT_EQ(f.summaryPage->Form2->Text1[0]->text(), "J. PILOT");
+}
 
 TEST_F(Settings, APrinterChosenFromTheListBecomesThePrinterName) {
   copyAllDemo();
