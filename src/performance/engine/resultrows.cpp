@@ -1,6 +1,8 @@
 // fInput: result rows of the picked charts and the parameter slots of their axes.
 #include "performance/engine/resultrows.h"
 
+#include <memory>
+
 #include "datafiles/datafiles.h"
 #include "performance/engine/slotvalues.h"
 #include "performance/engine/takeoffpath.h"
@@ -240,7 +242,11 @@ FInputResult fInput(PerfState& perf, DataFiles& files, const PerfInputs& in) {
     out.refusedMessage = tooManyRowsMessage();
   }
   if (perf.rows.RowCount > 0) {
-    const ChartDirectory& dir = *perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
+    // Held here: the cache keeps no directory whose file is missing, so the
+    // pointer is the only owner of what the loop reads.
+    const std::shared_ptr<const ChartDirectory> directory =
+        perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
+    const ChartDirectory& dir = *directory;
     out.directoryMissing = !dir.found;
     const ChartConfiguration config = chartConfigurationFor(perf, in.aircraft);
     for (int r = 1; r <= perf.rows.RowCount; ++r) {
