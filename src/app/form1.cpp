@@ -51,8 +51,9 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
 
 Form1::~Form1() {
   // The window's own event filters (the fit arrows' release, the about box's
-  // outside press, the key preview) would otherwise still see the events of
-  // the window's teardown, on a window half destroyed: they go first.
+  // outside press, the key preview) and its watch on the focus would
+  // otherwise still see the events of the window's teardown, on a window half
+  // destroyed: they go first.
   for (QObject* filter : findChildren<QObject*>(kWindowFilterName, Qt::FindDirectChildrenOnly)) delete filter;
 }
 

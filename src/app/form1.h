@@ -63,8 +63,8 @@ class Form1 : public QWidget {
   explicit Form1(const QString& programFolder, const QString& xevproFolder = {},
                  QWidget* parent = nullptr);
   ~Form1() override;
-  // The object name of the window's own event filters (children of the
-  // window), which are removed before the window is torn down.
+  // The object name of the window's own event filters and watches (children
+  // of the window), which are removed before the window is torn down.
   static constexpr const char* kWindowFilterName = "xevWindowFilter";
 
   // ---- shared state -------------------------------------------------------

@@ -68,10 +68,14 @@ void Form1::buildAboutBox(Designer& d) {
   AboutXEV->setObjectName("AboutXEV");
   connect(AboutXEV, &QAction::triggered, this, [this] { AboutXEV_Click(); });
 
-  // The box is guarded: the window's own teardown moves the focus too.
-  connect(qApp, &QApplication::focusChanged, this, [this, box = QPointer<QFrame>(AboutAppBox)](QWidget* old, QWidget* now) {
-    if (box && !box->isHidden() && inside(old, box) && !inside(now, box)) AboutAppBox_LostFocus();
-  });
+  // The window's own teardown moves the focus too: the watch goes with the
+  // window's filters, before anything of the window is destroyed.
+  auto* focusWatch = new QObject(this);
+  focusWatch->setObjectName(kWindowFilterName);
+  connect(qApp, &QApplication::focusChanged, focusWatch,
+          [this, box = QPointer<QFrame>(AboutAppBox)](QWidget* old, QWidget* now) {
+            if (box && !box->isHidden() && inside(old, box) && !inside(now, box)) AboutAppBox_LostFocus();
+          });
   qApp->installEventFilter(new AboutBoxOutsidePress(this));
 }
 
