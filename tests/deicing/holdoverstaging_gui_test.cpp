@@ -106,11 +106,12 @@ TEST_P(Stages, OpenWhatTheyOpen) {
   for (int s : GetParam().before) input().DeiceEnable(s);
   input().DeiceEnable(GetParam().stage);
   QList<std::pair<QString, QString>> expected;
-  for (const auto& [k, v] : GetParam().expected) expected.append({k, v == std::string("W") ? kWhite : QString(v)});
+  for (const auto& [k, v] : GetParam().expected)
+    expected.append({k, v == std::string("W") ? kWhite : v == std::string("B") ? kBlack : QString(v)});
   expectState(expected);
 }
 
-// "W" stands for the window colour.
+// "W" stands for the window colour, "B" for black.
 const StageCase kStages[] = {
     {"TypeOpensTheBrand", {}, kStageType,
      {{"label12", "on"}, {"brand.enabled", "on"}, {"brand.back", "W"}, {"label13", "off"}, {"mix.enabled", "off"}}},
@@ -133,7 +134,7 @@ const StageCase kStages[] = {
       {"intensity.caption", "W"}, {"group", "on"}}},
     {"IntensityAndFactorsCloseVisibility", {kStageSnow, kStageIcePellets}, kStageIntensityAndFactors,
      {{"factors.shown", "on"}, {"factors.enabled", "on"}, {"vis.shown", "off"}, {"vis.enabled", "off"},
-      {"vis.caption", kBlack.toLatin1().constData()}, {"visibility.back", "0"}, {"label17", "off"},
+      {"vis.caption", "B"}, {"visibility.back", "0"}, {"label17", "off"},
       {"label19", "off"}, {"dayfog.enabled", "off"}, {"mixedwith.shown", "off"}, {"intensity.left", "2265"},
       {"intensity.shown", "on"}, {"intensity.enabled", "on"}, {"intensity.caption", "W"}, {"group", "on"}}},
     {"FogClearedClosesTheIntensities", {kStageIcePellets}, kStageFogCleared,
