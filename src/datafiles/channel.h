@@ -48,7 +48,9 @@ class Channel {
   void skipItem();
   // Typed reads of the next item, as the runtime converts it into a variable.
   double readNumber();  // Val of the item
-  Single readSingle() { return CSng(readNumber()); }  // overflow (6) beyond a Single
+  // FieldSingle of the item: overflow (6) beyond a Single, or for an item
+  // that spells an infinity or a not-a-number.
+  Single readSingle();
   int readInteger();    // CInt of the item
   // True when the item read last was written between double quotes: a
   // number stored as text is no number to a reader that needs a bare one.

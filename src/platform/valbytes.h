@@ -8,5 +8,7 @@
 namespace xev {
 
 double ValBytes(const char* text, qsizetype size);
+// FieldSingle of such a text.
+float FieldSingleBytes(const char* text, qsizetype size);
 
 }  // namespace xev

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <QVarLengthArray>
@@ -329,9 +330,51 @@ double valOf(const Unit* text, qsizetype size, bool commaAsPoint) {
   return readLeading(QStringView(packed.constData(), packed.size())).value;
 }
 
+// True when the text spells an infinity or a not-a-number as runtimes write
+// them: "inf", "infinity", "nan", "nan(...)", or digits, a point and "#"
+// before INF, IND, NAN, QNAN or SNAN ("1.#INF", "-1.#IND00"); any letter
+// case, blanks dropped, a sign allowed. Numbers never hold these letters, so
+// a text without them is passed at once.
+template <typename Unit>
+bool spellsNonFinite(const Unit* text, qsizetype size) {
+  constexpr qsizetype kLongest = 32;  // "-1.#QNAN0000" and the like are far shorter
+  QVarLengthArray<char, kLongest> t;
+  bool marked = false;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = char16_t(static_cast<std::make_unsigned_t<Unit>>(text[i]));
+    if (isBlank(QChar(c))) continue;
+    if (c >= 0x80 || t.size() == kLongest) return false;
+    const char lower = (c >= u'A' && c <= u'Z') ? char(c - u'A' + 'a') : char(c);
+    marked = marked || lower == 'i' || lower == 'n' || lower == '#';
+    t.append(lower);
+  }
+  if (!marked) return false;
+  std::string_view s(t.constData(), std::size_t(t.size()));
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  if (s == "inf" || s == "infinity" || s == "nan") return true;
+  if (s.starts_with("nan(") && s.ends_with(")")) return true;
+  const std::size_t hash = s.find(".#");
+  if (hash == std::string_view::npos || hash == 0) return false;
+  for (std::size_t i = 0; i < hash; ++i)
+    if (!(s[i] >= '0' && s[i] <= '9')) return false;
+  std::string_view word = s.substr(hash + 2);
+  while (!word.empty() && word.back() >= '0' && word.back() <= '9') word.remove_suffix(1);
+  return word == "inf" || word == "ind" || word == "nan" || word == "qnan" || word == "snan";
+}
+
 }  // namespace
 
 double Val(QStringView text) { return valOf(text.utf16(), text.size(), false); }
+
+Single FieldSingle(QStringView text, bool commaAsPoint) {
+  if (spellsNonFinite(text.utf16(), text.size())) overflow();
+  return CSng(valOf(text.utf16(), text.size(), commaAsPoint));
+}
+
+float FieldSingleBytes(const char* text, qsizetype size) {
+  if (spellsNonFinite(text, size)) overflow();
+  return CSng(valOf(text, size, false));
+}
 
 double ValBytes(const char* text, qsizetype size) { return valOf(text, size, false); }
 

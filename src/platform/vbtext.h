@@ -50,6 +50,12 @@ inline Single Sng(double x) { return static_cast<Single>(x); }
 // Single (about 3.4E+38), infinite or not a number throws VbError(kErrOverflow)
 // instead of becoming infinite.
 Single CSng(double x);
+// A number field of a data file as a Single: its leading number (ValComma
+// with `commaAsPoint`) checked as CSng checks it. A field that spells a value
+// no number holds, as runtimes write infinity and not-a-number ("inf",
+// "-Infinity", "NaN", "1.#INF", "-1.#IND"), throws the same overflow: the file
+// was written from such a value, and Val would read it as 0 or 1.
+Single FieldSingle(QStringView text, bool commaAsPoint = false);
 
 // Formats a number with a display pattern. Supported: "0", "#", "00", "0#",
 // "#0", "##", "####", "0.0", "#.0", "0.#", "#.#", "#0.0", "##.0", "00.0",

@@ -11,6 +11,7 @@
 #include <string>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/valbytes.h"
@@ -293,6 +294,45 @@ TEST(CSng, KeepsWhatASingleHoldsAndRefusesTheRest) {
                    std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(overflowCode([x] { CSng(x); }), kErrOverflow);
+  }
+}
+
+// A data file's number field: Val's reading checked as CSng checks it, and
+// the texts runtimes write for an infinity or a not-a-number refused with
+// the same overflow, through both the text and the bytes reading.
+TEST(FieldSingle, ReadsWhatASingleHoldsAndRefusesNonFiniteSpellings) {
+  const struct {
+    const char* text;
+    bool comma;
+    std::optional<float> expected;  // none: the overflow error
+  } cases[] = {
+      {"12.5", false, 12.5f},         {" 1 2 ", false, 12.0f},        {"215,5", true, 215.5f},
+      {"215,5", false, 215.0f},       {"", false, 0.0f},              {"heavy", false, 0.0f},
+      {"infant", false, 0.0f},        {"Nancy", false, 0.0f},         {"12#", false, 12.0f},
+      {"-3.4e38", false, -3.4e38f},   {"1e-50", false, 0.0f},         {"1e39", false, std::nullopt},
+      {"-3.5e38", false, std::nullopt}, {"1e400", false, std::nullopt}, {"inf", false, std::nullopt},
+      {"-Infinity", false, std::nullopt}, {"+INF", false, std::nullopt}, {"NaN", false, std::nullopt},
+      {"nan(0x7)", false, std::nullopt}, {"1.#INF", false, std::nullopt}, {"-1.#IND", false, std::nullopt},
+      {"1.#QNAN", false, std::nullopt}, {"1.#INF00", false, std::nullopt}, {" - 1 . # I N F", false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    float got = -1;
+    const int err = resumeNext([&] { got = FieldSingle(QString::fromLatin1(c.text), c.comma); });
+    if (!c.expected) {
+      EXPECT_EQ(err, kErrOverflow);
+    } else {
+      EXPECT_EQ(err, 0);
+      EXPECT_EQ(got, *c.expected);
+    }
+    if (c.comma) continue;
+    const int byteErr = resumeNext([&] { got = FieldSingleBytes(c.text, qsizetype(std::strlen(c.text))); });
+    if (!c.expected) {
+      EXPECT_EQ(byteErr, kErrOverflow);
+    } else {
+      EXPECT_EQ(byteErr, 0);
+      EXPECT_EQ(got, *c.expected);
+    }
   }
 }
 

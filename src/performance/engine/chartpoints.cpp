@@ -176,9 +176,12 @@ ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   const auto before = [&]() -> const ChartPoint* { return out.points.empty() ? nullptr : &out.points.back(); };
   const RecordFileRead read = readRecordFile(
       files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) { return readPoint(ch, before()); },
-      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) {
+      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) -> std::int64_t {
         const std::int64_t next = readPlainPointLine(bytes, pos, before(), p);
-        if (next >= 0) takeLabelValues(p, before());
+        if (next < 0) return next;
+        // A label beyond any number is left to the item-by-item reading,
+        // which meets the same overflow and marks the file damaged.
+        if (resumeNext([&] { takeLabelValues(p, before()); }) != 0) return -1;
         return next;
       });
   if (!read.opened) return out;

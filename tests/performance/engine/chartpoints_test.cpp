@@ -13,6 +13,7 @@
 #include "performance/engine/chartdirectory.h"
 #include "performance/engine/chartpoints.h"
 #include "performance/engine/takeoffpath.h"
+#include "support/damagednumbers.h"
 
 using namespace xev;
 using enginetest::fixtureDir;
@@ -87,6 +88,58 @@ TEST(PointFileValues, BeyondASingleMakeTheFileDamaged) {
     EXPECT_FALSE(c.usable()) << value;
   }
 }
+
+// Every number field of a point, on the first record (read item by item) or
+// a later one (read straight from the file's bytes): a value no Single holds
+// (or, for a curve label, no number at all) makes the file damaged on both
+// paths, and the chart gives nothing.
+struct DamagedPointCase {
+  std::string name;
+  int field;  // 0 X, 1 Y, 2 Z, 3 major label, 4 minor label
+  QString text;
+  bool laterRecord;
+};
+
+std::vector<DamagedPointCase> damagedPointCases() {
+  std::vector<DamagedPointCase> out;
+  const char* fields[] = {"X", "Y", "Z", "Major", "Minor"};
+  for (bool later : {false, true}) {
+    const std::string where = later ? "Later" : "First";
+    for (int f = 0; f < 3; ++f)
+      for (const auto& n : xev::testing::kDamagedNumbers)
+        out.push_back({where + fields[f] + n.name, f, QString::fromLatin1(n.text), later});
+    for (int f = 3; f < 5; ++f)
+      for (const auto& [name, text] : {std::pair{"BeyondADouble", "1e999"}, std::pair{"BeyondADoubleNegative", "-1e400"}})
+        out.push_back({where + fields[f] + name, f, text, later});
+  }
+  return out;
+}
+
+class DamagedPointNumbers : public ::testing::TestWithParam<DamagedPointCase> {};
+
+TEST_P(DamagedPointNumbers, MakeTheFileDamagedOnEitherReadingPath) {
+  const DamagedPointCase& c = GetParam();
+  QStringList fields = {"0", "10", "150", "\"1\"", "\"2\""};
+  fields[c.field] = c.field >= 3 ? "\"" + c.text + "\"" : c.text;
+  const QByteArray damaged = ("\"0x00000000\",\"0x0000\",1," + fields.join(",") + "\r\n").toUtf8();
+  const QByteArray ordinary = "\"0x00000000\",\"0x0000\",1,5,10,160,\"1\",\"2\"\r\n";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile f(dir.filePath("FIX_01.qtz"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\"# Test chart, not for flight\"\r\n");
+  f.write(c.laterRecord ? ordinary + damaged + ordinary : damaged + ordinary + ordinary);
+  f.close();
+  DataFiles files;
+  enginetest::useFolder(files, dir.path());
+  const DigitisedChart chart = readDigitisedChart(files, QStringLiteral("FIX"), 1);
+  EXPECT_EQ(chart.points.status, ChartFileStatus::Damaged);
+  EXPECT_FALSE(chart.usable());
+  EXPECT_EQ(chart.points.points.size(), c.laterRecord ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DamagedPointNumbers, ::testing::ValuesIn(damagedPointCases()),
+                         [](const auto& info) { return info.param.name; });
 
 // Consecutive points repeat their curve labels; each point's label values
 // are those of its own texts, a decimal comma read as a point, whether the
