@@ -96,8 +96,13 @@ void Form1::Button1320_Click() {
            kOkOnly, QStringLiteral("W&B"));
     return;
   }
-  NavButton[kNavKeyTest]->setText("CLR");
   paxPage->CalculatePaxMnt();
+  // No weight and balance is opened on passenger sums that could not be made.
+  if (const QString& damage = st.wb.pax.problem; !damage.isEmpty()) {
+    MsgBox(damage + QStringLiteral(" The weight and balance cannot be computed."), kOkOnly, QStringLiteral("W&B"));
+    return;
+  }
+  NavButton[kNavKeyTest]->setText("CLR");
   wbCalcPage->fCalculateWB();
 }
 

@@ -16,6 +16,13 @@ std::optional<double> numberOf(const QString& text) {
   if (resumeNext([&] { v = Val(text); }) != 0) return std::nullopt;
   return v;
 }
+
+// A weight or CG as a Single: none when no Single holds it.
+std::optional<Single> singleOf(const QString& text) {
+  Single v = 0;
+  if (resumeNext([&] { v = FieldSingle(text); }) != 0) return std::nullopt;
+  return v;
+}
 }  // namespace
 
 std::optional<QString> chooseEnvelopeFile(const QString& acType, const QString& configEntry, int stdWeightPaxFlag,
@@ -40,7 +47,10 @@ EnvelopeLoad buildEnvelope(const std::vector<EnvelopeRecord>& records) {
     return out;
   }
   EnvelopePoints env;
-  Single maxCG = -999, minCG = 999999, minWgt = 999999, maxWgt = 0;
+  // The extremes start from the first point itself: starting values (such
+  // as -999 and 999999) would stand in for an extreme no point reaches, and
+  // an envelope without spread would pass for one with it.
+  Single maxCG = 0, minCG = 0, minWgt = 0, maxWgt = 0;
   for (int i = 1; i <= n; ++i) {
     const EnvelopeRecord& r = records[std::size_t(i - 1)];
     const auto point = numberOf(r.point);
@@ -49,15 +59,24 @@ EnvelopeLoad buildEnvelope(const std::vector<EnvelopeRecord>& records) {
                     QStringLiteral(" belongs");
       return out;
     }
-    const auto w = numberOf(r.weight);
-    const auto c = numberOf(r.cg);
-    if (!w || !c || !(*w > 0)) {
+    const auto w = singleOf(r.weight);
+    const auto c = singleOf(r.cg);
+    if (!w || !c) {
+      out.problem = QStringLiteral("is damaged (point ") + Format(i, u"0") +
+                    QStringLiteral(" has a weight or CG no number can hold)");
+      return out;
+    }
+    if (!(*w > 0)) {
       out.problem = QStringLiteral("has no weight above 0 at point ") + Format(i, u"0");
       return out;
     }
-    const Single ws = Sng(*w), cs = Sng(*c);
+    const Single ws = *w, cs = *c;
     env.EnvWgt[std::size_t(i)] = ws;
     env.EnvCG[std::size_t(i)] = cs;
+    if (i == 1) {
+      maxCG = minCG = cs;
+      maxWgt = minWgt = ws;
+    }
     maxCG = std::max(maxCG, cs);
     minCG = std::min(minCG, cs);
     maxWgt = std::max(maxWgt, ws);

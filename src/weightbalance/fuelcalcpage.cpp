@@ -168,10 +168,14 @@ void FuelCalcPage::ShowFuelCalc() {
   // pages that keep them may never have been opened for this aircraft.
   stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
-  Text10[0]->setText(Format(Sng(sums.PaxWeight + sums.BagsWgt), "0"));
+  Text10[0]->setText(sums.unknown.isEmpty() ? Format(Sng(sums.PaxWeight + sums.BagsWgt), "0") : QString());
   Text10[1]->clear();
   loadTankCapacities();
+  // Why no fuel can be planned goes over the tanks' own notes.
+  if (!sums.unknown.isEmpty()) sayNoFuelPlanned(sums.unknown);
 }
+
+void FuelCalcPage::sayNoFuelPlanned(const QString& why) { say(why + QStringLiteral(" No fuel is planned.")); }
 
 void FuelCalcPage::loadTankCapacities() {
   QStringList problems;
@@ -222,16 +226,23 @@ bool FuelCalcPage::weightSumsKnown() {
     say(f_.st.wb.definitionProblem);
     return false;
   }
-  if (stations().hasWeightSums()) return true;
-  say(QStringLiteral("The weight and balance totals are not available: no fuel is planned"));
-  return false;
+  if (!stations().hasWeightSums()) {
+    say(QStringLiteral("The weight and balance totals are not available: no fuel is planned"));
+    return false;
+  }
+  // Passengers that could not be counted would leave their weight to fuel.
+  if (const QString why = stations().sums().unknown; !why.isEmpty()) {
+    sayNoFuelPlanned(why);
+    return false;
+  }
+  return true;
 }
 
 void FuelCalcPage::CheckFuelCalc() {
-  if (!weightSumsKnown()) return;
   // The totals of the loading as it stands now (the tanks just emptied): the
   // pages that keep them may never have been opened for this aircraft.
   stations().recalculateLoading();
+  if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
   const std::array<Single, kFuelTanks> capacity{TankCapacity[11], TankCapacity[12], TankCapacity[13]};
   const FuelDistribution fuel = checkFuelCalc(FuelCalcWeight, sums.PersonStationWeight,
@@ -250,10 +261,10 @@ void FuelCalcPage::Text10_KeyUp(int Index) {
     sayRefusal(refusal);
     if (refusal) return;
   }
-  if (!weightSumsKnown()) return;
   // The totals of the loading as it stands now (the tanks just emptied): the
   // pages that keep them may never have been opened for this aircraft.
   stations().recalculateLoading();
+  if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
   const std::optional<QString> available =
       availableAfterBagPax(FuelCalcWeight, sums.PersonStationWeight, stations().StaWgt(kBasicWeightSlot),

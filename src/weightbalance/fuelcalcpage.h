@@ -53,7 +53,9 @@ class FuelCalcPage {
   void connectEvents();
   void say(const QString& text);
   void sayRefusal(const std::optional<QString>& refusal);
-  // False, with the reason on the page, while the weight sums are not installed.
+  void sayNoFuelPlanned(const QString& why);
+  // False, with the reason on the page, while the weight sums are not
+  // installed or the passengers could not be counted.
   bool weightSumsKnown();
   void showTankColumn(int k, bool shown);
   void loadTankCapacities();

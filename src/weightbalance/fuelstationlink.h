@@ -17,6 +17,9 @@ struct FuelWeightSums {
   Single BagsWgt = 0;
   Single PersonStationWeight = 0;
   Single RemovedSeatWeight = 0;
+  // Why the passengers could not be counted (a damaged seat file); the sums
+  // then plan no fuel. Empty when they hold.
+  QString unknown = {};
 };
 
 struct FuelStationLink {

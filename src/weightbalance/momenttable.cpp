@@ -11,11 +11,6 @@ namespace xev {
 namespace {
 constexpr double kMomentFactor = 100;  // the file holds moments / 100
 
-Single numberOf(const QString& text) {
-  double v = 0;
-  resumeNext([&] { v = Val(text); });
-  return Sng(v);
-}
 }  // namespace
 
 std::optional<QString> momentTableFileName(const QString& acType, int tank) {
@@ -28,13 +23,24 @@ MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank) {
   const auto name = momentTableFileName(acType, tank);
   if (!name || !FileExists(joinPath(files.folders.ACFolder, *name))) return table;
   constexpr int kFields = 2;  // weight, moment / 100
+  int records = 0, unheld = 0;  // the first record holding a number no Single holds
   const RecordsRead read =
       readRecords(files, *name, files.FileNumber(QStringLiteral("FuelMnt")), kFields, [&](const QStringList& f) {
-        table.points.push_back({numberOf(f[0]), Sng(double(numberOf(f[1])) * kMomentFactor)});
+        ++records;
+        if (unheld != 0) return;
+        const int err = resumeNext([&] {
+          const Single weight = FieldSingle(f[0]);
+          table.points.push_back({weight, CSng(double(FieldSingle(f[1])) * kMomentFactor)});
+        });
+        if (err != 0) unheld = records;
       });
   table.found = read.opened;
   table.cutShort = read.cutShort;
   checkMomentTable(table);
+  // The file's damage: no moment is taken from any of its records.
+  if (unheld != 0)
+    table.problem = *name + QStringLiteral(" is damaged (record ") + Format(unheld, u"0") +
+                    QStringLiteral(" has a number no value can hold)");
   return table;
 }
 

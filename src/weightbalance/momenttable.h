@@ -21,7 +21,8 @@ struct MomentPoint {
 struct MomentTable {
   bool found = false;  // the file was there and could be read
   // Why the table cannot be used: its weights do not rise from record to
-  // record, a weight is below 0, or it holds no record. Empty when usable.
+  // record, a weight is below 0, it holds no record, or a number in it is
+  // beyond any Single (the file is then damaged). Empty when usable.
   QString problem;
   bool cutShort = false;  // the file broke off inside a record; the records before it are kept
   std::vector<MomentPoint> points;

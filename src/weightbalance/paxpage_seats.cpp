@@ -149,18 +149,23 @@ SeatArmsRead PaxPage::sumSeatPassengers() {
   WeightBalanceState& wb = f_.st.wb;
   const AircraftState& ac = f_.st.aircraft;
   const SeatArmsRead read = loadSeatArms(f_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
-  // Without a seat-arm file the aircraft has no seat map: nobody is aboard it.
-  wb.pax = read.armFile ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};
+  // Without a seat-arm file the aircraft has no seat map: nobody is aboard
+  // it. A damaged one gives no sums at all, and says why.
+  wb.pax = read.armFile && read.damage.isEmpty() ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};
+  wb.pax.problem = read.damage;
   return read;
 }
 
 void PaxPage::CalculatePaxMnt() {
   WeightBalanceState& wb = f_.st.wb;
   const SeatArmsRead read = sumSeatPassengers();
-  sumsNote_ = read.missingRemovableWeightFile.isEmpty()
-                  ? QString()
-                  : QStringLiteral("No removable-seat weights (") + read.missingRemovableWeightFile +
-                        QStringLiteral("): a seat taken out counts 0 lb.");
+  if (!read.damage.isEmpty())
+    sumsNote_ = read.damage + QStringLiteral(" No passenger is counted.");
+  else if (!read.missingRemovableWeightFile.isEmpty())
+    sumsNote_ = QStringLiteral("No removable-seat weights (") + read.missingRemovableWeightFile +
+                QStringLiteral("): a seat taken out counts 0 lb.");
+  else
+    sumsNote_.clear();
   const QString caption = paxCountCaption(wb.pax.PaxCount);
   // The passenger row of the load sheet and of the summary page.
   if (f_.summaryPage) {

@@ -3,6 +3,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "platform/vberror.h"
 #include "weightbalance/seatfiles.h"
 
 namespace xev {
@@ -12,17 +13,24 @@ namespace {
 // Family letter and "Seat_" come before the kind in a seat's picture name.
 constexpr int kKindStart = 7;
 
-Single armValue(const QString& text) {
-  double v = 0;
-  if (resumeNext([&] { v = ValComma(text); }) != 0) return 0;
-  return Sng(v);
-}
-
-void readValues(DataFiles& files, const QString& fileName, SeatColumnValues& into) {
+// Reads the values of a seat file (a decimal comma read as a point). A value
+// no Single holds is the file's damage: `damage` then says where, and false.
+bool readValues(DataFiles& files, const QString& fileName, SeatColumnValues& into, QString& damage) {
   const int channel = files.FileNumber(QStringLiteral("XEVSA"));
   const SeatFileRead read = readSeatFile(files, fileName, channel);
-  for (const SeatRowRecord& rec : read.records)
-    for (int c = 0; c < kCabinColumns; ++c) into[std::size_t(c)][std::size_t(rec.row)] = armValue(rec.cells[std::size_t(c)]);
+  for (const SeatRowRecord& rec : read.records) {
+    for (int c = 0; c < kCabinColumns; ++c) {
+      Single v = 0;
+      if (resumeNext([&] { v = FieldSingle(rec.cells[std::size_t(c)], true); }) != 0) {
+        damage = QStringLiteral("The seat file ") + fileName + QStringLiteral(" is damaged: row ") +
+                 Format(rec.row, u"0") + QStringLiteral(", cabin column ") + Format(c + 1, u"0") +
+                 QStringLiteral(" holds a number no value can hold.");
+        return false;
+      }
+      into[std::size_t(c)][std::size_t(rec.row)] = v;
+    }
+  }
+  return true;
 }
 
 // A single-precision sum rounded after the addition.
@@ -45,19 +53,24 @@ SeatArmsRead loadSeatArms(DataFiles& files, const AircraftSeatFiles& ac, SeatArm
   SeatArmsRead out;
   const auto armName = seatArmFileName(ac.acName, ac.currentAC, ac.haveACInfo);
   if (!armName || !FileExists(joinPath(files.folderFor(*armName, 0), *armName))) return out;
-  readValues(files, *armName, arms.SeatArm);
   out.armFile = true;
+  // Nothing of a damaged file counts, nor of the files read with it.
+  const auto damaged = [&] {
+    arms = SeatArms{};
+    return out;
+  };
+  if (!readValues(files, *armName, arms.SeatArm, out.damage)) return damaged();
 
   const auto removableArms = removableSeatArmFileName(ac.acName);
   const auto removableWeights = removableSeatWeightFileName(ac.acName);
   if (!removableArms || !FileExists(joinPath(files.folders.ACFolder, *removableArms))) return out;
-  readValues(files, *removableArms, arms.RemovableSeatArm);
+  if (!readValues(files, *removableArms, arms.RemovableSeatArm, out.damage)) return damaged();
   out.removableSeats = true;
   if (!FileExists(joinPath(files.folders.ACFolder, *removableWeights))) {
     out.missingRemovableWeightFile = *removableWeights;
     return out;
   }
-  readValues(files, *removableWeights, arms.RemovableSeatWgt);
+  if (!readValues(files, *removableWeights, arms.RemovableSeatWgt, out.damage)) return damaged();
   return out;
 }
 

@@ -31,6 +31,10 @@ struct PaxSums {
   Single RemovedSeatWeight = 0;
   Single RemovedSeatMoment = 0;
   std::array<std::array<Single, kSeatRows>, kSeatColumns> SeatMoment{};  // [c][r]
+  // Why no passenger could be counted (a damaged seat file, named); every
+  // sum above is then 0 and no figure is to be made from them. Empty when
+  // the sums hold.
+  QString problem;
 };
 
 enum class PaxKind { None, Male, Female, Child, Other, Removed };
@@ -42,6 +46,10 @@ struct SeatArmsRead {
   bool armFile = false;                 // the seat-arm file was read
   bool removableSeats = false;          // the removable-seat arm file was read
   QString missingRemovableWeightFile;   // named when the arm file is there without it
+  // Why no arm counts: one of the files holds a number no Single holds
+  // (naming the file and the cell). Every arm is then 0 and the passenger
+  // sums are not to be made.
+  QString damage;
 };
 
 struct AircraftSeatFiles {
@@ -54,6 +62,8 @@ struct AircraftSeatFiles {
 // seat arms from the data folder, the removable seats' arms and weights from
 // the aircraft folder when their arm file is there. A value is read with a
 // decimal comma taken as a point; a record whose row is not 0..25 is skipped.
+// A value beyond any Single (or spelling an infinity) leaves every arm 0 and
+// names the damage.
 SeatArmsRead loadSeatArms(DataFiles& files, const AircraftSeatFiles& aircraft, SeatArms& arms);
 
 // The sums over every cell of rows 0..25, cabin column 1 to 4 in turn.

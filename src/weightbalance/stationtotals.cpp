@@ -71,6 +71,7 @@ void installTotals(Form1& f) {
     s.BagsWgt = wb.totals.BagsWgt;
     s.PersonStationWeight = wb.totals.PersonStationWeight;
     s.RemovedSeatWeight = wb.pax.RemovedSeatWeight;
+    s.unknown = wb.pax.problem;
     return s;
   };
 }

@@ -2,6 +2,7 @@
 // its points lie on a picture.
 #include "weightbalance/envelope.h"
 #include "platform/qstring_print.h"
+#include "support/damagednumbers.h"
 #include "wbfixture.h"
 
 namespace xev {
@@ -88,6 +89,12 @@ const BadEnvelopeCase kBadEnvelopes[] = {
     {"TextForPointNumber", points({{"1", "10000", "300"}, {"two", "16000", "304"}, {"3", "16000", "312"}})},
     {"AllOneCG", points({{"1", "10000", "300"}, {"2", "16000", "300"}, {"3", "12000", "300"}})},
     {"AllOneWeight", points({{"1", "10000", "300"}, {"2", "10000", "305"}, {"3", "10000", "310"}})},
+    // Extremes that only starting values (-999, 999999) would give: no
+    // point spreads the envelope.
+    {"AllOneCGBelowMinus999", points({{"1", "10000", "-2000"}, {"2", "16000", "-2000"}, {"3", "12000", "-2000"}})},
+    {"AllOneCGAbove999999", points({{"1", "10000", "1500000"}, {"2", "16000", "1500000"}, {"3", "12000", "1500000"}})},
+    {"AllOneWeightAbove999999",
+     points({{"1", "2000000", "300"}, {"2", "2000000", "305"}, {"3", "2000000", "310"}})},
 };
 
 class BadEnvelope : public ::testing::TestWithParam<BadEnvelopeCase> {};
@@ -102,6 +109,20 @@ TEST_P(BadEnvelope, GivesNoEnvelopeAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Envelopes, BadEnvelope, ::testing::ValuesIn(kBadEnvelopes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The extremes are the points' own, wherever the points lie.
+TEST(EnvelopeBuild, ExtremesComeFromThePointsBeyondAnyStartingValue) {
+  const EnvelopeLoad e = buildEnvelope(
+      points({{"1", "2000000", "-2500"}, {"2", "2600000", "-2400"}, {"3", "2600000", "-1200"}, {"4", "2000000", "-1300"}}));
+  ASSERT_TRUE(e.usable()) << e.problem.toStdString();
+  EXPECT_FLOAT_EQ(e.PlotMinCG, -2500);
+  EXPECT_FLOAT_EQ(e.maxCG, -1200);
+  EXPECT_FLOAT_EQ(e.minWgt, 2000000);
+  EXPECT_FLOAT_EQ(e.PlotMaxWgt, 2600000);
+  const PlotMapping m = plotMappingFor(e, 5000, 6000);
+  EXPECT_NEAR(m.map(-1200, 2000000, 5000, 6000).x(), 4750, 0.05);
+  EXPECT_NEAR(m.map(-1200, 2000000, 5000, 6000).y(), 5700, 0.05);
+}
 
 TEST(EnvelopeBuild, FiftyPointsFitWithTheirClosingCopy) {
   const EnvelopeLoad e = buildEnvelope(manyPoints(50));
@@ -125,6 +146,41 @@ TEST_F(EnvelopeFile, CutShortOrMissingGivesNoEnvelope) {
   EXPECT_FALSE(loadEnvelope(files, "XT_CG.qtz").usable());
   EXPECT_FALSE(loadEnvelope(files, "XT_CG9.qtz").usable());
 }
+
+// A weight or CG no Single holds is the file's damage: no envelope, and the
+// problem says so, whichever of the two fields holds it.
+struct DamagedEnvelopeNumber {
+  testing::DamagedNumber number;
+  bool inWeight;
+};
+
+class EnvelopeNumbers : public wbtest::DataFolderTest, public ::testing::WithParamInterface<DamagedEnvelopeNumber> {};
+
+TEST_P(EnvelopeNumbers, MakeTheFileDamaged) {
+  const QString bad = QString::fromLatin1(GetParam().number.text);
+  const QString weight = GetParam().inWeight ? bad : QStringLiteral("16000");
+  const QString cg = GetParam().inWeight ? QStringLiteral("304") : bad;
+  write("XT_CG.qtz", commented(record({"1", "10000", "300"}) + record({"2", weight, cg}) +
+                               record({"3", "16000", "312"}) + record({"4", "10000", "310"})));
+  const EnvelopeLoad e = loadEnvelope(files, "XT_CG.qtz");
+  EXPECT_FALSE(e.usable());
+  EXPECT_EQ(e.env.EnvCount, 0);
+  EXPECT_TRUE(e.problem.contains("damaged")) << e.problem.toStdString();
+  const PlotMapping m = plotMappingFor(e, 5000, 6000);
+  EXPECT_EQ(m.PlotScaleX, 0);
+  EXPECT_EQ(m.PlotScaleY, 0);
+}
+
+std::vector<DamagedEnvelopeNumber> envelopeNumberCases() {
+  std::vector<DamagedEnvelopeNumber> out;
+  for (const auto& n : testing::kDamagedNumbers)
+    for (bool inWeight : {true, false}) out.push_back({n, inWeight});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EnvelopeNumbers, ::testing::ValuesIn(envelopeNumberCases()), [](const auto& info) {
+  return std::string(info.param.inWeight ? "Weight" : "CG") + info.param.number.name;
+});
 
 TEST_F(EnvelopeFile, ArbitraryBytesNeverGiveAPolygonOfGarbage) {
   QRandomGenerator rng(99);

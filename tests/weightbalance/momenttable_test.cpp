@@ -1,6 +1,7 @@
 // Fuel moment tables: reading them and looking a tank's moment up.
 #include "weightbalance/momenttable.h"
 #include "platform/qstring_print.h"
+#include "support/damagednumbers.h"
 #include "wbfixture.h"
 
 namespace xev {
@@ -114,6 +115,40 @@ TEST_P(DamagedMomentTable, GivesNoMomentFromAWrongTable) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMomentTable, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A weight or moment no Single holds, or a moment that no Single holds once
+// multiplied by 100, is the file's damage: the table gives no moment at all,
+// not even at the records before it, and says so.
+struct MomentNumberCase {
+  std::string name;
+  QStringList weights, moments;  // three records
+};
+
+std::vector<MomentNumberCase> momentNumberCases() {
+  std::vector<MomentNumberCase> out;
+  for (const auto& n : testing::kDamagedNumbers) {
+    out.push_back({std::string("Weight") + n.name, {"1000", n.text, "3000"}, {"3000", "6200", "9600"}});
+    out.push_back({std::string("Moment") + n.name, {"1000", "2000", "3000"}, {"3000", "6200", n.text}});
+  }
+  out.push_back({"MomentBeyondASingleTimesAHundred", {"1000", "2000", "3000"}, {"3000", "6200", "3e37"}});
+  return out;
+}
+
+class MomentNumbers : public wbtest::DataFolderTest, public ::testing::WithParamInterface<MomentNumberCase> {};
+
+TEST_P(MomentNumbers, MakeTheTableDamaged) {
+  QByteArray bytes;
+  for (int i = 0; i < 3; ++i) bytes += record({GetParam().weights[i], GetParam().moments[i]});
+  write("XT-600_Mnt1.qtz", commented(bytes));
+  const MomentTable t = loadMomentTable(files, "XT-600", 1);
+  EXPECT_TRUE(t.found);
+  EXPECT_FALSE(t.usable());
+  EXPECT_TRUE(t.problem.startsWith("XT-600_Mnt1.qtz is damaged (record ")) << t.problem.toStdString();
+  for (float fuel : {1000.0f, 1500.0f, 3000.0f}) EXPECT_FALSE(momentAt(t, fuel).known()) << fuel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MomentNumbers, ::testing::ValuesIn(momentNumberCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MomentTableFile, ArbitraryBytesReadWithoutHanging) {
   QRandomGenerator rng(1234);

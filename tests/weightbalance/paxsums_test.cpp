@@ -3,6 +3,7 @@
 #include "weightbalance/paxsums.h"
 #include "weightbalance/seatpictures.h"
 #include "platform/qstring_print.h"
+#include "support/damagednumbers.h"
 #include "wbfixture.h"
 
 namespace xev {
@@ -118,7 +119,7 @@ class SeatArmFiles : public wbtest::DataFolderTest {
 };
 
 TEST_F(SeatArmFiles, DecimalCommaArmsAndAnyRecordOrder) {
-  write("XEVSA_N2.qtz", commented(record({"22", "Row 22", "215,5", "0", "216.25", "1E999"}) +
+  write("XEVSA_N2.qtz", commented(record({"22", "Row 22", "215,5", "0", "216.25", "aft"}) +
                                   record({"30", "Far aft", "999", "999", "999", "999"}) +
                                   record({"0", "Entry", "150", "150", "150", "150"})));
   SeatArms arms;
@@ -127,7 +128,7 @@ TEST_F(SeatArmFiles, DecimalCommaArmsAndAnyRecordOrder) {
   EXPECT_FALSE(r.removableSeats);
   EXPECT_FLOAT_EQ(arms.SeatArm[0][22], 215.5f);
   EXPECT_FLOAT_EQ(arms.SeatArm[2][22], 216.25f);
-  EXPECT_FLOAT_EQ(arms.SeatArm[3][22], 0);  // unreadable: no arm
+  EXPECT_FLOAT_EQ(arms.SeatArm[3][22], 0);  // no number: arm 0
   EXPECT_FLOAT_EQ(arms.SeatArm[0][0], 150);
   EXPECT_FLOAT_EQ(arms.SeatArm[0][21], 0);  // no record: arm 0
 }
@@ -147,6 +148,44 @@ TEST_F(SeatArmFiles, RemovableSeatWeightsMissingBesideTheirArmsAreNamed) {
   EXPECT_TRUE(again.missingRemovableWeightFile.isEmpty());
   EXPECT_FLOAT_EQ(arms.RemovableSeatWgt[3][4], 32);
 }
+
+// A value no Single holds in any of the three seat files is that file's
+// damage: it is named, and no arm or removable-seat weight counts, not even
+// those of the records before it.
+struct SeatNumberCase {
+  std::string name;
+  const char* file;  // the file that holds the damaged value
+  const char* text;
+};
+
+std::vector<SeatNumberCase> seatNumberCases() {
+  std::vector<SeatNumberCase> out;
+  for (const auto& n : testing::kDamagedNumbers)
+    for (const char* file : {"XEVSA_N2.qtz", "XEVXA_N2.qtz", "XEVXW_N2.qtz"})
+      out.push_back({std::string(file).substr(0, 5) + n.name, file, n.text});
+  return out;
+}
+
+class SeatArmNumbers : public SeatArmFiles, public ::testing::WithParamInterface<SeatNumberCase> {};
+
+TEST_P(SeatArmNumbers, MakeTheFileDamagedAndNothingCounts) {
+  for (const char* file : {"XEVSA_N2.qtz", "XEVXA_N2.qtz", "XEVXW_N2.qtz"}) {
+    const bool damaged = QString(file) == GetParam().file;
+    write(file, commented(record({"3", "Row 3", "230", "230", "230", "230"}) +
+                          record({"4", "Row 4", "231", "231", "231", damaged ? GetParam().text : "32"})));
+  }
+  SeatArms arms;
+  const SeatArmsRead r = load(arms);
+  EXPECT_TRUE(r.armFile);
+  EXPECT_TRUE(r.damage.contains(GetParam().file)) << r.damage.toStdString();
+  EXPECT_TRUE(r.damage.contains("row 4, cabin column 4")) << r.damage.toStdString();
+  for (const auto* values : {&arms.SeatArm, &arms.RemovableSeatArm, &arms.RemovableSeatWgt})
+    for (const auto& column : *values)
+      for (Single v : column) EXPECT_EQ(v, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SeatArmNumbers, ::testing::ValuesIn(seatNumberCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SeatArmFiles, NoSeatArmFileReadsNothing) {
   SeatArms arms;

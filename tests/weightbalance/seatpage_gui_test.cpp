@@ -303,6 +303,29 @@ TEST_F(SeatPage, AnAircraftWithoutSeatArmsHasNobodyAboard) {
   EXPECT_EQ(messages.shown[0].text, "No seat map for this aircraft: XEVSA_N101XJ.qtz is missing");
 }
 
+// An arm no number holds: the W&B key names the file and opens nothing, and
+// the sums made on the seat page count nobody, with the page's note.
+TEST_F(SeatPage, ADamagedSeatArmFileOpensNoWeightAndBalance) {
+  copyDemoAircraft();
+  QByteArray arms = read(programFile("XEVSA_N202XT.qtz"));
+  arms += "\"0x00000000\",\"0x0000\",\"7\",\"Row 7\",\"1.#INF\",\"300\",\"300\",\"300\"\r\n";
+  write(programFile("XEVSA_N202XT.qtz"), arms);
+  start();
+  selectAircraft(1);
+  map().SeatPicture(1, 3) = "FSeat_male";
+  map().SeatAssign(1, 3) = "M";
+  messages.shown.clear();
+  QTest::mouseClick(form->Button1320, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "The seat file XEVSA_N202XT.qtz is damaged: row 7, cabin column 1 holds a number no value can hold. "
+            "The weight and balance cannot be computed.");
+  EXPECT_TRUE(pax().Pax->isHidden());
+  EXPECT_EQ(form->st.wb.pax.PaxCount, 0);
+  EXPECT_FLOAT_EQ(form->st.wb.pax.PaxMoment, 0);
+  EXPECT_TRUE(pax().SeatNote->text().startsWith("The seat file XEVSA_N202XT.qtz is damaged"));
+}
+
 TEST_F(SeatPage, AClickOnASeatColumnHandsTheCellToTheSeatChange) {
   startOnCabin();
   showSeatPage();

@@ -336,6 +336,38 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   saveScreenshot(form.get(), "fuel-page-n303xj-after-start.png");
 }
 
+// The same road with N303XJ's seat-arm file holding an arm no number holds:
+// the passengers cannot be counted, so the fuel page names the file and
+// plans no fuel rather than give their weight to the tanks.
+TEST_F(CrewRoad, TheFuelPageWithADamagedSeatFilePlansNoFuel) {
+  copyWholeDemo();
+  write(programFile("XEVSD_N303XJ.qtz"), "\"0x00000000\",\"0x0000\",\"1\",\"Club 1\",\"M\",\"\",\"M\",\"\"\r\n");
+  QByteArray arms = read(programFile("XEVSA_N303XJ.qtz"));
+  arms += "\"0x00000000\",\"0x0000\",\"5\",\"Aft\",\"1e39\",\"300\",\"300\",\"300\"\r\n";
+  write(programFile("XEVSA_N303XJ.qtz"), arms);
+  start();
+  selectAircraft(2);
+  start();
+  ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
+  messages.shown.clear();
+  QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
+  form->NavButton_Click(kNext);
+  form->NavButton_Click(kNext);
+  ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame));
+  QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
+  FuelCalcPage& fuel = *form->fuelCalcPage;
+  ASSERT_TRUE(isShown(fuel.FuelCalc));
+  const QString said = "The seat file XEVSA_N303XJ.qtz is damaged: row 5, cabin column 1 holds a number no value can "
+                       "hold. No fuel is planned.";
+  EXPECT_EQ(fuel.FuelMessage->text(), said);
+  EXPECT_EQ(fuel.Text10[0]->text(), "");
+  fuel.Combo1->lineEdit()->selectAll();
+  QTest::keyClicks(fuel.Combo1->lineEdit(), "14000");
+  EXPECT_EQ(fuel.Text10[1]->text(), "");
+  EXPECT_EQ(fuel.Text11[0]->text(), "");
+  EXPECT_EQ(fuel.FuelMessage->text(), said);
+}
+
 // An aircraft without seat arms has no seat map, so its trip weight and
 // balance cannot start: the main menu's W&B key says why instead of doing
 // nothing.
