@@ -1,5 +1,6 @@
 #include "risk/fratdefinition.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -73,10 +74,21 @@ int riskLineNumber(const QString& item) {
 
 int riskLineGroup(const QString& code) { return CInt(Val(Mid(code, 2))); }
 
-Single readRiskPoints(Channel& ch) {
-  const double v = Val(ch.readItem());
-  if (!(std::fabs(v) <= FLT_MAX)) throw VbError(kErrOverflow, QStringLiteral("Overflow"));
-  return Sng(v);
+Single readRiskPoints(Channel& ch) { return FieldSingle(ch.readItem()); }
+
+int firstUnsummableLine(const RiskLineTable& table, std::vector<int> lines) {
+  std::sort(lines.begin(), lines.end());
+  double most = 0;  // the largest magnitude a total can reach so far
+  for (int n : lines) {
+    const RiskLine& line = table[n];
+    switch (riskLineKind(line.FRATCode)) {
+      case RiskLineKind::Question: most += std::max(std::fabs(line.FRATYes), std::fabs(line.FRATNo)); break;
+      case RiskLineKind::Radio: most += std::fabs(line.FRATYes); break;
+      default: break;
+    }
+    if (!(most <= FLT_MAX)) return n;
+  }
+  return 0;
 }
 
 FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName, RiskLineTable& table) {
@@ -112,6 +124,7 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
     read.lines.push_back(r.number);
   }
   ch.close();
+  read.unsummableLine = firstUnsummableLine(table, read.lines);
   return read;
 }
 

@@ -18,6 +18,10 @@ struct FratDefinitionRead {
   int junk = 0;          // records whose line number or points are no number: left out
   QString path;
   std::vector<int> lines;  // the line numbers read whole, in file order
+  // The first line (in grid order) at which the points the lines can add
+  // go beyond what a score holds; 0 when every total the lines can make is
+  // held. Such a questionnaire cannot be scored.
+  int unsummableLine = 0;
 };
 
 // Opens <fratName>.qtz on the questionnaire channel (from the data folder)
@@ -39,7 +43,14 @@ int riskLineNumber(const QString& item);
 
 // The next item of a risk table as points or a range bound: its leading
 // number in single precision. Throws the overflow error for a number no
-// Single can hold, rather than score with an infinite value.
+// Single can hold (or a text spelling an infinity), rather than score with an
+// infinite value.
 Single readRiskPoints(Channel& ch);
+
+// The first of `lines` (taken in grid order) at which the largest points the
+// questionnaire's lines can add up to (a Q line's larger of its yes- and
+// no-points, an R line's yes-points, each taken as a magnitude) go beyond a
+// Single; 0 when no total the lines make can be beyond one.
+int firstUnsummableLine(const RiskLineTable& table, std::vector<int> lines);
 
 }  // namespace xev

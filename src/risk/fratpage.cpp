@@ -295,6 +295,16 @@ bool FRATPage::loadQuestionnaire() {
            kOkOnly, kTitle);
     return false;
   }
+  if (read.unsummableLine != 0) {
+    // Its points go with it, and the page shows no score made from them.
+    clearLineTable();
+    RiskScore->setText(QStringLiteral("Pending"));
+    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" cannot be scored: the points up to line ") +
+               QString::number(read.unsummableLine) +
+               QStringLiteral(" add up beyond any number. The leg cannot be assessed."),
+           kOkOnly, kTitle);
+    return false;
+  }
   FlexGrid& g = *FRATGrid;
   g.setTextMatrix(0, 0, QStringLiteral("F.R.A.T."));
   g.setTextMatrix(0, 1, QStringLiteral("Check if true"));
@@ -377,6 +387,10 @@ void FRATPage::sizeRows() {
 void FRATPage::RiskCalc() {
   const RiskScoreResult s = scoreRisk(f_.st.risk.lines, lastRow(), f_.files, f_.st.settings.FRATName);
   RiskScore->setText(s.scoreText);
+  if (s.overflowLine != 0)
+    reportOnce(QStringLiteral("The risk score cannot be held: the points of line ") + QString::number(s.overflowLine) +
+               (s.overflowTable.isEmpty() ? QString() : QStringLiteral(" (from \"") + s.overflowTable + QStringLiteral("\")")) +
+               QStringLiteral(" take the total beyond any number. The assessment stays Pending."));
   // A total in no range shows "Pending": an approval read for another
   // total never stands beside this one.
   RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());

@@ -118,15 +118,17 @@ std::optional<int> computedDifference(const RiskLineTable& lines, const QString&
 RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName) {
   RiskScoreResult out;
   Single total = 0;
+  // Adds a line's points; false when the total goes beyond a Single.
+  const auto add = [&](Single points) { return resumeNext([&] { total = CSng(double(total) + points); }) == 0; };
   const int last = std::min(lastRow, kLastRiskLine);
-  for (int i = kFirstRiskLine; i <= last; ++i) {
+  for (int i = kFirstRiskLine; i <= last && out.overflowLine == 0; ++i) {
     const RiskLine& line = lines[i];
     switch (riskLineKind(line.FRATCode)) {
       case RiskLineKind::Question:
-        total = Sng(total + (line.FRATAnswer == QLatin1String("1") ? line.FRATYes : line.FRATNo));
+        if (!add(line.FRATAnswer == QLatin1String("1") ? line.FRATYes : line.FRATNo)) out.overflowLine = i;
         break;
       case RiskLineKind::Radio:
-        if (line.FRATAnswer == QLatin1String("1")) total = Sng(total + line.FRATYes);
+        if (line.FRATAnswer == QLatin1String("1") && !add(line.FRATYes)) out.overflowLine = i;
         break;
       case RiskLineKind::Computed: {
         const std::optional<int> d = computedDifference(lines, line.FRATFormula);
@@ -136,12 +138,20 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
           return r.low <= *d && *d <= r.high;
         });
         if (!scan.readable) noteUnreadable(out, table);
-        if (scan.match) total = Sng(total + scan.match->points);
+        if (scan.match && !add(scan.match->points)) {
+          out.overflowLine = i;
+          out.overflowTable = table;
+        }
         break;
       }
       default:
         break;
     }
+  }
+  if (out.overflowLine != 0) {
+    // No total, so no range of the approval table holds it.
+    out.scoreText = QStringLiteral("Pending");
+    return out;
   }
   out.total = total;
   out.scoreText = plainDecimal(total);

@@ -23,6 +23,12 @@ struct RiskScoreResult {
   // (a record cut short, a bound that is no number): their file names, each
   // once. Nothing of such a table is scored or approved.
   QStringList unreadableTables;
+  // The line whose points took the total beyond what a Single holds (0 when
+  // none did), and the range table they came from for a computed line. The
+  // total is then no score: scoreText reads "Pending" and no approval
+  // range is looked up.
+  int overflowLine = 0;
+  QString overflowTable;
 };
 
 // Scores grid rows 1..lastRow of the line table (rows beyond the

@@ -4,6 +4,7 @@
 
 #include "platform/vberror.h"
 #include "riskfiles.h"
+#include "support/damagednumbers.h"
 #include "risk/fratdefinition.h"
 
 namespace xev {
@@ -173,6 +174,50 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OnlyComments", {}, {}, false},
         DamageCase{"PrefixOnly", {R"("0x00000000")"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Points no Single holds, whichever way they are written, damage the file at
+// their line, in either points field.
+class QuestionnairePoints : public FratDefinitionTest, public ::testing::WithParamInterface<testing::DamagedNumber> {};
+
+TEST_P(QuestionnairePoints, DamageTheFileAtTheirLine) {
+  for (bool inYes : {true, false}) {
+    SCOPED_TRACE(inYes ? "yes-points" : "no-points");
+    const QString bad = QString::fromLatin1(GetParam().text);
+    DefLine second{"2", "Q", "second", inYes ? bad : "1", inYes ? "0" : bad};
+    const FratDefinitionRead r = read({{"1", "Q", "first", "2"}, second, {"3", "Q", "third", "1"}});
+    EXPECT_TRUE(r.damaged);
+    EXPECT_EQ(r.lines, std::vector<int>{1});
+    EXPECT_EQ(r.unsummableLine, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, QuestionnairePoints, ::testing::ValuesIn(testing::kDamagedNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Points each a Single holds whose sum no Single holds: the line at which the
+// largest total goes beyond one is named, in grid order, whatever the order
+// of the records; a Q line counts its larger points, an R line its yes-points,
+// as magnitudes, and other lines nothing.
+TEST_F(FratDefinitionTest, PointsThatCannotBeSummedNameTheirLine) {
+  const struct {
+    const char* name;
+    std::vector<DefLine> lines;
+    int unsummable;
+  } cases[] = {
+      {"TwoLargeYes", {{"1", "Q", "a", "1.7e38"}, {"2", "Q", "b", "1.7e38"}, {"3", "Q", "c", "1.7e38"}}, 3},
+      {"LargeNoAndYes", {{"4", "Q", "a", "0", "-2e38"}, {"5", "R1", "b", "2e38"}}, 5},
+      {"InFileOrderOtherThanGridOrder", {{"9", "Q", "a", "2e38"}, {"2", "Q", "b", "-2e38"}}, 9},
+      {"TypedAndComputedLinesAddNothing", {{"1", "T", "a", "3e38"}, {"2", "C1", "b", "3e38"}, {"3", "Q", "c", "3e38"}}, 0},
+      {"LargestThatFits", {{"1", "Q", "a", "1.7e38"}, {"2", "Q", "b", "1.7e38"}}, 0},
+      {"OrdinaryPoints", {{"1", "Q", "a", "5", "1"}, {"2", "R1", "b", "3"}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FratDefinitionRead r = read(c.lines);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_EQ(r.unsummableLine, c.unsummable);
+  }
+}
 
 // Whatever bytes a file holds, the reading ends and names only lines 1..60.
 TEST_F(FratDefinitionTest, ArbitraryBytesNeverHangOrNameALineOutsideTheTable) {

@@ -203,9 +203,48 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedTable{"JunkAfterTheMatch", {rangeRecord("0", "0", "2"), rangeRecord("x", "y", "z")}, "0",
                                    true},
                       DamagedTable{"PointsBeyondSingle", {rangeRecord("0", "0", "1e40")}, "0", true},
+                      DamagedTable{"PointsSpellingAnInfinity", {rangeRecord("0", "0", "1.#INF")}, "0", true},
+                      DamagedTable{"BoundSpellingNotANumber", {rangeRecord("NaN", "0", "2")}, "0", true},
                       DamagedTable{"Empty", {}, "0", true},
                       DamagedTable{"Whole", {rangeRecord("-5", "5", "3"), rangeRecord("6", "9", "1")}, "3", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A total that no Single holds is no score: it reads "Pending", names the
+// line (and the range table whose points took it there), and no approval
+// range is looked up for it.
+TEST_F(ScoringTables, ATotalBeyondASingleIsPendingAndNamesItsLine) {
+  testing::writeDataFile(folder.path(), "FRATResult.qtz",
+                         {approvalRecord("-3.4e38", "3.4e38", "Any", "any@example.com")});
+  testing::writeDataFile(folder.path(), "C1.qtz", {rangeRecord("0", "0", "3e38")});
+  const struct {
+    const char* name;
+    std::vector<LineSpec> lines;
+    int line;
+    QString table;
+  } cases[] = {
+      {"QuestionLines", {{1, "Q", 3e38f, 0, "1"}, {2, "Q", 0, 3e38f, "0"}}, 2, ""},
+      {"NegativeTotal", {{1, "Q", -3e38f, 0, "1"}, {3, "R2", -3e38f, 0, "1"}}, 3, ""},
+      {"ComputedLineFromItsRangeTable", {{1, "Q", 3e38f, 0, "1"}, {4, "C1", 0, 0, "", "5:6"}}, 4, "C1.qtz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RiskLineTable lines;
+    for (const LineSpec& l : c.lines) {
+      lines[l.n].FRATCode = l.code;
+      lines[l.n].FRATYes = l.yes;
+      lines[l.n].FRATNo = l.no;
+      lines[l.n].FRATAnswer = l.answer;
+      lines[l.n].FRATFormula = l.formula;
+      lines[l.n].FRATGroup = riskLineGroup(l.code);
+    }
+    const RiskScoreResult r = scoreRisk(lines, 14, folder.files, "FRAT");
+    EXPECT_EQ(r.scoreText, "Pending");
+    EXPECT_EQ(r.overflowLine, c.line);
+    EXPECT_EQ(r.overflowTable, c.table);
+    EXPECT_FALSE(r.approvalFound);
+    EXPECT_TRUE(r.mailTo.isEmpty());
+  }
+}
 
 struct DecimalCase {
   const char* name;
