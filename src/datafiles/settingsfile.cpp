@@ -1,5 +1,7 @@
 #include "datafiles/settingsfile.h"
 
+#include <algorithm>
+
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -49,10 +51,15 @@ void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
 }
 
 namespace {
-// A font offset as the arrows left it; its range is start-up's to judge.
+// A font offset as the next start-up takes it without complaint: within the
+// sane range start-up holds it to (an offset the arrow keys took beyond it is
+// written at the nearest bound), and 0 for a text that is no number a Single
+// holds. Never an error: the other settings are saved with it.
 Single fontOffsetToWrite(const QString& text) {
   const QString t = QString(text).replace(',', '.');
-  return IsNumeric(t) ? CSng(Val(t)) : 0.0f;
+  Single v = 0;
+  if (!IsNumeric(t) || resumeNext([&] { v = CSng(Val(t)); }) != 0) return 0.0f;
+  return std::clamp(v, kMinFontAdjust, kMaxFontAdjust);
 }
 
 // Fields 10 to 48, shared by the main record and the shared copy.
