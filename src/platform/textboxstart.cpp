@@ -36,6 +36,9 @@ class StartWhenCut : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != box_) return QObject::eventFilter(watched, e);
+    // A box being destroyed gives up its focus after its line-edit part is
+    // gone: it is no line edit any more, and there is nothing to show.
+    if (qobject_cast<QLineEdit*>(watched) != box_) return QObject::eventFilter(watched, e);
     switch (e->type()) {
       case QEvent::KeyPress: {
         const auto* k = static_cast<QKeyEvent*>(e);
