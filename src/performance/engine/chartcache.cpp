@@ -28,10 +28,15 @@ ChartCache::FileStamp stampOf(const struct stat& st) {
 }
 
 // One stat call per file and computation.
-ChartCache::FileStamp stampOf(const QString& path) {
+ChartCache::FileStamp stampOf(const QByteArray& path) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return stampOf(st);
+}
+
+template <typename Memo, typename Key>
+auto findMemo(Memo& memo, const Key& key) {
+  return std::find_if(memo.begin(), memo.end(), [&](const auto& m) { return m.name == key; });
 }
 
 long long nowNs() {
@@ -45,6 +50,8 @@ bool sameFolders(const Folders& a, const Folders& b) {
 }
 
 }  // namespace
+
+ChartCache::SystemPath::SystemPath(const QString& p) : path(p), bytes(QFile::encodeName(p)) {}
 
 ChartCache::Computation::Computation(ChartCache& cache) : cache_(cache) {
   if (cache_.computationDepth_++ == 0) cache_.forget();
@@ -62,19 +69,19 @@ void ChartCache::forget() {
   folderMemo_.clear();
 }
 
-ChartCache::FolderStamp ChartCache::folderStamp(const QString& folder, bool remember) {
+ChartCache::FolderStamp ChartCache::folderStamp(const SystemPath& folder, bool remember) {
   if (remember) {
-    const auto seen = folderMemo_.constFind(folder);
-    if (seen != folderMemo_.cend()) return *seen;
+    const auto seen = findMemo(folderMemo_, folder.path);
+    if (seen != folderMemo_.end()) return seen->value;
   }
   FolderStamp f;
   struct stat st {};
   const long long now = nowNs();
-  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::stat(folder.bytes.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
     f.stamp = stampOf(st);
     f.settled = now - std::max(f.stamp.modifiedNs, f.stamp.statusChangedNs) >= kFolderSettledNs;
   }
-  if (remember) folderMemo_.insert(folder, f);
+  if (remember) folderMemo_.push_back({folder.path, f});
   return f;
 }
 
@@ -85,7 +92,7 @@ ChartCache::FileStamp ChartCache::labelStampOf(const ChartPaths& paths, const En
   if (known && !known->labelStamp.exists && known->labelFolder.settled && folder.stamp.exists &&
       known->labelFolder == folder)
     return known->labelStamp;
-  return stampOf(paths.label);
+  return stampOf(paths.label.bytes);
 }
 
 bool ChartCache::remembering(const DataFiles& files) {
@@ -105,6 +112,7 @@ void ChartCache::clear() {
   directories_.clear();
   ranges_.clear();
   chartPaths_.clear();
+  filePaths_.clear();
   forget();
 }
 
@@ -112,14 +120,14 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
                                                          int chartNum) {
   const bool remember = remembering(files);
   if (remember) {
-    const auto seen = chartMemo_.constFind(chartNum);
-    if (seen != chartMemo_.cend() && seen->acType == acType) return seen->chart;
+    for (const ChartMemo& seen : chartMemo_)
+      if (seen.chartNum == chartNum && seen.acType == acType) return seen.chart;
   }
   if (!isSafeFileNamePart(acType) || chartNum < 0)
     return std::make_shared<const DigitisedChart>();
   const ChartPaths paths = chartPaths(files, acType, chartNum);
-  const QString& pointPath = paths.point;
-  const FileStamp pointStamp = stampOf(pointPath);
+  const QString& pointPath = paths.point.path;
+  const FileStamp pointStamp = stampOf(paths.point.bytes);
   const auto it = charts_.constFind(pointPath);
   FolderStamp labelFolder;
   const FileStamp labelStamp =
@@ -136,22 +144,42 @@ std::shared_ptr<const DigitisedChart> ChartCache::chart(DataFiles& files, const 
     charts_.insert(pointPath, Entry<DigitisedChart>{pointStamp, labelStamp, labelFolder, parsed});
     chart = std::move(parsed);
   }
-  if (remember) chartMemo_.insert(chartNum, ChartMemo{acType, chart});
+  if (remember) {
+    // One chart of a number at a time: another type's takes its place.
+    const auto old = std::find_if(chartMemo_.begin(), chartMemo_.end(),
+                                  [&](const ChartMemo& m) { return m.chartNum == chartNum; });
+    if (old != chartMemo_.end()) *old = ChartMemo{chartNum, acType, chart};
+    else chartMemo_.push_back(ChartMemo{chartNum, acType, chart});
+  }
   return chart;
 }
 
+void ChartCache::followFolders(const DataFiles& files) {
+  if (sameFolders(pathFolders_, files.folders)) return;
+  chartPaths_.clear();
+  filePaths_.clear();
+  pathFolders_ = files.folders;
+}
+
+const ChartCache::SystemPath& ChartCache::filePath(const DataFiles& files, const QString& fileName, int channel) {
+  followFolders(files);
+  // The folder of a chart file follows from its name, its channel and the
+  // folders alone.
+  auto known = filePaths_.find(fileName);
+  if (known == filePaths_.end() || known->channel != channel)
+    known = filePaths_.insert(fileName, FilePath{channel, SystemPath(joinPath(files.folderFor(fileName, channel), fileName))});
+  return known->path;
+}
+
 ChartCache::ChartPaths ChartCache::chartPaths(const DataFiles& files, const QString& acType, int chartNum) {
-  if (!sameFolders(pathFolders_, files.folders)) {
-    chartPaths_.clear();
-    pathFolders_ = files.folders;
-  }
+  followFolders(files);
   const auto known = chartPaths_.constFind(chartNum);
   if (known != chartPaths_.cend() && known->acType == acType) return *known;
   const QString pointName = chartPointFileName(acType, chartNum);
   const QString labelName = chartLabelFileName(acType, chartNum);
   const QString labelFolder = files.folderFor(labelName, kChartPointsChannel);
-  const ChartPaths paths{acType, joinPath(files.folderFor(pointName, kChartPointsChannel), pointName),
-                         joinPath(labelFolder, labelName), labelFolder};
+  const ChartPaths paths{acType, SystemPath(joinPath(files.folderFor(pointName, kChartPointsChannel), pointName)),
+                         SystemPath(joinPath(labelFolder, labelName)), SystemPath(labelFolder)};
   chartPaths_.insert(chartNum, paths);
   return paths;
 }
@@ -159,14 +187,15 @@ ChartCache::ChartPaths ChartCache::chartPaths(const DataFiles& files, const QStr
 template <typename T, typename Read>
 std::shared_ptr<const T> ChartCache::file(DataFiles& files, const QString& fileName, int channel,
                                           QHash<QString, Entry<T>>& entries,
-                                          QHash<QString, std::shared_ptr<const T>>& memo, Read read) {
+                                          std::vector<NamedMemo<std::shared_ptr<const T>>>& memo, Read read) {
   const bool remember = remembering(files);
   if (remember) {
-    const auto seen = memo.constFind(fileName);
-    if (seen != memo.cend()) return *seen;
+    const auto seen = findMemo(memo, fileName);
+    if (seen != memo.end()) return seen->value;
   }
-  const QString path = joinPath(files.folderFor(fileName, channel), fileName);
-  const FileStamp stamp = stampOf(path);
+  const SystemPath& systemPath = filePath(files, fileName, channel);
+  const QString path = systemPath.path;
+  const FileStamp stamp = stampOf(systemPath.bytes);
   std::shared_ptr<const T> value;
   const auto it = entries.constFind(path);
   if (it != entries.cend() && it->stamp == stamp) {
@@ -177,7 +206,7 @@ std::shared_ptr<const T> ChartCache::file(DataFiles& files, const QString& fileN
     entries.insert(path, Entry<T>{stamp, {}, {}, parsed});
     value = std::move(parsed);
   }
-  if (remember) memo.insert(fileName, value);
+  if (remember) memo.push_back({fileName, value});
   return value;
 }
 

@@ -10,9 +10,11 @@
 // it): the folder is looked at once per computation instead of every
 // missing label file.
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "datafiles/datafiles.h"
 #include "performance/engine/chartpoints.h"
@@ -84,28 +86,44 @@ class ChartCache {
     std::shared_ptr<const T> value;
   };
   // What this computation already looked at: a chart by its number (and
-  // type), a file by its name.
+  // type), a file or a folder by its name. A computation looks at a dozen;
+  // they are kept in the order met.
   struct ChartMemo {
+    int chartNum = 0;
     QString acType;
     std::shared_ptr<const DigitisedChart> chart;
   };
+  template <typename T>
+  struct NamedMemo {
+    QString name;
+    T value;
+  };
 
+  // A path, and its bytes as the system calls take them.
+  struct SystemPath {
+    QString path;
+    QByteArray bytes;
+    explicit SystemPath(const QString& p = {});
+  };
   // Where a chart's point and label files lie. The names depend on the
   // type, the number and the folders alone, so they are made once while the
-  // folders stay the same.
+  // folders stay the same; so do those of the directory and range files.
   struct ChartPaths {
     QString acType;
-    QString point;
-    QString label;
-    QString labelFolder;
+    SystemPath point;
+    SystemPath label;
+    SystemPath labelFolder;
   };
   // The label file's stamp: looked at on disk unless it was missing and its
   // folder is as it was then.
   FileStamp labelStampOf(const ChartPaths& paths, const Entry<DigitisedChart>* known, bool remember,
                          FolderStamp& folder);
   // The folder looked at once per computation (every time outside one).
-  FolderStamp folderStamp(const QString& folder, bool remember);
+  FolderStamp folderStamp(const SystemPath& folder, bool remember);
   ChartPaths chartPaths(const DataFiles& files, const QString& acType, int chartNum);
+  const SystemPath& filePath(const DataFiles& files, const QString& fileName, int channel);
+  // The paths above are made anew when the folders change.
+  void followFolders(const DataFiles& files);
 
   // True inside a computation; the memory of looked-at files starts afresh
   // when the files are read from other folders.
@@ -113,23 +131,28 @@ class ChartCache {
   void forget();
   template <typename T, typename Read>
   std::shared_ptr<const T> file(DataFiles& files, const QString& fileName, int channel,
-                                QHash<QString, Entry<T>>& entries, QHash<QString, std::shared_ptr<const T>>& memo,
-                                Read read);
+                                QHash<QString, Entry<T>>& entries,
+                                std::vector<NamedMemo<std::shared_ptr<const T>>>& memo, Read read);
 
   QHash<QString, Entry<DigitisedChart>> charts_;
   QHash<QString, Entry<ChartDirectory>> directories_;
   QHash<QString, Entry<ObstacleRange>> ranges_;
 
   QHash<int, ChartPaths> chartPaths_;
+  struct FilePath {
+    int channel = 0;
+    SystemPath path;
+  };
+  QHash<QString, FilePath> filePaths_;
   Folders pathFolders_;
 
   int computationDepth_ = 0;
   const DataFiles* memoFiles_ = nullptr;
   Folders memoFolders_;
-  QHash<int, ChartMemo> chartMemo_;
-  QHash<QString, std::shared_ptr<const ChartDirectory>> directoryMemo_;
-  QHash<QString, std::shared_ptr<const ObstacleRange>> rangeMemo_;
-  QHash<QString, FolderStamp> folderMemo_;
+  std::vector<ChartMemo> chartMemo_;
+  std::vector<NamedMemo<std::shared_ptr<const ChartDirectory>>> directoryMemo_;
+  std::vector<NamedMemo<std::shared_ptr<const ObstacleRange>>> rangeMemo_;
+  std::vector<NamedMemo<FolderStamp>> folderMemo_;
 };
 
 }  // namespace xev
