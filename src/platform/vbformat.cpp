@@ -251,6 +251,20 @@ void requireFinite(double value) {
 
 }  // namespace
 
+double ShownValue(double value, int places) {
+  std::uint64_t scaled = 0;
+  if (detail::roundedScaled(value, places, scaled)) {
+    // As the text reads back: the whole number of units over 10^places, each
+    // exact in a double, rounded once; no negative zero.
+    if (scaled == 0) return 0;
+    const double shown = double(scaled) / double(detail::powerOfTen(places));
+    return value < 0 ? -shown : shown;
+  }
+  QString pattern = QStringLiteral("0");
+  if (places > 0) pattern += u'.' + QString(places, u'0');
+  return Val(Format(value, pattern));
+}
+
 QString Format(double value, QStringView pattern) {
   if (pattern.isEmpty()) return CStr(value);
   requireFinite(value);

@@ -80,6 +80,12 @@ QString Format(long long value, QStringView pattern);
 // other text is returned unchanged.
 QString Format(const QString& value, QStringView pattern);
 
+// Val(Format(value, pattern)) for a pattern of `places` decimals ("#" and
+// "0" for none, "0.0" or "#.0" for one...): the value rounded as the pattern
+// shows it, read back, without the text. 0 for a value that rounds to zero.
+// `value` must be finite; `places` from 0.
+double ShownValue(double value, int places);
+
 // The runtime's default text of a number (CStr, string concatenation): up to
 // 15 significant digits for a Double (7 for a Single), no trailing zeros, a
 // zero before the point ("0.5", "-0.5"); E notation when the decimal exponent

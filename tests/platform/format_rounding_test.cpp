@@ -6,6 +6,7 @@
 // signs.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -270,6 +271,29 @@ TEST(FormatRounding, ScaledRoundingAsTheWrittenOutValue) {
         if (std::to_string(scaled) != units && ++failures <= 3)
           ADD_FAILURE() << describe(signed_) << ": " << scaled << " units, reference " << units;
       }
+    }
+  }
+}
+
+// A value rounded as a pattern shows it and read back is the number of the
+// text, whatever the pattern's "#" or "0" make of it ("" for 0, "-" for a
+// small negative value, ".5"): the computation hands on such values without
+// the texts.
+TEST(FormatRounding, ShownValueIsTheNumberOfTheText) {
+  std::mt19937_64 rng(2026);
+  const std::pair<const char*, int> patterns[] = {{"#", 0}, {"0", 0}, {"#.0", 1}, {"0.0", 1}, {"0.00", 2},
+                                                  {"#.##", 2}, {"0.000", 3}};
+  std::vector<double> values = randomDoubles(rng, 6000);
+  for (Single v : randomSingles(rng, 3000)) values.push_back(v);
+  values.insert(values.end(), {0.0, -0.0, 0.3, -0.3, 0.5, -0.5, 16500, 16499.5, 9007199254740993.0, 1e300});
+  for (const auto& [pattern, places] : patterns) {
+    int failures = 0;
+    for (double v : values) {
+      const double want = Val(Format(v, QString::fromLatin1(pattern)));
+      const double got = ShownValue(v, places);
+      if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) && ++failures <= 3)
+        ADD_FAILURE() << pattern << " " << describe(v) << ": " << describe(got) << ", the text reads "
+                      << describe(want);
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "performance/engine/chartnames.h"
 
 #include "performance/engine/resultrows.h"
+#include "platform/vberror.h"
 
 #include <vector>
 
@@ -293,6 +294,10 @@ ChartRequest chartRequestFor(const PerfState& perf, int r) {
   q.minorName = perf.rows.MinorName[std::size_t(r)];
   q.majorTarget = perf.chart.MajorLabel0;
   q.minorTarget = perf.chart.MinorLabel0;
+  // A target no number can hold is left to the evaluation, which gives no
+  // result for it.
+  resumeNext([&] { q.majorTargetValue = ValComma(q.majorTarget); });
+  resumeNext([&] { q.minorTargetValue = ValComma(q.minorTarget); });
   return q;
 }
 

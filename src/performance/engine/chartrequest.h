@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "performance/engine/chartconstants.h"
 
@@ -19,6 +20,12 @@ struct ChartRequest {
   QString minorName;      // MinorName(r)
   QString majorTarget;    // MajorLabel(0): the major family's target value
   QString minorTarget;    // MinorLabel(0)
+  // The targets' numbers (ValComma of the texts), where the caller has them:
+  // a row's own targets read once for all its evaluations, a search's trial
+  // weight given as the number its text would read as. When one is given,
+  // its text is not read.
+  std::optional<double> majorTargetValue;
+  std::optional<double> minorTargetValue;
 };
 
 }  // namespace xev

@@ -68,8 +68,8 @@ FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& reco
   if (records.runs.empty() && !records.points.empty()) scratch.emplace();
   const ChartRecords& labelSource = scratch ? withLabelRuns(records, *scratch) : records;
   FamilyBrackets b;
-  b.major.label[0].value = ValComma(request.majorTarget);
-  b.minor.label[0].value = ValComma(request.minorTarget);
+  b.major.label[0].value = request.majorTargetValue ? *request.majorTargetValue : ValComma(request.majorTarget);
+  b.minor.label[0].value = request.minorTargetValue ? *request.minorTargetValue : ValComma(request.minorTarget);
   if (request.majorName.isEmpty()) {
     // A minor family without a major family is ignored.
     b.majorFlag = 1;

@@ -69,9 +69,10 @@ double startingWeight(const RowEvaluation& eval, const SearchContext& ctx) {
 
 Single evaluateAtWeight(Search& s, const RowEvaluation& eval, const ChainEvaluator& evaluate,
                         double weight) {
-  const QString text = Format(weight, "#");
-  if (grossWeightFamily(s.request.minorName)) s.request.minorTarget = text;
-  if (grossWeightFamily(s.request.majorName)) s.request.majorTarget = text;
+  // The weight as a family's target: the number of its text "#", without
+  // the text.
+  if (grossWeightFamily(s.request.minorName)) s.request.minorTargetValue = ShownValue(weight, 0);
+  if (grossWeightFamily(s.request.majorName)) s.request.majorTargetValue = ShownValue(weight, 0);
   if (eval.grossWeightAxis >= 0 && eval.grossWeightAxis < kStepInputCount)
     s.request.stepInput[std::size_t(eval.grossWeightAxis)] = Sng(weight);
   ++s.trials;

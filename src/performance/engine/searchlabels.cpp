@@ -22,13 +22,14 @@ void forceMaxWeightName(const SearchLabelInputs& in, RowTexts& row, const char* 
 }  // namespace
 
 void ReverseFlg(const SearchLabelInputs& in, RowTexts& row) {
-  const QString W = Format(in.TrialWeight, "##");
-  const QString W0 = Format(in.TrialWeight, "#0");
+  // The weight's texts, made when a label needs them.
+  const auto W = [&] { return Format(in.TrialWeight, "##"); };
+  const auto W0 = [&] { return Format(in.TrialWeight, "#0"); };
   // A weight in a name is never converted by the grid: in metric units it
   // is written in kilograms here, as every other weight on the page.
   const double nameWeight = in.metric ? in.TrialWeight / kPoundsPerKilogramAsShown : in.TrialWeight;
-  const QString nameW = Format(nameWeight, "##");
-  const QString nameW0 = Format(nameWeight, "#0");
+  const auto nameW = [&] { return Format(nameWeight, "##"); };
+  const auto nameW0 = [&] { return Format(nameWeight, "#0"); };
   switch (in.kind) {
     case SearchKind::MaxWeightBfl:
       if (row.name == QLatin1String("Max Wgt BFL")) {
@@ -37,7 +38,7 @@ void ReverseFlg(const SearchLabelInputs& in, RowTexts& row) {
       }
       break;
     case SearchKind::AccelStop:
-      showWeight(row, W0);
+      showWeight(row, W0());
       break;
     case SearchKind::BalancedField:
       // No result at the entered weight (beyond the chart) is too long as
@@ -45,42 +46,42 @@ void ReverseFlg(const SearchLabelInputs& in, RowTexts& row) {
       // the rows below as any maximum weight does.
       if (Val(row.value) > in.RwyLength || row.value == invalidText()) {
         row.name = QStringLiteral("Max Wgt BFL");
-        showWeight(row, W0);
+        showWeight(row, W0());
       } else {
-        row.name = QStringLiteral("BFL (") + nameW0 + QStringLiteral(" max)");
+        row.name = QStringLiteral("BFL (") + nameW0() + QStringLiteral(" max)");
       }
       break;
     case SearchKind::TakeoffDistance:
       forceMaxWeightName(in, row, "Max Wgt Field");
       if (row.name == QLatin1String("Max Wgt Field"))
-        showWeight(row, W);
+        showWeight(row, W());
       else
-        row.name = QStringLiteral("T/O Dist(") + nameW + QStringLiteral(" max)");
+        row.name = QStringLiteral("T/O Dist(") + nameW() + QStringLiteral(" max)");
       break;
     case SearchKind::FinalSegment:
       if (row.name == QLatin1String("Max Wgt Enroute") || row.name == QLatin1String("Max Wgt Final Seg")) {
-        showWeight(row, W);
+        showWeight(row, W());
       } else {
-        row.name = Mid(row.name, 7, 10) + QStringLiteral("(") + nameW + QStringLiteral(" max)");
+        row.name = Mid(row.name, 7, 10) + QStringLiteral("(") + nameW() + QStringLiteral(" max)");
         row.value = Format(in.PathGradient, "0.0");
       }
       break;
     case SearchKind::ClimbGradient:
       if (row.name == QLatin1String("Max Wgt Path"))
-        showWeight(row, W);
+        showWeight(row, W());
       else
-        row.name = QStringLiteral("T/O Path (") + nameW + QStringLiteral(" max)");
+        row.name = QStringLiteral("T/O Path (") + nameW() + QStringLiteral(" max)");
       break;
     case SearchKind::SecondSegment:
       forceMaxWeightName(in, row, "Max Wgt 2nd Seg");
       if (row.name == QLatin1String("Max Wgt 2nd Seg"))
-        showWeight(row, W);
+        showWeight(row, W());
       else
-        row.name = QStringLiteral("2nd Seg (") + nameW + QStringLiteral(" max)");
+        row.name = QStringLiteral("2nd Seg (") + nameW() + QStringLiteral(" max)");
       break;
     case SearchKind::SpeedIncrease:
       if (row.name == QLatin1String("Max Wgt w/10% Inc."))
-        showWeight(row, W);
+        showWeight(row, W());
       else
         row.name = QStringLiteral("Speed Increase");
       break;
