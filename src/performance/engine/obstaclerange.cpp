@@ -46,23 +46,28 @@ ObstacleRange readObstacleRange(DataFiles& files, const QString& fileName) {
 
 void CalcObs(std::array<Single, kStepInputCount>& StepInput, const QString& ConditionValue0,
              const QString& ConditionValue1, const QString& acType, int headwind, Single rwySlope) {
-  const Single x0 = Sng(ValComma(ConditionValue0));
-  const Single x1 = Sng(ValComma(ConditionValue1));
+  CalcObs(StepInput, ValComma(ConditionValue0), ValComma(ConditionValue1), acType, headwind, rwySlope);
+}
+
+void CalcObs(std::array<Single, kStepInputCount>& StepInput, double value0, double value1, const QString& acType,
+             int headwind, Single rwySlope) {
+  const Single x0 = Sng(value0);
+  const Single x1 = Sng(value1);
   StepInput[0] = x0;
   StepInput[1] = x1;
-  if (Left(acType, 2) == QLatin1String("CE")) {
+  if (BeginsWith(acType, "CE")) {
     StepInput[0] = x1;
     StepInput[1] = x0;
   }
-  const QString t5 = Left(acType, 5), t6 = Left(acType, 6);
-  if (t5 == QLatin1String("DA20C") || t5 == QLatin1String("DA20E") || t5 == QLatin1String("DA20F") ||
-      Left(acType, 4) == QLatin1String("DA10") || t6 == QLatin1String("EMB135") ||
-      t6 == QLatin1String("EMB145") || t6 == QLatin1String("EMB120") || acType == QLatin1String("DA200")) {
+  if (BeginsWithAny(acType, {QLatin1String("DA20C"), QLatin1String("DA20E"), QLatin1String("DA20F"),
+                             QLatin1String("DA10"), QLatin1String("EMB135"), QLatin1String("EMB145"),
+                             QLatin1String("EMB120")}) ||
+      acType == QLatin1String("DA200")) {
     StepInput[0] = x0;
     StepInput[1] = Sng(headwind);
     StepInput[2] = x1;
   }
-  if (Left(acType, 3) == QLatin1String("DC9")) {
+  if (BeginsWith(acType, "DC9")) {
     StepInput[0] = x0;
     StepInput[1] = rwySlope;
     StepInput[2] = Sng(headwind);

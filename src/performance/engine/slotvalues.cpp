@@ -1,6 +1,8 @@
 // Values of fixed and refreshed slots.
 #include "performance/engine/slotvalues.h"
 
+#include <algorithm>
+
 #include "performance/engine/atmosphere.h"
 #include "performance/engine/wind.h"
 
@@ -79,6 +81,10 @@ std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf
   const WeightInputs& w = in.weights;
   const bool weighed = w.CalculatedWgt != 0;
   const QStringView head9 = QStringView(n).left(9);
+  // An ASCII name upper-cases to one of its own length: only a name of the
+  // same length (or one beyond ASCII) can be one of the upper-cased names.
+  const bool ascii = std::all_of(n.cbegin(), n.cend(), [](QChar c) { return c.unicode() < 0x80; });
+  const auto upperIs = [&](QLatin1String upper) { return (!ascii || n.size() == upper.size()) && UCaseIs(n, upper); };
   if (n == QLatin1String("Density Altitude")) return RefreshValue{env.DensityAlt, false};
   if (n == QLatin1String("Altitude") || n == QLatin1String("'field Alt") ||
       n == QLatin1String("'field Elevation")) {
@@ -95,11 +101,11 @@ std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf
     return RefreshValue{double(env.RwyLength), false};
   if (n == QLatin1String("DP OAT"))
     return RefreshValue{Int(env.OATC - 2.0 * (env.DPTop - env.FieldElev) / 1000), true};
-  if (UCaseIs(n, QLatin1String("%MAC")) || UCaseIs(n, QLatin1String("% MAC")))
+  if (upperIs(QLatin1String("%MAC")) || upperIs(QLatin1String("% MAC")))
     return RefreshValue{w.TOCG != 0 ? percentMac(w.TOCG, w) : 0.0, true};
-  if (UCaseIs(n, QLatin1String("ZFW CG"))) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
-  if (UCaseIs(n, QLatin1String("ZFW %MAC"))) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
-  if (UCaseIs(n, QLatin1String("FUEL LOAD (LBS)"))) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
+  if (upperIs(QLatin1String("ZFW CG"))) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
+  if (upperIs(QLatin1String("ZFW %MAC"))) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
+  if (upperIs(QLatin1String("FUEL LOAD (LBS)"))) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
   if (head9 == QLatin1String("Landing W"))
     return RefreshValue{w.LandingWgt != 0 ? double(w.LandingWgt) : Val(w.StaWgt25), true};
   if (n == QLatin1String("T/O Weight")) return RefreshValue{w.CalculatedWgt - Val(w.StaWgt15), false};

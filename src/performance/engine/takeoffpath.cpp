@@ -65,7 +65,8 @@ Single ObstacleCharts::at(const QString& name, double dist, double hgt) {
     missing_ = true;
     return kNoResult;
   }
-  CalcObs(perf_.chart.StepInput, Format(dist, u"0"), Format(hgt, u"0"), in_.aircraft.acType, headwind_,
+  // The distance and height as their whole-number texts read.
+  CalcObs(perf_.chart.StepInput, ShownValue(dist, 0), ShownValue(hgt, 0), in_.aircraft.acType, headwind_,
           perf_.env.RwySlope);
   ChartRequest q;
   q.rowName = name;

@@ -59,6 +59,9 @@ ObstacleRange readObstacleRange(DataFiles& files, const QString& fileName);
 // the aircraft family's obstacle charts expect.
 void CalcObs(std::array<Single, kStepInputCount>& StepInput, const QString& ConditionValue0,
              const QString& ConditionValue1, const QString& acType, int headwind, Single rwySlope);
+// The same with the two texts' numbers.
+void CalcObs(std::array<Single, kStepInputCount>& StepInput, double value0, double value1, const QString& acType,
+             int headwind, Single rwySlope);
 
 // OpenDistant: the first directory record of the named obstacle chart for
 // the configuration (its step count as written), or nullptr.
