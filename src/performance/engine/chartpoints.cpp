@@ -80,6 +80,7 @@ void orderRunsByX(ChartRecords& records) {
   records.xyzByX.resize(pts.size());
   records.columnBegin.resize(pts.size());
   records.columnEnd.resize(pts.size());
+  records.columnRising.resize(pts.size());
   const auto xOf = [&](int i) { return pts[static_cast<std::size_t>(i)].x; };
   const auto byX = [&](int a, int b) { return xOf(a) < xOf(b); };
   for (LabelRun& run : records.runs) {
@@ -98,9 +99,13 @@ void orderRunsByX(ChartRecords& records) {
       int end = k + 1;
       while (end < run.end && records.xByX[static_cast<std::size_t>(end)] == records.xByX[static_cast<std::size_t>(k)])
         ++end;
+      bool rising = !std::isnan(records.xyzByX[static_cast<std::size_t>(k)].y);
+      for (int i = k + 1; i < end && rising; ++i)
+        rising = records.xyzByX[static_cast<std::size_t>(i - 1)].y < records.xyzByX[static_cast<std::size_t>(i)].y;
       for (int i = k; i < end; ++i) {
         records.columnBegin[static_cast<std::size_t>(i)] = k;
         records.columnEnd[static_cast<std::size_t>(i)] = end;
+        records.columnRising[static_cast<std::size_t>(i)] = rising ? 1 : 0;
       }
       k = end;
     }

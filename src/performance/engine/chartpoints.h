@@ -5,6 +5,7 @@
 // knots, percent), stored in single precision as the file's readers store them.
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct ChartRecords {
   std::vector<PointXYZ> xyzByX;
   std::vector<int> columnBegin;
   std::vector<int> columnEnd;
+  // Per record in the same order: whether its column's Ys rise from record
+  // to record (no two alike, none not a number), so that the column is
+  // bracketed in Y by bisection.
+  std::vector<std::uint8_t> columnRising;
   // The distinct values of the major and of the minor labels, in the order
   // they first appear. Built by indexLabelRuns.
   std::vector<double> majorValues;

@@ -48,11 +48,43 @@ const ChartPoint& pointAt(const ChartRecords& chart, int i) {
   return chart.points[static_cast<std::size_t>(i)];
 }
 
+// The points of a column whose Ys rise in file order, weighed by their Y as
+// one by one: the last point at the target Y stands for both sides; else
+// the nearest below is the first of the points at the least rounded
+// distance (distances only fall towards the target, and an equal one never
+// replaces), the nearest above the first point above (they only grow).
+void bracketRisingColumn(BracketPoint& below, Single& belowDist, BracketPoint& above, Single& aboveDist, Single y,
+                         const PointXYZ* pts, int n) {
+  const int at = static_cast<int>(
+      std::lower_bound(pts, pts + n, y, [](const PointXYZ& p, Single v) { return p.y < v; }) - pts);
+  if (at < n && pts[at].y == y) {
+    below = above = pts[at];
+    belowDist = aboveDist = dist(y, y);
+    return;
+  }
+  if (at > 0) {
+    int first = at - 1;
+    const Single least = dist(y, pts[first].y);
+    while (first > 0 && dist(y, pts[first - 1].y) == least) --first;
+    if (least < belowDist) {
+      below = pts[first];
+      belowDist = least;
+    }
+  }
+  if (at < n) {
+    const Single d = dist(y, pts[at].y);
+    if (d < aboveDist) {
+      above = pts[at];
+      aboveDist = d;
+    }
+  }
+}
+
 // Offers one column to a side: the points [0, n), all of one X, in file
 // order. The first may start the column afresh (unless a nearer one is
 // held); each is then weighed by its Y alone, as offering them one by one
 // does.
-void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n) {
+void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n, bool rising) {
   const Single x = pts[0].x;
   const Single dx = dist(tx, x);
   const Single held = dist(tx, s.below.x);
@@ -65,6 +97,12 @@ void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n)
   }
   Single belowDist = dist(y, below.y);
   Single aboveDist = dist(y, above.y);
+  if (rising) {
+    bracketRisingColumn(below, belowDist, above, aboveDist, y, pts, n);
+    s.below = below;
+    s.above = above;
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const PointXYZ p = pts[i];
     if (y > p.y) {
@@ -103,7 +141,8 @@ void offerRecords(CurveBracket& b, Single y, const ChartRecords& chart, const La
 // file order.
 void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
   const Single tx = b.targetX;
-  if (!run.xOrdered || !std::isfinite(tx) || chart.xyzByX.size() != chart.points.size()) {
+  if (!run.xOrdered || !std::isfinite(tx) || chart.xyzByX.size() != chart.points.size() ||
+      chart.columnRising.size() != chart.points.size()) {
     offerRecords(b, y, chart, run);
     return;
   }
@@ -128,16 +167,17 @@ void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelR
       return;
     }
   }
-  if (lowerFrom >= 0) offerColumn(lowerSide(b), tx, y, xyz + lowerFrom, lowerEnd - lowerFrom);
-  if (upperTo >= 0) offerColumn(upperSide(b), tx, y, xyz + upperBegin, upperTo - upperBegin);
+  const std::uint8_t* rising = chart.columnRising.data();
+  if (lowerFrom >= 0) offerColumn(lowerSide(b), tx, y, xyz + lowerFrom, lowerEnd - lowerFrom, rising[lowerFrom]);
+  if (upperTo >= 0) offerColumn(upperSide(b), tx, y, xyz + upperBegin, upperTo - upperBegin, rising[upperBegin]);
 }
 
 }  // namespace
 
 void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
   const PointXYZ xyz{p.x, p.y, p.z};
-  offerColumn(lowerSide(b), b.targetX, y, &xyz, 1);
-  offerColumn(upperSide(b), b.targetX, y, &xyz, 1);
+  offerColumn(lowerSide(b), b.targetX, y, &xyz, 1, false);
+  offerColumn(upperSide(b), b.targetX, y, &xyz, 1, false);
 }
 
 Single curveResult(CurveBracket b, Single y, int curve) {
