@@ -121,19 +121,53 @@ int numberLabel(std::vector<double>& values, const QString& text, double value) 
   return static_cast<int>(values.size()) - 1;
 }
 
+// The values of a family's runs in rising order, each with its runs.
+void orderFamily(FamilyIndex& f) {
+  f.values.clear();
+  f.lastRun.clear();
+  f.valueStart.clear();
+  f.byValue.clear();
+  f.labelPage = {-999999.0, 999999.0};
+  for (const FamilyRun& run : f.runs) {
+    if (run.page < 1) continue;
+    if (f.labelPage.size() < std::size_t(run.page)) f.labelPage.resize(std::size_t(run.page), 0.0);
+    f.labelPage[std::size_t(run.page - 1)] = run.page;
+  }
+  f.ordered = std::none_of(f.runs.begin(), f.runs.end(), [](const FamilyRun& r) { return std::isnan(r.value); });
+  if (!f.ordered) return;
+  std::vector<int> order(f.runs.size());
+  std::iota(order.begin(), order.end(), 0);
+  // Equal values keep their file order.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return f.runs[std::size_t(a)].value < f.runs[std::size_t(b)].value; });
+  for (const int position : order) {
+    const double v = f.runs[std::size_t(position)].value;
+    if (f.values.empty() || f.values.back() != v) {
+      f.values.push_back(v);
+      f.valueStart.push_back(static_cast<int>(f.byValue.size()));
+      f.lastRun.push_back(position);
+    }
+    f.byValue.push_back(position);
+    f.lastRun.back() = position;
+  }
+  f.valueStart.push_back(static_cast<int>(f.byValue.size()));
+}
+
 void numberLabels(ChartRecords& records) {
   records.majorValues.clear();
   records.minorValues.clear();
-  records.majorRuns.clear();
-  records.minorRuns.clear();
+  records.majorFamily.runs.clear();
+  records.minorFamily.runs.clear();
   for (int r = 0; r < static_cast<int>(records.runs.size()); ++r) {
     LabelRun& run = records.runs[static_cast<std::size_t>(r)];
     const ChartPoint& p = records.points[static_cast<std::size_t>(run.begin)];
     run.major = numberLabel(records.majorValues, p.major, p.majorValue);
     run.minor = numberLabel(records.minorValues, p.minor, p.minorValue);
-    if (run.major >= 0) records.majorRuns.push_back({p.majorValue, run.page, r});
-    if (run.minor >= 0) records.minorRuns.push_back({p.minorValue, run.page, r});
+    if (run.major >= 0) records.majorFamily.runs.push_back({p.majorValue, run.page, r});
+    if (run.minor >= 0) records.minorFamily.runs.push_back({p.minorValue, run.page, r});
   }
+  orderFamily(records.majorFamily);
+  orderFamily(records.minorFamily);
 }
 
 bool pagesInOrder(const std::vector<ChartPoint>& points) {

@@ -49,6 +49,23 @@ struct FamilyRun {
   int run = 0;  // index into ChartRecords::runs
 };
 
+// The runs that carry a label of one family (major or minor), and their
+// labels' values in rising order, so that a family target is bracketed by
+// bisection instead of weighing every run.
+struct FamilyIndex {
+  std::vector<FamilyRun> runs;  // file order
+  std::vector<double> values;   // the distinct values, rising
+  std::vector<int> lastRun;     // per value: position in `runs` of the last run with it
+  // Per value: the positions in `runs` of its runs, in file order, as
+  // byValue[valueStart[i] .. valueStart[i + 1]).
+  std::vector<int> valueStart;
+  std::vector<int> byValue;
+  // LabelPage as a scan of every run leaves it: element p-1 is p for a
+  // labelled page, elements 0 and 1 primed with -999999 and 999999.
+  std::vector<double> labelPage;
+  bool ordered = false;  // false: the values could not be ordered; read run by run
+};
+
 // A run of consecutive records of one page that carry the same labels (one
 // curve, or part of one). The scans classify a run once instead of every
 // record of it.
@@ -89,10 +106,10 @@ struct ChartRecords {
   // they first appear. Built by indexLabelRuns.
   std::vector<double> majorValues;
   std::vector<double> minorValues;
-  // The runs with a major (minor) label, in file order: the family
-  // bracketing reads only these.
-  std::vector<FamilyRun> majorRuns;
-  std::vector<FamilyRun> minorRuns;
+  // The runs with a major (minor) label: the family bracketing reads only
+  // these.
+  FamilyIndex majorFamily;
+  FamilyIndex minorFamily;
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
   bool usable() const { return status == ChartFileStatus::Ok; }

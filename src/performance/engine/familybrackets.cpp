@@ -2,6 +2,7 @@
 // the target, the upper one descends to the smallest label not below it.
 #include "performance/engine/familybrackets.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "performance/engine/chartconstants.h"
@@ -12,31 +13,44 @@ namespace {
 
 enum class Family { Major, Minor };
 
-// Scans the label records for one family; returns its flag. The records of
-// a run carry the same label, so a run is weighed once, by its label's
-// number; only an exact hit looks at the X of each of its records. The
-// labels taken are views of `texts`, the records as the caller holds them
-// (`source` may be an indexed copy of them).
-int bracketFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
-                  FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
-  const auto text = [&](const FamilyRun& f) -> QStringView {
-    const ChartPoint& first = texts[static_cast<std::size_t>(source.runs[static_cast<std::size_t>(f.run)].begin)];
-    return family == Family::Major ? first.major : first.minor;
-  };
+// The text of a family run's label: a view of `texts`, the records as the
+// caller holds them (`source` may be an indexed copy of them).
+QStringView runText(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts,
+                    const FamilyRun& f) {
+  const ChartPoint& first = texts[static_cast<std::size_t>(source.runs[static_cast<std::size_t>(f.run)].begin)];
+  return family == Family::Major ? first.major : first.minor;
+}
+
+// True when a record of the family run lies at the chart's first input.
+bool atFirstInput(const ChartRecords& source, const FamilyRun& f, Single firstX) {
+  const LabelRun& run = source.runs[static_cast<std::size_t>(f.run)];
+  for (int i = run.begin; i < run.end; ++i)
+    if (source.points[static_cast<std::size_t>(i)].x == firstX) return true;
+  return false;
+}
+
+void markPage(QVarLengthArray<double, 24>& labelPage, int page) {
+  if (page < 1) return;
+  if (labelPage.size() < page) labelPage.resize(page, 0.0);
+  labelPage[page - 1] = page;
+}
+
+// Scans the label records for one family run by run, as the rules state
+// it; returns its flag. The records of a run carry the same label, so a run
+// is weighed once, by its label's number; only an exact hit looks at the X
+// of each of its records.
+int scanFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
+               FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
+  const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
   const double t = b.label[0].value;
   double lo = b.label[1].value;
   double hi = b.label[2].value;
   // The runs whose labels the brackets end on (the last of equal labels).
   const FamilyRun* lower = nullptr;
   const FamilyRun* upper = nullptr;
-  int marked = 0;  // the page marked last: pages come in order
-  for (const FamilyRun& f : family == Family::Major ? source.majorRuns : source.minorRuns) {
+  for (const FamilyRun& f : index.runs) {
     const double m = f.value;
-    if (labelPage && f.page >= 1 && f.page != marked) {
-      if (labelPage->size() < f.page) labelPage->resize(f.page, 0.0);
-      (*labelPage)[f.page - 1] = f.page;
-      marked = f.page;
-    }
+    if (labelPage) markPage(*labelPage, f.page);
     if (lo <= m && m <= t) {
       lower = &f;
       lo = m;
@@ -45,20 +59,61 @@ int bracketFamily(Family family, const ChartRecords& source, const std::vector<C
       upper = &f;
       hi = m;
     }
-    if (m == t) {
-      const LabelRun& run = source.runs[static_cast<std::size_t>(f.run)];
-      for (int i = run.begin; i < run.end; ++i) {
-        if (source.points[static_cast<std::size_t>(i)].x == firstX) {
-          // An exact hit on the chart's first input ends the scan.
-          b.label[1] = b.label[2] = {text(f), m};
-          return 1;
-        }
-      }
+    if (m == t && atFirstInput(source, f, firstX)) {
+      // An exact hit on the chart's first input ends the scan.
+      b.label[1] = b.label[2] = {runText(family, source, texts, f), m};
+      return 1;
     }
   }
-  if (lower) b.label[1] = {text(*lower), lo};
-  if (upper) b.label[2] = {text(*upper), hi};
+  if (lower) b.label[1] = {runText(family, source, texts, *lower), lo};
+  if (upper) b.label[2] = {runText(family, source, texts, *upper), hi};
   return lower || upper ? 2 : 0;
+}
+
+// The same by bisection over the family's values in rising order. The scan
+// leaves the lower bracket on the last run of the largest value not above
+// the target (and not below the "-999999" it starts from), the upper one on
+// the last run of the smallest value not below it (and not above "999999"),
+// and every labelled page marked, unless it ends at the first run of the
+// target's value that has a record at the first input: then both brackets
+// are that run and only the pages of the runs up to it are marked.
+int bracketFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
+                  FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
+  const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
+  if (!index.ordered) return scanFamily(family, source, texts, firstX, b, labelPage);
+  const double t = b.label[0].value;
+  const std::vector<double>& values = index.values;
+  const auto at = std::lower_bound(values.begin(), values.end(), t);
+  const int atIndex = static_cast<int>(at - values.begin());
+  if (at != values.end() && *at == t) {
+    for (int k = index.valueStart[std::size_t(atIndex)]; k < index.valueStart[std::size_t(atIndex) + 1]; ++k) {
+      const int position = index.byValue[std::size_t(k)];
+      const FamilyRun& f = index.runs[std::size_t(position)];
+      if (!atFirstInput(source, f, firstX)) continue;
+      if (labelPage)
+        for (int i = 0; i <= position; ++i) markPage(*labelPage, index.runs[std::size_t(i)].page);
+      b.label[1] = b.label[2] = {runText(family, source, texts, f), t};
+      return 1;
+    }
+  }
+  if (labelPage) {
+    labelPage->clear();
+    labelPage->append(index.labelPage.data(), static_cast<qsizetype>(index.labelPage.size()));
+  }
+  int flag = 0;
+  // The largest value not above the target, the smallest not below it.
+  const int lowerIndex = at != values.end() && *at == t ? atIndex : atIndex - 1;
+  if (lowerIndex >= 0 && values[std::size_t(lowerIndex)] >= b.label[1].value) {
+    const FamilyRun& f = index.runs[std::size_t(index.lastRun[std::size_t(lowerIndex)])];
+    b.label[1] = {runText(family, source, texts, f), f.value};
+    flag = 2;
+  }
+  if (atIndex < static_cast<int>(values.size()) && values[std::size_t(atIndex)] <= b.label[2].value) {
+    const FamilyRun& f = index.runs[std::size_t(index.lastRun[std::size_t(atIndex)])];
+    b.label[2] = {runText(family, source, texts, f), f.value};
+    flag = 2;
+  }
+  return flag;
 }
 
 }  // namespace

@@ -281,7 +281,8 @@ class RandomFamilyCharts {
   std::mt19937_64 rng_;
   std::vector<float> xs_{0, 0, 10, 20, 20, 30, 5, 15};
   std::vector<float> ys_{0, 10, 10, 20, 5, 15, 25};
-  std::vector<const char*> labels_{"", "", "10", "10.0", "20", "20,0", "30", "-999999", "999999", "x"};
+  std::vector<const char*> labels_{"", "", "10", "10.0", "20", "20,0", "30", "-999999", "999999", "x",
+                                   "-999999,0", "999999.0"};
   std::vector<const char*> targets_{"10", "15", "20", "20.0", "25", "30", "5", "35", "", "x", "999999",
                                     "-999999", "12,5", "1000000"};
   std::vector<const char*> rows_{"T/O Distance", "T/O Distance", "Speed Incr %", "Assumed Temp", "Acceleration Ht"};
