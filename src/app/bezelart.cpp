@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "app/bezellayout.h"
+#include "ui/bezellayout.h"
 #include "platform/twips.h"
 
 namespace xev {

@@ -2,7 +2,7 @@
 // arithmetic is the engine's (departuregradient.h); handlers only move texts.
 #include "app/departurepage.h"
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "performance/engine/departuregradient.h"
 #include "platform/vbtext.h"
 

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "performance/engine/perfinputs.h"
 
 namespace xev {

@@ -18,8 +18,9 @@
 #include <functional>
 
 #include "app/appstate.h"
-#include "app/controls.h"
-#include "app/designgeometry.h"
+#include "ui/controls.h"
+#include "ui/shell.h"
+#include "ui/designgeometry.h"
 #include "datafiles/datafiles.h"
 
 namespace xev {
@@ -53,7 +54,7 @@ class FuelCalcPage;
 class MsgBoardPage;
 class SummaryPage;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, public Shell {
   Q_OBJECT
 
  public:
@@ -69,8 +70,9 @@ class Form1 : public QWidget {
 
   // ---- shared state -------------------------------------------------------
   AppState st;
+  QWidget& mainWindow() override { return *this; }
+  CommonState& common() override { return st; }
   DataFiles files;
-  ControlCollection controls;
   QString xevproFolder;  // stands for C:\XEVPRO
 
   // ---- start-up and shut-down (form1_startup.cpp) ---------------------------
@@ -105,25 +107,21 @@ class Form1 : public QWidget {
   void showSettingsPasswordState();
 
   // ---- pages and keys (form1_pages.cpp) -------------------------------------
-  void Framesoff();
-  void SetNavButton(const QString& profile);
+  void Framesoff() override;
+  void SetNavButton(const QString& profile) override;
   void NewFirstFrameCenter();
   void MainMenuAppear();
   void ResetMainButtons();
   // Places a page at the standard page position and brings it to the front.
-  void showAtPagePosition(QWidget* page);
+  void showAtPagePosition(QWidget* page) override;
   // Moves a page to the standard page position without showing it.
-  void placeAtPagePosition(QWidget* page);
+  void placeAtPagePosition(QWidget* page) override;
   void NavButton_MouseDown(int Index);  // the lamp test
   void NavButton_MouseUp(int Index);
-  void FlashBtn(QWidget* Btn, const QString& FlashON);
+  void FlashBtn(QWidget* Btn, const QString& FlashON) override;
   // The window width in twips, the unit of NormalWidth.
-  Single windowWidthTwips() const;
-  void setWindowWidthTwips(Single twips);
-  // The online test that lets the pages reach the central server and the
-  // main menu start the message poll. The program installs the real test;
-  // a window without it (in tests) is offline.
-  std::function<bool()> isOnline = [] { return false; };
+  Single windowWidthTwips() const override;
+  void setWindowWidthTwips(Single twips) override;
 
   // ---- screen scaling (form1_scaling.cpp) ------------------------------------
   // Gives the window its outer size in pixels, frame and menu included (the
@@ -139,7 +137,7 @@ class Form1 : public QWidget {
   DesignGeometry designGeometry;  // taken once by takeDesignSnapshot
 
   // ---- alerts (form1_alerts.cpp) ---------------------------------------------
-  void CheckAlerts();
+  void CheckAlerts() override;
   void Warning_Click();
   void AlertFrame_Click();
 
@@ -168,7 +166,7 @@ class Form1 : public QWidget {
   bool showPasswordPromptIfNeeded();
 
   // ---- navigation key dispatch (form1_dispatch.cpp) --------------------------
-  void NavButton_Click(int Index);
+  void NavButton_Click(int Index) override;
   // Told the name of each step the dispatch takes after the common steps, in
   // order; tests follow the road a key took by it. Nobody listens otherwise.
   std::function<void(const char* step)> dispatchRecorder;
@@ -189,11 +187,11 @@ class Form1 : public QWidget {
   // True when the release is to be kept from the focused control.
   bool Form_KeyUp(int KeyCode, int Shift);
   void EnterButton(int Index);  // 0 next box, any other value the previous one
-  void hasfocus();
-  void hadfocus();
+  void hasfocus() override;
+  void hadfocus() override;
   // The three kinds of focus handler: record the box's place in the control
   // list; record it and colour it; the same for a member of a box array.
-  void focusRecord(const QString& name);
+  void focusRecord(const QString& name) override;
   void focusRecordAndColour(const QString& name);
   void focusArrayMember(const QString& name, int Index);
   // Gives every input box of the focus table that is in the control list and
@@ -295,17 +293,12 @@ class Form1 : public QWidget {
 
   // ---- controls -----------------------------------------------------------
   // Bezel.
-  std::array<QLabel*, 17> NavButton{};
-  std::array<QLabel*, 6> LeftSide{};
-  std::array<QLabel*, 6> RightSide{};
   QLabel* Warning = nullptr;
   QLabel* ExitProgram = nullptr;   // the OFF key
   QLabel* Image4 = nullptr;        // docking switch
   QLabel* Image1 = nullptr;        // opens the screen-fit page
-  QLineEdit* Text14 = nullptr;     // key-capture box
   std::array<QLabel*, 12> NumButton{};    // numeric keypad: 0-9, 10 ".", 11 "-"
   std::array<QLabel*, 28> AlphaButton{};  // letter keypad: 1-26 "A"-"Z", 27 "SP", 0 "BS"
-  std::array<QLabel*, 4> MsgBrd{};  // message-board tabs
 
   // Shell pages.
   QFrame* BlankFrame = nullptr;     // splash
@@ -354,14 +347,11 @@ class Form1 : public QWidget {
   std::array<QPushButton*, 2> ExitXEV{};  // Update, Exit
   QAction* AboutXEV = nullptr;            // the window's "Update Info" item
 
-  // The window's menu bar and, below it, the client area that holds the
-  // bezel and every control (Designer places a control given the window as
-  // parent there; a widget made without Designer goes on ClientArea too).
+  // The window's menu bar and, below it, the client area (ClientArea) that
+  // holds the bezel and every control (Designer places a control given the
+  // window as parent there; a widget made without Designer goes there too).
   QMenuBar* MenuBar = nullptr;
-  QWidget* ClientArea = nullptr;
-  int menuBarHeight() const;
-
-  QTimer* Timer3 = nullptr;           // new-message poll
+  int menuBarHeight() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QWindow>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "datafiles/datafiles.h"
 #include "platform/messagebox.h"

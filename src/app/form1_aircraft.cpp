@@ -1,9 +1,9 @@
 // The aircraft-selection page: the Select Aircraft key opens the fleet list,
 // Save on that page makes the chosen aircraft the current one, and Save on the
 // weight-and-balance stations page stores the aircraft's definition.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/msgboardpage.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/filenames.h"

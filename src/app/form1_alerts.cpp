@@ -2,7 +2,7 @@
 // lamp colour and the pop-up's lines; a click on the lamp (or on the open
 // pop-up) opens or closes the pop-up.
 #include "app/alertlamp.h"
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "platform/twips.h"
 #include "weightbalance/loadsheet.h"

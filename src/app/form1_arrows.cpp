@@ -2,7 +2,7 @@
 // page and the seat map they size the text (a point up or down, then a new
 // layout pass); on the performance inputs page they page through the option
 // panel, whose page is held only in which arrows are showing.
-#include "app/bezellayout.h"
+#include "ui/bezellayout.h"
 #include "app/form1.h"
 #include "platform/twips.h"
 #include "weightbalance/paxpage.h"

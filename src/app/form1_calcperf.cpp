@@ -1,7 +1,7 @@
 // The performance computation in the window: the input page's rows handed to
 // the engine, the results page placed and shown, its grid filled with the
 // lines the engine wrote, and the limiting values painted.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "performance/engine/calcperf.h"

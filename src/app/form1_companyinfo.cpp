@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/recordtextvalidator.h"
+#include "ui/recordtextvalidator.h"
 #include "platform/clock.h"
 #include "platform/vbtext.h"
 #include "weightbalance/loadsheet.h"

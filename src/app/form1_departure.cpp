@@ -1,9 +1,9 @@
 // The departure climb-gradient page in the window: built with the other
 // pages, and shown by the Departure key of the main menu and the key dispatch.
 #include "app/departurepage.h"
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
 
 namespace xev {

@@ -2,10 +2,10 @@
 // order of the window's control collection. The order is part of the design:
 // the layout snapshot and the focus index count controls by it.
 #include "app/bezelart.h"
-#include "app/bezellayout.h"
+#include "ui/bezellayout.h"
 #include "app/departurepage.h"
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "comms/mailsetuppage.h"

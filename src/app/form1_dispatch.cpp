@@ -6,9 +6,9 @@
 // a dead key.
 #include <QListWidget>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/perfresultspage.h"
 #include "comms/linkssetuppage.h"
 #include "comms/mailaddresspage.h"

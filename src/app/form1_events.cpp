@@ -2,7 +2,7 @@
 // lamp test) and clicks (the dispatch), the WARNING lamp and its pop-up, the
 // main menu's buttons and the password prompt.
 #include "app/form1.h"
-#include "app/labelmouse.h"
+#include "ui/labelmouse.h"
 
 namespace xev {
 

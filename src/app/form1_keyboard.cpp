@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "app/focusevents.h"
-#include "app/forecolor.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "app/virtualkeys.h"
 #include "platform/flexgrid.h"

@@ -2,11 +2,11 @@
 // and the letters with space and backspace. They type into the box that the
 // focus index names, at the end of its text, and never move the caret or the
 // focus, so a crew can work every entry page by pointing alone.
-#include "app/bezellayout.h"
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/bezellayout.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/labelmouse.h"
+#include "ui/labelmouse.h"
 
 namespace xev {
 

@@ -2,7 +2,7 @@
 // gate: while a settings password is stored and has not been given in this
 // run, the protected pages open only through the password prompt.
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/linksmenupage.h"
 #include "comms/mailsetuppage.h"
 #include "datafiles/settingspassword.h"

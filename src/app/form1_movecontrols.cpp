@@ -7,12 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/labelmouse.h"
-#include "app/navprofile.h"
-#include "app/recordtextvalidator.h"
+#include "ui/labelmouse.h"
+#include "ui/navprofile.h"
+#include "ui/recordtextvalidator.h"
 #include "datafiles/settingsfile.h"
 #include "platform/messagebox.h"
 #include "platform/vbtext.h"

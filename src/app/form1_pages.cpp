@@ -2,10 +2,10 @@
 // menu, lighting the keys of a key profile, and the lamp test.
 #include <QAbstractButton>
 
-#include "app/bezellayout.h"
-#include "app/forecolor.h"
+#include "ui/bezellayout.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
 #include "platform/twips.h"
 

@@ -2,10 +2,10 @@
 // Print key: the printer the program prints to (chosen by device name from
 // the system's printers) and the two logo fields of the settings. Choosing
 // only names the printer; Save makes it the program's printer.
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/labelmouse.h"
+#include "ui/labelmouse.h"
 
 namespace xev {
 

@@ -2,8 +2,8 @@
 // (XEVPassword.qtz), with their shared copies in the shared settings folder
 // when per-aircraft folders are on.
 #include "app/form1.h"
-#include "app/programprinter.h"
-#include "app/settingsbinding.h"
+#include "ui/programprinter.h"
+#include "ui/settingsbinding.h"
 #include "comms/msgboardpage.h"
 #include "datafiles/recordwriter.h"
 #include "datafiles/settingspassword.h"

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "app/startupreads.h"
 #include "comms/msgboardpage.h"
 #include "comms/portalbrowser.h"

@@ -5,8 +5,8 @@
 #include <QListWidget>
 
 #include "app/form1.h"
-#include "app/programprinter.h"
-#include "app/settingsbinding.h"
+#include "ui/programprinter.h"
+#include "ui/settingsbinding.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "datafiles/aircraftlist.h"

@@ -2,7 +2,7 @@
 // server settings file looked up as the other settings files are (the
 // settings folder when it holds one, else the program folder), and ended with
 // the window. Every way out of the program closes the tunnel first.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "comms/serverlink.h"
 

@@ -3,7 +3,7 @@
 
 #include <QHeaderView>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "performance/inputs/resultscolumns.h"
 #include "platform/twips.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <QFrame>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "performance/engine/resultlines.h"
 #include "platform/flexgrid.h"
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "app/form1.h"
 
 namespace xev {

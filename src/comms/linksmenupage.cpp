@@ -2,8 +2,8 @@
 // set-up page, and its buttons.
 #include "comms/linksmenupage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "comms/linksfile.h"
 #include "comms/linkssetuppage.h"

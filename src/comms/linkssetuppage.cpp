@@ -1,11 +1,11 @@
 // The link set-up page: its design, its boxes lighting Save, and the save.
 #include "comms/linkssetuppage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
-#include "app/recordtextvalidator.h"
+#include "ui/navprofile.h"
+#include "ui/recordtextvalidator.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
 

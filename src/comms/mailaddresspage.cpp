@@ -1,10 +1,10 @@
 // The address page: its design and its two buttons.
 #include "comms/mailaddresspage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/recordtextvalidator.h"
+#include "ui/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
 #include "comms/resultmailer.h"
 #include "platform/vberror.h"

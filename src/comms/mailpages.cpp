@@ -1,5 +1,5 @@
 // The mail pages in the window: built with the other pages, beside the head.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsetuppage.h"

@@ -4,12 +4,12 @@
 
 #include <utility>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
-#include "app/recordtextvalidator.h"
-#include "app/settingsbinding.h"
+#include "ui/navprofile.h"
+#include "ui/recordtextvalidator.h"
+#include "ui/settingsbinding.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "datafiles/datafiles.h"

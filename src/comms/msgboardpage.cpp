@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/designer.h"
-#include "app/focusevents.h"
-#include "app/forecolor.h"
-#include "app/labelmouse.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
+#include "ui/labelmouse.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/databaseerror.h"
 #include "comms/msgboard.h"
 #include "comms/serverlink.h"

@@ -1,6 +1,6 @@
 // The message board in the window: built with the other pages, beside the
 // head.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/msgboardpage.h"
 

@@ -1,6 +1,6 @@
 #include "comms/portalbrowser.h"
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/portaladdresses.h"
 #include "comms/webaddresssettings.h"

@@ -6,7 +6,7 @@
 
 #include "app/form1.h"
 #include "app/perfresultspage.h"
-#include "app/settingsbinding.h"
+#include "ui/settingsbinding.h"
 #include "comms/mailsettingsfile.h"
 #include "performance/engine/wind.h"
 #include "performance/inputs/configurationpage.h"

@@ -1,6 +1,6 @@
 #include "comms/versioncheck.h"
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/webaddresssettings.h"
 #include "performance/inputs/pagereaders.h"

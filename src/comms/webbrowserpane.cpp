@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/linkssetuppage.h"
 #include "comms/linksmenupage.h"
 #include "comms/portaladdresses.h"

@@ -1,7 +1,7 @@
 // The browser pane, the library pages, the portal and version browsers in
 // the window: built with the other pages, once the page readers exist, and
 // the main menu's web keys.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"

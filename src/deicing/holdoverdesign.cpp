@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 
 namespace xev {
 

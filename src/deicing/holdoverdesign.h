@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "platform/colors.h"
 #include "platform/vberror.h"
 

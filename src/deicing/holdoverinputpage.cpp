@@ -4,9 +4,9 @@
 
 #include <QEvent>
 
-#include "app/designer.h"
-#include "app/focusevents.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverlookup.h"

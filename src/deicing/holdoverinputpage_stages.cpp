@@ -1,7 +1,7 @@
 // The stepwise opening of the holdover input page (DeiceEnable) and the
 // handlers of its inputs, which record the parts of the holdover table key.
-#include "app/focusevents.h"
-#include "app/forecolor.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverfiles.h"

@@ -1,6 +1,6 @@
 // The holdover pages in the window: built with the other pages, opened by the
 // main menu's "Hold Over Time". Their code lives in the deicing part.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "deicing/factorbar.h"
 #include "deicing/holdoverdesign.h"

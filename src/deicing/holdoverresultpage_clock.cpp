@@ -2,9 +2,9 @@
 // Clock and Reset, the one-second tick, and the Back key that stops it. The
 // time of day is the computer's local time; the countdown runs on the
 // monotonic clock.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "deicing/holdoverclock.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"

@@ -1,9 +1,9 @@
 #include "deicing/holdoverseasonpage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverfiles.h"
 #include "deicing/holdoverinputpage.h"

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "datafiles/filenames.h"
 #include "performance/inputs/websettings.h"
 #include "platform/messagebox.h"

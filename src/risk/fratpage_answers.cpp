@@ -1,9 +1,9 @@
 // The FRAT page's answering: clicks and keys on the grid, the help pop-up,
 // and the leg answer file that keeps the answers of a leg.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/labelmouse.h"
-#include "app/navprofile.h"
+#include "ui/labelmouse.h"
+#include "ui/navprofile.h"
 #include "datafiles/datafiles.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"

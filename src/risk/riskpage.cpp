@@ -1,9 +1,9 @@
 // The trip-entry page: its design and its handlers.
 #include "risk/riskpage.h"
 
-#include "app/designer.h"
-#include "app/focusevents.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "platform/textentry.h"
 #include "risk/fratpage.h"

@@ -1,9 +1,9 @@
 // The risk assessment in the window: its three pages built with the others,
 // and the launchers of the trip-entry page (main menu "Risk Assess") and of
 // the risk report page (the Risk Report key, behind the settings password).
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskreportspage.h"

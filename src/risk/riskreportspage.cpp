@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <memory>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
 #include "platform/clock.h"

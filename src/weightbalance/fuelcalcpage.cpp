@@ -6,8 +6,8 @@
 
 #include <QEvent>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "platform/vberror.h"

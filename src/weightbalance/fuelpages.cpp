@@ -1,8 +1,8 @@
 // Fuel planning in the window: the tankering and fuel loading pages built
 // with the others, and the main menu's "Tankering" launcher.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
 #include "weightbalance/fuelcalcpage.h"

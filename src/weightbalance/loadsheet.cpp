@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "platform/twips.h"
 #include "weightbalance/plotpicture.h"
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "weightbalance/summarycontrols.h"
 #include "weightbalance/wblayout.h"
 

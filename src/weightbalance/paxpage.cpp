@@ -4,10 +4,10 @@
 
 #include <QEvent>
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/labelmouse.h"
+#include "ui/labelmouse.h"
 #include "platform/vberror.h"
 #include "weightbalance/season.h"
 #include "weightbalance/seatcelldelegate.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "datafiles/filenames.h"
 #include "datafiles/recordwriter.h"

@@ -7,7 +7,7 @@
 // tripcg.h).
 #include <QLineEdit>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "datafiles/recordwriter.h"
 #include "platform/messagebox.h"

@@ -1,10 +1,10 @@
 // The summary page's Print and Close buttons and its scroll bar.
 #include <QPrinter>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
-#include "app/programprinter.h"
+#include "ui/navprofile.h"
+#include "ui/programprinter.h"
 #include "comms/resultmailer.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"

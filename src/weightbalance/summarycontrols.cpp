@@ -2,9 +2,9 @@
 // design places.
 #include "weightbalance/summarycontrols.h"
 
-#include "app/controls.h"
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/controls.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "platform/twips.h"
 #include "weightbalance/plotpicture.h"
 

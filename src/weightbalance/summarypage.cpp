@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "app/bezellayout.h"
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/bezellayout.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
 #include "datafiles/datafiles.h"
 #include "platform/twips.h"

@@ -2,7 +2,7 @@
 // the ten weight rows checked against their limits, and the way back.
 #include <QLineEdit>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "comms/webbrowserpane.h"
 #include "platform/messagebox.h"

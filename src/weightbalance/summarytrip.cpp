@@ -3,7 +3,7 @@
 // loading path drawn between the zero-fuel and the takeoff point.
 #include <QLineEdit>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"

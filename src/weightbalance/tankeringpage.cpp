@@ -1,8 +1,8 @@
 // The tankering page: its design, its lists and its handlers.
 #include "weightbalance/tankeringpage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"

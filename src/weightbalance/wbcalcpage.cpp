@@ -2,10 +2,10 @@
 // pages and the edit cycle of the boxes.
 #include "weightbalance/wbcalcpage.h"
 
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"

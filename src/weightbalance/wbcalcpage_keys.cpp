@@ -1,9 +1,9 @@
 // The ways onto and between the station pages: the trip entry at the seat
 // map, the two set-up entries, and the bezel keys pressed on a station page.
-#include "app/designer.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"

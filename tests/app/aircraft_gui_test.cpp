@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "weightbalance/seatmap.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "startupfixture.h"
 
 namespace xev {

@@ -1,7 +1,7 @@
 // The right-side arrow keys: on the main menu they size the text a point at a
 // time and lay the window out again; on other pages they page through the
 // option panel, whose page is held only in which arrows show.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "keysfixture.h"
 
 namespace xev {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/departurepage.h"
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "deicing/holdoverinputpage.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/crewkeys.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/startupfixture.h"
 #include "comms/msgboardpage.h"
 #include "comms/serverlink.h"

@@ -9,7 +9,7 @@
 
 #include "app/departurepage.h"
 #include "absurdnumbers.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
 #include "shellfixture.h"
 #include "support/pagelook.h"

@@ -3,7 +3,7 @@
 // weather page and the message poll, then acts by the page on screen.
 #include <QFile>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "keysfixture.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"

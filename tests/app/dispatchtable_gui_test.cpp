@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/departurepage.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/perfresultspage.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"
@@ -21,7 +21,7 @@
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
 #include "deicing/holdoverseasonpage.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "keysfixture.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/configurationpage.h"

@@ -2,7 +2,7 @@
 // page: the scan starts from the box recorded last, passes over boxes that
 // are hidden or disabled, wraps going down and not going up; the box being
 // edited is cyan until a later colouring focus handler whitens it.
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "keysfixture.h"
 
 namespace xev {

@@ -3,7 +3,7 @@
 // and grid scrolls before the focused control sees them.
 #include "platform/flexgrid.h"
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "keysfixture.h"
 #include "weightbalance/paxpage.h"
 

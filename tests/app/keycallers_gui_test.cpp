@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/webbrowserpane.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "keysfixture.h"
 #include "platform/colors.h"
 #include "risk/fratpage.h"

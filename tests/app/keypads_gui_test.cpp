@@ -2,8 +2,8 @@
 // panel, type into the box the focus index names (at the end of its text,
 // letters in upper case) and do nothing when that box is not shown. Letters
 // typed into the crew boxes of the weight-and-balance summary arrive in upper case.
-#include "app/bezellayout.h"
-#include "app/designer.h"
+#include "ui/bezellayout.h"
+#include "ui/designer.h"
 #include "keysfixture.h"
 
 namespace xev {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "shellfixture.h"
 
 namespace xev::testing {

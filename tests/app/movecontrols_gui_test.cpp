@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/designer.h"
-#include "app/navprofile.h"
+#include "ui/designer.h"
+#include "ui/navprofile.h"
 #include "datafiles/datafiles.h"
 #include "datafiles/settingsfile.h"
 #include "keysfixture.h"

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <set>
 
-#include "app/designer.h"
-#include "app/navprofile.h"
+#include "ui/designer.h"
+#include "ui/navprofile.h"
 #include "shellfixture.h"
 
 namespace xev {

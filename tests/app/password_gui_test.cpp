@@ -1,7 +1,7 @@
 // The settings-password gate in front of the protected pages of the main menu.
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "datafiles/settingspassword.h"
 #include "shellfixture.h"
 

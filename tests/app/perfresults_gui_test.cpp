@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/perfresultspage.h"
 #include "performance/engine/demotakeoff.h"
 #include "platform/qstring_print.h"

@@ -3,8 +3,8 @@
 // and saving makes the chosen printer the program's when it is installed.
 #include <QTest>
 
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "startupfixture.h"
 
 namespace xev {

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "platform/twips.h"
 #include "shellfixture.h"
 

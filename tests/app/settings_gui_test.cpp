@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"
 #include "performance/inputs/airportselectpage.h"

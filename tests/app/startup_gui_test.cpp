@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "absurdnumbers.h"
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "datafiles/settingsfile.h"
 #include "performance/inputs/airportselectpage.h"
 #include "platform/webpane.h"

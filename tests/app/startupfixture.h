@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/departurepage.h"
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "comms/linksmenupage.h"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"

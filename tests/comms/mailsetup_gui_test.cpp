@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/keysfixture.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/mailsetuppage.h"

@@ -15,9 +15,9 @@
 #include <QUuid>
 
 #include "app/crewkeys.h"
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "app/startupfixture.h"
 #include "comms/msgboardpage.h"

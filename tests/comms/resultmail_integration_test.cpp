@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QLabel>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/keysfixture.h"
 #include "app/perfresultspage.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/resultmailer.h"

@@ -6,8 +6,8 @@
 
 #include "app/crewkeys.h"
 #include "app/perfresultspage.h"
-#include "app/programprinter.h"
-#include "app/settingsbinding.h"
+#include "ui/programprinter.h"
+#include "ui/settingsbinding.h"
 #include "app/startupfixture.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"

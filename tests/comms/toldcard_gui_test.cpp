@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/perfresultspage.h"
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "app/shellfixture.h"
 #include "platform/clock.h"
 #include "platform/flexgrid.h"

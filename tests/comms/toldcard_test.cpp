@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "comms/printing/printjob.h"
 #include "comms/printing/toldcard.h"
 #include "platform/messagebox.h"

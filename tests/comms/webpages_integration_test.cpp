@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "app/departurepage.h"
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"
 #include "comms/portalbrowser.h"

@@ -3,7 +3,7 @@
 // from now, its ticks, expiry and the red HOT key, Reset, the start-time keys,
 // the allowance note, and the clock going on while other pages are shown
 // until Back stops it.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "deicing/snowintensity.h"
 #include "holdoverfixture.h"
 

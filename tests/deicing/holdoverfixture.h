@@ -8,7 +8,7 @@
 #include <QFile>
 #include <ostream>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"

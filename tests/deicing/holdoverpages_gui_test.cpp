@@ -1,7 +1,7 @@
 // The season page and the opening of the input page: season file, expiry,
 // the two buttons, the lists the input page opens with, the region rule and
 // the brand lists; missing and damaged files.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "holdoverfixture.h"
 
 namespace xev {

@@ -1,7 +1,7 @@
 // The result page: the holdover-table path with its bar, colours, slider and
 // "N/A", a missing table, the allowance path with its times and refusals, and
 // the key parts the page no longer shows kept out of the result.
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "deicing/factorbar.h"
 #include "deicing/snowintensity.h"
 #include "holdoverfixture.h"

@@ -3,7 +3,7 @@
 // box; the snowfall intensity on the page; and the Next key's check.
 #include <QMap>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "deicing/holdoverstaging.h"
 #include "deicing/snowintensity.h"
 #include "holdoverfixture.h"

@@ -4,8 +4,8 @@
 // second page.
 #include <QDir>
 
-#include "app/navprofile.h"
-#include "app/programprinter.h"
+#include "ui/navprofile.h"
+#include "ui/programprinter.h"
 #include "comms/printing/riskreport.h"
 #include "platform/clock.h"
 #include "riskshell.h"

@@ -1,8 +1,8 @@
 // Print on the FRAT page with the route weather beside it, served on
 // 127.0.0.1: the weather text is offered after the report, and printed as a
 // job of its own only on Yes and only when its page loaded.
-#include "app/navprofile.h"
-#include "app/programprinter.h"
+#include "ui/navprofile.h"
+#include "ui/programprinter.h"
 #include "routeweathershell.h"
 #include "support/pdfread.h"
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"

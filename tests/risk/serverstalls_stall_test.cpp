@@ -23,8 +23,8 @@
 #include <mutex>
 
 #include "app/crewkeys.h"
-#include "app/forecolor.h"
-#include "app/settingsbinding.h"
+#include "ui/forecolor.h"
+#include "ui/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/msgboardpage.h"

@@ -7,7 +7,7 @@
 #include <QDir>
 
 #include "app/crewkeys.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "support/pdfread.h"
 #include "wbwindow.h"
 #include "weightbalance/loadsheet.h"

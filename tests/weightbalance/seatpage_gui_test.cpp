@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/seatpictures.h"
 #include "wbwindow.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "datafiles/settingspassword.h"
 #include "performance/engine/altimeter.h"
 #include "stationlayouts.h"

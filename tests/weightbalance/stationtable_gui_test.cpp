@@ -3,8 +3,8 @@
 // performance engine.
 #include <QSignalBlocker>
 
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/wbsettings.h"
 #include "performance/inputs/windowperfinputs.h"

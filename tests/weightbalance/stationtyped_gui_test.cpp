@@ -5,7 +5,7 @@
 // are never computed from it.
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "support/crewinputs.h"
 #include "wbwindow.h"
 #include "weightbalance/wbcalcpage.h"

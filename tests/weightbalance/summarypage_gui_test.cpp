@@ -1,7 +1,7 @@
 // The summary page and load sheet on the demo aircraft: the first-show
 // layout, the envelope on both pictures, the CG block and its alert items,
 // the markers, and what the crew and flight boxes copy to the load sheet.
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
 #include "weightbalance/stationtotals.h"

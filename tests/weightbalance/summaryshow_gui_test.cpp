@@ -4,7 +4,7 @@
 // scroll bar, and pictures of the page and the load sheet.
 #include <QProcess>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "comms/webbrowserpane.h"
 #include "platform/webpane.h"
 #include "weightbalance/loadsheet.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/startupfixture.h"
 #include "weightbalance/tankeringpage.h"
 

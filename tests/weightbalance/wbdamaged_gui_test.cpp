@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "support/crewinputs.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/summarypage.h"

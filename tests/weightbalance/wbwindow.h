@@ -4,7 +4,7 @@
 #pragma once
 #include <QDirIterator>
 
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 #include "app/startupfixture.h"
 #include "weightbalance/paxpage.h"
 

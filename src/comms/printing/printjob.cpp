@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 #include "platform/messagebox.h"
 #include "platform/printersurface.h"
 

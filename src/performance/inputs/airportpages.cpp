@@ -1,6 +1,6 @@
 // The airport page and the page readers in the window: built with the other
 // pages, once the airport box and list that start-up fills exist.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/pagereaders.h"

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/metardecode.h"
 #include "performance/inputs/metarfetch.h"
 #include "performance/inputs/weatherpage.h"

@@ -4,7 +4,7 @@
 #include "performance/inputs/configurationpage.h"
 
 #include "app/departurepage.h"
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/chartselection.h"

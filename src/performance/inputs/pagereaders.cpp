@@ -1,6 +1,6 @@
 #include "performance/inputs/pagereaders.h"
 
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/portalreading.h"

@@ -5,9 +5,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "app/designer.h"
-#include "app/focusevents.h"
-#include "app/forecolor.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
+#include "ui/forecolor.h"
 #include "app/form1.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"

@@ -3,8 +3,8 @@
 // menu, Next from it to the inputs page, the inputs page's rows handed to the
 // computation, Back from the inputs page to it, and Back from the results to
 // the inputs page, rebuilt when an input changed since.
-#include "app/designer.h"
-#include "app/focusevents.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
 #include "app/form1.h"
 #include "app/perfresultspage.h"
 #include "performance/engine/chartdirectory.h"

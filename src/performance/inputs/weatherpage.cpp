@@ -6,8 +6,8 @@
 #include <QButtonGroup>
 
 #include "app/departurepage.h"
-#include "app/designer.h"
-#include "app/focusevents.h"
+#include "ui/designer.h"
+#include "ui/focusevents.h"
 #include "app/form1.h"
 #include "performance/engine/altimeter.h"
 #include "performance/inputs/configurationpage.h"

@@ -1,9 +1,9 @@
 // The weather entry page and the configuration page in the window: built
 // with the other pages; the main menu's "Field Conditions" key opens the
 // weather page after preparing the chart selection.
-#include "app/designer.h"
+#include "ui/designer.h"
 #include "app/form1.h"
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/stationcaptions.h"
 #include "performance/inputs/weatherpage.h"

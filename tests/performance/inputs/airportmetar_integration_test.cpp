@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/webpane.h"

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/weatherpage.h"

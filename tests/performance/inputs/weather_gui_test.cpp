@@ -4,7 +4,7 @@
 // refuses. With XEV_SCREENSHOT_DIR set the window showing the page is saved.
 #include <QTest>
 
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 #include "inputsfixture.h"
 #include "performance/engine/altimeter.h"
 #include "support/pagelook.h"

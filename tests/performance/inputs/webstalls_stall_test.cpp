@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <iostream>
 
-#include "app/forecolor.h"
-#include "app/navprofile.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "performance/inputs/airportselectpage.h"
 #include "platform/webpane.h"
 #include "support/ticker.h"

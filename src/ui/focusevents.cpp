@@ -1,4 +1,4 @@
-#include "app/focusevents.h"
+#include "ui/focusevents.h"
 
 #include <QApplication>
 #include <QEvent>

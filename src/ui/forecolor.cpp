@@ -1,4 +1,4 @@
-#include "app/forecolor.h"
+#include "ui/forecolor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

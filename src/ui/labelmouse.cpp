@@ -1,4 +1,4 @@
-#include "app/labelmouse.h"
+#include "ui/labelmouse.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "app/navprofile.h"
+#include "ui/navprofile.h"
 
 namespace xev {
 

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 
 namespace xev {
 

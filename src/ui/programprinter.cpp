@@ -1,4 +1,4 @@
-#include "app/programprinter.h"
+#include "ui/programprinter.h"
 
 #include <QDir>
 #include <QMarginsF>

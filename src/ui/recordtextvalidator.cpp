@@ -1,4 +1,4 @@
-#include "app/recordtextvalidator.h"
+#include "ui/recordtextvalidator.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "app/designer.h"
+#include "ui/designer.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,0 +1,50 @@
+// The weight and balance's state and fuel planning's link into it: the
+// current aircraft's station table, the season's passenger weights, the seat
+// map and its sums, the totals and CG points of the trip, and the pages' own
+// flags. Weights in pounds, arms in inches.
+#pragma once
+#include <QString>
+
+#include "weightbalance/envelope.h"
+#include "weightbalance/envelopeplot.h"
+#include "weightbalance/fuelstationlink.h"
+#include "weightbalance/paxsums.h"
+#include "weightbalance/season.h"
+#include "weightbalance/seatmap.h"
+#include "weightbalance/stationtable.h"
+#include "weightbalance/tripcg.h"
+#include "weightbalance/wbtotals.h"
+
+namespace xev {
+
+// Weight and balance: the current aircraft's station table (read by the
+// performance pages and the engine too), the season's standard passenger
+// weights, the cabin seat map with its arms and passenger sums, and the
+// state of its pages.
+struct WeightBalanceState {
+  StationTable stations;
+  SeasonWeights season;
+  SeatMap seats;
+  SeatArms arms;
+  PaxSums pax;
+  WBTotals totals;        // station and seat-map weights and moments
+  EnvelopeLoad envelope;  // the current aircraft's CG envelope, read by every summary
+  PlotMapping plot;       // where the envelope pictures put a CG point
+  CGMarkers markers;      // the last CG marker of each kind, for the program's life
+  TripResults trip;       // zero-fuel and takeoff points of the last trip path
+  // Why the current aircraft's definition cannot be used for a trip's
+  // weights and CG (missing, damaged), naming its file; empty when it can.
+  QString definitionProblem;
+  int WBSetupMode = 0;
+  int WBBasePage = 0;
+  int WBPage = 1;
+  int WBPageLive = 0;
+};
+
+// Fuel planning: the fuel loading page's way into the weight and balance's
+// station table and weight sums, installed by the weight and balance.
+struct FuelState {
+  FuelStationLink stations;
+};
+
+}  // namespace xev
