@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "app/appstate.h"
 #include "ui/controls.h"
@@ -44,6 +45,7 @@ class MailAddressPage;
 class HoldoverInputPage;
 class HoldoverResultPage;
 class HoldoverSeasonPage;
+struct HoldoverPages;
 class WebBrowserPane;
 class WebsiteMenuPage;
 class SetupLinksPage;
@@ -285,11 +287,12 @@ class Form1 : public QWidget, public Shell {
   void Button2400_Click();     // Airport/FBO
   void AccessButton5_Click();  // Library
 
-  // Deicing holdover times (src/deicing/holdoverpages.cpp).
+  // Deicing holdover times (form1_deicing.cpp).
   void HOTCalculate_Click();                    // "Hold Over Time"
   HoldoverInputPage* hotInputPage = nullptr;    // HOT(0)
   HoldoverResultPage* hotResultPage = nullptr;  // HOT(1)
   HoldoverSeasonPage* hotSeasonPage = nullptr;  // HOT(2)
+  std::unique_ptr<HoldoverPages> hotPages;      // what the three share
 
   // ---- controls -----------------------------------------------------------
   // Bezel.

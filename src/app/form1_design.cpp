@@ -11,7 +11,7 @@
 #include "comms/mailsetuppage.h"
 #include "comms/msgboardpage.h"
 #include "comms/webbrowserpane.h"
-#include "deicing/holdoverseasonpage.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"

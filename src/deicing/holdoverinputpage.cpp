@@ -7,7 +7,10 @@
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "deicing/holdoverpagecontext.h"
+#include "deicing/holdoverstate.h"
+#include "ui/shell.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverlookup.h"
 #include "deicing/holdoverseasonpage.h"
@@ -44,15 +47,15 @@ std::optional<int> chosenItemData(const QComboBox* box) {
   return box->itemData(i).toInt();
 }
 
-HoldoverInputPage::HoldoverInputPage(Form1& form, Designer& d, int left, int top) : form_(form) {
+HoldoverInputPage::HoldoverInputPage(HoldoverPages& pages, Designer& d, int left, int top) : pages_(pages) {
   build(d, left, top);
   buildDetails(d);
   connectEvents();
 }
 
 void HoldoverInputPage::build(Designer& d, int left, int top) {
-  ControlCollection& controls = form_.controls;
-  HOT = holdoverPageFrame(controls, form_.ClientArea, 0, left, top, kPageWidth, kPageHeight);
+  ControlCollection& controls = pages_.shell.controls;
+  HOT = holdoverPageFrame(controls, pages_.shell.ClientArea, 0, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w) {
     QLabel* label = d.label(parent, "Label5", index, text, l, t, w, kLabelHeight, kPageFontPoints);
@@ -105,7 +108,7 @@ void HoldoverInputPage::build(Designer& d, int left, int top) {
 }
 
 void HoldoverInputPage::buildDetails(Designer& d) {
-  ControlCollection& controls = form_.controls;
+  ControlCollection& controls = pages_.shell.controls;
   auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w, int h = kLabelHeight) {
     QLabel* label = d.label(parent, "Label5", index, text, l, t, w, h);
     setCaptionColour(label, kCaptionColour);
@@ -195,7 +198,7 @@ std::optional<int> HoldoverInputPage::conditionCode() const { return chosenItemD
 std::optional<double> HoldoverInputPage::oat() const { return temperatureOf(DeiceOAT->text()); }
 
 int HoldoverInputPage::regionCode() const {
-  return form_.hotSeasonPage ? dataRegionCode(form_.hotSeasonPage->Label24[0]->text()) : 1;
+  return pages_.season ? dataRegionCode(pages_.season->Label24[0]->text()) : 1;
 }
 
 }  // namespace xev

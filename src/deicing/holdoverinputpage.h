@@ -22,11 +22,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct HoldoverPages;
 
 class HoldoverInputPage {
  public:
-  HoldoverInputPage(Form1& form, Designer& d, int left, int top);
+  HoldoverInputPage(HoldoverPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* HOT = nullptr;  // HOT(0)
@@ -100,7 +100,7 @@ class HoldoverInputPage {
   void openIntensity(VbColor caption);  // beside the visibility frame
   void enableVisibilityDetails(bool on);
 
-  Form1& form_;
+  HoldoverPages& pages_;
   QButtonGroup* typeGroup_ = nullptr;
   QButtonGroup* mixGroup_ = nullptr;
   QButtonGroup* dayGroup_ = nullptr;

@@ -2,7 +2,10 @@
 // handlers of its inputs, which record the parts of the holdover table key.
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "deicing/holdoverpagecontext.h"
+#include "deicing/holdoverstate.h"
+#include "ui/shell.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverfiles.h"
 #include "deicing/holdoverinputpage.h"
@@ -155,7 +158,7 @@ void HoldoverInputPage::DeiceEnable(int stage) {
 }
 
 void HoldoverInputPage::LoadDeiceBrand(const QString& filename) {
-  const HoldoverFileRead<FluidBrandRecord> read = readFluidBrands(form_.files, filename);
+  const HoldoverFileRead<FluidBrandRecord> read = readFluidBrands(pages_.files, filename);
   DeiceBrand->clear();
   for (const FluidBrandRecord& brand : read.records) DeiceBrand->addItem(brand.name, brand.code);
   DeiceBrand->setCurrentIndex(-1);
@@ -171,11 +174,11 @@ void HoldoverInputPage::Option1_Click(int Index) {
   // A composite wing has its own Type I tables, often shorter: the box's tick
   // counts whenever Type I is chosen, whichever was clicked first.
   const bool composite = Index == 0 && Composite->isChecked();
-  form_.st.deicing.FluidTypeCode = QString::number(Index + 1) + (composite ? QStringLiteral("C") : QString());
+  pages_.keys.FluidTypeCode = QString::number(Index + 1) + (composite ? QStringLiteral("C") : QString());
 }
 
 void HoldoverInputPage::Composite_Click() {
-  QString& type = form_.st.deicing.FluidTypeCode;
+  QString& type = pages_.keys.FluidTypeCode;
   type = Left(type, 1);
   if (Composite->isChecked() && type == QLatin1String("1")) type += QLatin1Char('C');
 }
@@ -190,21 +193,21 @@ std::optional<QString> HoldoverInputPage::shownBrandCode() const {
 void HoldoverInputPage::DeiceBrand_Click() {
   const std::optional<QString> code = shownBrandCode();
   if (!code) return;
-  form_.st.deicing.FluidBrandCode = *code;
+  pages_.keys.FluidBrandCode = *code;
   DeiceEnable(kStageBrand);
 }
 
 void HoldoverInputPage::DeiceMix_Click(int Index) {
   if (Index < 1 || Index > 3) return;
-  form_.st.deicing.FluidMixCode = QString::fromLatin1(kMixCodes[Index - 1]);
+  pages_.keys.FluidMixCode = QString::fromLatin1(kMixCodes[Index - 1]);
   if (!DeiceCond->isEnabled()) DeiceEnable(kStageMix);
 }
 
 void HoldoverInputPage::DeiceCond_Click() {
-  form_.SetNavButton(QStringLiteral("A1B1B7"));
+  pages_.shell.SetNavButton(QStringLiteral("A1B1B7"));
   for (QGroupBox* frame : {DeiceVis, Intensity, MixedWith, DeiceFactors}) frame->hide();
   for (QGroupBox* frame : {DeiceVis, Intensity, MixedWith, DeiceFactors}) frame->setEnabled(false);
-  HoldoverState& keys = form_.st.deicing;
+  HoldoverState& keys = pages_.keys;
   const PrecipitationChoice choice = precipitationChoice(DeiceCond->currentText(), keys.FluidTypeCode);
   if (choice.brandIndependent) {
     keys.FluidBrandCode = QStringLiteral("000");
@@ -220,13 +223,13 @@ void HoldoverInputPage::DeiceCond_Click() {
 }
 
 void HoldoverInputPage::DeiceOAT_GotFocus() {
-  form_.hadfocus();
+  pages_.shell.hadfocus();
   if (!isTemperatureText(DeiceOAT->text())) DeiceOAT->clear();
-  form_.focusRecord(QStringLiteral("DeiceOAT"));
-  form_.hasfocus();
+  pages_.shell.focusRecord(QStringLiteral("DeiceOAT"));
+  pages_.shell.hasfocus();
 }
 
-void HoldoverInputPage::DeiceOAT_LostFocus() { form_.hadfocus(); }
+void HoldoverInputPage::DeiceOAT_LostFocus() { pages_.shell.hadfocus(); }
 
 void HoldoverInputPage::DeiceOAT_Change() {
   if (!DeiceVis->isHidden()) DeiceSetSnowVis(regionCode());
@@ -239,10 +242,10 @@ void HoldoverInputPage::DeiceVisibility_Click() { DeiceSetSnowVis(regionCode());
 void HoldoverInputPage::DeiceFog_Click() { DeiceEnable(DeiceFog->isChecked() ? kStageFogTicked : kStageFogCleared); }
 
 void HoldoverInputPage::DeiceIntensity_Click(int Index) {
-  form_.st.deicing.PrecipIntensityCode = Format(Index, "00");
+  pages_.keys.PrecipIntensityCode = Format(Index, "00");
 }
 
-void HoldoverInputPage::DeiceMixedWith_Click(int Index) { form_.st.deicing.MixedWithIndex = Index; }
+void HoldoverInputPage::DeiceMixedWith_Click(int Index) { pages_.keys.MixedWithIndex = Index; }
 
 void HoldoverInputPage::DeiceSetSnowVis(int region) {
   if (DeiceVis->isHidden()) return;
@@ -275,7 +278,7 @@ void HoldoverInputPage::DeiceCheck() {
     MsgBox(kIncompleteInformation, kOkOnly, *title);
     return;
   }
-  form_.hotResultPage->DeiceResult();
+  pages_.result->DeiceResult();
 }
 
 void HoldoverInputPage::fillLists() {

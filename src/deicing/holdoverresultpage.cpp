@@ -7,7 +7,10 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "deicing/holdoverpagecontext.h"
+#include "deicing/holdoverstate.h"
+#include "ui/shell.h"
 #include "deicing/factorbar.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverinputpage.h"
@@ -48,13 +51,13 @@ QPixmap pointerPicture() {
 }
 }  // namespace
 
-HoldoverResultPage::HoldoverResultPage(Form1& form, Designer& d, int left, int top) : form_(form) {
+HoldoverResultPage::HoldoverResultPage(HoldoverPages& pages, Designer& d, int left, int top) : pages_(pages) {
   build(d, left, top);
   connectEvents();
 }
 
 void HoldoverResultPage::build(Designer& d, int left, int top) {
-  HOT = holdoverPageFrame(form_.controls, form_.ClientArea, 1, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(pages_.shell.controls, pages_.shell.ClientArea, 1, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto label = [&](const char* name, int index, const QString& text, int l, int t, int w, int h, double points,
                    Qt::Alignment align) {
@@ -79,7 +82,7 @@ void HoldoverResultPage::build(Designer& d, int left, int top) {
                      9.75, Qt::AlignRight | Qt::AlignVCenter);
   Label22[1] = label("Label22", 1, QStringLiteral("2:40"), kPageWidth - kRangeLabelWidth, 375, kRangeLabelWidth, 285,
                      9.75, Qt::AlignRight | Qt::AlignVCenter);
-  HScroll2 = horizontalScrollBar(form_.controls, HOT, "HScroll2", kBarLeft, 750, kBarWidth, 255);
+  HScroll2 = horizontalScrollBar(pages_.shell.controls, HOT, "HScroll2", kBarLeft, 750, kBarWidth, 255);
   HScroll2->setRange(0, kSliderSteps);
   HScroll2->setPageStep(1);
   Label20[1] = label("Label20", 1, QStringLiteral("Range"), kBarLeft, 1035, kBarWidth, 285, 8.25, Qt::AlignCenter);
@@ -101,7 +104,7 @@ void HoldoverResultPage::build(Designer& d, int left, int top) {
 
   Timer1 = new QTimer(HOT);
   Timer1->setInterval(1000);
-  form_.controls.add(nullptr, ControlKind::Timer, "Timer1");
+  pages_.shell.controls.add(nullptr, ControlKind::Timer, "Timer1");
 }
 
 void HoldoverResultPage::connectEvents() {
@@ -120,14 +123,14 @@ bool inUse(const QWidget* frame) { return !frame->isHidden() && frame->isEnabled
 }  // namespace
 
 QString HoldoverResultPage::currentIntensityCode() const {
-  return inUse(form_.hotInputPage->Intensity) ? form_.st.deicing.PrecipIntensityCode : QString();
+  return inUse(pages_.input->Intensity) ? pages_.keys.PrecipIntensityCode : QString();
 }
 
 void HoldoverResultPage::DeiceResult() {
   Command10->setEnabled(true);
   Label20[4]->setText(QStringLiteral("Time Remaining"));
   HOT->raise();
-  const HoldoverInputPage& input = *form_.hotInputPage;
+  const HoldoverInputPage& input = *pages_.input;
   const std::optional<int> condition = input.conditionCode();
   if (!condition) return;
   // No time is looked up for a box that holds no temperature: the 0 degree
@@ -138,14 +141,14 @@ void HoldoverResultPage::DeiceResult() {
   }
   if (*condition >= kFirstAllowanceCondition || currentIntensityCode() == QLatin1String("03")) {
     DeicePellets();
-    form_.Framesoff();
-    form_.showAtPagePosition(HOT);
+    pages_.shell.Framesoff();
+    pages_.shell.showAtPagePosition(HOT);
     return;
   }
   if (!DeiceLookup()) return;
-  form_.SetNavButton(QStringLiteral("A1B1"));
-  form_.Framesoff();
-  form_.showAtPagePosition(HOT);
+  pages_.shell.SetNavButton(QStringLiteral("A1B1"));
+  pages_.shell.Framesoff();
+  pages_.shell.showAtPagePosition(HOT);
   Label20[7]->hide();
   AdverseFactors f;
   f.factorsEnabled = inUse(input.DeiceFactors);
@@ -160,14 +163,14 @@ void HoldoverResultPage::DeiceResult() {
   Text6->setText(Label22[0]->text());
   // The slider picks a time only within a range of times, and not while the
   // clock holds the time it started from.
-  HScroll2->setEnabled(rangeIsTimes() && form_.st.deicing.HOTClockOn == 0);
+  HScroll2->setEnabled(rangeIsTimes() && pages_.keys.HOTClockOn == 0);
   resultNote_ = allowanceNote();
 }
 
 bool HoldoverResultPage::DeiceLookup() {
-  const std::optional<int> condition = form_.hotInputPage->conditionCode();
+  const std::optional<int> condition = pages_.input->conditionCode();
   if (!condition) return false;
-  const HoldoverState& keys = form_.st.deicing;
+  const HoldoverState& keys = pages_.keys;
   const HoldoverKeyParts parts{keys.FluidTypeCode, keys.FluidBrandCode, keys.FluidMixCode, currentIntensityCode()};
   return LoadDeiceLookup(HoldoverKey(parts, *condition));
 }
@@ -175,7 +178,7 @@ bool HoldoverResultPage::DeiceLookup() {
 bool HoldoverResultPage::LoadDeiceLookup(const QString& filename) {
   for (QLabel* end : Label22) end->setText(kNotAvailable);
   Command10->setEnabled(false);
-  const HoldoverFileRead<HoldoverTableRow> read = readHoldoverTable(form_.files, filename);
+  const HoldoverFileRead<HoldoverTableRow> read = readHoldoverTable(pages_.files, filename);
   if (!read.found) {
     MsgBox(missingHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
     return false;
@@ -186,7 +189,7 @@ bool HoldoverResultPage::LoadDeiceLookup(const QString& filename) {
     MsgBox(damagedHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
     return true;
   }
-  const std::optional<double> oat = form_.hotInputPage->oat();
+  const std::optional<double> oat = pages_.input->oat();
   if (!oat) return false;
   if (const std::optional<HoldoverTableRow> band = findHoldoverBand(read.records, *oat)) {
     Label22[0]->setText(band->lowTime);
@@ -199,8 +202,8 @@ bool HoldoverResultPage::LoadDeiceLookup(const QString& filename) {
 void HoldoverResultPage::DeicePellets() {
   showBar(false);
   Text6->setEnabled(false);
-  const HoldoverInputPage& input = *form_.hotInputPage;
-  const HoldoverState& keys = form_.st.deicing;
+  const HoldoverInputPage& input = *pages_.input;
+  const HoldoverState& keys = pages_.keys;
   // What the pellets are mixed with is asked for ice pellets alone; for snow
   // pellets and hail nothing is mixed in, whatever an earlier query chose.
   const int mixedWith = inUse(input.MixedWith) ? keys.MixedWithIndex : 0;

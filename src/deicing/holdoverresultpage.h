@@ -16,11 +16,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct HoldoverPages;
 
 class HoldoverResultPage {
  public:
-  HoldoverResultPage(Form1& form, Designer& d, int left, int top);
+  HoldoverResultPage(HoldoverPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* HOT = nullptr;                // HOT(1)
@@ -66,7 +66,7 @@ class HoldoverResultPage {
   void showStoppedClock();
   int nowMinutes() const;
 
-  Form1& form_;
+  HoldoverPages& pages_;
   // The note an allowance result brings, restored when its clock is reset.
   QString resultNote_;
 };

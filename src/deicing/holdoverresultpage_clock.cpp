@@ -3,7 +3,10 @@
 // time of day is the computer's local time; the countdown runs on the
 // monotonic clock.
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "deicing/holdoverpagecontext.h"
+#include "deicing/holdoverstate.h"
+#include "ui/shell.h"
 #include "ui/navprofile.h"
 #include "deicing/holdoverclock.h"
 #include "deicing/holdoverinputpage.h"
@@ -46,8 +49,8 @@ void HoldoverResultPage::startClock() {
     MsgBox(QStringLiteral("The selected time must be hours and two-digit minutes, as in 1:05."), kOkOnly, kStartClock);
     return;
   }
-  HoldoverState& s = form_.st.deicing;
-  setForeColor(form_.NavButton[kNavKeyHot], kVbGreen);
+  HoldoverState& s = pages_.keys;
+  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbGreen);
   s.HOTClockOn = 1;
   const int now = nowMinutes();
   const ClockStart c = clockStart(*selected, Text6->text().trimmed(), Label23->text(), now);
@@ -82,8 +85,8 @@ void HoldoverResultPage::showStoppedClock() {
 }
 
 void HoldoverResultPage::resetClock() {
-  setForeColor(form_.NavButton[kNavKeyHot], kVbWindowText);
-  form_.st.deicing.HOTClockOn = 0;
+  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbWindowText);
+  pages_.keys.HOTClockOn = 0;
   Label21[0]->setText(Text6->text());
   Label21[1]->setText(QStringLiteral(":00"));
   Label23->clear();
@@ -98,7 +101,7 @@ void HoldoverResultPage::resetClock() {
 }
 
 void HoldoverResultPage::Timer1_Timer() {
-  HoldoverState& s = form_.st.deicing;
+  HoldoverState& s = pages_.keys;
   const ClockTick t = clockTick(s.ClockEndMs, clock().monotonicMs());
   if (!t.expired) {
     s.ClockSecondsLeft = t.secondsLeft;
@@ -113,14 +116,14 @@ void HoldoverResultPage::Timer1_Timer() {
   Timer1->stop();
   Command10->setText(kReset);
   for (QPushButton* b : Command2) b->show();
-  setForeColor(form_.NavButton[kNavKeyHot], kRunOutColour);
+  setForeColor(pages_.shell.NavButton[kNavKeyHot], kRunOutColour);
 }
 
 void HoldoverResultPage::BackToInputs() {
   HOT->hide();
-  form_.hotInputPage->HOT->show();
+  pages_.input->HOT->show();
   Timer1->stop();
-  form_.st.deicing.HOTClockOn = 0;
+  pages_.keys.HOTClockOn = 0;
   Command10->setText(kStartClock);
   Label21[0]->setText(QStringLiteral("0:00"));
   Label21[1]->setText(QStringLiteral(":00"));
@@ -128,8 +131,8 @@ void HoldoverResultPage::BackToInputs() {
   // A stopped clock looks stopped, also when it ran out or ran: the next
   // result must not start in red or with its start-time keys missing.
   showStoppedClock();
-  setForeColor(form_.NavButton[kNavKeyHot], kVbWindowText);
-  form_.SetNavButton(QStringLiteral("A1B1B7"));
+  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbWindowText);
+  pages_.shell.SetNavButton(QStringLiteral("A1B1B7"));
 }
 
 }  // namespace xev

@@ -2,7 +2,10 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "deicing/holdoverpagecontext.h"
+#include "deicing/holdoverstate.h"
+#include "ui/shell.h"
 #include "ui/navprofile.h"
 #include "deicing/holdoverdesign.h"
 #include "deicing/holdoverfiles.h"
@@ -24,8 +27,8 @@ const QString kRegionPrompt = QStringLiteral("Region");
 const QString kPeriodPrompt = QStringLiteral("Period");
 }  // namespace
 
-HoldoverSeasonPage::HoldoverSeasonPage(Form1& form, Designer& d, int left, int top) : form_(form) {
-  HOT = holdoverPageFrame(form.controls, form.ClientArea, 2, left, top, kPageWidth, kPageHeight);
+HoldoverSeasonPage::HoldoverSeasonPage(HoldoverPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  HOT = holdoverPageFrame(pages_.shell.controls, pages_.shell.ClientArea, 2, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto line = [&](const char* name, int index, const QString& text, int t, int h, double points) {
     QLabel* l = d.label(HOT, name, index, text, 120, t, 5310, h, points);
@@ -54,21 +57,21 @@ HoldoverSeasonPage::HoldoverSeasonPage(Form1& form, Designer& d, int left, int t
 
 void HoldoverSeasonPage::HOTCalculate_Click() {
   const QString fileName = kHoldoverSeasonFile + QStringLiteral(".qtz");
-  const QString folder = form_.files.folderFor(fileName, kHoldoverChannel);
+  const QString folder = pages_.files.folderFor(fileName, kHoldoverChannel);
   if (!FileExists(joinPath(folder, fileName))) {
     MsgBox(missingHoldoverFileMessage(fileName, folder), kOkOnly, kHoldoverTitle);
     return;
   }
   if (!LoadDeiceVersion(kHoldoverSeasonFile)) return;
-  form_.SetNavButton(QStringLiteral("A1B1"));
-  form_.showAtPagePosition(HOT);
+  pages_.shell.SetNavButton(QStringLiteral("A1B1"));
+  pages_.shell.showAtPagePosition(HOT);
 }
 
 bool HoldoverSeasonPage::LoadDeiceVersion(const QString& filename) {
   Label24[0]->setText(kRegionPrompt);
   Label24[1]->setText(kPeriodPrompt);
   Label24[2]->setText(QStringLiteral("Expired"));
-  const HoldoverFileRead<HoldoverSeasonRecord> read = readHoldoverSeason(form_.files, filename);
+  const HoldoverFileRead<HoldoverSeasonRecord> read = readHoldoverSeason(pages_.files, filename);
   if (!read.found) {
     MsgBox(missingHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
     return false;
@@ -106,8 +109,8 @@ void HoldoverSeasonPage::Command1_Click(int Index) {
 }
 
 void HoldoverSeasonPage::ShowHOT() {
-  HoldoverResultPage& result = *form_.hotResultPage;
-  HoldoverInputPage& input = *form_.hotInputPage;
+  HoldoverResultPage& result = *pages_.result;
+  HoldoverInputPage& input = *pages_.input;
   if (result.Timer1->isActive()) {
     result.HOT->raise();
     result.HOT->show();
@@ -115,10 +118,10 @@ void HoldoverSeasonPage::ShowHOT() {
     return;
   }
   input.DeiceEnable(0);
-  form_.NavButton[kNavKeyEnter]->setText(QStringLiteral("Enter"));
-  form_.SetNavButton(QStringLiteral("A1B1"));
-  form_.Framesoff();
-  form_.showAtPagePosition(input.HOT);
+  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Enter"));
+  pages_.shell.SetNavButton(QStringLiteral("A1B1"));
+  pages_.shell.Framesoff();
+  pages_.shell.showAtPagePosition(input.HOT);
   input.fillLists();
 }
 

@@ -10,11 +10,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct HoldoverPages;
 
 class HoldoverSeasonPage {
  public:
-  HoldoverSeasonPage(Form1& form, Designer& d, int left, int top);
+  HoldoverSeasonPage(HoldoverPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* HOT = nullptr;  // HOT(2)
@@ -33,11 +33,7 @@ class HoldoverSeasonPage {
   void ShowHOT();
 
  private:
-  Form1& form_;
+  HoldoverPages& pages_;
 };
-
-// Builds the three holdover pages into the window (Form1::hotInputPage,
-// hotResultPage, hotSeasonPage) and the "Hold Over Time" key.
-void buildHoldoverPages(Designer& d, Form1& f);
 
 }  // namespace xev

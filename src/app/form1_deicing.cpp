@@ -1,10 +1,13 @@
 // The holdover pages in the window: built with the other pages, opened by the
-// main menu's "Hold Over Time". Their code lives in the deicing part.
-#include "ui/designer.h"
+// main menu's "Hold Over Time". They are handed the shell, the data files and
+// the holdover keys, and find one another through the same hand.
 #include "app/form1.h"
+#include "app/pagewiring.h"
 #include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverpagecontext.h"
 #include "deicing/holdoverresultpage.h"
 #include "deicing/holdoverseasonpage.h"
+#include "ui/designer.h"
 
 namespace xev {
 
@@ -14,11 +17,13 @@ constexpr int kDesignLeft = 8400, kInputTop = 48000, kResultTop = 52000, kSeason
 }  // namespace
 
 void buildHoldoverPages(Designer& d, Form1& f) {
-  f.hotInputPage = new HoldoverInputPage(f, d, kDesignLeft, kInputTop);
+  f.hotPages = std::make_unique<HoldoverPages>(HoldoverPages{f, f.files, f.st.deicing});
+  HoldoverPages& pages = *f.hotPages;
+  pages.input = f.hotInputPage = new HoldoverInputPage(pages, d, kDesignLeft, kInputTop);
   ownedByFrame(f.hotInputPage, f.hotInputPage->HOT);
-  f.hotResultPage = new HoldoverResultPage(f, d, kDesignLeft, kResultTop);
+  pages.result = f.hotResultPage = new HoldoverResultPage(pages, d, kDesignLeft, kResultTop);
   ownedByFrame(f.hotResultPage, f.hotResultPage->HOT);
-  f.hotSeasonPage = new HoldoverSeasonPage(f, d, kDesignLeft, kSeasonTop);
+  pages.season = f.hotSeasonPage = new HoldoverSeasonPage(pages, d, kDesignLeft, kSeasonTop);
   ownedByFrame(f.hotSeasonPage, f.hotSeasonPage->HOT);
   QObject::connect(f.HOTCalculate, &QPushButton::clicked, &f, &Form1::HOTCalculate_Click);
 }

@@ -1,0 +1,16 @@
+// How the window builds each subsystem's pages into itself: each build
+// function makes the subsystem's pages at their design places, hands each
+// page the shell, the data files, the state it reads and writes and the
+// functions through which it reaches other subsystems, and wires the main
+// menu's keys that open them. One file per subsystem (form1_<subsystem>.cpp).
+#pragma once
+
+namespace xev {
+
+class Designer;
+class Form1;
+
+// Deicing holdover times (form1_deicing.cpp).
+void buildHoldoverPages(Designer& d, Form1& f);
+
+}  // namespace xev
