@@ -2,6 +2,9 @@
 // file's bytes.
 #include "performance/engine/plainpointline.h"
 
+#include <array>
+#include <string_view>
+
 #include "platform/valbytes.h"
 #include "platform/vberror.h"
 
@@ -9,9 +12,19 @@ namespace xev {
 
 namespace {
 
-bool isNumberByte(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E' || c == 'd' || c == 'D';
+// What a byte can be in a plain line: part of a bare number, or the end of
+// a quoted item's text (its closing quote, or a line end that leaves it open).
+enum : unsigned char { kNumberByte = 1, kQuotedStop = 2 };
+
+constexpr std::array<unsigned char, 256> byteClasses() {
+  std::array<unsigned char, 256> classes{};
+  for (unsigned char c : std::string_view("0123456789.-+eEdD")) classes[c] |= kNumberByte;
+  for (unsigned char c : std::string_view("\"\r\n")) classes[c] |= kQuotedStop;
+  return classes;
 }
+constexpr std::array<unsigned char, 256> kByteClasses = byteClasses();
+
+bool is(char c, unsigned char byteClass) { return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0; }
 
 bool isAscii(QByteArrayView bytes) {
   for (char c : bytes)
@@ -22,8 +35,9 @@ bool isAscii(QByteArrayView bytes) {
 // The bytes of one line, taken item by item in the plain form.
 class PlainLine {
  public:
-  PlainLine(QByteArrayView bytes, std::int64_t pos) : bytes_(bytes), pos_(pos) {}
-  std::int64_t pos() const { return pos_; }
+  PlainLine(QByteArrayView bytes, std::int64_t pos)
+      : begin_(bytes.data()), at_(bytes.data() + pos), end_(bytes.data() + bytes.size()) {}
+  std::int64_t pos() const { return at_ - begin_; }
 
   // A quoted item that closes on its line, then a comma.
   bool quoted(QByteArrayView& text) { return quotedText(text) && comma(); }
@@ -31,47 +45,44 @@ class PlainLine {
   bool lastQuoted(QByteArrayView& text) { return quotedText(text) && lineEnd(); }
   // A bare number (its characters only), then a comma; Val of it.
   bool number(double& value) {
-    const std::int64_t from = pos_;
-    while (pos_ < size() && isNumberByte(bytes_[pos_])) ++pos_;
-    if (pos_ == from || !comma()) return false;
-    value = ValBytes(bytes_.data() + from, pos_ - 1 - from);
+    const char* from = at_;
+    while (at_ != end_ && is(*at_, kNumberByte)) ++at_;
+    if (at_ == from || !comma()) return false;
+    value = ValBytes(from, at_ - 1 - from);
     return true;
   }
 
  private:
-  std::int64_t size() const { return bytes_.size(); }
   bool quotedText(QByteArrayView& text) {
-    if (pos_ >= size() || bytes_[pos_] != '"') return false;
-    const std::int64_t from = ++pos_;
-    while (pos_ < size() && bytes_[pos_] != '"') {
-      if (bytes_[pos_] == '\r' || bytes_[pos_] == '\n') return false;
-      ++pos_;
-    }
-    if (pos_ >= size()) return false;
-    text = bytes_.sliced(from, pos_ - from);
-    ++pos_;
+    if (at_ == end_ || *at_ != '"') return false;
+    const char* from = ++at_;
+    while (at_ != end_ && !is(*at_, kQuotedStop)) ++at_;
+    if (at_ == end_ || *at_ != '"') return false;
+    text = QByteArrayView(from, at_ - from);
+    ++at_;
     return true;
   }
   bool comma() {
-    if (pos_ >= size() || bytes_[pos_] != ',') return false;
-    ++pos_;
+    if (at_ == end_ || *at_ != ',') return false;
+    ++at_;
     return true;
   }
   bool lineEnd() {
-    if (pos_ == size()) return true;
-    if (bytes_[pos_] == '\n') {
-      ++pos_;
+    if (at_ == end_) return true;
+    if (*at_ == '\n') {
+      ++at_;
       return true;
     }
-    if (bytes_[pos_] == '\r' && pos_ + 1 < size() && bytes_[pos_ + 1] == '\n') {
-      pos_ += 2;
+    if (*at_ == '\r' && end_ - at_ > 1 && at_[1] == '\n') {
+      at_ += 2;
       return true;
     }
     return false;
   }
 
-  QByteArrayView bytes_;
-  std::int64_t pos_;
+  const char* begin_;
+  const char* at_;
+  const char* end_;
 };
 
 // A label's text: the point before's own when the bytes spell it. An empty
