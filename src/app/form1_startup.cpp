@@ -5,6 +5,8 @@
 // the main menu.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "ui/forecolor.h"
 #include "app/form1.h"
@@ -91,8 +93,15 @@ void Form1::Form_Load() {
   folders.ACFolder = aircraftFolder(folders.DataFolder, st.settings.PerACFolders,  // 23
                                     st.aircraft.currentType());
   // A save killed between writing and renaming its files left temporaries.
-  for (const QString& folder : {folders.programFolder, xevproFolder, folders.DataFolder, folders.ACFolder})
+  // Each folder is walked once: the data folder is most often the program's.
+  QStringList swept;
+  for (const QString& folder : {folders.programFolder, xevproFolder, folders.DataFolder, folders.ACFolder}) {
+    if (folder.isEmpty()) continue;
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (swept.contains(path)) continue;
+    swept << path;
     removeLeftoverTemporaryFiles(folder);
+  }
 
   // 24: the aircraft's weight-and-balance definition and its seat map;
   //     channels 1 and 2 are done with.

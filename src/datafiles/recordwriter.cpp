@@ -3,6 +3,7 @@
 #include "datafiles/recordwriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -194,10 +195,21 @@ void writeWholeFiles(const std::vector<FileToWrite>& files) {
 
 void removeLeftoverTemporaryFiles(const QString& folder) {
   if (folder.isEmpty()) return;
-  const QDir dir(folder);
-  const QStringList pattern{QStringLiteral(".*") + QLatin1String(kTemporaryMark) + QStringLiteral("??????")};
-  for (const QString& name : dir.entryList(pattern, QDir::Files | QDir::Hidden | QDir::System))
-    QFile::remove(dir.filePath(name));
+  // A save's temporary is "." + the file's name + the mark + six characters
+  // (in any letter case, as a name filter would take them). Matched by hand:
+  // start-up walks a whole data folder, and a name filter costs a pattern
+  // match and a sorted listing for every file in it.
+  const QLatin1String mark(kTemporaryMark);
+  constexpr qsizetype kUniqueLength = 6;  // the XXXXXX of the template
+  const qsizetype tail = mark.size() + kUniqueLength;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString name = it.fileName();
+    if (name.size() > tail && name.startsWith(QLatin1Char('.')) &&
+        QStringView(name).sliced(name.size() - tail, mark.size()).compare(mark, Qt::CaseInsensitive) == 0)
+      QFile::remove(path);
+  }
 }
 
 }  // namespace xev

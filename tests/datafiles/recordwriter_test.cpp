@@ -176,9 +176,17 @@ TEST(WriteWholeFileTest, TemporariesOfAKilledSaveAreRemovedAndNothingElse) {
   dir.write("CIinfo.qtz", "kept");
   dir.write(".hidden-file", "kept");
   dir.write("notes.xevsave-a1B2c3", "kept: not one of ours");
+  // The name a save gives, read as a name filter reads it: any letter case,
+  // exactly six characters after the mark, a name before it.
+  dir.write(".A.QTZ.XEVSAVE-a1B2c3", "half a save");
+  dir.write(".a.qtz.xevsave-a1B2c3d", "kept: seven after the mark");
+  dir.write(".a.qtz.xevsave-a1B2c", "kept: five after the mark");
+  dir.write(".xevsave-a1B2c3", "kept: no name before the mark");
+  dir.write("..xevsave-a1B2c3", "half a save");
   removeLeftoverTemporaryFiles(dir.path());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-            QStringList({".hidden-file", "CIinfo.qtz", "notes.xevsave-a1B2c3"}));
+            QStringList({".a.qtz.xevsave-a1B2c", ".a.qtz.xevsave-a1B2c3d", ".hidden-file", ".xevsave-a1B2c3",
+                         "CIinfo.qtz", "notes.xevsave-a1B2c3"}));
 }
 
 TEST(WriteWholeFileTest, SaveOrReportShowsOneMessageAndTellsTheCaller) {
