@@ -29,8 +29,8 @@ class ClientAreaWidget : public QWidget {
 };
 }  // namespace
 
-Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget* parent)
-    : QWidget(parent), xevproFolder(xevproFolder_) {
+Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget* parent, PageBuilding building)
+    : QWidget(parent), xevproFolder(xevproFolder_), pageBuilding_(building) {
   files.folders.programFolder = programFolder;
   files.currentAircraftType = [this]() {
     if (st.aircraft.CurrentAC < 0 || st.aircraft.CurrentAC >= kMaxAircraft)
@@ -45,12 +45,14 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
   MenuBar->setObjectName("MenuBar");
   ClientArea = new ClientAreaWidget(this, [this](QPainter& p) { paintClientArea(p); });
   ClientArea->setObjectName("ClientArea");
+  controls.inserted = [this](int position) { controlInserted(position); };
   buildDesign();
   connectSettingsEvents();
   layOutMenuAndClient();
 }
 
 Form1::~Form1() {
+  latePages_.close();
   // The window's own event filters (the fit arrows' release, the about box's
   // outside press, the key preview) and its watch on the focus would
   // otherwise still see the events of the window's teardown, on a window half

@@ -17,8 +17,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/appstate.h"
+#include "app/latepages.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
 #include "ui/designgeometry.h"
@@ -63,8 +65,11 @@ class Form1 : public QWidget, public Shell {
   // `programFolder` is where the settings files and the demo data live (the
   // folder of the executable in the program, a temporary folder in tests).
   // `xevproFolder` stands for the shared settings folder (~/XEVPRO).
+  // The pages the window builds on first use are built with the window
+  // instead when asked (a window to compare a page built late with).
+  enum class PageBuilding { OnFirstUse, WithTheWindow };
   explicit Form1(const QString& programFolder, const QString& xevproFolder = {},
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, PageBuilding building = PageBuilding::OnFirstUse);
   ~Form1() override;
   // The object name of the window's own event filters and watches (children
   // of the window), which are removed before the window is torn down.
@@ -76,6 +81,18 @@ class Form1 : public QWidget, public Shell {
   CommonState& common() override { return st; }
   DataFiles files;
   QString xevproFolder;  // stands for C:\XEVPRO
+
+ private:
+  // The pages built on first use (declared before the pages that use it).
+  LatePages latePages_{[this](int unit) { buildLatePages(unit); }};
+
+ public:
+  // True once every page of the window has been built (the pages built on
+  // first use among them): what start-up leaves for later.
+  bool everyPageBuilt() const;
+  int latePagesBuilt() const;  // units of pages built on first use so far
+  // Builds every page not built yet, as if each were needed now.
+  void buildEveryPage();
 
   // ---- start-up and shut-down (form1_startup.cpp) ---------------------------
   void Form_Load();
@@ -240,17 +257,18 @@ class Form1 : public QWidget, public Shell {
   // ---- performance computation and results page (form1_calcperf.cpp) -----------
   void CalcPerf();
   void HighlightLowest();
-  PerfResultsPage* perfResultsPage = nullptr;  // holds the frame "PerfFrame"
+  LatePage<PerfResultsPage> perfResultsPage{latePages_};  // holds the frame "PerfFrame"
 
   // ---- the subsystems' pages ---------------------------------------------------
   // Each folder builds its pages into the window (its build function, called
-  // by buildDesign); the window holds each page and launches it.
+  // by buildDesign); the window holds each page and launches it. A page held
+  // as a LatePage is built the first time anything reaches it.
 
   // Performance inputs (src/performance/inputs: weatherpages.cpp,
   // perfpagesroad.cpp, airportpages.cpp).
   WeatherPage* weatherPage = nullptr;              // holds the frame "FirstFrame"
   ConfigurationPage* configurationPage = nullptr;  // holds the frame "Main"
-  PerfInputsPage* perfInputsPage = nullptr;        // holds the frame "Chart4Frame"
+  LatePage<PerfInputsPage> perfInputsPage{latePages_};  // holds the frame "Chart4Frame"
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
 
@@ -259,27 +277,27 @@ class Form1 : public QWidget, public Shell {
   PaxPage* paxPage = nullptr;              // holds the seat page "Pax"
   WBCalcPage* wbCalcPage = nullptr;        // holds the station pages "WBCalcFrame"
   SummaryPage* summaryPage = nullptr;      // holds the frame "WBFrame" and the load sheet Form2
-  TankeringPage* tankeringPage = nullptr;  // holds the frame "Tankering"
-  FuelCalcPage* fuelCalcPage = nullptr;    // holds the frame "FuelCalc"
+  LatePage<TankeringPage> tankeringPage{latePages_};  // holds the frame "Tankering"
+  LatePage<FuelCalcPage> fuelCalcPage{latePages_};    // holds the frame "FuelCalc"
 
   // Flight risk assessment (src/risk/riskpages.cpp).
   void RiskButton_Click();  // Risk Assess: the trip-entry page
   void RiskReport();        // the risk report page, behind the settings password
-  RiskPage* riskPage = nullptr;                // holds the frame "Risk"
-  FRATPage* fratPage = nullptr;                // holds the frame "FRATFrame"
-  RiskReportsPage* riskReportsPage = nullptr;  // holds the frame "RiskReports"
+  LatePage<RiskPage> riskPage{latePages_};                // holds the frame "Risk"
+  LatePage<FRATPage> fratPage{latePages_};                // holds the frame "FRATFrame"
+  LatePage<RiskReportsPage> riskReportsPage{latePages_};  // holds the frame "RiskReports"
 
   // Mail settings and the address page (src/comms/mailpages.cpp).
-  MailSetupPage* mailSetupPage = nullptr;      // holds the frame "WBMailSetup"
-  MailAddressPage* mailAddressPage = nullptr;  // holds the frame "EnterEmail"
+  LatePage<MailSetupPage> mailSetupPage{latePages_};      // holds the frame "WBMailSetup"
+  LatePage<MailAddressPage> mailAddressPage{latePages_};  // holds the frame "EnterEmail"
 
   // Message board (src/comms/msgboardpages.cpp).
   MsgBoardPage* msgBoardPage = nullptr;  // holds the frames "Msgboard"
 
   // Browser pane, library, portal and version check (src/comms/webpages.cpp).
   WebBrowserPane* webBrowserPane = nullptr;    // holds WebBrowser1 and the "Close Browser" bar
-  WebsiteMenuPage* websiteMenuPage = nullptr;  // holds the frame "WebsiteMenu"
-  SetupLinksPage* setupLinksPage = nullptr;    // holds the frame "SetupLinks"
+  LatePage<WebsiteMenuPage> websiteMenuPage{latePages_};  // holds the frame "WebsiteMenu"
+  LatePage<SetupLinksPage> setupLinksPage{latePages_};    // holds the frame "SetupLinks"
   PortalBrowser* portalBrowser = nullptr;      // holds WebBrowser3
   VersionCheck* versionChecker = nullptr;      // holds WebBrowser4
   void AccessButton3_Click();  // Wx Reports
@@ -289,9 +307,9 @@ class Form1 : public QWidget, public Shell {
 
   // Deicing holdover times (form1_deicing.cpp).
   void HOTCalculate_Click();                    // "Hold Over Time"
-  HoldoverInputPage* hotInputPage = nullptr;    // HOT(0)
-  HoldoverResultPage* hotResultPage = nullptr;  // HOT(1)
-  HoldoverSeasonPage* hotSeasonPage = nullptr;  // HOT(2)
+  LatePage<HoldoverInputPage> hotInputPage{latePages_};    // HOT(0)
+  LatePage<HoldoverResultPage> hotResultPage{latePages_};  // HOT(1)
+  LatePage<HoldoverSeasonPage> hotSeasonPage{latePages_};  // HOT(2)
   std::unique_ptr<HoldoverPages> hotPages;      // what the three share
 
   // ---- controls -----------------------------------------------------------
@@ -370,6 +388,35 @@ class Form1 : public QWidget, public Shell {
   void buildPopups(Designer& d);
   void buildCompanyInfo(Designer& d);  // form1_companyinfo.cpp
   void connectSettingsEvents();        // the settings boxes, once every page is built (form1_companyinfo.cpp)
+  // Pages built on first use (form1_latepages.cpp): a unit registered at
+  // its place in the design, built, and brought through the window-wide
+  // steps it missed.
+  int addLatePages(std::function<void(Designer&)> build);
+  template <typename... Pages>
+  void late(std::function<void(Designer&)> build, LatePage<Pages>&... pages) {
+    const int unit = addLatePages(std::move(build));
+    (pages.builtBy(unit), ...);
+  }
+  void buildLatePages(int unit);
+  void controlInserted(int position);
+  void placeInFocusOrder(QWidget* slot, const QList<QWidget*>& pages);
+  bool framesoffRan_ = false;  // Framesoff has hidden the pages at least once
+  PageBuilding pageBuilding_ = PageBuilding::OnFirstUse;
+  // The window-wide steps a page built late goes through (form1_scaling.cpp):
+  // the design snapshot and the layout passes since, as they ran.
+  struct WindowStep {
+    bool layout = false;  // a layout pass with the values below, else a snapshot
+    Single fx = 1, fy = 1, fontAdjust = 0, gridFontAdjust = 0;
+    int tx = 15, ty = 15;
+  };
+  std::vector<WindowStep> windowSteps_;
+  void recordWindowStep(const WindowStep& step);
+  void snapshotControl(int i);
+  void layOutControl(int i, const WindowStep& pass);
+  void placeLine(ControlEntry& e, int tx, int ty);
+  // Puts a control that has moved past the snapshot's last slot back on its
+  // design, where the layout passes leave such a control.
+  void restoreDesign(int i, const DesignGeometry::Entry& design);
   bool unloaded_ = false;              // set by Form_Unload; start-up stops waiting
   bool starting_ = false;              // Form_Load runs
   bool endRequested_ = false;          // ended at once during start-up; start-up stops waiting

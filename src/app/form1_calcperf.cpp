@@ -17,8 +17,8 @@ constexpr int kDesignLeft = 8400, kDesignTop = 40000;  // twips
 }  // namespace
 
 void buildPerfResultsPage(Designer& d, Form1& f) {
-  f.perfResultsPage = new PerfResultsPage(d, f.controls, &f, kDesignLeft, kDesignTop);
-  ownedByFrame(f.perfResultsPage, f.perfResultsPage->PerfFrame);
+  auto* page = new PerfResultsPage(d, f.controls, &f, kDesignLeft, kDesignTop);
+  f.perfResultsPage = ownedByFrame(page, page->PerfFrame);
 }
 
 void Form1::CalcPerf() {

@@ -1,4 +1,4 @@
-// The holdover pages in the window: built with the other pages, opened by the
+// The holdover pages in the window: built when first needed, opened by the
 // main menu's "Hold Over Time". They are handed the shell, the data files and
 // the holdover keys, and find one another through the same hand.
 #include "app/form1.h"
@@ -19,13 +19,12 @@ constexpr int kDesignLeft = 8400, kInputTop = 48000, kResultTop = 52000, kSeason
 void buildHoldoverPages(Designer& d, Form1& f) {
   f.hotPages = std::make_unique<HoldoverPages>(HoldoverPages{f, f.files, f.st.deicing});
   HoldoverPages& pages = *f.hotPages;
-  pages.input = f.hotInputPage = new HoldoverInputPage(pages, d, kDesignLeft, kInputTop);
-  ownedByFrame(f.hotInputPage, f.hotInputPage->HOT);
-  pages.result = f.hotResultPage = new HoldoverResultPage(pages, d, kDesignLeft, kResultTop);
-  ownedByFrame(f.hotResultPage, f.hotResultPage->HOT);
-  pages.season = f.hotSeasonPage = new HoldoverSeasonPage(pages, d, kDesignLeft, kSeasonTop);
-  ownedByFrame(f.hotSeasonPage, f.hotSeasonPage->HOT);
-  QObject::connect(f.HOTCalculate, &QPushButton::clicked, &f, &Form1::HOTCalculate_Click);
+  pages.input = new HoldoverInputPage(pages, d, kDesignLeft, kInputTop);
+  f.hotInputPage = ownedByFrame(pages.input, pages.input->HOT);
+  pages.result = new HoldoverResultPage(pages, d, kDesignLeft, kResultTop);
+  f.hotResultPage = ownedByFrame(pages.result, pages.result->HOT);
+  pages.season = new HoldoverSeasonPage(pages, d, kDesignLeft, kSeasonTop);
+  f.hotSeasonPage = ownedByFrame(pages.season, pages.season->HOT);
 }
 
 void Form1::HOTCalculate_Click() { hotSeasonPage->HOTCalculate_Click(); }

@@ -98,13 +98,18 @@ void Form1::buildDesign() {
 
   buildDeparturePage(d, *this);
   buildWeatherPages(d, *this);
-  buildPerfResultsPage(d, *this);
-  buildPerfInputsPage(d, *this);
-  buildRiskPages(d, *this);
+  // The performance inputs and results pages, the pages of the risk
+  // assessment, mail settings, holdover times, tankering, fuel loading and
+  // the library are built the first time they are needed.
+  late([this](Designer& late) { buildPerfResultsPage(late, *this); }, perfResultsPage);
+  late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
+  connectPerfInputsPage(*this);
+  late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
   paxPage = PaxPage::build(d, *this);
-  buildMailPages(d, *this);
-  buildHoldoverPages(d, *this);
-  buildFuelPages(d, *this);
+  late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
+  late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
+  late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
+  late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
   buildSummaryPage(d, *this);
@@ -113,7 +118,9 @@ void Form1::buildDesign() {
   buildPopups(d);
 
   buildAirportSelect(d, *this);
-  buildWebPages(d, *this);
+  buildWebBrowserPane(d, *this);
+  late([this](Designer& late) { buildLinkPages(late, *this); }, websiteMenuPage, setupLinksPage);
+  buildPortalAndVersionBrowsers(d, *this);
 
   connectShellEvents();
   connectKeyboard();

@@ -197,7 +197,7 @@ void nextKey(Form1& f) {
   if (f.controls.shown("Chart4Frame")) {
     if (f.st.perf.rows.ResultsValid == 1) {
       // The results still match the inputs: shown again, not recomputed.
-      if (QWidget* results = f.controls.widget("PerfFrame")) step("show PerfFrame", [&] { results->show(); });
+      step("show PerfFrame", [&] { f.perfResultsPage->PerfFrame->show(); });
       step("hide Chart4Frame", [&] { f.controls.widget("Chart4Frame")->hide(); });
       step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
     } else {

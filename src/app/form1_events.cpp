@@ -22,7 +22,8 @@ void Form1::connectShellEvents() {
       {AccessButton10, &Form1::AccessButton10_Click}, {AccessButton11, &Form1::AccessButton11_Click},
       {AccessButton12, &Form1::AccessButton12_Click}, {Button1320, &Form1::Button1320_Click},
       {Button1946, &Form1::Button1946_Click},         {Button4450, &Form1::Button4450_Click},
-      {Command3, &Form1::Command3_Click},
+      {Command3, &Form1::Command3_Click},             {HOTCalculate, &Form1::HOTCalculate_Click},
+      {RiskButton, &Form1::RiskButton_Click},
   };
   for (const auto& [button, handler] : launchers) connect(button, &QPushButton::clicked, this, handler);
   // Return in the password box submits it, as a click on Submit does.

@@ -46,6 +46,7 @@ void Form1::showAtPagePosition(QWidget* page) {
 
 void Form1::Framesoff() {
   Timer3->stop();
+  framesoffRan_ = true;
   // Pages only: a frame inside a page keeps its own setting, so a page
   // shown again shows it as the crew left it.
   for (int i = 0; i < controls.count(); ++i) {

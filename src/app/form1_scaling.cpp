@@ -4,6 +4,7 @@
 // pixels (factor x design twips / 15); font sizes keep their design pixel
 // height on any display density and ignore the fit factors.
 #include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 #include <QPainter>
@@ -38,7 +39,23 @@ Single designTwips(int pixels) { return Single(pixels * kDesignTwipsPerPixel); }
 // A design font size is kept as text on the control, as the design's Tag.
 constexpr const char* kTagProperty = "Tag";
 
-Single tagFontSize(const QWidget* w) { return Sng(Val(w->property(kTagProperty).toString())); }
+// A window holds a handful of font sizes over some hundred controls, and
+// every layout pass reads each control's: the text of a size and the size
+// of a text are worked out once for each.
+Single tagFontSize(const QWidget* w) {
+  static QHash<QString, Single> sizes;
+  const QString tag = w->property(kTagProperty).toString();
+  auto found = sizes.constFind(tag);
+  if (found == sizes.constEnd()) found = sizes.insert(tag, Sng(Val(tag)));
+  return *found;
+}
+
+QString fontSizeTag(Single points) {
+  static QHash<Single, QString> texts;
+  auto found = texts.constFind(points);
+  if (found == texts.constEnd()) found = texts.insert(points, CStr(points));
+  return *found;
+}
 
 void setFontSize(QWidget* w, Single points) {
   if (!(points > 0)) throw VbError(kErrInvalidProperty, "Invalid property value");
@@ -77,36 +94,39 @@ QSize decorations(const Form1& f) {
 }  // namespace
 
 void Form1::takeDesignSnapshot() {
+  for (int i = 0; i < controls.count(); ++i) snapshotControl(i);
+  recordWindowStep(WindowStep{});
+}
+
+void Form1::snapshotControl(int i) {
   auto& g = designGeometry;
-  for (int i = 0; i < controls.count(); ++i) {
-    const ControlEntry& e = controls.at(i);
-    switch (e.kind) {
-      case ControlKind::ComboBox:
-        resumeNext([&] { g.DesignLeft.set(i, designTwips(widgetOf(e)->x())); });
-        resumeNext([&] { g.DesignTop.set(i, designTwips(widgetOf(e)->y())); });
-        resumeNext([&] { g.DesignWidth.set(i, designTwips(widgetOf(e)->width())); });
-        break;
-      case ControlKind::Line:
-        resumeNext([&] { g.DesignX1.set(i, Sng(e.x1)); });
-        resumeNext([&] { g.DesignX2.set(i, Sng(e.x2)); });
-        resumeNext([&] { g.DesignY1.set(i, Sng(e.y1)); });
-        resumeNext([&] { g.DesignY2.set(i, Sng(e.y2)); });
-        break;
-      case ControlKind::Timer:
-        break;
-      default:
-        resumeNext([&] { g.DesignLeft.set(i, designTwips(widgetOf(e)->x())); });
-        resumeNext([&] { g.DesignTop.set(i, designTwips(widgetOf(e)->y())); });
-        resumeNext([&] { g.DesignWidth.set(i, designTwips(widgetOf(e)->width())); });
-        resumeNext([&] { g.DesignHeight.set(i, designTwips(widgetOf(e)->height())); });
-        break;
-    }
-    if (carriesDesignFont(e.kind))
-      resumeNext([&] {
-        QWidget* w = widgetOf(e);
-        w->setProperty(kTagProperty, CStr(Sng(w->font().pointSizeF())));
-      });
+  const ControlEntry& e = controls.at(i);
+  switch (e.kind) {
+    case ControlKind::ComboBox:
+      resumeNext([&] { g.DesignLeft.set(i, designTwips(widgetOf(e)->x())); });
+      resumeNext([&] { g.DesignTop.set(i, designTwips(widgetOf(e)->y())); });
+      resumeNext([&] { g.DesignWidth.set(i, designTwips(widgetOf(e)->width())); });
+      break;
+    case ControlKind::Line:
+      resumeNext([&] { g.DesignX1.set(i, Sng(e.x1)); });
+      resumeNext([&] { g.DesignX2.set(i, Sng(e.x2)); });
+      resumeNext([&] { g.DesignY1.set(i, Sng(e.y1)); });
+      resumeNext([&] { g.DesignY2.set(i, Sng(e.y2)); });
+      break;
+    case ControlKind::Timer:
+      break;
+    default:
+      resumeNext([&] { g.DesignLeft.set(i, designTwips(widgetOf(e)->x())); });
+      resumeNext([&] { g.DesignTop.set(i, designTwips(widgetOf(e)->y())); });
+      resumeNext([&] { g.DesignWidth.set(i, designTwips(widgetOf(e)->width())); });
+      resumeNext([&] { g.DesignHeight.set(i, designTwips(widgetOf(e)->height())); });
+      break;
   }
+  if (carriesDesignFont(e.kind))
+    resumeNext([&] {
+      QWidget* w = widgetOf(e);
+      w->setProperty(kTagProperty, fontSizeTag(Sng(w->font().pointSizeF())));
+    });
 }
 
 void Form1::setOuterSize(const QSize& outer) {
@@ -150,69 +170,119 @@ void Form1::Adjust_Screen_To_Resolution(Single& siScaleFactorX, Single& siScaleF
 }
 
 void Form1::Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY) {
-  const Single fx = siScaleFactorX, fy = siScaleFactorY;
   if (st.layout.ScreenPixX >= st.layout.ScreenPixY) move(0, 0);  // landscape: top-left corner
   ClientArea->update();  // the bezel is drawn stretched over the client area
-  st.layout.ScaleY = fy;
-  st.layout.ScaleX = fx;
-  const auto& g = designGeometry;
+  st.layout.ScaleY = siScaleFactorY;
+  st.layout.ScaleX = siScaleFactorX;
+  WindowStep pass;
+  pass.layout = true;
+  pass.fx = siScaleFactorX;
+  pass.fy = siScaleFactorY;
+  pass.fontAdjust = st.layout.FontAdjust;
+  pass.gridFontAdjust = st.layout.GridFontAdjust;
   for (int i = 0; i < controls.count(); ++i) {
-    ControlEntry& e = controls.at(i);
-    const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    switch (e.kind) {
-      case ControlKind::ComboBox:
-        // The height stays as the font makes it.
-        layoutStatement([&] { widgetOf(e)->move(toPixels(scaledTwips(fx, g.DesignLeft.get(i), tx), tx), widgetOf(e)->y()); });
-        layoutStatement([&] { widgetOf(e)->move(widgetOf(e)->x(), toPixels(scaledTwips(fy, g.DesignTop.get(i), ty), ty)); });
+    pass.tx = TwipsPerPixelX();
+    pass.ty = TwipsPerPixelY();
+    layOutControl(i, pass);
+  }
+  pass.tx = TwipsPerPixelX();
+  pass.ty = TwipsPerPixelY();
+  recordWindowStep(pass);
+}
+
+void Form1::layOutControl(int i, const WindowStep& pass) {
+  const Single fx = pass.fx, fy = pass.fy;
+  const int tx = pass.tx, ty = pass.ty;
+  const auto& g = designGeometry;
+  ControlEntry& e = controls.at(i);
+  switch (e.kind) {
+    case ControlKind::ComboBox:
+      // The height stays as the font makes it.
+      layoutStatement([&] { widgetOf(e)->move(toPixels(scaledTwips(fx, g.DesignLeft.get(i), tx), tx), widgetOf(e)->y()); });
+      layoutStatement([&] { widgetOf(e)->move(widgetOf(e)->x(), toPixels(scaledTwips(fy, g.DesignTop.get(i), ty), ty)); });
+      layoutStatement([&] {
+        const Single w = scaledTwips(fx, g.DesignWidth.get(i), tx);
+        if (w < 0) throw VbError(kErrInvalidProperty, "Invalid property value");
+        widgetOf(e)->resize(toPixels(w, tx), widgetOf(e)->height());
+      });
+      return;
+    case ControlKind::Line:
+      layoutStatement([&] { e.x1 = scaledTwips(fx, g.DesignX1.get(i), tx); });
+      layoutStatement([&] { e.x2 = scaledTwips(fx, g.DesignX2.get(i), tx); });
+      layoutStatement([&] { e.y1 = scaledTwips(fy, g.DesignY1.get(i), ty); });
+      layoutStatement([&] { e.y2 = scaledTwips(fy, g.DesignY2.get(i), ty); });
+      if (e.widget) placeLine(e, tx, ty);
+      return;
+    case ControlKind::Timer:
+      return;
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+      layoutStatement([&] { setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), 0, ty)); });
+      break;
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+      layoutStatement([&] { setFontBold(widgetOf(e), false); });
+      layoutStatement([&] {
+        setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), pass.fontAdjust, ty));
+      });
+      break;
+    default:
+      if (e.name == "PerformGrid" || e.name == "SeatsGrid") {
         layoutStatement([&] {
-          const Single w = scaledTwips(fx, g.DesignWidth.get(i), tx);
-          if (w < 0) throw VbError(kErrInvalidProperty, "Invalid property value");
-          widgetOf(e)->resize(toPixels(w, tx), widgetOf(e)->height());
+          setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), pass.gridFontAdjust, ty));
         });
-        continue;
-      case ControlKind::Line:
-        layoutStatement([&] { e.x1 = scaledTwips(fx, g.DesignX1.get(i), tx); });
-        layoutStatement([&] { e.x2 = scaledTwips(fx, g.DesignX2.get(i), tx); });
-        layoutStatement([&] { e.y1 = scaledTwips(fy, g.DesignY1.get(i), ty); });
-        layoutStatement([&] { e.y2 = scaledTwips(fy, g.DesignY2.get(i), ty); });
-        if (e.widget) {
-          // The widget that draws the line covers its end points, at least one pixel thick.
-          const int ax = toPixels(Single(e.x1), tx), ay = toPixels(Single(e.y1), ty);
-          const int bx = toPixels(Single(e.x2), tx), by = toPixels(Single(e.y2), ty);
-          e.widget->setGeometry(std::min(ax, bx), std::min(ay, by), std::max(1, std::abs(bx - ax)),
-                                std::max(1, std::abs(by - ay)));
-        }
-        continue;
-      case ControlKind::Timer:
-        continue;
-      case ControlKind::Label:
-      case ControlKind::CheckBox:
-        layoutStatement([&] { setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), 0, ty)); });
-        break;
-      case ControlKind::TextBox:
-      case ControlKind::CommandButton:
         layoutStatement([&] { setFontBold(widgetOf(e), false); });
-        layoutStatement([&] {
-          setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), st.layout.FontAdjust, ty));
-        });
-        break;
-      default:
-        if (e.name == "PerformGrid" || e.name == "SeatsGrid") {
-          layoutStatement([&] {
-            setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), st.layout.GridFontAdjust, ty));
-          });
-          layoutStatement([&] { setFontBold(widgetOf(e), false); });
-        }
-        break;
-    }
-    layoutStatement([&] {
-      const Single left = scaledTwips(fx, g.DesignLeft.get(i), tx);
-      const Single top = scaledTwips(fy, g.DesignTop.get(i), ty);
-      const Single width = scaledTwips(fx, g.DesignWidth.get(i), tx);
-      const Single height = scaledTwips(fy, g.DesignHeight.get(i), ty);
-      if (width < 0 || height < 0) throw VbError(kErrInvalidProperty, "Invalid property value");
-      widgetOf(e)->setGeometry(toPixels(left, tx), toPixels(top, ty), toPixels(width, tx), toPixels(height, ty));
-    });
+      }
+      break;
+  }
+  layoutStatement([&] {
+    const Single left = scaledTwips(fx, g.DesignLeft.get(i), tx);
+    const Single top = scaledTwips(fy, g.DesignTop.get(i), ty);
+    const Single width = scaledTwips(fx, g.DesignWidth.get(i), tx);
+    const Single height = scaledTwips(fy, g.DesignHeight.get(i), ty);
+    if (width < 0 || height < 0) throw VbError(kErrInvalidProperty, "Invalid property value");
+    widgetOf(e)->setGeometry(toPixels(left, tx), toPixels(top, ty), toPixels(width, tx), toPixels(height, ty));
+  });
+}
+
+void Form1::placeLine(ControlEntry& e, int tx, int ty) {
+  // The widget that draws the line covers its end points, at least one pixel thick.
+  const int ax = toPixels(Single(e.x1), tx), ay = toPixels(Single(e.y1), ty);
+  const int bx = toPixels(Single(e.x2), tx), by = toPixels(Single(e.y2), ty);
+  e.widget->setGeometry(std::min(ax, bx), std::min(ay, by), std::max(1, std::abs(bx - ax)),
+                        std::max(1, std::abs(by - ay)));
+}
+
+void Form1::recordWindowStep(const WindowStep& step) {
+  // A pass sets every control from the snapshot alone, so it replaces a
+  // pass made since the last snapshot; a snapshot right after another
+  // records the same.
+  if (!windowSteps_.empty() && windowSteps_.back().layout == step.layout) windowSteps_.back() = step;
+  else windowSteps_.push_back(step);
+}
+
+void Form1::restoreDesign(int i, const DesignGeometry::Entry& design) {
+  ControlEntry& e = controls.at(i);
+  const int tx = kDesignTwipsPerPixel, ty = kDesignTwipsPerPixel;
+  switch (e.kind) {
+    case ControlKind::ComboBox:
+      resumeNext([&] {
+        widgetOf(e)->move(toPixels(design.left, tx), toPixels(design.top, ty));
+        widgetOf(e)->resize(toPixels(design.width, tx), widgetOf(e)->height());
+      });
+      break;
+    case ControlKind::Line:
+      e.x1 = design.x1, e.x2 = design.x2, e.y1 = design.y1, e.y2 = design.y2;
+      if (e.widget) placeLine(e, tx, ty);
+      break;
+    case ControlKind::Timer:
+      break;
+    default:
+      resumeNext([&] {
+        widgetOf(e)->setGeometry(toPixels(design.left, tx), toPixels(design.top, ty), toPixels(design.width, tx),
+                                 toPixels(design.height, ty));
+      });
+      break;
   }
 }
 

@@ -1,4 +1,4 @@
-// The mail pages in the window: built with the other pages, beside the head.
+// The mail pages in the window: built when first needed, beside the head.
 #include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/mailaddresspage.h"
@@ -12,10 +12,10 @@ constexpr int kSetupTop = 60000, kAddressTop = 64000;
 }  // namespace
 
 void buildMailPages(Designer& d, Form1& f) {
-  f.mailSetupPage = new MailSetupPage(d, f, kDesignLeft, kSetupTop);
-  ownedByFrame(f.mailSetupPage, f.mailSetupPage->WBMailSetup);
-  f.mailAddressPage = new MailAddressPage(d, f, kDesignLeft, kAddressTop);
-  ownedByFrame(f.mailAddressPage, f.mailAddressPage->EnterEmail);
+  auto* setup = new MailSetupPage(d, f, kDesignLeft, kSetupTop);
+  f.mailSetupPage = ownedByFrame(setup, setup->WBMailSetup);
+  auto* address = new MailAddressPage(d, f, kDesignLeft, kAddressTop);
+  f.mailAddressPage = ownedByFrame(address, address->EnterEmail);
 }
 
 }  // namespace xev

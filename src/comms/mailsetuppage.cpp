@@ -56,7 +56,9 @@ MailSetupPage::MailSetupPage(Designer& d, Form1& f, int left, int top) : f_(f) {
     setForeColor(l, kCaptionFore);
     MailCaption[std::size_t(i)] = l;
   };
-  const QString designTexts[] = {f.st.mail.service.server, designUserIdText(), QStringLiteral("Email Password"),
+  // The design shows the built-in service's server, whatever the service
+  // read since: the page is the same whenever it is built.
+  const QString designTexts[] = {MailService().server, designUserIdText(), QStringLiteral("Email Password"),
                                  QStringLiteral("Sender"), designReceiverText(), QStringLiteral("CC Receiver")};
   const char* names[] = {"Server_Text", "EmailUserID", "EmailPW", "sender_text", "receiver_text", "CCreceiver_text"};
   QLineEdit** boxes[] = {&Server_Text, &EmailUserID, &EmailPW, &sender_text, &receiver_text, &CCreceiver_text};

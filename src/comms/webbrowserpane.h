@@ -72,9 +72,11 @@ class WebBrowserPane {
   QList<QPointer<WebPane>> popups_;
 };
 
-// Builds the browser pane, the library pages and the portal and version
-// browsers into the window, once the page readers exist, with the main
-// menu's web keys and the start-up version check.
-void buildWebPages(Designer& d, Form1& f);
+// Build the browser pane with the main menu's web keys, the library pages
+// (built when first needed), and the portal and version browsers with the
+// start-up version check, into the window once the page readers exist.
+void buildWebBrowserPane(Designer& d, Form1& f);
+void buildLinkPages(Designer& d, Form1& f);
+void buildPortalAndVersionBrowsers(Designer& d, Form1& f);
 
 }  // namespace xev

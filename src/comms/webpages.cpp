@@ -1,6 +1,6 @@
 // The browser pane, the library pages, the portal and version browsers in
-// the window: built with the other pages, once the page readers exist, and
-// the main menu's web keys.
+// the window: built with the other pages, once the page readers exist (the
+// library pages when first needed), and the main menu's web keys.
 #include "ui/designer.h"
 #include "app/form1.h"
 #include "comms/linksmenupage.h"
@@ -17,13 +17,19 @@ constexpr int kDesignLeft = 8400;  // twips, where pages are parked
 constexpr int kMenuTop = 68000, kSetupTop = 72000;
 }  // namespace
 
-void buildWebPages(Designer& d, Form1& f) {
+void buildWebBrowserPane(Designer& d, Form1& f) {
   f.webBrowserPane = new WebBrowserPane(f, d);
   ownedByFrame(f.webBrowserPane, f.webBrowserPane->WebBrowser1);
-  f.websiteMenuPage = new WebsiteMenuPage(f, d, kDesignLeft, kMenuTop);
-  ownedByFrame(f.websiteMenuPage, f.websiteMenuPage->WebsiteMenu);
-  f.setupLinksPage = new SetupLinksPage(f, d, kDesignLeft, kSetupTop);
-  ownedByFrame(f.setupLinksPage, f.setupLinksPage->SetupLinks);
+}
+
+void buildLinkPages(Designer& d, Form1& f) {
+  auto* menu = new WebsiteMenuPage(f, d, kDesignLeft, kMenuTop);
+  f.websiteMenuPage = ownedByFrame(menu, menu->WebsiteMenu);
+  auto* setup = new SetupLinksPage(f, d, kDesignLeft, kSetupTop);
+  f.setupLinksPage = ownedByFrame(setup, setup->SetupLinks);
+}
+
+void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
   f.portalBrowser = new PortalBrowser(f, d);
   ownedByFrame(f.portalBrowser, f.portalBrowser->WebBrowser3);
   f.versionChecker = new VersionCheck(f, d);

@@ -44,7 +44,8 @@ class RiskPage {
 };
 
 // Builds the trip-entry, FRAT and risk report pages into the window
-// (Form1::riskPage, fratPage, riskReportsPage) and the "Risk Assess" key.
+// (Form1::riskPage, fratPage, riskReportsPage); the window wires its "Risk
+// Assess" key.
 void buildRiskPages(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -1,5 +1,5 @@
-// The risk assessment in the window: its three pages built with the others,
-// and the launchers of the trip-entry page (main menu "Risk Assess") and of
+// The risk assessment in the window: its three pages, built when first
+// needed, and the launchers of the trip-entry page (main menu "Risk Assess") and of
 // the risk report page (the Risk Report key, behind the settings password).
 #include "ui/designer.h"
 #include "app/form1.h"
@@ -21,13 +21,12 @@ const QString kTripProfileWithReports = QStringLiteral("A1B7C2");  // and Risk R
 }  // namespace
 
 void buildRiskPages(Designer& d, Form1& f) {
-  f.riskPage = new RiskPage(d, f, kDesignLeft, kTripPageTop);
-  ownedByFrame(f.riskPage, f.riskPage->Risk);
-  f.riskReportsPage = new RiskReportsPage(d, f, kDesignLeft, kReportPageTop);
-  ownedByFrame(f.riskReportsPage, f.riskReportsPage->RiskReports);
-  f.fratPage = new FRATPage(d, f, kDesignLeft, kFratPageTop);
-  ownedByFrame(f.fratPage, f.fratPage->FRATFrame);
-  QObject::connect(f.RiskButton, &QPushButton::clicked, &f, [&f] { f.RiskButton_Click(); });
+  auto* trip = new RiskPage(d, f, kDesignLeft, kTripPageTop);
+  f.riskPage = ownedByFrame(trip, trip->Risk);
+  auto* reports = new RiskReportsPage(d, f, kDesignLeft, kReportPageTop);
+  f.riskReportsPage = ownedByFrame(reports, reports->RiskReports);
+  auto* frat = new FRATPage(d, f, kDesignLeft, kFratPageTop);
+  f.fratPage = ownedByFrame(frat, frat->FRATFrame);
 }
 
 void Form1::RiskButton_Click() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace xev {
 
@@ -12,8 +13,23 @@ int ControlCollection::add(QWidget* w, ControlKind kind, const QString& name, in
   e.kind = kind;
   e.name = name;
   e.arrayIndex = arrayIndex;
-  entries_.push_back(e);
-  return int(entries_.size()) - 1;
+  const int position = insertions_.empty() ? count() : insertions_.back();
+  entries_.insert(entries_.begin() + position, e);
+  for (int& next : insertions_)
+    if (next >= position) ++next;
+  if (position < count() - 1 && inserted) inserted(position);
+  return position;
+}
+
+void ControlCollection::beginInsert(int position) {
+  insertions_.push_back(std::clamp(position, 0, count()));
+}
+
+int ControlCollection::endInsert() {
+  if (insertions_.empty()) return count();
+  const int end = insertions_.back();
+  insertions_.pop_back();
+  return end;
 }
 
 int ControlCollection::indexOf(const QWidget* w) const {

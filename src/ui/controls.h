@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace xev {
@@ -25,7 +26,21 @@ struct ControlEntry {
 
 class ControlCollection {
  public:
+  // Adds a control at the end, or at the open insertion's place (below).
   int add(QWidget* w, ControlKind kind, const QString& name, int arrayIndex = -1);
+
+  // A page built after the window takes the place in the list it has in the
+  // design: while an insertion is open, the controls added go in one after
+  // the other from `position` on. Insertions nest (a page built while
+  // another is being built); an open insertion at or after the place of a
+  // nested one moves along with the controls put in before it.
+  void beginInsert(int position);
+  // Closes the innermost insertion; returns the place after its last control.
+  int endInsert();
+  // Told of every control put in before the end of the list, with its new
+  // position: whatever holds positions at or after it moves them up by one.
+  std::function<void(int position)> inserted;
+
   int count() const { return int(entries_.size()); }
   ControlEntry& at(int i) { return entries_.at(std::size_t(i)); }
   const ControlEntry& at(int i) const { return entries_.at(std::size_t(i)); }
@@ -43,6 +58,7 @@ class ControlCollection {
 
  private:
   std::vector<ControlEntry> entries_;
+  std::vector<int> insertions_;  // where each open insertion puts its next control
 };
 
 // "Shown": the widget and every ancestor up to the window are not hidden.

@@ -1,5 +1,5 @@
-// Fuel planning in the window: the tankering and fuel loading pages built
-// with the others, and the main menu's "Tankering" launcher.
+// Fuel planning in the window: the tankering and fuel loading pages, built
+// when first needed, and the main menu's "Tankering" launcher.
 #include "ui/designer.h"
 #include "app/form1.h"
 #include "ui/navprofile.h"
@@ -16,11 +16,15 @@ constexpr int kDesignLeft = 8400;
 constexpr int kTankeringTop = 80000, kFuelCalcTop = 84500;  // twips
 }  // namespace
 
-void buildFuelPages(Designer& d, Form1& f) {
-  f.tankeringPage = new TankeringPage(d, f, kDesignLeft, kTankeringTop);
-  ownedByFrame(f.tankeringPage, f.tankeringPage->Tankering);
-  f.fuelCalcPage = new FuelCalcPage(d, f, kDesignLeft, kFuelCalcTop);
-  ownedByFrame(f.fuelCalcPage, f.fuelCalcPage->FuelCalc);}
+void buildTankeringPage(Designer& d, Form1& f) {
+  auto* page = new TankeringPage(d, f, kDesignLeft, kTankeringTop);
+  f.tankeringPage = ownedByFrame(page, page->Tankering);
+}
+
+void buildFuelCalcPage(Designer& d, Form1& f) {
+  auto* page = new FuelCalcPage(d, f, kDesignLeft, kFuelCalcTop);
+  f.fuelCalcPage = ownedByFrame(page, page->FuelCalc);
+}
 
 void Form1::Button1946_Click() {
   const QString index = machIndexFileName(st.aircraft.currentType());

@@ -76,8 +76,9 @@ class TankeringPage {
   Form1& f_;
 };
 
-// Builds the tankering and fuel loading pages into the window
+// Build the tankering page and the fuel loading page into the window
 // (Form1::tankeringPage, fuelCalcPage).
-void buildFuelPages(Designer& d, Form1& f);
+void buildTankeringPage(Designer& d, Form1& f);
+void buildFuelCalcPage(Designer& d, Form1& f);
 
 }  // namespace xev

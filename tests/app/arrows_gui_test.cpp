@@ -2,6 +2,7 @@
 // time and lay the window out again; on other pages they page through the
 // option panel, whose page is held only in which arrows show.
 #include "ui/designer.h"
+#include "app/perfresultspage.h"
 #include "keysfixture.h"
 
 namespace xev {
@@ -34,7 +35,7 @@ TEST_F(KeysFixture, UpperArrowMakesItLargerAndKeepsTheScreenFitPageOnTop) {
 }
 
 TEST_F(KeysFixture, OnTheResultsPageTheArrowsSizeTheGrid) {
-  QWidget* results = form->controls.widget("PerfFrame");
+  QWidget* results = form->perfResultsPage->PerfFrame;
   QWidget* grid = form->controls.widget("PerformGrid");
   ASSERT_TRUE(results && grid);
   form->Framesoff();

@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(StaleRows, EarlierChartSet,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowComputation, GridTakesTheGridFontOffset) {
+  ASSERT_NE(form->perfResultsPage->PerformGrid, nullptr);
   ControlEntry* e = form->controls.find("PerformGrid");
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->kind, ControlKind::Grid);

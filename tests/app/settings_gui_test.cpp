@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/perfresultspage.h"
 #include "ui/forecolor.h"
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"
@@ -132,7 +133,7 @@ TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoad
 TEST_F(Settings, AGridFontOffsetBeyondItsRangeIsSavedAsTheNextStartReadsIt) {
   copyAllDemo();
   Form1& f = start();
-  QWidget* results = f.controls.widget("PerfFrame");
+  QWidget* results = f.perfResultsPage->PerfFrame;
   QWidget* grid = f.controls.widget("PerformGrid");
   ASSERT_TRUE(results && grid);
   f.Framesoff();

@@ -56,7 +56,7 @@ TEST_F(PrintKeyCard, TheCardShowsThePagesAndTheResults) {
   auto* celsius = qobject_cast<QRadioButton*>(form->controls.widget("TempScale", 0));
   ASSERT_TRUE(celsius);
   celsius->setChecked(true);
-  auto* grid = qobject_cast<FlexGrid*>(form->controls.widget("PerformGrid"));
+  FlexGrid* grid = form->perfResultsPage->PerformGrid;
   ASSERT_TRUE(grid);
   grid->setRows(2);
   grid->setTextMatrix(0, 0, "V1");

@@ -123,8 +123,10 @@ class PerfInputsPage {
   std::array<bool, kInputPageRows> chartSetRow_{};
 };
 
-// Builds the inputs page into the window (Form1::perfInputsPage) and lets the
-// side arrows page it.
+// Builds the inputs page into the window (Form1::perfInputsPage).
 void buildPerfInputsPage(Designer& d, Form1& f);
+// Lets the side arrows page the inputs page (Form1::ShowParameters), built
+// when they first do.
+void connectPerfInputsPage(Form1& f);
 
 }  // namespace xev

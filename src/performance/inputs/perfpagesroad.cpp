@@ -26,7 +26,10 @@ constexpr int kLowerArrow = 5;
 void buildPerfInputsPage(Designer& d, Form1& f) {
   PerfInputsPage* page = new PerfInputsPage(f, d, kDesignLeft, kDesignTop);
   f.perfInputsPage = ownedByFrame(page, page->Chart4Frame);
-  f.ShowParameters = [page](int StartButton) { page->ShowParameters(StartButton); };
+}
+
+void connectPerfInputsPage(Form1& f) {
+  f.ShowParameters = [&f](int StartButton) { f.perfInputsPage->ShowParameters(StartButton); };
 }
 
 void ConfigurationPage::CalcTO() {
