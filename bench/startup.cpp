@@ -23,7 +23,7 @@ class LeapingClock : public xev::ManualClock {
   void idle(int) override { advance(60 * 1000); }
 };
 
-void BM_FormLoadOnDemoData(benchmark::State& state) {
+void formLoadOnDemoData(benchmark::State& state, xev::Form1::PageBuilding building) {
   QTemporaryDir program, shared;
   const QDir demo(QStringLiteral(XEV_DEMO_DIR));
   for (const QString& name : demo.entryList(QDir::Files))
@@ -34,7 +34,7 @@ void BM_FormLoadOnDemoData(benchmark::State& state) {
   xev::setMessages(&messages);
   for (auto _ : state) {
     std::optional<xev::Form1> form;
-    form.emplace(program.path(), shared.path());
+    form.emplace(program.path(), shared.path(), nullptr, building);
     form->endProgram = [] {};
     form->Form_Load();
     benchmark::DoNotOptimize(form->Button4450->text());
@@ -46,7 +46,18 @@ void BM_FormLoadOnDemoData(benchmark::State& state) {
   xev::setMessages(nullptr);
   xev::setClock(nullptr);
 }
+
+void BM_FormLoadOnDemoData(benchmark::State& state) {
+  formLoadOnDemoData(state, xev::Form1::PageBuilding::OnFirstUse);
+}
 BENCHMARK(BM_FormLoadOnDemoData)->Unit(benchmark::kMillisecond);
+
+// The same with every page built with the window, the pages that wait for
+// their first use among them: what waiting saves start-up.
+void BM_FormLoadOnDemoDataEveryPageBuilt(benchmark::State& state) {
+  formLoadOnDemoData(state, xev::Form1::PageBuilding::WithTheWindow);
+}
+BENCHMARK(BM_FormLoadOnDemoDataEveryPageBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
