@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "comms/commspagecontext.h"
 #include "deicing/holdoverpagecontext.h"
 #include "platform/vberror.h"
 

@@ -48,6 +48,7 @@ class HoldoverInputPage;
 class HoldoverResultPage;
 class HoldoverSeasonPage;
 struct HoldoverPages;
+struct CommsPages;
 class WebBrowserPane;
 class WebsiteMenuPage;
 class SetupLinksPage;
@@ -287,14 +288,16 @@ class Form1 : public QWidget, public Shell {
   LatePage<FRATPage> fratPage{latePages_};                // holds the frame "FRATFrame"
   LatePage<RiskReportsPage> riskReportsPage{latePages_};  // holds the frame "RiskReports"
 
-  // Mail settings and the address page (src/comms/mailpages.cpp).
+  // Communications (form1_comms.cpp): what their pages share.
+  std::unique_ptr<CommsPages> commsPages;
+  // Mail settings and the address page.
   LatePage<MailSetupPage> mailSetupPage{latePages_};      // holds the frame "WBMailSetup"
   LatePage<MailAddressPage> mailAddressPage{latePages_};  // holds the frame "EnterEmail"
 
-  // Message board (src/comms/msgboardpages.cpp).
+  // Message board.
   MsgBoardPage* msgBoardPage = nullptr;  // holds the frames "Msgboard"
 
-  // Browser pane, library, portal and version check (src/comms/webpages.cpp).
+  // Browser pane, library, portal and version check.
   WebBrowserPane* webBrowserPane = nullptr;    // holds WebBrowser1 and the "Close Browser" bar
   LatePage<WebsiteMenuPage> websiteMenuPage{latePages_};  // holds the frame "WebsiteMenu"
   LatePage<SetupLinksPage> setupLinksPage{latePages_};    // holds the frame "SetupLinks"

@@ -145,8 +145,8 @@ void printKey(Form1& f) {
   }
   // Otherwise the takeoff/landing card, then its mail, whether the card
   // printed or not.
-  step("PrintTOLDCard", [&] { PrintTOLDCard(f); });
-  step("MakeMessage(1)", [&] { MakeMessage(f, kPerformanceDocument); });
+  step("PrintTOLDCard", [&] { PrintTOLDCard(*f.commsPages); });
+  step("MakeMessage(1)", [&] { MakeMessage(*f.commsPages, kPerformanceDocument); });
 }
 
 void closeKey(Form1& f) {

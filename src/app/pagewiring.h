@@ -13,4 +13,15 @@ class Form1;
 // Deicing holdover times (form1_deicing.cpp).
 void buildHoldoverPages(Designer& d, Form1& f);
 
+// Communications (form1_comms.cpp): the mail settings and address pages
+// (built when first needed); the message board's role frame and board; the
+// browser pane; the library pages (built when first needed); the portal and
+// version browsers, once the page readers exist, with the main menu's web
+// keys and the start-up version check.
+void buildMailPages(Designer& d, Form1& f);
+void buildMsgBoardPages(Designer& d, Form1& f);
+void buildWebBrowserPane(Designer& d, Form1& f);
+void buildLinkPages(Designer& d, Form1& f);
+void buildPortalAndVersionBrowsers(Designer& d, Form1& f);
+
 }  // namespace xev

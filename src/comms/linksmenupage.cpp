@@ -4,11 +4,13 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "comms/linksfile.h"
 #include "comms/linkssetuppage.h"
 #include "comms/webbrowserpane.h"
 #include "comms/webreferences.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -30,8 +32,8 @@ const char* const kLeftCaptions[kRows] = {
 const char* const kUnreadLinkCaption = " ";
 }  // namespace
 
-WebsiteMenuPage::WebsiteMenuPage(Form1& form, Designer& d, int left, int top) : f_(form) {
-  WebsiteMenu = d.frame(&form, "WebsiteMenu", "Library", left, top, kPageWidth, kPageHeight);
+WebsiteMenuPage::WebsiteMenuPage(CommsPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  WebsiteMenu = d.frame(&pages.shell.mainWindow(), "WebsiteMenu", "Library", left, top, kPageWidth, kPageHeight);
   setBackColor(WebsiteMenu, kScreenColor);
   for (int i = 0; i < 2 * kRows; ++i) {
     const bool leftColumn = i < kRows;
@@ -45,12 +47,14 @@ WebsiteMenuPage::WebsiteMenuPage(Form1& form, Designer& d, int left, int top) : 
 }
 
 void WebsiteMenuPage::AccessButton5_Click() {
-  f_.placeAtPagePosition(WebsiteMenu);
-  f_.Framesoff();
-  const QString path = joinPath(f_.files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
+  Shell& shell = pages_.shell;
+  DataFiles& files = pages_.files;
+  shell.placeAtPagePosition(WebsiteMenu);
+  shell.Framesoff();
+  const QString path = joinPath(files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
   if (FileExists(path)) {
-    const LinksFileRead read = readLinksFile(f_.files.channel(f_.files.FileNumber("Links")), path);
-    SetupLinksPage& setup = *f_.setupLinksPage;
+    const LinksFileRead read = readLinksFile(files.channel(files.FileNumber("Links")), path);
+    SetupLinksPage& setup = pages_.setupLinks();
     for (int k = 0; k < kUserLinkCount; ++k) {
       const std::optional<UserLink>& link = read.links[std::size_t(k)];
       if (!link) continue;  // a slot the file does not name keeps its button
@@ -60,25 +64,26 @@ void WebsiteMenuPage::AccessButton5_Click() {
     }
   }
   WebsiteMenu->show();
-  f_.SetNavButton("A1");
-  f_.Text14->setFocus();
+  shell.SetNavButton("A1");
+  shell.Text14->setFocus();
 }
 
 void WebsiteMenuPage::Command14_Click(int Index) {
   if (Index == kSetupLinksButton) {
-    f_.st.shell.PendingPage = kPendingLinksSetup;
-    if (f_.showPasswordPromptIfNeeded()) {
+    Shell& shell = pages_.shell;
+    shell.common().shell.PendingPage = kPendingLinksSetup;
+    if (pages_.showPasswordPromptIfNeeded()) {
       WebsiteMenu->setEnabled(false);  // until the prompt is answered
       return;
     }
-    f_.showAtPagePosition(f_.setupLinksPage->SetupLinks);
-    f_.SetNavButton("B6");
+    shell.showAtPagePosition(pages_.setupLinks().SetupLinks);
+    shell.SetNavButton("B6");
     return;
   }
   if (Index < 0 || Index >= int(Command14.size())) return;
   // A free link slot is a button without a caption: it does nothing.
   if (Command14[std::size_t(Index)]->text().isEmpty()) return;
-  f_.webBrowserPane->websites(Index);
+  pages_.browser().websites(Index);
 }
 
 }  // namespace xev

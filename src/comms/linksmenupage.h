@@ -9,11 +9,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 
 class WebsiteMenuPage {
  public:
-  WebsiteMenuPage(Form1& form, Designer& d, int left, int top);
+  WebsiteMenuPage(CommsPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* WebsiteMenu = nullptr;
@@ -28,7 +28,7 @@ class WebsiteMenuPage {
   static constexpr int kSetupLinksButton = 6;
 
  private:
-  Form1& f_;
+  CommsPages& pages_;
 };
 
 }  // namespace xev

@@ -3,7 +3,9 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
 #include "ui/navprofile.h"
 #include "ui/recordtextvalidator.h"
 #include "platform/messagebox.h"
@@ -20,8 +22,8 @@ constexpr int kLinkLeft = 1920, kLinkWidth = 3510;
 constexpr double kFontPoints = 9.75;
 }  // namespace
 
-SetupLinksPage::SetupLinksPage(Form1& form, Designer& d, int left, int top) : f_(form) {
-  SetupLinks = d.frame(&form, "SetupLinks", "Setup Links", left, top, kPageWidth, kPageHeight);
+SetupLinksPage::SetupLinksPage(CommsPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  SetupLinks = d.frame(&pages.shell.mainWindow(), "SetupLinks", "Setup Links", left, top, kPageWidth, kPageHeight);
   LinkHeading[0] = d.label(SetupLinks, "LinkHeading", 0, "Label", kLabelLeft, kHeadingTop, kLabelWidth,
                            kHeadingHeight, kFontPoints);
   LinkHeading[1] = d.label(SetupLinks, "LinkHeading", 1, "Link", kLinkLeft, kHeadingTop, kLinkWidth,
@@ -42,9 +44,9 @@ SetupLinksPage::SetupLinksPage(Form1& form, Designer& d, int left, int top) : f_
   }
 }
 
-void SetupLinksPage::LinkLabel_Change(int) { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+void SetupLinksPage::LinkLabel_Change(int) { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
 
-void SetupLinksPage::LinkLink_Change(int) { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+void SetupLinksPage::LinkLink_Change(int) { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
 
 UserLinks SetupLinksPage::links() const {
   UserLinks out;
@@ -54,15 +56,16 @@ UserLinks SetupLinksPage::links() const {
 }
 
 void SetupLinksPage::SaveLinks() {
-  const QString path = joinPath(f_.files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
-  f_.files.channel(f_.files.FileNumber("Links")).close();
+  DataFiles& files = pages_.files;
+  const QString path = joinPath(files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
+  files.channel(files.FileNumber("Links")).close();
   try {
     writeLinksFile(path, links());
   } catch (const VbError& e) {
     MsgBox(QStringLiteral("The links could not be saved to ") + path + QStringLiteral(": ") + e.description());
     return;
   }
-  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
 }
 
 }  // namespace xev

@@ -12,11 +12,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 
 class SetupLinksPage {
  public:
-  SetupLinksPage(Form1& form, Designer& d, int left, int top);
+  SetupLinksPage(CommsPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* SetupLinks = nullptr;
@@ -35,7 +35,7 @@ class SetupLinksPage {
   UserLinks links() const;
 
  private:
-  Form1& f_;
+  CommsPages& pages_;
 };
 
 }  // namespace xev

@@ -3,11 +3,12 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "ui/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
 #include "comms/resultmailer.h"
 #include "platform/vberror.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -23,8 +24,8 @@ constexpr VbColor kCaptionFore = RGB(255, 255, 255);
 constexpr int kSend = 0;
 }  // namespace
 
-MailAddressPage::MailAddressPage(Designer& d, Form1& f, int left, int top) : f_(f) {
-  EnterEmail = d.frame(&f, "EnterEmail", "Enter Email", left, top, kPageWidth, kPageHeight);
+MailAddressPage::MailAddressPage(Designer& d, CommsPages& pages, int left, int top) : pages_(pages) {
+  EnterEmail = d.frame(&pages.shell.mainWindow(), "EnterEmail", "Enter Email", left, top, kPageWidth, kPageHeight);
   setBackColor(EnterEmail, kPageBack);
   Label27[0] = d.label(EnterEmail, "Label27", 0, "Enter Email Address", kContentLeft, kPromptTop, kContentWidth,
                        kPromptHeight, kFontPoints);
@@ -44,8 +45,8 @@ MailAddressPage::MailAddressPage(Designer& d, Form1& f, int left, int top) : f_(
 }
 
 void MailAddressPage::showForEmailKey() {
-  Label27[1]->setText(f_.controls.shown("WBCalcFrame") ? weightBalanceTitle() : performanceTitle());
-  f_.showAtPagePosition(EnterEmail);
+  Label27[1]->setText(pages_.shell.controls.shown("WBCalcFrame") ? weightBalanceTitle() : performanceTitle());
+  pages_.shell.showAtPagePosition(EnterEmail);
   NewEmailAddress->setFocus();
 }
 
@@ -53,8 +54,8 @@ void MailAddressPage::Command9_Click(int Index) {
   if (Index == kSend) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {
-      if (!f_.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
-      MakeMessage(f_, f_.controls.shown("WBCalcFrame") ? kWeightBalanceDocument : kPerformanceDocument);
+      if (!pages_.mailSetup().SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
+      MakeMessage(pages_, pages_.shell.controls.shown("WBCalcFrame") ? kWeightBalanceDocument : kPerformanceDocument);
     });
   }
   EnterEmail->hide();

@@ -13,11 +13,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 
 class MailAddressPage {
  public:
-  MailAddressPage(Designer& d, Form1& f, int left, int top);
+  MailAddressPage(Designer& d, CommsPages& pages, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* EnterEmail = nullptr;
@@ -35,7 +35,7 @@ class MailAddressPage {
   static QString performanceTitle() { return QStringLiteral("Send TOLD card"); }
 
  private:
-  Form1& f_;
+  CommsPages& pages_;
 };
 
 }  // namespace xev

@@ -6,15 +6,15 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "ui/navprofile.h"
 #include "ui/recordtextvalidator.h"
-#include "ui/settingsbinding.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "datafiles/datafiles.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -47,8 +47,8 @@ constexpr BoxRow kRows[] = {
 };
 }  // namespace
 
-MailSetupPage::MailSetupPage(Designer& d, Form1& f, int left, int top) : f_(f) {
-  WBMailSetup = d.frame(&f, "WBMailSetup", "Email Setup", left, top, kPageWidth, kPageHeight);
+MailSetupPage::MailSetupPage(Designer& d, CommsPages& pages, int left, int top) : pages_(pages) {
+  WBMailSetup = d.frame(&pages.shell.mainWindow(), "WBMailSetup", "Email Setup", left, top, kPageWidth, kPageHeight);
   setBackColor(WBMailSetup, kPageBack);
   auto caption = [&](int i, const char* text, int captionLeft, int rowTop, int width) {
     QLabel* l = d.label(WBMailSetup, "MailCaption", i, text, captionLeft, rowTop + kCaptionDrop, width,
@@ -95,7 +95,7 @@ void MailSetupPage::connectEvents() {
   }
 }
 
-void MailSetupPage::lightSave() { setForeColor(f_.NavButton[kNavKeySave], kVbYellow); }
+void MailSetupPage::lightSave() { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
 void MailSetupPage::receiver_text_Change() { lightSave(); }
 void MailSetupPage::sender_text_Change() { lightSave(); }
 void MailSetupPage::Server_Text_Change() { lightSave(); }
@@ -105,10 +105,12 @@ void MailSetupPage::EmailPW_Change() { lightSave(); }
 void MailSetupPage::CCreceiver_text_Change() { lightSave(); }
 void MailSetupPage::GMT_text_Change() { lightSave(); }
 
-std::optional<QString> MailSetupPage::loadSettings() { return loadMailState(f_.files, settingsFolder(f_), f_.st.mail); }
+std::optional<QString> MailSetupPage::loadSettings() {
+  return loadMailState(pages_.files, pages_.settingsFolder(), pages_.mail);
+}
 
 void MailSetupPage::fillAccountBoxes(const MailSettings& s, bool defaults) {
-  Server_Text->setText(defaults ? f_.st.mail.service.server : s.MailServer);
+  Server_Text->setText(defaults ? pages_.mail.service.server : s.MailServer);
   EmailUserID->setText(defaults ? maskedMailValue() : s.MailUser);
   EmailPW->setText(defaults ? maskedMailValue() : s.MailPW);
   sender_text->setText(defaults ? maskedMailValue() : s.MailSender);
@@ -117,43 +119,44 @@ void MailSetupPage::fillAccountBoxes(const MailSettings& s, bool defaults) {
 
 void MailSetupPage::TurnonEmail() {
   loadSettings();
-  const MailSettings& s = f_.st.mail.settings;
+  const MailSettings& s = pages_.mail.settings;
   fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailUser.isEmpty());
   receiver_text->setText(s.MailReceiver);
   GMT_text->setText(s.MailGMT);
-  f_.mailAddressPage->NewEmailAddress->setText(s.MailCC);
+  pages_.mailAddress().NewEmailAddress->setText(s.MailCC);
   const bool account = !Server_Text->text().isEmpty() && !EmailUserID->text().isEmpty() &&
                        !sender_text->text().isEmpty();
   const bool noReceiver = s.MailReceiver.isEmpty() || s.MailReceiver.toUpper() == designReceiverText().toUpper();
   // With a stored receiver the key keeps what the key profile gave it.
-  if (account && noReceiver) setForeColor(f_.NavButton[kEmailKey], kVbYellow);
-  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+  if (account && noReceiver) setForeColor(pages_.shell.NavButton[kEmailKey], kVbYellow);
+  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
 }
 
 void MailSetupPage::MailSetup() {
-  f_.Framesoff();
-  f_.showAtPagePosition(WBMailSetup);
-  f_.SetNavButton("A1");
+  Shell& shell = pages_.shell;
+  shell.Framesoff();
+  shell.showAtPagePosition(WBMailSetup);
+  shell.SetNavButton("A1");
   // The page shows the service's server: a damaged service file is named
   // here, where its garbage would otherwise stand in the Server box.
   if (const std::optional<QString> problem = loadSettings()) MsgBox(*problem);
-  const MailSettings& s = f_.st.mail.settings;
+  const MailSettings& s = pages_.mail.settings;
   fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailServer.isEmpty());
   receiver_text->setText(s.MailReceiver);
   CCreceiver_text->setText(s.MailCC);
   GMT_text->setText(s.MailGMT);
   // Filling the boxes lit Save; only Main stays lit.
-  f_.SetNavButton("A1");
+  shell.SetNavButton("A1");
 }
 
 bool MailSetupPage::SaveMail(SavedFrom from) {
-  MailService& service = f_.st.mail.service;
-  loadMailServiceFile(f_.files, service);
+  MailService& service = pages_.mail.service;
+  loadMailServiceFile(pages_.files, service);
   MailSettings s;
   // The copy address the crew typed last: on the page being saved. The
   // address page's box holds the address stored before, filled whenever the
   // Email key may be needed, never one typed on the settings page.
-  const QString typed = f_.mailAddressPage->NewEmailAddress->text();
+  const QString typed = pages_.mailAddress().NewEmailAddress->text();
   s.MailCC = from == SavedFrom::AddressPage && !typed.isEmpty() ? typed : CCreceiver_text->text();
   s.MailServer = Server_Text->text();
   s.MailUser = EmailUserID->text();
@@ -174,7 +177,7 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
     s.MailSender = maskedMailValue();
     EmailPW->setText(maskedMailValue());
   }
-  const QString folder = settingsFolder(f_);
+  const QString folder = pages_.settingsFolder();
   try {
     writeMailSettingsFile(folder, s);
   } catch (const VbError& e) {
@@ -182,11 +185,11 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
            QStringLiteral(": ") + e.description());
     return false;
   }
-  f_.st.mail.settings = s;
+  pages_.mail.settings = s;
   // Both boxes show the copy address now stored.
-  f_.mailAddressPage->NewEmailAddress->setText(s.MailCC);
+  pages_.mailAddress().NewEmailAddress->setText(s.MailCC);
   CCreceiver_text->setText(s.MailCC);
-  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
   return true;
 }
 

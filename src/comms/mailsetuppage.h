@@ -13,14 +13,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 struct MailSettings;
 
 class MailSetupPage {
  public:
   // Builds the page at its design place on the window, adding every control
   // to the window's control collection.
-  MailSetupPage(Designer& d, Form1& f, int left, int top);
+  MailSetupPage(Designer& d, CommsPages& pages, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* WBMailSetup = nullptr;
@@ -65,11 +65,7 @@ class MailSetupPage {
   std::optional<QString> loadSettings();  // the message of a damaged service file
   void lightSave();
   void connectEvents();
-  Form1& f_;
+  CommsPages& pages_;
 };
-
-// Builds the mail settings and address pages into the window
-// (Form1::mailSetupPage, Form1::mailAddressPage).
-void buildMailPages(Designer& d, Form1& f);
 
 }  // namespace xev

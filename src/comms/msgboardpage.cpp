@@ -6,7 +6,7 @@
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "ui/labelmouse.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "ui/navprofile.h"
 #include "comms/databaseerror.h"
 #include "comms/msgboard.h"
@@ -17,6 +17,7 @@
 #include "platform/messagebox.h"
 #include "platform/textentry.h"
 #include "platform/vberror.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -34,7 +35,7 @@ constexpr VbColor kTabChosen = 0xFFFF;    // yellow
 constexpr int kChk = 0, kDay = 1, kAll = 2, kPax = 3;
 const char* const kRoles[12] = {"PIC", "SIC", "ATN", "DSP", "DO", "CP", "FSO", "CHK", "DM", "ADM", "OWN", "OTH"};
 
-bool online(Form1& f) { return f.isOnline && f.isOnline(); }
+bool online(const Shell& shell) { return shell.isOnline && shell.isOnline(); }
 
 // What the window tells the crew it waits for.
 const QString kLoading = QStringLiteral("Loading the messages from the company server...");
@@ -42,14 +43,14 @@ const QString kPosting = QStringLiteral("Posting the message to the company serv
 
 }  // namespace
 
-MsgBoardPage::MsgBoardPage(Designer& d, Form1& f, int left, int top) : f_(f) {
-  Msgboard[0] = d.frame(&f, "Msgboard", "I am", left, top, kPageWidth, kPageHeight);
-  Msgboard[1] = d.frame(&f, "Msgboard", "", left, top + kPageHeight + 200, kPageWidth, kPageHeight);
+MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : pages_(pages), shell_(pages.shell) {
+  Msgboard[0] = d.frame(&shell_.mainWindow(), "Msgboard", "I am", left, top, kPageWidth, kPageHeight);
+  Msgboard[1] = d.frame(&shell_.mainWindow(), "Msgboard", "", left, top + kPageHeight + 200, kPageWidth, kPageHeight);
   for (int i = 0; i < 2; ++i) {
     QFrame* frame = Msgboard[std::size_t(i)];
     // A control array of two frames: the shell asks for each by its index.
     frame->setObjectName(controlObjectName(QStringLiteral("Msgboard"), i));
-    f.controls.at(f.controls.indexOf(frame)).arrayIndex = i;
+    shell_.controls.at(shell_.controls.indexOf(frame)).arrayIndex = i;
     setBackColor(frame, RGB(0, 0, 0));
     setForeColor(frame, RGB(255, 255, 255));
   }
@@ -69,30 +70,31 @@ MsgBoardPage::MsgBoardPage(Designer& d, Form1& f, int left, int top) : f_(f) {
   Text8List->setObjectName(QStringLiteral("Text8_0"));
   Text8List->setGeometry(Designer::designRect(135, 90, 5295, 2550));
   Text8List->setReadOnly(true);
-  f.controls.add(Text8List, ControlKind::TextBox, QStringLiteral("Text8"), 0);
+  shell_.controls.add(Text8List, ControlKind::TextBox, QStringLiteral("Text8"), 0);
   QObject::connect(Text8Entry, &QLineEdit::textChanged, Msgboard[1], [this] { Text8_Change(1); });
   onFocusIn(Text8Entry, [this] { Text8_GotFocus(1); });
   onFocusIn(Text8List, [this] { Text8_GotFocus(0); });
   Timer2 = new QTimer(Msgboard[0]);
   Timer2->setInterval(kBlinkMs);
   QObject::connect(Timer2, &QTimer::timeout, Msgboard[0], [this] { Timer2_Timer(); });
-  for (int i = 0; i < 4; ++i) onLabelMouse(f.MsgBrd[std::size_t(i)], {nullptr, nullptr, [this, i] { MsgBrd_Click(i); }});
+  for (int i = 0; i < 4; ++i)
+    onLabelMouse(shell_.MsgBrd[std::size_t(i)], {nullptr, nullptr, [this, i] { MsgBrd_Click(i); }});
   for (QFrame* frame : Msgboard) frame->hide();
 }
 
 bool MsgBoardPage::boardShown() const { return isShown(Msgboard[1]); }
 
-void MsgBoardPage::setTab(int index, unsigned colour) { setForeColor(f_.MsgBrd[std::size_t(index)], colour); }
+void MsgBoardPage::setTab(int index, unsigned colour) { setForeColor(shell_.MsgBrd[std::size_t(index)], colour); }
 
 void MsgBoardPage::fTableCount() {
   const QDate today = clock().utcNow().date();
-  ServerLink& server = f_.server();
-  if (online(f_)) {
+  ServerLink& server = pages_.server();
+  if (online(shell_)) {
     // The text being typed stays: a reload must not lose an unsent message.
     Text8List->clear();
-    const QString tail = boardTailKey(f_.st.aircraft.currentName());
+    const QString tail = boardTailKey(shell_.common().aircraft.currentName());
     const int pax = PaxMsgFlag;
-    const QDate first = foreColor(f_.MsgBrd[kDay]) == kTabChosen ? dayViewFirstDate(today) : QDate();
+    const QDate first = foreColor(shell_.MsgBrd[kDay]) == kTabChosen ? dayViewFirstDate(today) : QDate();
     auto messages = std::make_shared<std::vector<BoardMessage>>();
     // A tunnel that could not start has told the crew; no database can be
     // reached without it.
@@ -113,13 +115,13 @@ void MsgBoardPage::fTableCount() {
       if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return;
     } else {
       Text8List->setPlainText(boardText(*messages));
-      if (!messages->empty()) f_.st.settings.LastMsgIndex = messages->front().index;
+      if (!messages->empty()) shell_.common().settings.LastMsgIndex = messages->front().index;
     }
   }
   // SEND stays lit while a kept message waits to be sent.
-  f_.SetNavButton(Text8Entry->text().isEmpty() ? QStringLiteral("A1") : QStringLiteral("A1C1"));
-  f_.Timer3->start();
-  f_.CompanyInfoSave();
+  shell_.SetNavButton(Text8Entry->text().isEmpty() ? QStringLiteral("A1") : QStringLiteral("A1C1"));
+  shell_.Timer3->start();
+  pages_.companyInfoSave();
 }
 
 void MsgBoardPage::ToggleIam() {
@@ -128,16 +130,16 @@ void MsgBoardPage::ToggleIam() {
 }
 
 void MsgBoardPage::Command11_Click(int Index) {
-  if (f_.server().busy()) return;  // the board is being loaded already
+  if (pages_.server().busy()) return;  // the board is being loaded already
   MsgAuthor = Command11[std::size_t(Index)]->text();
   PaxMsgFlag = 0;
-  if (!online(f_)) return;
+  if (!online(shell_)) return;
   ToggleIam();
   Msgboard[0]->hide();
-  f_.showAtPagePosition(Msgboard[1]);
-  f_.SetNavButton(QStringLiteral("A1"));
-  f_.NavButton[kNavKeyEnter]->setText(QStringLiteral("SEND"));
-  f_.MsgBrd[kChk]->setText(QStringLiteral("Chk"));
+  shell_.showAtPagePosition(Msgboard[1]);
+  shell_.SetNavButton(QStringLiteral("A1"));
+  shell_.NavButton[kNavKeyEnter]->setText(QStringLiteral("SEND"));
+  shell_.MsgBrd[kChk]->setText(QStringLiteral("Chk"));
   setTab(kChk, kTabOn);
   setTab(kDay, kTabChosen);
   setTab(kAll, kTabOn);
@@ -146,11 +148,11 @@ void MsgBoardPage::Command11_Click(int Index) {
 }
 
 void MsgBoardPage::MsgBrd_Click(int Index) {
-  f_.Timer3->stop();
-  const VbColor colour = foreColor(f_.MsgBrd[std::size_t(Index)]);
+  shell_.Timer3->stop();
+  const VbColor colour = foreColor(shell_.MsgBrd[std::size_t(Index)]);
   if (colour != kTabOn && colour != kTabChosen && !Timer2->isActive()) return;
   // A load or post is running: this click waits for nothing and changes nothing.
-  if (f_.server().busy()) return;
+  if (pages_.server().busy()) return;
   Timer2->stop();
   auto step = [](auto&& statement) {
     try {
@@ -165,11 +167,11 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
         step([&] { setTab(kChk, kTabOn); });
         step([&] { fTableCount(); });
       } else {
-        step([&] { f_.showAtPagePosition(Msgboard[0]); });
+        step([&] { shell_.showAtPagePosition(Msgboard[0]); });
         step([&] { setTab(kChk, kTabOff); });
-        step([&] { f_.SetNavButton(QStringLiteral("A1")); });
+        step([&] { shell_.SetNavButton(QStringLiteral("A1")); });
         // Up by the time a role is chosen.
-        step([&] { f_.server().OpenTunnel(); });
+        step([&] { pages_.server().OpenTunnel(); });
       }
       return;
     case kDay:
@@ -179,7 +181,7 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
       break;
     case kPax:
       step([&] {
-        const bool on = foreColor(f_.MsgBrd[kPax]) == kTabChosen;
+        const bool on = foreColor(shell_.MsgBrd[kPax]) == kTabChosen;
         setTab(kPax, on ? kTabOn : kTabChosen);
         PaxMsgFlag = on ? 0 : 1;
       });
@@ -191,8 +193,8 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
 
 void MsgBoardPage::Text8_Change(int Index) {
   if (Index != 1) return;
-  f_.Timer3->stop();
-  f_.SetNavButton(QStringLiteral("A1C1"));
+  shell_.Timer3->stop();
+  shell_.SetNavButton(QStringLiteral("A1C1"));
 }
 
 void MsgBoardPage::Text8_GotFocus(int Index) {
@@ -200,19 +202,19 @@ void MsgBoardPage::Text8_GotFocus(int Index) {
     Text8Entry->setFocus();
     return;
   }
-  f_.st.shell.FocusIndex = f_.controls.indexOf(Text8Entry);
+  shell_.common().shell.FocusIndex = shell_.controls.indexOf(Text8Entry);
 }
 
 void MsgBoardPage::PostMessage() {
-  if (!boardShown() || !online(f_) || f_.server().busy()) return;
+  if (!boardShown() || !online(shell_) || pages_.server().busy()) return;
   const QString text = Text8Entry->text();
   if (text.isEmpty()) return;
-  ServerLink& server = f_.server();
+  ServerLink& server = pages_.server();
   QString failure;
   if (server.OpenTunnel() == TunnelStart::Failed) {
     failure = DatabaseOutcome::notReached(server.failureReason()).reason();
   } else {
-    const QString author = MsgAuthor, tail = boardTailKey(f_.st.aircraft.currentName());
+    const QString author = MsgAuthor, tail = boardTailKey(shell_.common().aircraft.currentName());
     const int pax = PaxMsgFlag;
     const DatabaseOutcome outcome = server.run(
         kMessageDatabase,
@@ -234,7 +236,7 @@ void MsgBoardPage::PostMessage() {
 }
 
 void MsgBoardPage::CheckNewMsg() {
-  if (!online(f_)) {
+  if (!online(shell_)) {
     setTab(kChk, kTabOff);
     return;
   }
@@ -242,23 +244,23 @@ void MsgBoardPage::CheckNewMsg() {
     pollAgain_ = true;
     return;
   }
-  ServerLink& server = f_.server();
+  ServerLink& server = pages_.server();
   // Never beside an operation the crew waits for, and with no usable tunnel
   // settings there is nothing to ask.
   if (server.busy() || tunnelArguments(server.settingsSource().tunnel).isEmpty()) {
-    f_.Timer3->start();
+    shell_.Timer3->start();
     return;
   }
   // A tunnel that cannot start is told once, as a notice that waits for no
   // one, until the server is reached again.
   if (server.OpenTunnel(TunnelReport::NoticeOnce) == TunnelStart::Failed) {
-    f_.Timer3->start();
+    shell_.Timer3->start();
     return;
   }
   pollRunning_ = true;
-  const QString tail = boardTailKey(f_.st.aircraft.currentName());
-  const long last = f_.st.settings.LastMsgIndex;
-  const bool timerWasRunning = f_.Timer3->isActive();
+  const QString tail = boardTailKey(shell_.common().aircraft.currentName());
+  const long last = shell_.common().settings.LastMsgIndex;
+  const bool timerWasRunning = shell_.Timer3->isActive();
   auto found = std::make_shared<bool>(false);
   server.runInBackground(
       kMessageDatabase,
@@ -270,23 +272,23 @@ void MsgBoardPage::CheckNewMsg() {
 
 void MsgBoardPage::pollEnded(bool answered, bool found, const QString& tail, bool timerWasRunning) {
   pollRunning_ = false;
-  ServerLink& server = f_.server();
+  ServerLink& server = pages_.server();
   // The poll timer stopped meanwhile (another page opened, a tab clicked, a
   // message typed) stays stopped; an answer for the aircraft chosen before
   // is passed over.
-  const bool timerStoppedMeanwhile = timerWasRunning && !f_.Timer3->isActive();
-  const bool sameAircraft = tail == boardTailKey(f_.st.aircraft.currentName());
+  const bool timerStoppedMeanwhile = timerWasRunning && !shell_.Timer3->isActive();
+  const bool sameAircraft = tail == boardTailKey(shell_.common().aircraft.currentName());
   if (answered && found && sameAircraft) {
     setTab(kChk, kTabChosen);
     Timer2->start();
-    f_.Timer3->stop();
+    shell_.Timer3->stop();
   } else if (answered && sameAircraft) {
     setTab(kChk, kTabOn);
     Timer2->stop();
-    if (!timerStoppedMeanwhile) f_.Timer3->start();
+    if (!timerStoppedMeanwhile) shell_.Timer3->start();
   } else if (!timerStoppedMeanwhile) {
     // Not answered: asked again a minute later.
-    f_.Timer3->start();
+    shell_.Timer3->start();
   }
   // In every case, also a tunnel the board or the risk pages started: they
   // start it again when they need it.
@@ -298,8 +300,8 @@ void MsgBoardPage::pollEnded(bool answered, bool found, const QString& tail, boo
 }
 
 void MsgBoardPage::Timer2_Timer() {
-  f_.Timer3->stop();
-  setTab(kChk, foreColor(f_.MsgBrd[kChk]) == kTabChosen ? kTabOff : kTabChosen);
+  shell_.Timer3->stop();
+  setTab(kChk, foreColor(shell_.MsgBrd[kChk]) == kTabChosen ? kTabOff : kTabChosen);
 }
 
 }  // namespace xev

@@ -17,11 +17,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
+class Shell;
 
 class MsgBoardPage {
  public:
-  MsgBoardPage(Designer& d, Form1& f, int left, int top);
+  MsgBoardPage(Designer& d, CommsPages& pages, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   std::array<QFrame*, 2> Msgboard{};        // 0 "I am", 1 the board
@@ -56,12 +57,10 @@ class MsgBoardPage {
  private:
   void pollEnded(bool answered, bool found, const QString& tail, bool timerWasRunning);
   void setTab(int index, unsigned colour);
-  Form1& f_;
+  CommsPages& pages_;
+  Shell& shell_;
   bool pollRunning_ = false;
   bool pollAgain_ = false;  // asked for while one ran: the answer may be another aircraft's
 };
-
-// Builds the role frame and the board into the window (Form1::msgBoardPage).
-void buildMsgBoardPages(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -1,12 +1,13 @@
 #include "comms/portalbrowser.h"
 
 #include "ui/designer.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "comms/portaladdresses.h"
 #include "comms/webaddresssettings.h"
-#include "performance/inputs/pagereaders.h"
+#include "datafiles/datafiles.h"
 #include "performance/inputs/websettings.h"
 #include "platform/webpane.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -19,38 +20,39 @@ const char* const kPasswordField = "PASSWORD";
 constexpr int kPortalReader = 1;  // the page reader's portal mode
 }  // namespace
 
-PortalBrowser::PortalBrowser(Form1& form, Designer& d) : f_(form) {
-  WebBrowser3 = d.browser(&form, "WebBrowser3", kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
+PortalBrowser::PortalBrowser(CommsPages& pages, Designer& d) : pages_(pages) {
+  WebBrowser3 =
+      d.browser(&pages.shell.mainWindow(), "WebBrowser3", kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
   QObject::connect(WebBrowser3, &WebPane::DocumentComplete, WebBrowser3,
                    [this](const QUrl& url, bool) { WebBrowser3_DocumentComplete(url); });
 }
 
 QString PortalBrowser::portalServer() const {
-  return readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
+  return readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
 }
 
 void PortalBrowser::Start() {
   WebBrowser3->show();
   const QString server = portalServer().trimmed();
-  f_.st.shell.StartURL = isTrustedWebServer(server) ? server : QString();
+  pages_.shell.common().shell.StartURL = isTrustedWebServer(server) ? server : QString();
 }
 
 void PortalBrowser::WebBrowser3_DocumentComplete(const QUrl& url) {
-  ShellState& shell = f_.st.shell;
+  ShellState& shell = pages_.shell.common().shell;
   if (isPortalStartPage(url, shell.StartURL)) {
     // The account goes to the configured portal's start page only, once.
     if (shell.PortalSubmitted || !isOnServer(url, portalServer())) return;
     // The form goes out without waiting for the page's answer: a busy
     // machine delays the login, it never loses it.
-    const SettingsState& s = f_.st.settings;
+    const SettingsState& s = pages_.shell.common().settings;
     WebBrowser3->SubmitForm({{QString::fromLatin1(kUserField), s.PortalUser},
                              {QString::fromLatin1(kPasswordField), s.PortalPW}},
                             [this](bool submitted) {
-                              if (submitted) f_.st.shell.PortalSubmitted = true;
+                              if (submitted) pages_.shell.common().shell.PortalSubmitted = true;
                             });
     return;
   }
-  f_.pageReaders->FillLabel(kPortalReader);
+  pages_.readPage(kPortalReader);
 }
 
 }  // namespace xev

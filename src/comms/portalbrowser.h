@@ -8,12 +8,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 class WebPane;
 
 class PortalBrowser {
  public:
-  PortalBrowser(Form1& form, Designer& d);
+  PortalBrowser(CommsPages& pages, Designer& d);
 
   // ---- controls -------------------------------------------------------------
   WebPane* WebBrowser3 = nullptr;
@@ -27,7 +27,7 @@ class PortalBrowser {
 
  private:
   QString portalServer() const;
-  Form1& f_;
+  CommsPages& pages_;
 };
 
 }  // namespace xev

@@ -4,15 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
-#include "app/perfresultspage.h"
-#include "ui/settingsbinding.h"
+#include "comms/commspagecontext.h"
 #include "comms/mailsettingsfile.h"
+#include "datafiles/datafiles.h"
+#include "performance/engine/perfstate.h"
 #include "performance/engine/wind.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/clock.h"
+#include "platform/flexgrid.h"
 #include "platform/messagebox.h"
+#include "risk/risklines.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -30,26 +33,27 @@ ResultMailKind kindOfDocument(int kind) {
 
 }  // namespace
 
-std::vector<ResultGridLine> performanceResultLines(Form1& f) {
+std::vector<ResultGridLine> performanceResultLines(const CommsPages& pages) {
   std::vector<ResultGridLine> out;
-  const FlexGrid* grid = f.perfResultsPage ? f.perfResultsPage->PerformGrid : nullptr;
+  const FlexGrid* grid = pages.performanceGrid();
   if (!grid || grid->Cols() < kGridColumns) return out;
   for (int r = 0; r < grid->Rows(); ++r)
     out.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
   return out;
 }
 
-PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
+PerformanceDocumentInputs performanceDocumentInputs(const CommsPages& pages) {
   PerformanceDocumentInputs in;
-  const PerfState& perf = f.st.perf;
-  in.aircraftName = f.st.aircraft.currentName();
-  in.aircraftType = f.st.aircraft.currentType();
+  const PerfState& perf = pages.perf;
+  const AircraftState& aircraft = pages.shell.common().aircraft;
+  in.aircraftName = aircraft.currentName();
+  in.aircraftType = aircraft.currentType();
   in.segment = perf.config.Segment;
-  if (const ConfigurationPage* config = f.configurationPage) {
+  if (const ConfigurationPage* config = pages.configurationPage()) {
     in.flapCaption = textOf(config->Flap);
     in.iceCaption = textOf(config->Ice);
   }
-  if (const WeatherPage* weather = f.weatherPage) {
+  if (const WeatherPage* weather = pages.weatherPage()) {
     in.runwayConditionCaption = textOf(weather->RWcond);
     in.elevationText = textOf(weather->Elevation);
     in.barometricText = textOf(weather->Barometric);
@@ -57,7 +61,7 @@ PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
     in.runwayLengthText = textOf(weather->RLength);
     in.slopeText = textOf(weather->Slope);
   }
-  in.grid = performanceResultLines(f);
+  in.grid = performanceResultLines(pages);
   in.landingWgt = perf.LandingWgt;
   if (perf.search.WeightLimitHeld) in.perfGrossWgt = perf.search.WeightLimit;
   in.oatc = perf.env.OATC;
@@ -66,28 +70,30 @@ PerformanceDocumentInputs performanceDocumentInputs(Form1& f) {
   return in;
 }
 
-WeightBalanceDocumentInputs weightBalanceDocumentInputs(Form1& f) {
+WeightBalanceDocumentInputs weightBalanceDocumentInputs(const CommsPages& pages) {
   WeightBalanceDocumentInputs in;
-  in.logoUrl = f.st.settings.MailLogoURL;
-  in.aircraftName = f.st.aircraft.currentName();
-  in.aircraftType = f.st.aircraft.currentType();
-  for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = textOf(f.Text1[std::size_t(i)]);
-  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = f.controls.text("Label4", i);
-  in.paxCaption = f.controls.text("Label2", 1);
-  in.enRouteBurn = f.controls.text("Text3");
-  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = f.controls.text("Label5", 4 + i);
+  const CommonState& common = pages.shell.common();
+  ControlCollection& controls = pages.shell.controls;
+  in.logoUrl = common.settings.MailLogoURL;
+  in.aircraftName = common.aircraft.currentName();
+  in.aircraftType = common.aircraft.currentType();
+  for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = pages.userInformationText(i);
+  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = controls.text("Label4", i);
+  in.paxCaption = controls.text("Label2", 1);
+  in.enRouteBurn = controls.text("Text3");
+  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = controls.text("Label5", 4 + i);
   return in;
 }
 
-void MakeMessage(Form1& f, int kind) {
+void MakeMessage(CommsPages& pages, int kind) {
   QString document;
   if (kind == kWeightBalanceDocument)
-    document = weightBalanceDocument(weightBalanceDocumentInputs(f));
+    document = weightBalanceDocument(weightBalanceDocumentInputs(pages));
   else if (kind == kPerformanceDocument)
-    document = performanceDocument(performanceDocumentInputs(f));
+    document = performanceDocument(performanceDocumentInputs(pages));
   else
     document = emptyDocument();
-  SendWBemail(f, kindOfDocument(kind), document);
+  SendWBemail(pages, kindOfDocument(kind), document);
 }
 
 namespace {
@@ -99,11 +105,12 @@ struct ResultMailOutcome {
   std::optional<QString> failure;
 };
 
-ResultMailOutcome sendResultMail(Form1& f, ResultMailKind kind, const QString& message) {
-  MailState& mail = f.st.mail;
-  loadMailState(f.files, settingsFolder(f), mail);
-  const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service, f.st.aircraft.currentName(),
-                                             f.st.risk.RiskMailTo, clock().localNow());
+ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const QString& message) {
+  MailState& mail = pages.mail;
+  loadMailState(pages.files, pages.settingsFolder(), mail);
+  const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service,
+                                             pages.shell.common().aircraft.currentName(), pages.risk.RiskMailTo,
+                                             clock().localNow());
   if (plan.error) return {plan.message.to, plan.error};
   if (plan.message.to.isEmpty()) return {};
   return {plan.message.to, sendMailReporting(plan.message, mail.service)};
@@ -111,13 +118,13 @@ ResultMailOutcome sendResultMail(Form1& f, ResultMailKind kind, const QString& m
 
 }  // namespace
 
-void SendWBemail(Form1& f, ResultMailKind kind, const QString& message) {
-  const ResultMailOutcome sent = sendResultMail(f, kind, message);
+void SendWBemail(CommsPages& pages, ResultMailKind kind, const QString& message) {
+  const ResultMailOutcome sent = sendResultMail(pages, kind, message);
   if (sent.failure) MsgBox(QStringLiteral("ERROR: ") + *sent.failure);
 }
 
-void mailRiskSummary(Form1& f, const RiskSummary& summary) {
-  const ResultMailOutcome sent = sendResultMail(f, ResultMailKind::RiskAssessment, riskSummaryText(summary));
+void mailRiskSummary(CommsPages& pages, const RiskSummary& summary) {
+  const ResultMailOutcome sent = sendResultMail(pages, ResultMailKind::RiskAssessment, riskSummaryText(summary));
   if (sent.failure) MsgBox(riskMailFailedText(summary, sent.to, *sent.failure));
 }
 

@@ -7,12 +7,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
 class WebPane;
 
 class VersionCheck {
  public:
-  VersionCheck(Form1& form, Designer& d);
+  VersionCheck(CommsPages& pages, Designer& d);
 
   // ---- controls -------------------------------------------------------------
   WebPane* WebBrowser4 = nullptr;
@@ -23,7 +23,7 @@ class VersionCheck {
   void CheckVersion();
 
  private:
-  Form1& f_;
+  CommsPages& pages_;
 };
 
 }  // namespace xev

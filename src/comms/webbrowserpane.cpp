@@ -8,20 +8,19 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "comms/commspagecontext.h"
 #include "ui/navprofile.h"
 #include "comms/linkssetuppage.h"
 #include "comms/linksmenupage.h"
 #include "comms/portaladdresses.h"
-#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/websettings.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "platform/webpane.h"
-#include "weightbalance/loadsheet.h"
-#include "weightbalance/summarypage.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -40,9 +39,9 @@ const char* const kServiceInterruption = "Service Interruption";
 
 // The window's client area (below its menu bar, as wide as the window) in
 // twips; the pane and the bar are placed on it.
-double innerWidthTwips(const Form1& f) { return pixelsToTwips(f.width(), TwipsPerPixelX()); }
-double innerHeightTwips(const Form1& f) {
-  return pixelsToTwips(std::max(0, f.height() - f.menuBarHeight()), TwipsPerPixelY());
+double innerWidthTwips(Shell& f) { return pixelsToTwips(f.mainWindow().width(), TwipsPerPixelX()); }
+double innerHeightTwips(Shell& f) {
+  return pixelsToTwips(std::max(0, f.mainWindow().height() - f.menuBarHeight()), TwipsPerPixelY());
 }
 
 QRect twipRect(double left, double top, double width, double height) {
@@ -52,9 +51,10 @@ QRect twipRect(double left, double top, double width, double height) {
 }
 }  // namespace
 
-WebBrowserPane::WebBrowserPane(Form1& form, Designer& d) : f_(form) {
-  WebBrowser1 = d.browser(&form, "WebBrowser1", kDesignLeft, kPaneTop, kPaneWidth, kDesignHeight);
-  Command7 = d.button(&form, "Command7", -1, "Close Browser", 0, kBarTop, kBarWidth, kBarHeight, kBarFontPoints);
+WebBrowserPane::WebBrowserPane(CommsPages& pages, Designer& d) : pages_(pages), shell_(pages.shell) {
+  QWidget* window = &shell_.mainWindow();
+  WebBrowser1 = d.browser(window, "WebBrowser1", kDesignLeft, kPaneTop, kPaneWidth, kDesignHeight);
+  Command7 = d.button(window, "Command7", -1, "Close Browser", 0, kBarTop, kBarWidth, kBarHeight, kBarFontPoints);
   Command7->hide();
   connectEvents();
 }
@@ -68,19 +68,19 @@ void WebBrowserPane::connectEvents() {
 }
 
 WebAddressSettings WebBrowserPane::addressSettings() const {
-  return readWebAddressSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
+  return readWebAddressSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile));
 }
 
 bool WebBrowserPane::narrowIfWidened() {
-  if (!(f_.windowWidthTwips() > f_.st.layout.NormalWidth)) return false;
-  f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
+  if (!(shell_.windowWidthTwips() > shell_.common().layout.NormalWidth)) return false;
+  shell_.setWindowWidthTwips(shell_.common().layout.NormalWidth);
   return true;
 }
 
 // A page opened over the window would sit behind the load sheet's own
 // window: the sheet goes first.
 void WebBrowserPane::hideLoadSheet() {
-  if (f_.summaryPage && f_.summaryPage->Form2) f_.summaryPage->Form2->hide();
+  pages_.hideLoadSheet();
 }
 
 void WebBrowserPane::websites(int Index) {
@@ -89,7 +89,7 @@ void WebBrowserPane::websites(int Index) {
   hideLoadSheet();
   if (narrowIfWidened()) {
     // A second press closes the pane and lights the page's keys again.
-    f_.SetNavButton(f_.controls.shown("Departure") ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
+    shell_.SetNavButton(shell_.controls.shown("Departure") ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
     return;
   }
   const WebAddressSettings sites = addressSettings();
@@ -98,20 +98,20 @@ void WebBrowserPane::websites(int Index) {
     url = referencePageAddress(sites, Index);
   } else if (Index >= kFirstUserLinkPage && Index <= kLastUserLinkPage) {
     const int k = Index - kFirstUserLinkPage;
-    const UserLinkAddress link = userLinkAddress(f_.websiteMenuPage->Command14[std::size_t(Index)]->text(),
-                                                 f_.setupLinksPage->LinkLink[std::size_t(k)]->text());
+    const UserLinkAddress link = userLinkAddress(pages_.websiteMenu().Command14[std::size_t(Index)]->text(),
+                                                 pages_.setupLinks().LinkLink[std::size_t(k)]->text());
     if (!link.refusal.isEmpty()) {
       MsgBox(link.refusal);
       return;
     }
     url = link.url;
   } else if (Index == kAirportChartsPage) {
-    const QString id = f_.airportSelectPage->AirportID->text();
+    const QString id = pages_.airportId();
     if (const auto refusal = airportIdRefusal(id)) {
       MsgBox(*refusal);
       return;
     }
-    url = airportChartAddress(sites, id, f_.controls.shown("Departure"), clock().localNow().date());
+    url = airportChartAddress(sites, id, shell_.controls.shown("Departure"), clock().localNow().date());
   } else {
     return;
   }
@@ -123,67 +123,68 @@ void WebBrowserPane::websites(int Index) {
   PageScrollX = scroll.x;
   PageScrollY = scroll.y;
   WebBrowser1->show();
-  placeBesideHead(kPaneTop, innerHeightTwips(f_) - kPaneMargin);
+  placeBesideHead(kPaneTop, innerHeightTwips(shell_) - kPaneMargin);
   layOut();
   navigate(url);
   // The chart page keeps NOS lit: pressed again it closes the page.
-  f_.SetNavButton(Index == kAirportChartsPage ? "A6B6" : "B6");
+  shell_.SetNavButton(Index == kAirportChartsPage ? "A6B6" : "B6");
 }
 
 void WebBrowserPane::openPortal(PortalPage page) {
-  f_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.NavButton[kNavKeyTest]->setText("CLR");
   PageScrollX = 0;
   PageScrollY = 0;
   hideLoadSheet();
-  const WebSettings web = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
+  const WebSettings web = readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile));
   if (page == PortalPage::Login) {
-    SettingsState& s = f_.st.settings;
+    SettingsState& s = shell_.common().settings;
     applyPortalAccountDefaults(s.PortalUser, s.PortalPW, web.portalDefaultPassword);
   }
   if (narrowIfWidened()) return;
+  const SettingsState& account = shell_.common().settings;
   const QUrl url = page == PortalPage::Login
-                       ? portalLoginAddress(web.portalServer, f_.st.settings.PortalUser, f_.st.settings.PortalPW)
+                       ? portalLoginAddress(web.portalServer, account.PortalUser, account.PortalPW)
                        : portalAirportSearchAddress(web.portalServer);
   if (url.isEmpty()) {
     MsgBox(portalNotSetMessage());
     return;
   }
-  f_.st.shell.BrowserURL = url.toString(QUrl::FullyEncoded);
+  shell_.common().shell.BrowserURL = url.toString(QUrl::FullyEncoded);
   WebBrowser1->show();
   // The pane is as high as the window here; the reference pages leave a margin.
-  placeBesideHead(kPaneTop, innerHeightTwips(f_));
+  placeBesideHead(kPaneTop, innerHeightTwips(shell_));
   layOut();
   navigate(url);
-  setForeColor(f_.NavButton[kNavKeyClose], kVbYellow);
-  for (QPushButton* b : {f_.AccessButton3, f_.Button2400, f_.Button2572}) b->setEnabled(false);
+  setForeColor(shell_.NavButton[kNavKeyClose], kVbYellow);
+  pages_.enablePortalKeys(false);
 }
 
 void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {
   WebBrowser1->setGeometry(
-      twipRect(f_.st.layout.NormalWidth + kPaneGap, topTwips, kPaneWidth, std::max(0.0, heightTwips)));
+      twipRect(shell_.common().layout.NormalWidth + kPaneGap, topTwips, kPaneWidth, std::max(0.0, heightTwips)));
 }
 
 void WebBrowserPane::layOut() {
-  const LayoutState& layout = f_.st.layout;
-  if (layout.ScreenPixX < layout.ScreenPixY || f_.st.settings.DockingOn == 1) {
+  const LayoutState& layout = shell_.common().layout;
+  if (layout.ScreenPixX < layout.ScreenPixY || shell_.common().settings.DockingOn == 1) {
     WebBrowser1->raise();
     Command7->show();
     WebBrowser1->show();
     const double barHeight = pixelsToTwips(Command7->height(), TwipsPerPixelY());
-    const double paneHeight = std::max(0.0, innerHeightTwips(f_) - barHeight);
+    const double paneHeight = std::max(0.0, innerHeightTwips(shell_) - barHeight);
     if (double(kPaneWidth) / TwipsPerPixelX() > double(layout.ScreenPixX)) {
-      WebBrowser1->setGeometry(twipRect(0, 0, innerWidthTwips(f_), paneHeight));
+      WebBrowser1->setGeometry(twipRect(0, 0, innerWidthTwips(shell_), paneHeight));
     } else {
       WebBrowser1->setGeometry(twipRect(0, 0, kPaneWidth, paneHeight));
-      f_.setWindowWidthTwips(kPaneWidth + kPaneGap);
+      shell_.setWindowWidthTwips(kPaneWidth + kPaneGap);
     }
     // The bar along the bottom, as wide as the window.
-    Command7->setGeometry(twipRect(0, innerHeightTwips(f_) - barHeight, innerWidthTwips(f_), barHeight));
+    Command7->setGeometry(twipRect(0, innerHeightTwips(shell_) - barHeight, innerWidthTwips(shell_), barHeight));
     Command7->raise();
     return;
   }
   WebBrowser1->resize(twipRect(0, 0, kPaneWidth, 0).width(), WebBrowser1->height());
-  f_.setWindowWidthTwips(pixelsToTwips(WebBrowser1->x(), TwipsPerPixelX()) + kPaneWidth + kPaneGap);
+  shell_.setWindowWidthTwips(pixelsToTwips(WebBrowser1->x(), TwipsPerPixelX()) + kPaneWidth + kPaneGap);
 }
 
 void WebBrowserPane::navigate(const QUrl& url) { WebBrowser1->Navigate(url); }
@@ -192,7 +193,7 @@ bool WebBrowserPane::overlaid() const { return WebBrowser1->x() == 0; }
 
 void WebBrowserPane::Command7_Click() {
   if (!overlaid()) return;  // beside the window the bezel's Close key closes the pane
-  f_.NavButton_Click(kNavKeyClose);
+  shell_.NavButton_Click(kNavKeyClose);
   WebBrowser1->hide();
   Command7->hide();
 }
@@ -207,7 +208,7 @@ void WebBrowserPane::WebBrowser1_DocumentComplete(const QUrl&) {
     if (overlaid() && isShown(Command7))
       Command7_Click();
     else
-      f_.NavButton_Click(kNavKeyClose);
+      shell_.NavButton_Click(kNavKeyClose);
   });
 }
 
@@ -217,7 +218,7 @@ bool WebBrowserPane::BrowserPageHasFocus(const WebNewWindowRequest& request) {
 
 void WebBrowserPane::WebBrowser1_NewWindow2(WebNewWindowRequest& request) {
   if (BrowserPageHasFocus(request)) return;  // cancelled: no window opens
-  auto* popup = new WebPane(&f_);
+  auto* popup = new WebPane(&shell_.mainWindow());
   popup->setWindowFlag(Qt::Window);
   popup->setAttribute(Qt::WA_DeleteOnClose);
   popup->resize(request.requestedGeometry().isValid() ? request.requestedGeometry().size() : kPopupSize);
@@ -228,8 +229,8 @@ void WebBrowserPane::WebBrowser1_NewWindow2(WebNewWindowRequest& request) {
   popup->OpenNewWindow(request);
   popup->show();
   popups_.append(popup);
-  f_.activateWindow();
-  f_.raise();
+  shell_.mainWindow().activateWindow();
+  shell_.mainWindow().raise();
 }
 
 QList<WebPane*> WebBrowserPane::popups() const {

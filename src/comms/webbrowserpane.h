@@ -16,13 +16,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct CommsPages;
+class Shell;
 
 class WebBrowserPane {
  public:
   // Builds the pane (hidden, beside the head) and the bar (hidden) on the
   // window, adding both to its control collection.
-  WebBrowserPane(Form1& form, Designer& d);
+  WebBrowserPane(CommsPages& pages, Designer& d);
 
   // ---- controls -------------------------------------------------------------
   WebPane* WebBrowser1 = nullptr;
@@ -68,15 +69,9 @@ class WebBrowserPane {
   // Narrows a window widened for the pane; true when it did.
   bool narrowIfWidened();
   void hideLoadSheet();
-  Form1& f_;
+  CommsPages& pages_;
+  Shell& shell_;
   QList<QPointer<WebPane>> popups_;
 };
-
-// Build the browser pane with the main menu's web keys, the library pages
-// (built when first needed), and the portal and version browsers with the
-// start-up version check, into the window once the page readers exist.
-void buildWebBrowserPane(Designer& d, Form1& f);
-void buildLinkPages(Designer& d, Form1& f);
-void buildPortalAndVersionBrowsers(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -68,7 +68,7 @@ void sendRiskSummaryMail(Form1& f, const RiskSummary& summary) {
   if (centralRiskSeams().sendMail)
     centralRiskSeams().sendMail(f, riskSummaryText(summary));
   else
-    mailRiskSummary(f, summary);
+    mailRiskSummary(*f.commsPages, summary);
 }
 
 void sayNotSent(const QString& reason) {

@@ -34,7 +34,7 @@ void SummaryPage::connectEvents() {
 void SummaryPage::Command4_Click(int Index) {
   if (Index == 0) {
     printLoadSheet();
-    MakeMessage(f_, kWeightBalanceMail);
+    MakeMessage(*f_.commsPages, kWeightBalanceMail);
     return;
   }
   f_.setWindowWidthTwips(f_.st.layout.NormalWidth);

@@ -11,6 +11,7 @@
 #include "app/keysfixture.h"
 #include "app/perfresultspage.h"
 #include "ui/programprinter.h"
+#include "comms/commspagecontext.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/resultmailer.h"
@@ -106,7 +107,7 @@ class ResultMailServers : public testing::KeysFixture {
 TEST_F(ResultMailServers, SendOnTheAddressPageMailsThePerformanceResultsToTheReceiverAndTheTypedCopy) {
   store(crewAccount());
   fillPerformancePages();
-  const QString expected = performanceDocument(performanceDocumentInputs(*form));
+  const QString expected = performanceDocument(performanceDocumentInputs(*form->commsPages));
   form->SetNavButton("B3B4");
   form->NavButton_Click(10);  // Email
   form->mailAddressPage->NewEmailAddress->setText("fbo@airport.test");
@@ -150,7 +151,8 @@ TEST_F(ResultMailServers, PrintOnTheSummaryPageMailsTheWeightAndBalanceToTheCopy
   EXPECT_TRUE(header(got[0], "Cc").isEmpty());
   EXPECT_TRUE(header(got[0], "Subject").startsWith("W&B for N101XJ on "));
   const QString body = partText(got[0]).trimmed();
-  EXPECT_EQ(body, weightBalanceDocument(weightBalanceDocumentInputs(*form)));
+  const QString expected = weightBalanceDocument(weightBalanceDocumentInputs(*form->commsPages));
+  EXPECT_EQ(body, expected);
   for (const char* cell : {"<img src = \"https://ops.xevpro.example/logo.png\"/>", "RAMP WGT:</TH><TH align=right>16220",
                            "ATN:</TH><TH align=right>R &lt;&amp;&gt; B", "-Fuel Burn:</TH><TH align=right>1000",
                            "Landing</TH><TH align=center>295.8</TH><TH align=center>290.1 - 301.5"})
@@ -170,7 +172,7 @@ TEST_F(ResultMailServers, PrintOnTheResultsPagePrintsTheCardThenMailsTheResults)
   const auto got = received("starttls");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_TRUE(header(got[0], "Subject").startsWith("Performance for N101XJ on "));
-  EXPECT_EQ(partText(got[0]).trimmed(), performanceDocument(performanceDocumentInputs(*form)));
+  EXPECT_EQ(partText(got[0]).trimmed(), performanceDocument(performanceDocumentInputs(*form->commsPages)));
 }
 
 TEST_F(ResultMailServers, ACardThatDoesNotPrintStillMailsTheResults) {
@@ -190,7 +192,7 @@ TEST_F(ResultMailServers, TheRiskSummaryGoesAsPlainTextToTheScoresRecipient) {
   s.MailCC = "chief@fixture.test";
   store(s);
   form->st.risk.RiskMailTo = "safety@fixture.test";
-  mailRiskSummary(*form, {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved"});
+  mailRiskSummary(*form->commsPages, {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved"});
 
   EXPECT_TRUE(messages.shown.empty());
   const auto got = received("starttls");
@@ -208,9 +210,9 @@ TEST_F(ResultMailServers, WithoutReceiverOrCopyNothingGoesOutAndNothingIsSaid) {
   s.MailReceiver = "";
   store(s);
   fillPerformancePages();
-  MakeMessage(*form, kPerformanceDocument);
+  MakeMessage(*form->commsPages, kPerformanceDocument);
   form->st.risk.RiskMailTo = "";
-  mailRiskSummary(*form, {"1", "1", "A", "B", "C", "3", "Approved"});
+  mailRiskSummary(*form->commsPages, {"1", "1", "A", "B", "C", "3", "Approved"});
   EXPECT_TRUE(messages.shown.empty());
   for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;
 }

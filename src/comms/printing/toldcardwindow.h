@@ -5,11 +5,11 @@
 
 namespace xev {
 
-class Form1;
+struct CommsPages;
 
 // The card as the window shows it now.
-ToldCard toldCardFromWindow(Form1& f);
+ToldCard toldCardFromWindow(const CommsPages& pages);
 // Prints the card; false when it did not print (the crew was told why).
-bool PrintTOLDCard(Form1& f);
+bool PrintTOLDCard(const CommsPages& pages);
 
 }  // namespace xev

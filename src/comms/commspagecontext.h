@@ -1,0 +1,75 @@
+// What the communication pages are built with: the shell they are shown in,
+// the data files, the mail state they read and write, the company server
+// link (made on first use, so it is reached through a function), the values
+// of other parts they read, and one function for every call they make
+// outside their own pages. The pages find one another through this hand
+// too: some are built only when first needed, so each is reached through a
+// function that builds it then.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace xev {
+
+class DataFiles;
+class Shell;
+class ServerLink;
+class FlexGrid;
+class WeatherPage;
+class ConfigurationPage;
+struct MailState;
+struct PerfState;
+struct RiskState;
+class MailSetupPage;
+class MailAddressPage;
+class WebBrowserPane;
+class WebsiteMenuPage;
+class SetupLinksPage;
+
+struct CommsPages {
+  Shell& shell;
+  DataFiles& files;
+  MailState& mail;
+  // Read only: the performance figures a result card and mail show, and the
+  // receiver the risk score chose for its summary.
+  const PerfState& perf;
+  const RiskState& risk;
+
+  // ---- the window ----------------------------------------------------------
+  std::function<ServerLink&()> server;
+  // The folder the settings files (the mail settings among them) live in.
+  std::function<QString()> settingsFolder;
+  // The settings password prompt, shown when a password is stored and not
+  // yet given; true when it was (the page then waits for it).
+  std::function<bool()> showPasswordPromptIfNeeded;
+  // Writes the user information settings (the last message read among them).
+  std::function<bool()> companyInfoSave;
+  // The text of the User Information box `index` (the crew names first).
+  std::function<QString(int index)> userInformationText;
+  // Enables or disables the main menu's portal keys (Wx Reports,
+  // Flight Planning, Airport/FBO) while the portal pane is open.
+  std::function<void(bool enabled)> enablePortalKeys;
+
+  // ---- the performance and weight-and-balance pages ------------------------
+  // The performance results grid; null before the results page exists.
+  std::function<const FlexGrid*()> performanceGrid;
+  // The field-conditions and configuration pages; null before they exist.
+  std::function<const WeatherPage*()> weatherPage;
+  std::function<const ConfigurationPage*()> configurationPage;
+  // The airport identifier as the airport page holds it.
+  std::function<QString()> airportId;
+  // Reads the page a hidden browser completed (1 the portal, 2 the version).
+  std::function<void(int mode)> readPage;
+  // Hides the load sheet's own window, which would cover a pane over the
+  // window.
+  std::function<void()> hideLoadSheet;
+
+  // ---- the communication pages --------------------------------------------
+  std::function<MailSetupPage&()> mailSetup;
+  std::function<MailAddressPage&()> mailAddress;
+  std::function<WebBrowserPane&()> browser;
+  std::function<WebsiteMenuPage&()> websiteMenu;
+  std::function<SetupLinksPage&()> setupLinks;
+};
+
+}  // namespace xev
