@@ -378,6 +378,42 @@ float FieldSingleBytes(const char* text, qsizetype size) {
 
 double ValBytes(const char* text, qsizetype size) { return valOf(text, size, false); }
 
+const char* ValPlainDecimal(const char* text, const char* end, double& value) {
+  const char* at = text;
+  bool negative = false;
+  if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  // Every digit is taken, leading zeros too (they add nothing to the
+  // digits): a number of more digits than a double holds exactly, even
+  // counting such zeros, is left to the full reading.
+  const char* const from = at;
+  std::uint64_t digits = 0;
+  unsigned d = 0;
+  while (at != end && (d = static_cast<unsigned char>(*at) - unsigned('0')) < 10) {
+    digits = digits * 10 + d;
+    ++at;
+  }
+  qsizetype count = at - from;
+  int power = 0;
+  if (at != end && *at == '.') {
+    const char* const fraction = ++at;
+    while (at != end && (d = static_cast<unsigned char>(*at) - unsigned('0')) < 10) {
+      digits = digits * 10 + d;
+      ++at;
+    }
+    power = -int(at - fraction);
+    count += at - fraction;
+  }
+  if (count > kExactDigits) return nullptr;
+  if (digits == 0) {
+    value = 0;  // no negative zero
+  } else {
+    const double held = double(digits);
+    value = power == 0 ? held : held / kPowers[-power];
+    if (negative) value = -value;
+  }
+  return at;
+}
+
 double ValComma(QStringView text) { return valOf(text.utf16(), text.size(), true); }
 
 bool IsNumeric(QStringView text) {

@@ -206,6 +206,48 @@ TEST(Val, RandomTextsReadAsTheRuleReadsThem) {
   }
 }
 
+// A plain decimal read in one pass as a chart file's numbers are scanned:
+// it stops where a sign, digits and one point end, and reads as ValBytes
+// reads the bytes before that, to the last bit; one with more digits than a
+// double holds exactly is left to ValBytes.
+TEST(Val, PlainDecimalsReadAsValBytes) {
+  std::mt19937_64 rng(20261216);
+  const std::string shapes = "01234567890000099999...+-,eE x";
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int n = 0; n < 200000; ++n) {
+    std::string text;
+    // Mostly runs of digits, so that long numbers and many leading zeros come.
+    const int length = pick(0, 26);
+    for (int k = 0; k < length; ++k)
+      text += pick(0, 3) ? char('0' + pick(0, 9) * pick(0, 1)) : shapes[std::size_t(pick(0, int(shapes.size()) - 1))];
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // Where the plain decimal ends, and how many digits it has.
+    const char* stop = begin;
+    if (stop != end && (*stop == '+' || *stop == '-')) ++stop;
+    int digits = 0;
+    bool point = false;
+    for (; stop != end; ++stop) {
+      if (*stop >= '0' && *stop <= '9') {
+        ++digits;
+      } else if (*stop == '.' && !point) {
+        point = true;
+      } else {
+        break;
+      }
+    }
+    double value = -1;
+    const char* got = ValPlainDecimal(begin, end, value);
+    if (digits > 15) {
+      EXPECT_EQ(got, nullptr) << '"' << text << '"';
+      continue;
+    }
+    ASSERT_EQ(got, stop) << '"' << text << '"';
+    const double expected = ValBytes(begin, stop - begin);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << '"' << text << '"';
+  }
+}
+
 TEST(Val, NumbersTooLargeRaiseOverflow) {
   EXPECT_EQ(overflowCode([] { Val("1E400"); }), kErrOverflow);
   EXPECT_EQ(overflowCode([] { Val("&H100000000"); }), kErrOverflow);

@@ -170,6 +170,11 @@ void numberLabels(ChartRecords& records) {
   orderFamily(records.minorFamily);
 }
 
+// Equal texts; the labels of a curve mostly share one text.
+bool sameText(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 bool pagesInOrder(const std::vector<ChartPoint>& points) {
   for (std::size_t i = 1; i < points.size(); ++i)
     if (points[i].page < points[i - 1].page) return false;
@@ -185,7 +190,7 @@ void indexLabelRuns(ChartRecords& records) {
     const ChartPoint& p = pts[static_cast<std::size_t>(i)];
     if (!records.runs.empty()) {
       const ChartPoint& first = pts[static_cast<std::size_t>(records.runs.back().begin)];
-      if (first.page == p.page && first.major == p.major && first.minor == p.minor) {
+      if (first.page == p.page && sameText(first.major, p.major) && sameText(first.minor, p.minor)) {
         records.runs.back().end = i + 1;
         continue;
       }
@@ -215,14 +220,7 @@ ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   const auto before = [&]() -> const ChartPoint* { return out.points.empty() ? nullptr : &out.points.back(); };
   const RecordFileRead read = readRecordFile(
       files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) { return readPoint(ch, before()); },
-      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) -> std::int64_t {
-        const std::int64_t next = readPlainPointLine(bytes, pos, before(), p);
-        if (next < 0) return next;
-        // A label beyond any number is left to the item-by-item reading,
-        // which meets the same overflow and marks the file damaged.
-        if (resumeNext([&] { takeLabelValues(p, before()); }) != 0) return -1;
-        return next;
-      });
+      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) { return readPlainPointLine(bytes, pos, before(), p); });
   if (!read.opened) return out;
   out.path = read.path;
   out.status = read.damaged ? ChartFileStatus::Damaged : ChartFileStatus::Ok;

@@ -3,6 +3,8 @@
 #include "performance/engine/plainpointline.h"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "platform/valbytes.h"
@@ -43,9 +45,23 @@ class PlainLine {
   bool quoted(QByteArrayView& text) { return quotedText(text) && comma(); }
   // The last item: quoted, then the line end or the file's end.
   bool lastQuoted(QByteArrayView& text) { return quotedText(text) && lineEnd(); }
-  // A bare number (its characters only), then a comma; Val of it.
+  // The record prefix as the chart files write it, taken whole: most lines
+  // begin with it.
+  bool usualPrefix() {
+    constexpr std::string_view kPrefix = "\"0x00000000\",\"0x0000\",";
+    if (end_ - at_ < std::ptrdiff_t(kPrefix.size()) || std::memcmp(at_, kPrefix.data(), kPrefix.size()) != 0)
+      return false;
+    at_ += kPrefix.size();
+    return true;
+  }
+  // A bare number (its characters only), then a comma; Val of it. A plain
+  // decimal is read as it is scanned.
   bool number(double& value) {
     const char* from = at_;
+    if (const char* stop = ValPlainDecimal(from, end_, value); stop && stop != from && stop != end_ && *stop == ',') {
+      at_ = stop + 1;
+      return true;
+    }
     while (at_ != end_ && is(*at_, kNumberByte)) ++at_;
     if (at_ == from || !comma()) return false;
     value = ValBytes(from, at_ - 1 - from);
@@ -85,12 +101,39 @@ class PlainLine {
   const char* end_;
 };
 
-// A label's text: the point before's own when the bytes spell it. An empty
-// one is made anew: the point before's may be no text at all (an empty item
-// rather than an empty quoted one), and an empty quoted item is a text.
-QString labelText(QByteArrayView bytes, const QString* before) {
-  if (before && !bytes.isEmpty() && QLatin1String(bytes.data(), bytes.size()) == *before) return *before;
-  return QString::fromLatin1(bytes);
+// Whether the ASCII bytes spell the text.
+bool spells(QByteArrayView bytes, const QString& text) {
+  if (bytes.size() != text.size()) return false;
+  const QChar* units = text.constData();
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (units[i].unicode() != static_cast<unsigned char>(bytes[i])) return false;
+  return true;
+}
+
+// A label's text and number: the point before's own when the bytes spell
+// its text. An empty one is made anew: the point before's may be no text at
+// all (an empty item rather than an empty quoted one), and an empty quoted
+// item is a text. The number is Val's with a decimal comma read as a point.
+void takeLabel(QByteArrayView bytes, const ChartPoint* before, QString ChartPoint::*label,
+               double ChartPoint::*value, ChartPoint& p) {
+  if (before && !bytes.isEmpty() && spells(bytes, before->*label)) {
+    QString shared = before->*label;  // p's own is still no text
+    (p.*label).swap(shared);
+    p.*value = before->*value;
+    return;
+  }
+  QString text = QString::fromLatin1(bytes);
+  (p.*label).swap(text);
+  p.*value = ValComma(p.*label);
+}
+
+// CInt of a page number, at once for the whole numbers pages are.
+int pageNumber(double page) {
+  if (page >= -32768 && page <= 32767) {
+    const int whole = static_cast<int>(page);
+    if (whole == page) return whole;
+  }
+  return CInt(page);
 }
 
 }  // namespace
@@ -100,18 +143,21 @@ std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const Ch
   QByteArrayView prefix, major, minor;
   double page = 0, x = 0, y = 0, z = 0;
   try {
-    if (!(line.quoted(prefix) && line.quoted(prefix) && line.number(page) && line.number(x) && line.number(y) &&
-          line.number(z) && line.quoted(major) && line.lastQuoted(minor) && isAscii(major) && isAscii(minor)))
+    if (!((line.usualPrefix() || (line.quoted(prefix) && line.quoted(prefix))) && line.number(page) &&
+          line.number(x) && line.number(y) && line.number(z) && line.quoted(major) && line.lastQuoted(minor) &&
+          isAscii(major) && isAscii(minor)))
       return -1;
-    p.page = CInt(page);
+    p.page = pageNumber(page);
     p.x = CSng(x);
     p.y = CSng(y);
     p.z = CSng(z);
+    // A label beyond any number is refused here as the channel's reading
+    // refuses it.
+    takeLabel(major, before, &ChartPoint::major, &ChartPoint::majorValue, p);
+    takeLabel(minor, before, &ChartPoint::minor, &ChartPoint::minorValue, p);
   } catch (const VbError&) {
     return -1;  // the channel meets the same refusal and marks the file damaged
   }
-  p.major = labelText(major, before ? &before->major : nullptr);
-  p.minor = labelText(minor, before ? &before->minor : nullptr);
   return line.pos();
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "datafiles/datafiles.h"
@@ -18,6 +19,20 @@ struct RecordFileRead {
   bool damaged = false;
   QString path;
 };
+
+// The lines of a file's bytes, at most: room for its records.
+inline std::size_t lineCount(QByteArrayView bytes) {
+  std::size_t lines = 1;
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at != end) {
+    const void* lf = std::memchr(at, '\n', std::size_t(end - at));
+    if (!lf) break;
+    at = static_cast<const char*>(lf) + 1;
+    ++lines;
+  }
+  return lines;
+}
 
 // `readPlain(bytes, position, record)` may read a record straight from the
 // file's bytes: it gives the position after it, or -1 to leave the record
@@ -33,14 +48,25 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
   r.path = ch.path();
   if (!ch.atEnd()) {
     ch.stepBack();  // onto the comma that ended the item the opener consumed
+    const QByteArrayView bytes = ch.bytes();
+    out.reserve(out.size() + lineCount(bytes));
     while (!ch.atEnd()) {
-      Record rec;
-      const std::int64_t next = readPlain(ch.bytes(), ch.position(), rec);
-      if (next >= 0) {
-        ch.seek(next);
+      // Records read straight from the bytes, one after another while the
+      // next begins with a quote (so the file does not end there); the
+      // channel only seeks past them.
+      std::int64_t pos = ch.position();
+      std::int64_t next = -1;
+      for (;;) {
+        Record rec;
+        next = readPlain(bytes, pos, rec);
+        if (next < 0) break;
         out.push_back(std::move(rec));
-        continue;
+        pos = next;
+        if (pos >= bytes.size() || bytes[pos] != '"') break;
       }
+      ch.seek(pos);
+      if (next >= 0) continue;
+      Record rec;
       if (resumeNext([&] { rec = readOne(ch); }) != 0) {
         r.damaged = true;
         break;

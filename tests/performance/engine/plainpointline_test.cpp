@@ -206,6 +206,28 @@ TEST_F(PointFileReading, LabelFormsFollowingEachOtherReadAsItemByItem) {
       }
 }
 
+// Every spelling of a number a bare field may hold, in each of the four
+// number fields of a line between two plain ones: plain decimals are read
+// as they are scanned, the others as the runtime reads them.
+TEST_F(PointFileReading, NumberSpellingsReadAsItemByItem) {
+  const char* spellings[] = {"1206.08", "-2500", "+5", "-0", "0", "007", "0.000", ".5", "-.5", "5.", "-", "+",
+                             ".", "1.2.3", "1-2", "1e3", "1E-2", "1d2", "1.5", "2.5", "-2.5", "32767", "32768",
+                             "-32768", "-32769", "123456789012345", "1234567890123456", "0000000000000001",
+                             "000000000000001", "0.000000000000001", "0.0000000000000001", "3e38", "3.5e38",
+                             "340282356779733661637539395458142568448", "12345678901234567890123",
+                             "0.1234567890123456789012345"};
+  for (const char* spelling : spellings)
+    for (int field = 0; field < 4; ++field) {
+      std::string numbers[] = {"1", "-10", "20.5", "1411.2"};
+      numbers[field] = spelling;
+      const std::string line = "\"0x00000000\",\"0x0000\"," + numbers[0] + ',' + numbers[1] + ',' + numbers[2] +
+                               ',' + numbers[3] + ",\"9000\",\"-20\"\r\n";
+      const std::string around = "\"0x00000000\",\"0x0000\",1,0,0,7,\"9000\",\"-20\"\r\n";
+      const QString name = write("\"# demo data\"\r\n" + around + line + around);
+      EXPECT_TRUE(sameRecords(reference::readItemByItem(files, name), readChartRecords(files, name))) << line;
+    }
+}
+
 TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
   const QString demo = testpaths::sourceDir() + QStringLiteral("/data/demo");
   enginetest::useFolder(files, demo);
