@@ -220,7 +220,11 @@ ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   const auto before = [&]() -> const ChartPoint* { return out.points.empty() ? nullptr : &out.points.back(); };
   const RecordFileRead read = readRecordFile(
       files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) { return readPoint(ch, before()); },
-      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) { return readPlainPointLine(bytes, pos, before(), p); });
+      [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) {
+        // p is the last record; the point before is the one ahead of it.
+        const std::size_t n = out.points.size();
+        return readPlainPointLine(bytes, pos, n > 1 ? &out.points[n - 2] : nullptr, p);
+      });
   if (!read.opened) return out;
   out.path = read.path;
   out.status = read.damaged ? ChartFileStatus::Damaged : ChartFileStatus::Ok;

@@ -3,6 +3,7 @@
 #include "performance/engine/plainpointline.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -127,6 +128,10 @@ void takeLabel(QByteArrayView bytes, const ChartPoint* before, QString ChartPoin
   p.*value = ValComma(p.*label);
 }
 
+// CSng of a coordinate, at once for one far inside a Single's range (every
+// number the line's plain decimals give).
+Single single(double v) { return std::fabs(v) < 1e15 ? static_cast<Single>(v) : CSng(v); }
+
 // CInt of a page number, at once for the whole numbers pages are.
 int pageNumber(double page) {
   if (page >= -32768 && page <= 32767) {
@@ -148,9 +153,9 @@ std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const Ch
           isAscii(major) && isAscii(minor)))
       return -1;
     p.page = pageNumber(page);
-    p.x = CSng(x);
-    p.y = CSng(y);
-    p.z = CSng(z);
+    p.x = single(x);
+    p.y = single(y);
+    p.z = single(z);
     // A label beyond any number is refused here as the channel's reading
     // refuses it.
     takeLabel(major, before, &ChartPoint::major, &ChartPoint::majorValue, p);

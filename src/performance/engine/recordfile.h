@@ -35,8 +35,9 @@ inline std::size_t lineCount(QByteArrayView bytes) {
 }
 
 // `readPlain(bytes, position, record)` may read a record straight from the
-// file's bytes: it gives the position after it, or -1 to leave the record
-// to `readOne(channel)`.
+// file's bytes into `record`, a fresh one already the last of `out` (it is
+// taken out again unless read): it gives the position after it, or -1 to
+// leave the record to `readOne(channel)`.
 template <typename Record, typename ReadOne, typename ReadPlain>
 RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int channel,
                               std::vector<Record>& out, ReadOne readOne, ReadPlain readPlain) {
@@ -57,10 +58,11 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
       std::int64_t pos = ch.position();
       std::int64_t next = -1;
       for (;;) {
-        Record rec;
-        next = readPlain(bytes, pos, rec);
-        if (next < 0) break;
-        out.push_back(std::move(rec));
+        next = readPlain(bytes, pos, out.emplace_back());
+        if (next < 0) {
+          out.pop_back();
+          break;
+        }
         pos = next;
         if (pos >= bytes.size() || bytes[pos] != '"') break;
       }
