@@ -270,6 +270,47 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
   return true;
 }
 
+// A sign, digits and at most one point read from `at` in one pass, up to
+// the first character that is none of those. Leading zeros add nothing to
+// the digits, but are counted: a number of more digits than a double holds
+// exactly, even counting such zeros, is left to the full reading.
+struct PlainDecimal {
+  std::uint64_t digits = 0;
+  qsizetype count = 0;  // digits read
+  int power = 0;        // of ten, of the last digit
+  bool point = false;
+  bool negative = false;
+  bool held() const { return count <= kExactDigits; }
+  // digits x 10^power, rounded once; no negative zero.
+  double value() const {
+    if (digits == 0) return 0;
+    const double v = power == 0 ? double(digits) : double(digits) / kPowers[-power];
+    return negative ? -v : v;
+  }
+};
+
+template <typename Unit>
+const Unit* readPlainDecimal(const Unit* at, const Unit* end, PlainDecimal& n) {
+  using Unsigned = std::make_unsigned_t<Unit>;
+  if (at != end && (*at == Unit('+') || *at == Unit('-'))) n.negative = *at++ == Unit('-');
+  unsigned d = 0;
+  const auto digit = [&](const Unit* p) {
+    d = unsigned(static_cast<Unsigned>(*p)) - unsigned('0');
+    return d < 10;
+  };
+  const Unit* const whole = at;
+  for (; at != end && digit(at); ++at) n.digits = n.digits * 10 + d;
+  n.count = at - whole;
+  if (at != end && *at == Unit('.')) {
+    n.point = true;
+    const Unit* const fraction = ++at;
+    for (; at != end && digit(at); ++at) n.digits = n.digits * 10 + d;
+    n.power = -int(at - fraction);
+    n.count += at - fraction;
+  }
+  return at;
+}
+
 // readHeldNumber for the usual text: a sign, digits and a point, ended by
 // the text's end or by a character that ends a number and is no blank (no
 // blank, and no comma read as a point, lies anywhere in the part read), and
@@ -277,36 +318,20 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
 // False for any other text, which readHeldNumber takes.
 template <typename Unit>
 bool readPlainHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double& value) {
-  using Unsigned = std::make_unsigned_t<Unit>;
-  qsizetype i = 0;
-  bool negative = false;
-  if (size > 0 && (text[0] == Unit('+') || text[0] == Unit('-'))) {
-    negative = text[0] == Unit('-');
-    i = 1;
-  }
-  HeldDigits h;
-  for (; i < size; ++i) {
-    const char16_t u = char16_t(static_cast<Unsigned>(text[i]));
-    if (h.take(u)) {
-      if (h.tooMany) return false;
-      continue;
-    }
+  PlainDecimal n;
+  const Unit* const end = text + size;
+  const Unit* const at = readPlainDecimal(text, end, n);
+  if (!n.held()) return false;
+  if (at != end) {
     // Blanks are dropped wherever they stand and a comma may be a point:
     // the number may go on after them. An exponent, or &H / &O at the
     // start, belongs to the number too.
+    const char16_t u = char16_t(static_cast<std::make_unsigned_t<Unit>>(*at));
     if (isBlank(QChar(u)) || (commaAsPoint && u == u',')) return false;
-    if (h.count > 0 && (u == u'e' || u == u'E' || u == u'd' || u == u'D')) return false;
-    if (h.count == 0 && !h.point && u == u'&') return false;
-    break;
+    if (n.count > 0 && (u == u'e' || u == u'E' || u == u'd' || u == u'D')) return false;
+    if (n.count == 0 && !n.point && u == u'&') return false;
   }
-  if (h.count == 0 || h.digits == 0) {
-    value = 0;
-    return true;
-  }
-  if (h.power < -kExactPower) return false;
-  const double held = double(h.digits);
-  value = h.power >= 0 ? held : held / kPowers[-h.power];
-  if (negative) value = -value;
+  value = n.value();
   return true;
 }
 
@@ -379,38 +404,10 @@ float FieldSingleBytes(const char* text, qsizetype size) {
 double ValBytes(const char* text, qsizetype size) { return valOf(text, size, false); }
 
 const char* ValPlainDecimal(const char* text, const char* end, double& value) {
-  const char* at = text;
-  bool negative = false;
-  if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
-  // Every digit is taken, leading zeros too (they add nothing to the
-  // digits): a number of more digits than a double holds exactly, even
-  // counting such zeros, is left to the full reading.
-  const char* const from = at;
-  std::uint64_t digits = 0;
-  unsigned d = 0;
-  while (at != end && (d = static_cast<unsigned char>(*at) - unsigned('0')) < 10) {
-    digits = digits * 10 + d;
-    ++at;
-  }
-  qsizetype count = at - from;
-  int power = 0;
-  if (at != end && *at == '.') {
-    const char* const fraction = ++at;
-    while (at != end && (d = static_cast<unsigned char>(*at) - unsigned('0')) < 10) {
-      digits = digits * 10 + d;
-      ++at;
-    }
-    power = -int(at - fraction);
-    count += at - fraction;
-  }
-  if (count > kExactDigits) return nullptr;
-  if (digits == 0) {
-    value = 0;  // no negative zero
-  } else {
-    const double held = double(digits);
-    value = power == 0 ? held : held / kPowers[-power];
-    if (negative) value = -value;
-  }
+  PlainDecimal n;
+  const char* const at = readPlainDecimal(text, end, n);
+  if (!n.held()) return nullptr;
+  value = n.value();
   return at;
 }
 
