@@ -8,6 +8,7 @@
 
 #include "comms/commspagecontext.h"
 #include "deicing/holdoverpagecontext.h"
+#include "weightbalance/wbpagecontext.h"
 #include "platform/vberror.h"
 
 namespace xev {

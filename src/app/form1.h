@@ -49,6 +49,8 @@ class HoldoverResultPage;
 class HoldoverSeasonPage;
 struct HoldoverPages;
 struct CommsPages;
+struct WeightBalancePages;
+struct FuelPages;
 class WebBrowserPane;
 class WebsiteMenuPage;
 class SetupLinksPage;
@@ -179,7 +181,7 @@ class Form1 : public QWidget, public Shell {
   void AccessButton11_Click();  // Performance
   void AccessButton12_Click();  // Departure
   void Button1320_Click();      // W&B
-  void Button1946_Click();      // Tankering (src/weightbalance/fuelpages.cpp)
+  void Button1946_Click();      // Tankering (form1_fuel.cpp)
   void Command3_Click();        // Submit of the password prompt
   // Shows the password prompt when a settings password is stored and not yet
   // given; true when it did (the launcher then stops).
@@ -273,13 +275,14 @@ class Form1 : public QWidget, public Shell {
   AirportSelectPage* airportSelectPage = nullptr;  // holds the frame "AirportSelect"
   PageReaders* pageReaders = nullptr;              // FillLabel and its browsers
 
-  // Weight and balance and fuel planning (src/weightbalance: paxpage.cpp,
-  // wbcalcpage_keys.cpp, summarypage.cpp, fuelpages.cpp).
+  // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp).
   PaxPage* paxPage = nullptr;              // holds the seat page "Pax"
   WBCalcPage* wbCalcPage = nullptr;        // holds the station pages "WBCalcFrame"
   SummaryPage* summaryPage = nullptr;      // holds the frame "WBFrame" and the load sheet Form2
   LatePage<TankeringPage> tankeringPage{latePages_};  // holds the frame "Tankering"
   LatePage<FuelCalcPage> fuelCalcPage{latePages_};    // holds the frame "FuelCalc"
+  std::unique_ptr<WeightBalancePages> wbPages;  // what the seat, station and summary pages share
+  std::unique_ptr<FuelPages> fuelPages;         // what the two fuel pages share
 
   // Flight risk assessment (src/risk/riskpages.cpp).
   void RiskButton_Click();  // Risk Assess: the trip-entry page

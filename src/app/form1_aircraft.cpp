@@ -102,7 +102,7 @@ void Form1::forgetPreviousAircraftsTrip() {
 void Form1::SaveAC() {
   keepAircraftValuesAsNumbers(st.wb.stations);
   // A save that failed keeps the key lit, so the crew can try again.
-  if (wbsettings(*this, 1)) setForeColor(NavButton[kNavKeySave], kVbWindowText);
+  if (wbsettings(*wbPages, 1)) setForeColor(NavButton[kNavKeySave], kVbWindowText);
 }
 
 }  // namespace xev

@@ -16,10 +16,6 @@
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "risk/riskpage.h"
-#include "weightbalance/paxpage.h"
-#include "weightbalance/tankeringpage.h"
-#include "weightbalance/wbcalcpage.h"
-#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -105,7 +101,7 @@ void Form1::buildDesign() {
   late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
   connectPerfInputsPage(*this);
   late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
-  paxPage = PaxPage::build(d, *this);
+  buildSeatPage(d, *this);
   late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
   late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
   late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);

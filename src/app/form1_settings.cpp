@@ -153,7 +153,7 @@ void Form1::loadAfterCompanySave() {
 
   // 5. The aircraft's weight-and-balance definition and its seat map read
   //    again.
-  wbsettings(*this, 0);
+  wbsettings(*wbPages, 0);
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;

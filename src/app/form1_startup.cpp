@@ -105,7 +105,7 @@ void Form1::Form_Load() {
 
   // 24: the aircraft's weight-and-balance definition and its seat map;
   //     channels 1 and 2 are done with.
-  run([&] { wbsettings(*this, 0); });
+  run([&] { wbsettings(*wbPages, 0); });
   run([&] { files.channel(1).close(); });
   run([&] { files.channel(2).close(); });
   st.wb.WBSetupMode = 0;

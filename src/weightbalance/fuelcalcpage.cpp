@@ -8,12 +8,14 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
-#include "app/perfresultspage.h"
 #include "platform/vberror.h"
 #include "weightbalance/fuelstationlink.h"
 #include "weightbalance/fuelweightbox.h"
 #include "weightbalance/uplift.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -47,8 +49,8 @@ class KeyUpFilter : public QObject {
 
 QString FuelCalcPage::designTankCaption(int k) { return kTankCaptions[k]; }
 
-FuelCalcPage::FuelCalcPage(Designer& d, Form1& form, int left, int top) : f_(form) {
-  FuelCalc = d.frame(&form, "FuelCalc", "Fuel", left, top, kPageWidth, kPageHeight);
+FuelCalcPage::FuelCalcPage(Designer& d, FuelPages& pages, int left, int top) : p_(pages) {
+  FuelCalc = d.frame(&p_.shell.mainWindow(), "FuelCalc", "Fuel", left, top, kPageWidth, kPageHeight);
   int captionIndex = 0;
   auto caption = [&](const char* text, int leftAt, int rowTop, int width = kCaptionWidth) {
     FuelCaption[std::size_t(captionIndex)] =
@@ -117,7 +119,7 @@ void FuelCalcPage::connectEvents() {
   }
 }
 
-const FuelStationLink& FuelCalcPage::stations() const { return f_.st.fuel.stations; }
+const FuelStationLink& FuelCalcPage::stations() const { return p_.fuel.stations; }
 
 void FuelCalcPage::say(const QString& text) {
   FuelMessage->setText(text);
@@ -130,23 +132,16 @@ void FuelCalcPage::showTankColumn(int k, bool shown) {
 }
 
 std::vector<ResultLine> FuelCalcPage::resultLines() const {
-  std::vector<ResultLine> lines;
-  if (!f_.perfResultsPage) return lines;
-  const FlexGrid& g = *f_.perfResultsPage->PerformGrid;
-  for (int r = 0; r < g.Rows(); ++r) lines.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2)});
-  return lines;
+  return p_.resultLines();
 }
 
 void FuelCalcPage::ShowFuelCalc() {
-  f_.SetNavButton(QStringLiteral("A1B1"));
-  f_.placeAtPagePosition(FuelCalc);
-  f_.Framesoff();
+  p_.shell.SetNavButton(QStringLiteral("A1B1"));
+  p_.shell.placeAtPagePosition(FuelCalc);
+  p_.shell.Framesoff();
   say({});
 
-  const ParameterSlots& p = f_.st.perf.params;
-  std::optional<QString> gross;
-  if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < int(p.CondValue.size()))
-    gross = p.CondValue[std::size_t(p.GrossWeightSlot)];
+  const std::optional<QString> gross = p_.grossWeight();
   Combo1->clear();
   Combo1->addItems(fuelWeightChoices(stations().StaWgt(kMaxTakeoffSlot), resultLines(), gross));
   Combo1->setEditText(kWeightPrompt);
@@ -179,13 +174,13 @@ void FuelCalcPage::sayNoFuelPlanned(const QString& why) { say(why + QStringLiter
 
 void FuelCalcPage::loadTankCapacities() {
   QStringList problems;
-  const QString type = f_.st.aircraft.currentType();
+  const QString type = p_.shell.common().aircraft.currentType();
   for (int k = 0; k < kFuelTanks; ++k) {
     const int slot = kFirstTankSlot + k;
     // Each opening starts from nothing: a tank never keeps another
     // aircraft's capacity.
     TankCapacity[std::size_t(slot)] = 0;
-    const TankCapacityRead read = readTankCapacity(f_.files, type, k + 1, stations().StaArm(slot));
+    const TankCapacityRead read = readTankCapacity(p_.files, type, k + 1, stations().StaArm(slot));
     TankCapacity[std::size_t(slot)] = read.capacity;
     if (read.status == TankCapacityRead::Missing)
       problems << read.fileName + QStringLiteral(" is missing");
@@ -222,8 +217,8 @@ void FuelCalcPage::Combo1_Change() {
 bool FuelCalcPage::weightSumsKnown() {
   // Without the basic weight of a whole definition the fuel left to load
   // would be the chosen weight less nothing.
-  if (!f_.st.wb.definitionProblem.isEmpty()) {
-    say(f_.st.wb.definitionProblem);
+  if (const QString problem = p_.definitionProblem(); !problem.isEmpty()) {
+    say(problem);
     return false;
   }
   if (!stations().hasWeightSums()) {
@@ -293,7 +288,7 @@ void FuelCalcPage::Text11_Change(int Index) {
       desiredLoadOverLimit(desired, Index, Text10[1]->text(), TankCapacity[std::size_t(kFirstTankSlot + Index)]);
   setForeColor(Text11[i], over ? kLoadOverLimitColor : kLoadWithinLimitColor);
   stations().setStaWgt(kFirstTankSlot + Index, Text11[i]->text());
-  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), f_.st.settings.FuelType));
+  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType));
 }
 
 void FuelCalcPage::Text12_Change(int Index) {
@@ -305,7 +300,7 @@ void FuelCalcPage::Text12_Change(int Index) {
     Text13[i]->clear();  // no gallons from it
     return;
   }
-  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), f_.st.settings.FuelType));
+  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType));
 }
 
 // A refusal of a typed entry is shown on the message line; the next entry

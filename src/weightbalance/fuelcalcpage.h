@@ -16,12 +16,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct FuelPages;
 struct FuelStationLink;
 
 class FuelCalcPage {
  public:
-  FuelCalcPage(Designer& d, Form1& form, int left, int top);
+  FuelCalcPage(Designer& d, FuelPages& pages, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* FuelCalc = nullptr;
@@ -63,7 +63,7 @@ class FuelCalcPage {
   const FuelStationLink& stations() const;
   bool refusalShown_ = false;  // the message line names a refused entry
   bool restoring_ = false;     // a desired load is being put back after a refusal
-  Form1& f_;
+  FuelPages& p_;
 };
 
 }  // namespace xev

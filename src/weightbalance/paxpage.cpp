@@ -6,10 +6,12 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/labelmouse.h"
 #include "platform/vberror.h"
 #include "weightbalance/season.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 #include "weightbalance/seatcelldelegate.h"
 #include "weightbalance/weightentry.h"
 
@@ -57,15 +59,15 @@ void showOnly(QCheckBox* box) {
 }
 }  // namespace
 
-PaxPage* PaxPage::build(Designer& d, Form1& f) {
-  auto* page = new PaxPage(f);
+PaxPage* PaxPage::build(Designer& d, WeightBalancePages& pages) {
+  auto* page = new PaxPage(pages);
   page->buildControls(d, kDesignLeft, kDesignTop);
   page->connectEvents();
   return ownedByFrame(page, page->Pax);
 }
 
 void PaxPage::buildControls(Designer& d, int left, int top) {
-  Pax = d.frame(&f_, "Pax", "", left, top, kPageWidth, kPageHeight);
+  Pax = d.frame(&p_.shell.mainWindow(), "Pax", "", left, top, kPageWidth, kPageHeight);
   SeatsGrid = new FlexGrid(Pax);
   QFont font = SeatsGrid->font();
   font.setFamily("Liberation Sans");
@@ -75,7 +77,7 @@ void PaxPage::buildControls(Designer& d, int left, int top) {
   SeatsGrid->setGeometry(Designer::designRect(kMargin, kMargin, kPageWidth - 2 * kMargin, kGridHeight));
   SeatsGrid->setCols(5);
   SeatsGrid->setItemDelegate(new SeatCellDelegate(SeatsGrid));
-  f_.controls.add(SeatsGrid, ControlKind::Grid, "SeatsGrid");
+  p_.shell.controls.add(SeatsGrid, ControlKind::Grid, "SeatsGrid");
 
   struct Kind {
     QCheckBox** box;
@@ -105,7 +107,7 @@ void PaxPage::buildControls(Designer& d, int left, int top) {
 
 void PaxPage::connectEvents() {
   for (int i = 0; i < kSideKeys; ++i)
-    onLabelMouse(f_.LeftSide[std::size_t(i)], {nullptr, nullptr, [this, i] { LeftSide_Click(i); }});
+    onLabelMouse(p_.shell.LeftSide[std::size_t(i)], {nullptr, nullptr, [this, i] { LeftSide_Click(i); }});
   QObject::connect(SeatsGrid, &QTableWidget::cellClicked, Pax, [this](int row, int col) {
     // The clicked cell becomes the grid's current cell, as the grid control does.
     // A seat change that fails leaves the cabin as it was; the error goes
@@ -133,18 +135,18 @@ void PaxPage::ActualWgt_Edited(const QString& text) {
 
 void PaxPage::SetLeftButton(int profile) {
   ActualWgt->hide();
-  if (QWidget* stations = f_.controls.widget("WBCalcFrame")) stations->hide();
+  if (QWidget* stations = p_.shell.controls.widget("WBCalcFrame")) stations->hide();
   auto keys = [&](int chosen) {
     for (int i = 0; i < kSideKeys; ++i)
-      setForeColor(f_.LeftSide[std::size_t(i)], i == chosen ? kVbGreen : kVbYellow);
+      setForeColor(p_.shell.LeftSide[std::size_t(i)], i == chosen ? kVbGreen : kVbYellow);
   };
   auto tick = [&](QCheckBox* chosen) {
     for (QCheckBox* box : {MalePax, FemalePax, ChildPax, OtherPax, EmptyPax}) box->setChecked(box == chosen);
   };
   switch (profile) {
     case 0:
-      for (QLabel* key : f_.LeftSide) setForeColor(key, kVbWindowText);
-      f_.Text14->setFocus();
+      for (QLabel* key : p_.shell.LeftSide) setForeColor(key, kVbWindowText);
+      p_.shell.Text14->setFocus();
       break;
     case 1:
     case 2:
@@ -153,7 +155,7 @@ void PaxPage::SetLeftButton(int profile) {
       keys(profile - 1);
       QCheckBox* const boxes[] = {MalePax, FemalePax, ChildPax, EmptyPax};
       tick(boxes[profile - 1]);
-      f_.Text14->setFocus();
+      p_.shell.Text14->setFocus();
       break;
     }
     case kEnteredWeightProfile:
@@ -170,23 +172,23 @@ void PaxPage::SetLeftButton(int profile) {
 }
 
 void PaxPage::showSeason() {
-  const bool summer = f_.st.wb.season.summer;
+  const bool summer = p_.wb.season.summer;
   Summer->setChecked(summer);
-  f_.LeftSide[kSeasonKey]->setText(seasonKeyCaption(summer));
-  const QString tip = seasonTooltip(summer, f_.st.aircraft.currentName());
+  p_.shell.LeftSide[kSeasonKey]->setText(seasonKeyCaption(summer));
+  const QString tip = seasonTooltip(summer, p_.shell.common().aircraft.currentName());
   Pax->setToolTip(tip);
   SeatsGrid->setToolTip(tip);
 }
 
 void PaxPage::fSummer() {
   // The snapshot of the last load or save counts, not what was typed since.
-  applySeason(f_.st.wb.season, !Summer->isChecked());
+  applySeason(p_.wb.season, !Summer->isChecked());
   showSeason();
 }
 
 void PaxPage::LeftSide_Click(int Index) {
   if (Index < 0 || Index >= kSideKeys) return;
-  if (foreColor(f_.LeftSide[std::size_t(Index)]) == kVbWindowText) return;  // inert
+  if (foreColor(p_.shell.LeftSide[std::size_t(Index)]) == kVbWindowText) return;  // inert
   switch (Index) {
     case 0: fMalePax(); break;
     case 1: fFemalePax(); break;

@@ -17,14 +17,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct WeightBalancePages;
 
 class PaxPage {
  public:
   // Builds the page's controls at their design places on the window, adding
   // them to its control collection, and wires the left side keys. The page
   // object lives as long as its frame.
-  static PaxPage* build(Designer& d, Form1& f);
+  static PaxPage* build(Designer& d, WeightBalancePages& pages);
 
   // ---- controls -------------------------------------------------------------
   QFrame* Pax = nullptr;
@@ -71,12 +71,12 @@ class PaxPage {
   void ChangePaxSeat(int CurrentCol, int CurrentRow);
 
  private:
-  explicit PaxPage(Form1& f) : f_(f) {}
+  explicit PaxPage(WeightBalancePages& pages) : p_(pages) {}
   void buildControls(Designer& d, int left, int top);
   void connectEvents();
   void ActualWgt_Edited(const QString& text);
   void showNotes();
-  Form1& f_;
+  WeightBalancePages& p_;
   QString acceptedWeight_;  // the box's last acceptable text
   // The notes of the page, each kept until its own step runs again.
   QString layoutNote_, picturesNote_, sumsNote_, entryNote_;

@@ -1,9 +1,10 @@
 // The seat click: the seat map changes in the model (seatedit.h); the page
 // redraws it, keeps the weight box ready for the next passenger of typed
 // weight, and recomputes the passenger sums after every click.
-#include "app/form1.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatedit.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -16,7 +17,7 @@ QString weightWantedMessage() {
 void PaxPage::ChangePaxSeat(int CurrentCol, int CurrentRow) {
   const SeatSelectors ticked{MalePax->isChecked(), FemalePax->isChecked(), ChildPax->isChecked(),
                              OtherPax->isChecked(), EmptyPax->isChecked()};
-  const SeatEditResult r = changePaxSeat(f_.st.wb.seats, CurrentCol, CurrentRow, ticked, ActualWgt->text());
+  const SeatEditResult r = changePaxSeat(p_.wb.seats, CurrentCol, CurrentRow, ticked, ActualWgt->text());
   if (r.seatCell) {
     if (r.otherPlaced || r.weightWanted) {
       ActualWgt->show();

@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "datafiles/filenames.h"
 #include "datafiles/recordwriter.h"
 #include "platform/messagebox.h"
@@ -17,6 +16,10 @@
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -49,11 +52,11 @@ QString assignmentTrouble(const QString& file, const SeatFileRead& read) {
 }  // namespace
 
 void PaxPage::SeatsStartup() {
-  SeatMap& map = f_.st.wb.seats;
-  const AircraftState& ac = f_.st.aircraft;
+  SeatMap& map = p_.wb.seats;
+  const AircraftState& ac = p_.shell.common().aircraft;
   const auto layoutName = seatLayoutFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
   SeatFileRead layout;
-  if (layoutName) layout = readSeatFile(f_.files, *layoutName, f_.files.FileNumber(QStringLiteral("XEVSO")));
+  if (layoutName) layout = readSeatFile(p_.files, *layoutName, p_.files.FileNumber(QStringLiteral("XEVSO")));
   layoutNote_ = layoutName ? layoutTrouble(*layoutName, layout)
                            : QStringLiteral("The aircraft name \"") + ac.currentName() +
                                  QStringLiteral("\" cannot name a seat layout file: the seat map is empty.");
@@ -66,8 +69,8 @@ void PaxPage::SeatsStartup() {
     applyLayout(map, layout.records);
     map.LayoutLoaded = true;
     const auto assignName = seatAssignmentFileName(ac.currentName());
-    if (assignName && FileExists(joinPath(f_.files.folders.DataFolder, *assignName))) {
-      const SeatFileRead assigned = readSeatFile(f_.files, *assignName, f_.files.FileNumber(QStringLiteral("XEVSD")));
+    if (assignName && FileExists(joinPath(p_.files.folders.DataFolder, *assignName))) {
+      const SeatFileRead assigned = readSeatFile(p_.files, *assignName, p_.files.FileNumber(QStringLiteral("XEVSD")));
       applyAssignments(map, assigned.records);
       layoutNote_ = assignmentTrouble(*assignName, assigned);
     }
@@ -79,15 +82,15 @@ void PaxPage::SeatsStartup() {
 
 void PaxPage::fSeatsDone() {
   SetLeftButton(0);
-  f_.SetNavButton(kLeaveSeatsProfile);
-  setForeColor(f_.NavButton[kCrewKey], kVbWindowText);
-  WeightBalanceState& wb = f_.st.wb;
+  p_.shell.SetNavButton(kLeaveSeatsProfile);
+  setForeColor(p_.shell.NavButton[kCrewKey], kVbWindowText);
+  WeightBalanceState& wb = p_.wb;
   // Without a layout the map showed nothing: the saved occupants stay as
   // they are rather than be written over with an empty cabin.
   if (wb.seats.LayoutLoaded) {
-    const QString acName = f_.st.aircraft.currentName();
+    const QString acName = p_.shell.common().aircraft.currentName();
     const auto name = seatAssignmentFileName(acName);
-    const QString folder = name ? f_.files.folderFor(*name, f_.files.FileNumber(QStringLiteral("XEVSD"))) : QString();
+    const QString folder = name ? p_.files.folderFor(*name, p_.files.FileNumber(QStringLiteral("XEVSD"))) : QString();
     const QString text = seatAssignmentFileText(wb.seats);
     if (!name)
       MsgBox(QStringLiteral("The aircraft name \"") + acName +
@@ -98,7 +101,7 @@ void PaxPage::fSeatsDone() {
   }
   wb.WBPage = kStationPage;
   CalculatePaxMnt();
-  f_.wbCalcPage->wbpages(wb.WBPage, kTripMode);
+  p_.stations->wbpages(wb.WBPage, kTripMode);
 }
 
 void PaxPage::SeatsGrid_Click() {
@@ -108,7 +111,7 @@ void PaxPage::SeatsGrid_Click() {
 }
 
 void PaxPage::CreateLayout() {
-  const SeatMap& map = f_.st.wb.seats;
+  const SeatMap& map = p_.wb.seats;
   FlexGrid& g = *SeatsGrid;
   g.clearContents();
   const SeatColumnWidths widths = seatColumnWidths(pixelsToTwips(g.width(), TwipsPerPixelX()));
@@ -116,7 +119,7 @@ void PaxPage::CreateLayout() {
   for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) g.setColWidth(c, int(widths.seat));
   g.setRows(map.LayoutLoaded ? map.SeatRowCount + 1 : 0);
 
-  const QString folder = joinPath(f_.files.folders.DataFolder, QLatin1String(kSeatPictureFolder));
+  const QString folder = joinPath(p_.files.folders.DataFolder, QLatin1String(kSeatPictureFolder));
   QStringList missing;
   for (int r = 0; r < g.Rows(); ++r) {
     g.setTextMatrix(r, 0, map.SeatRowLabel[std::size_t(r)]);
@@ -146,9 +149,9 @@ void PaxPage::CreateLayout() {
 }
 
 SeatArmsRead PaxPage::sumSeatPassengers() {
-  WeightBalanceState& wb = f_.st.wb;
-  const AircraftState& ac = f_.st.aircraft;
-  const SeatArmsRead read = loadSeatArms(f_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
+  WeightBalanceState& wb = p_.wb;
+  const AircraftState& ac = p_.shell.common().aircraft;
+  const SeatArmsRead read = loadSeatArms(p_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
   // Without a seat-arm file the aircraft has no seat map: nobody is aboard
   // it. A damaged one gives no sums at all, and says why.
   wb.pax = read.armFile && read.damage.isEmpty() ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};
@@ -157,7 +160,7 @@ SeatArmsRead PaxPage::sumSeatPassengers() {
 }
 
 void PaxPage::CalculatePaxMnt() {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   const SeatArmsRead read = sumSeatPassengers();
   if (!read.damage.isEmpty())
     sumsNote_ = read.damage + QStringLiteral(" No passenger is counted.");
@@ -168,23 +171,23 @@ void PaxPage::CalculatePaxMnt() {
     sumsNote_.clear();
   const QString caption = paxCountCaption(wb.pax.PaxCount);
   // The passenger row of the load sheet and of the summary page.
-  if (f_.summaryPage) {
-    f_.summaryPage->Form2->c.Label2[1]->setText(caption);
-    f_.summaryPage->c.Label2[1]->setText(caption);
+  if (p_.summary) {
+    p_.summary->Form2->c.Label2[1]->setText(caption);
+    p_.summary->c.Label2[1]->setText(caption);
   }
   SeatsGrid->setToolTip(paxCountTooltip(wb.pax.PaxCount));
   showNotes();
 }
 
 void PaxPage::clearSeats() {
-  clearAssignments(f_.st.wb.seats);
-  if (const auto name = seatAssignmentFileName(f_.st.aircraft.currentName())) {
-    const QString path = joinPath(f_.files.folders.DataFolder, *name);
+  clearAssignments(p_.wb.seats);
+  if (const auto name = seatAssignmentFileName(p_.shell.common().aircraft.currentName())) {
+    const QString path = joinPath(p_.files.folders.DataFolder, *name);
     if (FileExists(path) && !QFile::remove(path))
       MsgBox(QStringLiteral("The saved seat assignments ") + path +
              QStringLiteral(" could not be deleted; they come back when the seat map is opened again."));
   }
-  f_.wbCalcPage->fCalculateWB();
+  p_.stations->fCalculateWB();
 }
 
 }  // namespace xev

@@ -1,11 +1,14 @@
-// The totals with the window's state and files.
+// The totals with the weight and balance's state and the data files.
 #include "weightbalance/stationtotals.h"
 
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
 #include "weightbalance/fuelstationlink.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/wbcalcpage.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 #include "weightbalance/wbtotals.h"
 
 namespace xev {
@@ -13,13 +16,13 @@ namespace xev {
 namespace {
 bool isStationSlot(int slot) { return slot >= 0 && slot < kStationSlots; }
 
-TotalsInputs inputsOf(Form1& f) {
-  const AircraftState& ac = f.st.aircraft;
+TotalsInputs inputsOf(WeightBalancePages& p) {
+  const AircraftState& ac = p.shell.common().aircraft;
   TotalsInputs in;
-  in.hasSeatMap = hasSeatMap(f.files.folders.DataFolder, ac.currentName(), ac.CurrentAC);
-  in.pax = f.st.wb.pax;
+  in.hasSeatMap = hasSeatMap(p.files.folders.DataFolder, ac.currentName(), ac.CurrentAC);
+  in.pax = p.wb.pax;
   in.acType = ac.currentType();
-  in.momentTable = [&f, type = in.acType](int tank) { return loadMomentTable(f.files, type, tank); };
+  in.momentTable = [&p, type = in.acType](int tank) { return loadMomentTable(p.files, type, tank); };
   return in;
 }
 
@@ -38,34 +41,34 @@ StationTotals pageTotalsOf(const WBTotals& t) {
 }
 }  // namespace
 
-void fCalculatedWgt(Form1& f) { calculateWeights(f.st.wb.stations, inputsOf(f), f.st.wb.totals); }
+void fCalculatedWgt(WeightBalancePages& p) { calculateWeights(p.wb.stations, inputsOf(p), p.wb.totals); }
 
-void fCalculatedMnt(Form1& f) { calculateMoments(f.st.wb.stations, inputsOf(f), f.st.wb.totals); }
+void fCalculatedMnt(WeightBalancePages& p) { calculateMoments(p.wb.stations, inputsOf(p), p.wb.totals); }
 
-void installTotals(Form1& f) {
+void installTotals(WeightBalancePages& p) {
   // The weights first, as a station page is drawn.
-  if (f.wbCalcPage) {
-    f.wbCalcPage->fCalculatedTotals = [&f] {
-      fCalculatedWgt(f);
-      fCalculatedMnt(f);
-      return pageTotalsOf(f.st.wb.totals);
+  if (p.stations) {
+    p.stations->fCalculatedTotals = [&p] {
+      fCalculatedWgt(p);
+      fCalculatedMnt(p);
+      return pageTotalsOf(p.wb.totals);
     };
   }
-  FuelStationLink& link = f.st.fuel.stations;
-  StationTable& table = f.st.wb.stations;
+  FuelStationLink& link = p.fuel.stations;
+  StationTable& table = p.wb.stations;
   link.stationName = [&table](int s) { return isStationSlot(s) ? table.StaName[std::size_t(s)] : QString(); };
   link.stationWeight = [&table](int s) { return isStationSlot(s) ? table.StaWgt[std::size_t(s)] : QString(); };
   link.stationArm = [&table](int s) { return isStationSlot(s) ? table.StaArm[std::size_t(s)] : QString(); };
   link.setStationWeight = [&table](int s, const QString& text) {
     if (isStationSlot(s)) table.StaWgt[std::size_t(s)] = text;
   };
-  link.fCalculatedWgt = [&f] { fCalculatedWgt(f); };
-  link.totalsOfTheLoading = [&f] {
-    if (f.paxPage) f.paxPage->sumSeatPassengers();
-    fCalculatedWgt(f);
+  link.fCalculatedWgt = [&p] { fCalculatedWgt(p); };
+  link.totalsOfTheLoading = [&p] {
+    if (p.pax) p.pax->sumSeatPassengers();
+    fCalculatedWgt(p);
   };
-  link.weightSums = [&f] {
-    const WeightBalanceState& wb = f.st.wb;
+  link.weightSums = [&p] {
+    const WeightBalanceState& wb = p.wb;
     FuelWeightSums s;
     s.PaxWeight = wb.totals.PaxWeight;
     s.BagsWgt = wb.totals.BagsWgt;

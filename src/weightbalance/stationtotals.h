@@ -4,18 +4,18 @@
 
 namespace xev {
 
-class Form1;
+struct WeightBalancePages;
 
 // CalculatedWgt, PaxWeight (no seat map), PersonStationWeight, FuelLoadWgt, BagsWgt.
-void fCalculatedWgt(Form1& f);
+void fCalculatedWgt(WeightBalancePages& p);
 // CalculatedMnt, PersonStationMoment, TankMoment(1..3), FuelMoment, BagsMoment,
 // LookupValue, and which tank moments are not known.
-void fCalculatedMnt(Form1& f);
+void fCalculatedMnt(WeightBalancePages& p);
 
-// Gives the station pages and the fuel loading page the station table and
-// its totals: the station pages draw the ramp weight, CG and tank moments
-// from them, the fuel page reads and writes the tanks' slots and plans the
-// fuel left to load from the weight sums.
-void installTotals(Form1& f);
+// Gives the station pages and the fuel loading page (through the fuel
+// state's link) the station table and its totals: the station pages draw the
+// ramp weight, CG and tank moments from them, the fuel page reads and writes
+// the tanks' slots and plans the fuel left to load from the weight sums.
+void installTotals(WeightBalancePages& p);
 
 }  // namespace xev

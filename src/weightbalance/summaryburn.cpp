@@ -8,7 +8,6 @@
 #include <QLineEdit>
 
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "datafiles/recordwriter.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
@@ -17,6 +16,9 @@
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tripcg.h"
 #include "weightbalance/weightentry.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -77,7 +79,7 @@ void SummaryPage::Text3_Change() {
 }
 
 void SummaryPage::showLandingRow() {
-  const WeightBalanceState& wb = f_.st.wb;
+  const WeightBalanceState& wb = p_.wb;
   const QString typed = c.Text3->text();
   LandingInputs in;
   in.PersonStationWeight = wb.totals.PersonStationWeight;
@@ -102,12 +104,12 @@ void SummaryPage::showLandingRow() {
   c.Label4[kLandingRow]->setToolTip(r.noLanding);
   // No landing weight: the landing charts take their own default, as before
   // any burn was typed.
-  f_.st.perf.LandingWgt = r.LandingWgt;
+  p_.setLandingWgt(r.LandingWgt);
   c.Label7[kLandingRow]->setText(r.maxLanding);
   // Only the page's landing weight takes the colour; the load sheet's keeps its own.
   setForeColor(c.Label4[kLandingRow], r.outOfLimits ? kOutOfLimits : kWithinLimits);
-  f_.st.shell.WBAlert[kLandingAlert] = r.outOfLimits ? kAlertOutOfLimits : kAlertWithin;
-  f_.CheckAlerts();
+  p_.shell.common().shell.WBAlert[kLandingAlert] = r.outOfLimits ? kAlertOutOfLimits : kAlertWithin;
+  p_.shell.CheckAlerts();
 }
 
 }  // namespace xev

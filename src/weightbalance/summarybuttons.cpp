@@ -2,21 +2,20 @@
 #include <QPrinter>
 
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/navprofile.h"
 #include "ui/programprinter.h"
-#include "comms/resultmailer.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
 #include "weightbalance/summarypage.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
 namespace {
-constexpr int kWeightBalanceMail = 0;  // MakeMessage's kind for the summary
-
 int twipsOf(int pixels) { return int(pixelsToTwips(pixels, TwipsPerPixelX())); }
 int pixelsOf(int twips) { return twipsToPixels(twips, TwipsPerPixelX()); }
 void moveLeft(QWidget* w, const std::optional<int>& left) {
@@ -34,12 +33,12 @@ void SummaryPage::connectEvents() {
 void SummaryPage::Command4_Click(int Index) {
   if (Index == 0) {
     printLoadSheet();
-    MakeMessage(*f_.commsPages, kWeightBalanceMail);
+    p_.mailSummary();
     return;
   }
-  f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
+  p_.shell.setWindowWidthTwips(p_.shell.common().layout.NormalWidth);
   c.WBFrame->hide();
-  setForeColor(f_.NavButton[kNavKeyPrint], kVbWindowText);
+  setForeColor(p_.shell.NavButton[kNavKeyPrint], kVbWindowText);
 }
 
 void SummaryPage::printLoadSheet() {
@@ -64,7 +63,7 @@ void SummaryPage::HScroll1_Change() {
   in.frameWidth = twipsOf(c.WBFrame->width());
   in.scrollWidth = twipsOf(HScroll1->width());
   in.printWidth = twipsOf(Command4[0]->width());
-  in.mainLeft = twipsOf(f_.x());
+  in.mainLeft = twipsOf(p_.shell.mainWindow().x());
   const ScrollPlaces p = scrollPlaces(screen(), in);
   moveLeft(c.Picture1, p.picture);
   moveLeft(c.Frame1[0], p.captions);

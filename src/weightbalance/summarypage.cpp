@@ -6,10 +6,11 @@
 #include "ui/bezellayout.h"
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/navprofile.h"
-#include "comms/mailsetuppage.h"
 #include "datafiles/datafiles.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 #include "platform/twips.h"
 #include "weightbalance/cglimits.h"
 #include "weightbalance/loadsheet.h"
@@ -32,44 +33,35 @@ const QString kNotApplicable = QStringLiteral("N/A");
 int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)); }
 }  // namespace
 
-SummaryPage::SummaryPage(Designer& d, Form1& f) : f_(f) {
-  c = buildSummaryControls(d, f.controls, &f, SummaryForm::Page);
+SummaryPage::SummaryPage(Designer& d, WeightBalancePages& pages) : p_(pages) {
+  QWidget* window = &p_.shell.mainWindow();
+  c = buildSummaryControls(d, p_.shell.controls, window, SummaryForm::Page);
   QFrame* frame = c.WBFrame;
   Command4[0] = d.button(frame, "Command4", 0, "Print", kPrint.left(), kPrint.top(), kPrint.width(), kPrint.height());
   Command4[1] = d.button(frame, "Command4", 1, "Close", kClose.left(), kClose.top(), kClose.width(), kClose.height());
   HScroll1 = new QScrollBar(Qt::Horizontal, frame);
   HScroll1->setObjectName("HScroll1");
   HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
-  f.controls.add(HScroll1, ControlKind::ScrollBar, "HScroll1");
+  p_.shell.controls.add(HScroll1, ControlKind::ScrollBar, "HScroll1");
   for (QWidget* w : std::initializer_list<QWidget*>{Command4[0], Command4[1], HScroll1}) w->hide();
-  Form2 = new LoadSheet(&f);
+  Form2 = new LoadSheet(window);
   connectEvents();
-}
-
-void buildSummaryPage(Designer& d, Form1& f) {
-  auto* page = new SummaryPage(d, f);
-  f.summaryPage = ownedByFrame(page, page->c.WBFrame);
-  // The station pages open the summary through these.
-  if (WBCalcPage* stations = f.wbCalcPage) {
-    stations->fshowCG = [page] { page->fshowCG(); };
-    stations->hideLoadSheet = [page] { page->Form2->hide(); };
-  }
 }
 
 SummaryScreen SummaryPage::screen() const {
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   SummaryScreen s;
-  s.mainLeft = twips(f_.x(), tx);
-  s.mainTop = twips(f_.y(), ty);
-  s.mainWidth = int(f_.windowWidthTwips());
+  s.mainLeft = twips(p_.shell.mainWindow().x(), tx);
+  s.mainTop = twips(p_.shell.mainWindow().y(), ty);
+  s.mainWidth = int(p_.shell.windowWidthTwips());
   // The client area lies under the menu bar; the page's foot is its foot.
-  s.mainScaleHeight = twips(f_.ClientArea ? f_.ClientArea->height() : f_.height(), ty);
+  s.mainScaleHeight = twips(p_.shell.ClientArea ? p_.shell.ClientArea->height() : p_.shell.mainWindow().height(), ty);
   // The bezel art's height in 0.01 mm, taken as twips.
   s.backgroundHeight = int(std::lround(kBezelArtPixels * kHimetricPerPixel));
-  s.normalWidth = int(f_.st.layout.NormalWidth);
-  s.docked = f_.st.settings.DockingOn == 1;
-  s.screenPixX = f_.st.layout.ScreenPixX;
-  s.screenPixY = f_.st.layout.ScreenPixY;
+  s.normalWidth = int(p_.shell.common().layout.NormalWidth);
+  s.docked = p_.shell.common().settings.DockingOn == 1;
+  s.screenPixX = p_.shell.common().layout.ScreenPixX;
+  s.screenPixY = p_.shell.common().layout.ScreenPixY;
   s.twipsPerPixelX = tx;
   // Over the head from the client area's corner, or at its design top beside it.
   s.pageTop = s.portrait() || s.docked ? 0 : SummaryDesign::pageFrame.top();
@@ -88,7 +80,7 @@ void SummaryPage::firstShow() {
   placeSummary(c, l);
   // The crew and flight boxes are the window's Text1(0..5), kept out of
   // sight until the page first shows.
-  placeCrewBoxes(c, {f_.Text1[0], f_.Text1[1], f_.Text1[2], f_.Text1[3], f_.Text1[4], f_.Text1[5]});
+  placeCrewBoxes(c, p_.crewBoxes());
   Command4[0]->setGeometry(toPixels(l.printButton));
   Command4[1]->setGeometry(toPixels(l.closeButton));
   HScroll1->setGeometry(toPixels(l.scroll));
@@ -98,10 +90,10 @@ void SummaryPage::firstShow() {
   HScroll1->setVisible(l.scrollShown);
   for (QPushButton* b : Command4) b->setVisible(l.buttonsShown);
   if (s.portrait() || s.docked) c.WBFrame->raise();
-  f_.setWindowWidthTwips(Single(l.mainWidth));
+  p_.shell.setWindowWidthTwips(Single(l.mainWidth));
 
-  setForeColor(f_.NavButton[kNavKeyPrint], kVbYellow);
-  if (f_.mailSetupPage) f_.mailSetupPage->TurnonEmail();
+  setForeColor(p_.shell.NavButton[kNavKeyPrint], kVbYellow);
+  p_.TurnonEmail();
 }
 
 void SummaryPage::placeLogo() { Form2->placeLogo(); }
@@ -109,20 +101,13 @@ void SummaryPage::placeLogo() { Form2->placeLogo(); }
 EnvelopePictures SummaryPage::pictures() const { return {Form2->c.Picture1, c.Picture1}; }
 
 void SummaryPage::loadAndDrawEnvelope() {
-  WeightBalanceState& wb = f_.st.wb;
-  const AircraftState& ac = f_.st.aircraft;
-  PerfConfiguration& config = f_.st.perf.config;
-  // An empty configuration entry takes the aircraft's default, which then
-  // stays in the list.
-  if (config.FlapIndex >= 0 && config.FlapIndex < kFlapListSize) {
-    QString& entry = config.FlapList[std::size_t(config.FlapIndex)];
-    if (entry.isEmpty()) entry = ac.ACFlap[std::size_t(ac.safeIndex())];
-  }
-  const QString& acFolder = f_.files.folders.ACFolder;
-  const auto file = chooseEnvelopeFile(ac.currentType(), config.flapText(), wb.pax.StdWeightPaxFlag,
+  WeightBalanceState& wb = p_.wb;
+  const AircraftState& ac = p_.shell.common().aircraft;
+  const QString& acFolder = p_.files.folders.ACFolder;
+  const auto file = chooseEnvelopeFile(ac.currentType(), p_.envelopeFlapText(), wb.pax.StdWeightPaxFlag,
                                        [&](const QString& name) { return FileExists(joinPath(acFolder, name)); });
   if (file) {
-    wb.envelope = loadEnvelope(f_.files, *file);
+    wb.envelope = loadEnvelope(p_.files, *file);
     if (!wb.envelope.usable()) wb.envelope.problem = *file + QStringLiteral(" ") + wb.envelope.problem;
   } else {
     wb.envelope = EnvelopeLoad{};
@@ -145,18 +130,18 @@ void SummaryPage::writeCGLabel(int index, const QString& text) {
 }
 
 void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
-  const WBTotals& totals = f_.st.wb.totals;
+  const WBTotals& totals = p_.wb.totals;
   cgRow(CG, CGWgt, Z == QLatin1String("T"),
         totals.momentKnown() ? QString() : QStringLiteral("No CG: ") + totals.momentProblem);
 }
 
 void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   const int cgLabel = takeoff ? cgblock::TakeoffCG : cgblock::LandingCG;
   const int limitsLabel = takeoff ? cgblock::TakeoffLimits : cgblock::LandingLimits;
   const int alertItem = takeoff ? 4 : 5;
   const StationTable& t = wb.stations;
-  const CGUnits units{f_.st.settings.CGinMAC == 1, stationArm(t, stationslot::Lemac), stationArm(t, stationslot::Mac)};
+  const CGUnits units{p_.shell.common().settings.CGinMAC == 1, stationArm(t, stationslot::Lemac), stationArm(t, stationslot::Mac)};
 
   // A CG is checked only against this aircraft's own envelope and from a
   // moment that is known; otherwise the block says why and the check stays
@@ -164,7 +149,7 @@ void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) 
   const bool cgKnown = noCheck.isEmpty();
   if (cgKnown && !wb.envelope.usable()) noCheck = noEnvelopeText(wb.envelope.problem);
   const CGLimitSearch limits =
-      findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(f_.st.aircraft.currentType())));
+      findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(p_.shell.common().aircraft.currentType())));
   const CGBlockRow row = cgBlockRow(CG, limits, units);
   if (takeoff) writeCGLabel(cgblock::Heading, row.heading);
   QLabel* shown = c.Label5[std::size_t(cgLabel)];
@@ -172,12 +157,12 @@ void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) 
     writeCGLabel(cgLabel, row.cgText);
     writeCGLabel(limitsLabel, row.limitsText);
     setForeColor(shown, row.outside ? kOutside : kWithin);
-    f_.st.shell.WBAlert[std::size_t(alertItem)] = row.alert;
+    p_.shell.common().shell.WBAlert[std::size_t(alertItem)] = row.alert;
   } else {
     writeCGLabel(cgLabel, cgKnown ? row.cgText : QStringLiteral("?"));
     writeCGLabel(limitsLabel, noCheck);
     setForeColor(shown, kOutside);
-    f_.st.shell.WBAlert[std::size_t(alertItem)] = 0;
+    p_.shell.common().shell.WBAlert[std::size_t(alertItem)] = 0;
   }
   shown->setToolTip(noCheck.isEmpty() ? QString() : noCheck + QStringLiteral(": the CG is not checked."));
   if (takeoff) {
@@ -185,15 +170,15 @@ void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) 
     writeCGLabel(cgblock::LandingLimits, kNotApplicable);
     // The landing row reads "N/A" until its check is made: its alert item
     // says "not done" so the alert line never reads clean beside it.
-    f_.st.shell.WBAlert[5] = 0;
+    p_.shell.common().shell.WBAlert[5] = 0;
   }
-  f_.CheckAlerts();
+  p_.shell.CheckAlerts();
 }
 
 void SummaryPage::MapCGpoint(Single& XX, Single& YY, int ZZ) {
-  xev::MapCGpoint(pictures(), f_.st.wb.plot, f_.st.wb.markers, XX, YY, ZZ);
+  xev::MapCGpoint(pictures(), p_.wb.plot, p_.wb.markers, XX, YY, ZZ);
 }
 
-void SummaryPage::MapCGshift(Single& XX, Single& YY) { xev::MapCGshift(pictures(), f_.st.wb.plot, XX, YY); }
+void SummaryPage::MapCGshift(Single& XX, Single& YY) { xev::MapCGshift(pictures(), p_.wb.plot, XX, YY); }
 
 }  // namespace xev

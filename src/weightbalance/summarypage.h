@@ -18,12 +18,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct WeightBalancePages;
 class LoadSheet;
 
 class SummaryPage {
  public:
-  SummaryPage(Designer& d, Form1& f);
+  SummaryPage(Designer& d, WeightBalancePages& pages);
 
   // ---- controls -------------------------------------------------------------
   SummaryControls c;                      // WBFrame and what it holds
@@ -95,14 +95,9 @@ class SummaryPage {
   // Writes the trip's note (what the CG points leave out) on both forms.
   void writeTripNote(const QString& text);
   void printLoadSheet();
-  Form1& f_;
+  WeightBalancePages& p_;
   QString lastGoodBurn_;   // the burn box's text before a refused keystroke
   QString noLandingNote_;  // why the landing row has no weight; empty when it has one
 };
-
-// Builds the summary page "WBFrame" and its load sheet into the window
-// (Form1::summaryPage), and joins the station pages (built before it) to the
-// totals and the summary.
-void buildSummaryPage(Designer& d, Form1& f);
 
 }  // namespace xev

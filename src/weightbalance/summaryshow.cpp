@@ -3,13 +3,13 @@
 #include <QLineEdit>
 
 #include "ui/forecolor.h"
-#include "app/form1.h"
-#include "comms/webbrowserpane.h"
 #include "platform/messagebox.h"
-#include "platform/webpane.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/summaryrows.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -22,22 +22,22 @@ int alertItemOf(int row) { return (row - 3) / 2; }
 void SummaryPage::fshowCG() {
   // No totals or CG from a definition that is missing or damaged: every
   // weight would count as 0 and the CG be checked against no limits.
-  if (!f_.st.wb.definitionProblem.isEmpty()) {
-    MsgBox(f_.st.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
+  if (!p_.wb.definitionProblem.isEmpty()) {
+    MsgBox(p_.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
     return;
   }
   // 1. The browser pane would lie over the page.
-  if (f_.webBrowserPane && f_.webBrowserPane->WebBrowser1) f_.webBrowserPane->WebBrowser1->hide();
+  p_.hideBrowser();
   // 2. The title names the aircraft on both forms.
-  const QString title = QStringLiteral("Weight and Balance for ") + f_.st.aircraft.currentName();
+  const QString title = QStringLiteral("Weight and Balance for ") + p_.shell.common().aircraft.currentName();
   c.setCaption(title);
   Form2->c.setCaption(title);
   // 3. The load sheet beside the window.
   placeLoadSheet();
   // 4. A narrow window means the page is being opened.
-  if (!(f_.windowWidthTwips() > f_.st.layout.NormalWidth)) {
-    f_.st.shell.WBAlert.fill(0);
-    f_.CheckAlerts();
+  if (!(p_.shell.windowWidthTwips() > p_.shell.common().layout.NormalWidth)) {
+    p_.shell.common().shell.WBAlert.fill(0);
+    p_.shell.CheckAlerts();
     firstShow();
   } else {
     for (QWidget* w : {static_cast<QWidget*>(c.flightBox), static_cast<QWidget*>(c.crewBox),
@@ -56,14 +56,14 @@ void SummaryPage::fshowCG() {
 }
 
 void SummaryPage::fillRows() {
-  const WeightBalanceState& wb = f_.st.wb;
+  const WeightBalanceState& wb = p_.wb;
   RowInputs in;
   in.PaxWeight = wb.totals.PaxWeight;
   in.PersonStationWeight = wb.totals.PersonStationWeight;
   in.RemovedSeatWeight = wb.pax.RemovedSeatWeight;
   in.BagsWgt = wb.totals.BagsWgt;
   in.FuelLoadWgt = wb.totals.FuelLoadWgt;
-  in.acType = f_.st.aircraft.currentType();
+  in.acType = p_.shell.common().aircraft.currentType();
   in.burnText = c.Text3->text();
   const SummaryRows rows = summaryRows(wb.stations, in);
   for (int r = 0; r < kWeightRows; ++r) {
@@ -87,15 +87,15 @@ void SummaryPage::fillRows() {
     // The check reads the two texts as the crew sees them.
     const int alert = rowAlert(c.Label7[i]->text(), c.Label4[i]->text());
     setForeColor(c.Label4[i], alert == 1 ? kWithin : kOver);
-    f_.st.shell.WBAlert[std::size_t(alertItemOf(r))] = alert;
-    f_.CheckAlerts();
+    p_.shell.common().shell.WBAlert[std::size_t(alertItemOf(r))] = alert;
+    p_.shell.CheckAlerts();
   }
 }
 
 void SummaryPage::ExitWB() {
   c.WBFrame->hide();
-  if (QWidget* stations = f_.controls.widget("WBCalcFrame")) stations->show();
-  f_.st.wb.WBSetupMode = 0;
+  if (QWidget* stations = p_.shell.controls.widget("WBCalcFrame")) stations->show();
+  p_.wb.WBSetupMode = 0;
 }
 
 }  // namespace xev

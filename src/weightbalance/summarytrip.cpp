@@ -4,10 +4,13 @@
 #include <QLineEdit>
 
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tripcg.h"
+#include "ui/shell.h"
+#include "datafiles/datafiles.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -27,13 +30,13 @@ void SummaryPage::writeTripNote(const QString& text) {
 }
 
 void SummaryPage::CGTripWB() {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   TripInputs in;
   in.totals = wb.totals;
-  in.acType = f_.st.aircraft.currentType();
+  in.acType = p_.shell.common().aircraft.currentType();
   in.zeroFuelOnly = wb.season.ZeroFuelOnlyFlag == QLatin1String("Y");
   in.burnText = c.Text3->text();
-  in.momentTable = [this, type = in.acType](int tank) { return loadMomentTable(f_.files, type, tank); };
+  in.momentTable = [this, type = in.acType](int tank) { return loadMomentTable(p_.files, type, tank); };
   const TripPath trip = computeTrip(wb.stations, in);
 
   wb.trip.ZFWWgt = trip.zeroFuel.weight;

@@ -3,9 +3,12 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 #include "weightbalance/fuelweightbox.h"
 
 namespace xev {
@@ -49,8 +52,8 @@ QString TankeringPage::machIndexMissingMessage(const QString& fileName) {
   return QStringLiteral("No fuel-flow data for this aircraft: ") + fileName + QStringLiteral(" is missing");
 }
 
-TankeringPage::TankeringPage(Designer& d, Form1& form, int left, int top) : f_(form) {
-  Tankering = d.frame(&form, "Tankering", "Tankering", left, top, kPageWidth, kPageHeight);
+TankeringPage::TankeringPage(Designer& d, FuelPages& pages, int left, int top) : p_(pages) {
+  Tankering = d.frame(&p_.shell.mainWindow(), "Tankering", "Tankering", left, top, kPageWidth, kPageHeight);
   int captionIndex = 0;
   auto caption = [&](const char* text, int leftAt, int width, Row row) {
     QLabel* l = d.label(Tankering, "lblStaName", captionIndex, text, leftAt, kRowTop[row] + kLabelDrop, width,
@@ -108,7 +111,7 @@ TankeringPage::TankeringPage(Designer& d, Form1& form, int left, int top) : f_(f
   GridTankered->setCols(kTankerColumns);
   GridTankered->setFixedRows(1);
   GridTankered->hide();
-  form.controls.add(GridTankered, ControlKind::Grid, "GridTankered");
+  p_.shell.controls.add(GridTankered, ControlKind::Grid, "GridTankered");
 
   refuseThousandsSeparator(MTOW, [this] { say(thousandsSeparatorMessage()); });
   refuseThousandsSeparator(RebateGal, [this] { say(thousandsSeparatorMessage()); });
@@ -142,8 +145,8 @@ void TankeringPage::ShowTanker() {
 }
 
 void TankeringPage::PopMach() {
-  const QString type = f_.st.aircraft.currentType();
-  const FuelFlowFile index = readFuelFlowFile(f_.files, type, machIndexFileName(type));
+  const QString type = p_.shell.common().aircraft.currentType();
+  const FuelFlowFile index = readFuelFlowFile(p_.files, type, machIndexFileName(type));
   machCount = 0;
   listProblem_.clear();
   if (!index.usable()) {
@@ -171,8 +174,8 @@ void TankeringPage::PopFL() {
     FlightLevel->setEditText({});
     return;
   }
-  const QString type = f_.st.aircraft.currentType();
-  const FuelFlowFile index = readFuelFlowFile(f_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]));
+  const QString type = p_.shell.common().aircraft.currentType();
+  const FuelFlowFile index = readFuelFlowFile(p_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]));
   if (!index.usable()) {
     listProblem_ = fileProblem(index, "no flight levels");
     say(listProblem_);
@@ -193,7 +196,7 @@ void TankeringPage::Mach_Click() {
 
 void TankeringPage::FlightTime_Change() {
   const bool ready = tankeringCalcReady(FlightTime->text(), MTOW->text());
-  setForeColor(f_.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
+  setForeColor(p_.shell.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
   // A text that can never be a flight time or weight is named as it is
   // typed: the dark Calc key alone would not say why.
   const std::optional<QString> refusal = tankeringTypingRefusal(FlightTime->text(), MTOW->text());
@@ -219,9 +222,9 @@ bool TankeringPage::readTable(std::vector<FuelFlowRecord>& records) {
     sayChoiceMissing();
     return false;
   }
-  const QString type = f_.st.aircraft.currentType();
+  const QString type = p_.shell.common().aircraft.currentType();
   const FuelFlowFile file = readFuelFlowFile(
-      f_.files, type, fuelFlowTableFileName(type, machs.Code[std::size_t(k)], levels.Code[std::size_t(j)]));
+      p_.files, type, fuelFlowTableFileName(type, machs.Code[std::size_t(k)], levels.Code[std::size_t(j)]));
   if (!file.usable()) {
     say(fileProblem(file, "no tankering table"));
     return false;
@@ -242,7 +245,7 @@ void TankeringPage::TankCalc() {
   const TankeringEntryRead in = readTankeringEntries(entries());
   if (in.refusal) {
     say(*in.refusal);
-    if (auto* box = qobject_cast<QLineEdit*>(f_.controls.widget(in.refusedBox))) {
+    if (auto* box = qobject_cast<QLineEdit*>(p_.shell.controls.widget(in.refusedBox))) {
       box->setFocus();
       box->selectAll();
     }
@@ -267,7 +270,7 @@ void TankeringPage::TankCalc() {
   }
   FillTankerGrid();
   GridTankered->show();
-  f_.SetNavButton(QStringLiteral("B1B6"));
+  p_.shell.SetNavButton(QStringLiteral("B1B6"));
 }
 
 void TankeringPage::FillTankerGrid() {

@@ -18,14 +18,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct FuelPages;
 
 // The grid's column width: (grid width - 345) / 4 twips, rounded half to even.
 int tankerColumnWidth(double gridWidthTwips);
 
 class TankeringPage {
  public:
-  TankeringPage(Designer& d, Form1& form, int left, int top);
+  TankeringPage(Designer& d, FuelPages& pages, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* Tankering = nullptr;
@@ -73,12 +73,7 @@ class TankeringPage {
   bool readTable(std::vector<FuelFlowRecord>& records);
   bool typingRefusalShown_ = false;  // the message line names a flight time or weight being typed
   QString listProblem_;  // why the Mach or flight-level list is empty, if a file is to blame
-  Form1& f_;
+  FuelPages& p_;
 };
-
-// Build the tankering page and the fuel loading page into the window
-// (Form1::tankeringPage, fuelCalcPage).
-void buildTankeringPage(Designer& d, Form1& f);
-void buildFuelCalcPage(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -4,12 +4,16 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "ui/designgeometry.h"
 #include "ui/navprofile.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
+#include "datafiles/datafiles.h"
+#include "ui/shell.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
@@ -33,13 +37,13 @@ void showIf(QWidget* w, bool shown) {
 }
 }  // namespace
 
-WBCalcPage::WBCalcPage(Designer& d, Form1& f, int left, int top) : f_(f) {
+WBCalcPage::WBCalcPage(Designer& d, WeightBalancePages& pages, int left, int top) : p_(pages) {
   buildControls(d, left, top);
   connectEvents();
 }
 
 void WBCalcPage::buildControls(Designer& d, int left, int top) {
-  WBCalcFrame = d.frame(&f_, "WBCalcFrame", QStringLiteral("Station"), left, top, kPageWidth, kPageHeight);
+  WBCalcFrame = d.frame(&p_.shell.mainWindow(), "WBCalcFrame", QStringLiteral("Station"), left, top, kPageWidth, kPageHeight);
   lblStaWgt0 = d.label(WBCalcFrame, "lblStaWgt0", -1, "", kWeightLeft, rowTop(0), kWeightWidth, kRowHeight, kFontPoints);
   lblStaArm[0] = d.label(WBCalcFrame, "lblStaArm", 0, "", kArmLeft, rowTop(0), kArmWidth, kRowHeight, kFontPoints);
   for (QLabel* header : {lblStaWgt0, lblStaArm[0]}) {
@@ -101,22 +105,22 @@ StationTotals WBCalcPage::tripTotals() {
 }
 
 void WBCalcPage::showSeatMap() {
-  PaxPage& pax = *f_.paxPage;
+  PaxPage& pax = *p_.pax;
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-  pax.Pax->move(twipsToPixels(scaledTwips(f_.st.layout.ScaleX, kSeatMapLeft, tx), tx),
-                twipsToPixels(scaledTwips(f_.st.layout.ScaleY, kSeatMapTop, ty), ty));
+  pax.Pax->move(twipsToPixels(scaledTwips(p_.shell.common().layout.ScaleX, kSeatMapLeft, tx), tx),
+                twipsToPixels(scaledTwips(p_.shell.common().layout.ScaleY, kSeatMapTop, ty), ty));
   pax.Pax->raise();
   pax.Pax->show();
   pax.SeatsGrid->show();
 }
 
 void WBCalcPage::wbpages(int page, int wbsetupmode) {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   wb.WBPageLive = 0;
-  const AircraftState& ac = f_.st.aircraft;
+  const AircraftState& ac = p_.shell.common().aircraft;
   if (wbsetupmode == kTripMode && page == 1) {
-    if (hasTripSeatMap(f_.files.folders.DataFolder, f_.files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
-      resumeNext([&] { f_.paxPage->SeatsStartup(); });
+    if (hasTripSeatMap(p_.files.folders.DataFolder, p_.files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
+      resumeNext([&] { p_.pax->SeatsStartup(); });
       WBCalcFrame->hide();
       showSeatMap();
     }
@@ -125,18 +129,18 @@ void WBCalcPage::wbpages(int page, int wbsetupmode) {
   StationPageInputs in;
   in.page = page;
   in.mode = wbsetupmode;
-  in.maintenance = maintenanceRenameMode(f_.st.perf.env.Altimeter);
+  in.maintenance = maintenanceRenameMode(p_.altimeter());
   in.acType = ac.currentType();
   if (wbsetupmode == kTripMode) in.totals = tripTotals();
   showView(stationPageView(wb.stations, in));
 
-  PaxPage& pax = *f_.paxPage;
+  PaxPage& pax = *p_.pax;
   pax.Pax->hide();
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   pax.Pax->move(twipsToPixels(kSeatMapParkLeft, tx), twipsToPixels(kSeatMapParkTop, ty));
   // Shown in place, not raised: a summary laid over the head stays on top
   // while the crew types beneath it.
-  f_.placeAtPagePosition(WBCalcFrame);
+  p_.shell.placeAtPagePosition(WBCalcFrame);
   WBCalcFrame->show();
   if (wbsetupmode > kTripMode) wb.WBPageLive = 1;
 }
@@ -169,10 +173,10 @@ void WBCalcPage::showView(const StationPageView& v) {
   showIf(NewCG, v.totals);
 }
 
-int WBCalcPage::pageShown() const { return f_.st.wb.WBBasePage + f_.st.wb.WBPage; }
+int WBCalcPage::pageShown() const { return p_.wb.WBBasePage + p_.wb.WBPage; }
 
 void WBCalcPage::fStation6_10() {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   wb.WBPage = 2;
   wbpages(wb.WBBasePage + 2, wb.WBSetupMode);
 }
@@ -180,13 +184,13 @@ void WBCalcPage::fStation6_10() {
 void WBCalcPage::fStationFuel() {
   // A fuel-flow lookup's status lives only within that lookup: there is no
   // status left standing here to reset.
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   wb.WBPage = 3;
   wbpages(wb.WBBasePage + 3, wb.WBSetupMode);
 }
 
 void WBCalcPage::fStationBags() {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   wb.WBPage = wb.WBPage == 4 ? 3 : 4;
   wbpages(wb.WBBasePage + wb.WBPage, wb.WBSetupMode);
 }
@@ -194,12 +198,12 @@ void WBCalcPage::fStationBags() {
 // ---- edit cycle -----------------------------------------------------------------
 
 bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index) {
-  WeightBalanceState& wb = f_.st.wb;
+  WeightBalanceState& wb = p_.wb;
   if (wb.WBPageLive != 1) return false;
   const int slot = editSlot(wb.WBBasePage, wb.WBPage, Index);
   if (slot < 0) return false;
   const StationEntryCheck check = checkStationEntry(box->text(), kind, pageShown());
-  StationNote->setText(stationEntryMessage(check, f_.st.wb.stations.StaName[std::size_t(slot)], box->text()));
+  StationNote->setText(stationEntryMessage(check, p_.wb.stations.StaName[std::size_t(slot)], box->text()));
   if (check != StationEntryCheck::Acceptable) {
     // The box takes back what the table holds; nothing is stored.
     wb.WBPageLive = 0;
@@ -208,7 +212,7 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
     box->setCursorPosition(box->text().size());
     return false;
   }
-  setForeColor(f_.NavButton[kNavKeySave], kVbYellow);
+  setForeColor(p_.shell.NavButton[kNavKeySave], kVbYellow);
   column[std::size_t(slot)] = box->text();
   wb.WBPageLive = 0;
   wbpages(pageShown(), wb.WBSetupMode);
@@ -220,17 +224,17 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
 }
 
 void WBCalcPage::txtStaName_Change(int Index) {
-  edited(txtStaName[Index], f_.st.wb.stations.StaName, StationColumn::Name, Index);
+  edited(txtStaName[Index], p_.wb.stations.StaName, StationColumn::Name, Index);
 }
 
 void WBCalcPage::txtStaWgt_Change(int Index) {
-  const bool stored = edited(txtStaWgt[Index], f_.st.wb.stations.StaWgt, StationColumn::Weight, Index);
+  const bool stored = edited(txtStaWgt[Index], p_.wb.stations.StaWgt, StationColumn::Weight, Index);
   // The summary and its envelope plot follow a new weight while they are shown.
-  if (stored && f_.controls.shown(QStringLiteral("WBFrame")) && fshowCG) fshowCG();
+  if (stored && p_.shell.controls.shown(QStringLiteral("WBFrame")) && fshowCG) fshowCG();
 }
 
 void WBCalcPage::txtStaArm_Change(int Index) {
-  edited(txtStaArm[Index], f_.st.wb.stations.StaArm, StationColumn::Arm, Index);
+  edited(txtStaArm[Index], p_.wb.stations.StaArm, StationColumn::Arm, Index);
 }
 
 }  // namespace xev

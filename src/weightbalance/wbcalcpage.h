@@ -17,11 +17,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct WeightBalancePages;
 
 class WBCalcPage {
  public:
-  WBCalcPage(Designer& d, Form1& f, int left, int top);
+  WBCalcPage(Designer& d, WeightBalancePages& pages, int left, int top);
 
   // ---- controls (arrays by row: 0 header, 1..5 stations, 6 totals) -----------
   QFrame* WBCalcFrame = nullptr;
@@ -79,11 +79,10 @@ class WBCalcPage {
   // Stores an edit of row Index's box in its column; false when nothing was stored.
   bool edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index);
   int pageShown() const;
-  Form1& f_;
+  // Runs the first row of the station pages' key table that answers the
+  // bezel key Index on the page shown.
+  void runKey(int Index);
+  WeightBalancePages& p_;
 };
-
-// Builds the station pages into the window (Form1::wbCalcPage) and joins
-// them to the seat page, the summary and the main menu's W&B key.
-void buildStationPages(Designer& d, Form1& f);
 
 }  // namespace xev

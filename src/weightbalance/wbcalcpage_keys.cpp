@@ -1,35 +1,125 @@
 // The ways onto and between the station pages: the trip entry at the seat
 // map, the two set-up entries, and the bezel keys pressed on a station page.
+// The keys are read from one table of rows (key, page shown, condition,
+// action), tried in order: the first row of the key whose page and condition
+// hold runs, and no other.
+#include <array>
+
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/navprofile.h"
-#include "comms/mailsetuppage.h"
+#include "ui/shell.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
-#include "weightbalance/stationtotals.h"
 #include "weightbalance/wbcalcpage.h"
+#include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbsettings.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
 namespace {
-constexpr int kDesignLeft = 8400, kDesignTop = 88000;  // twips
-constexpr int kCrewKey = 2, kFuelKey = 3, kBagsKey = 4;
+// The bezel keys the station pages answer: Crew, Fuel and Bags on the upper
+// row, Back (B1) and Next (B7) on the lower.
+constexpr int kCrewKey = 2, kFuelKey = 3, kBagsKey = 4, kBackKey = 7, kNextKey = 13;
+constexpr int kAnyPage = 0;  // a row for whichever page is shown
 const QString kTripEntryProfile = QStringLiteral("A1B6B7C3");
 const QString kStationKeysProfile = QStringLiteral("A1A3A4A5B1B7C3");
 const QString kSetupFirstProfile = QStringLiteral("A1B6B7C1C3");
 const QString kSetupMiddleProfile = QStringLiteral("A1B1B6B7C1C3");
 const QString kSetupLastProfile = QStringLiteral("A1B1B6C1C3");
+
+struct StationKeyRow {
+  int key;
+  int page;  // the station page shown (WBPage), or kAnyPage
+  bool (*condition)(WeightBalancePages& p);  // none: always
+  void (*action)(WBCalcPage& page, WeightBalancePages& p);
+};
+
+bool tripMode(WeightBalancePages& p) { return p.wb.WBSetupMode == kTripMode; }
+bool aircraftSetup(WeightBalancePages& p) { return p.wb.WBSetupMode == kAircraftMode; }
+bool tripSummaryHidden(WeightBalancePages& p) {
+  return tripMode(p) && !p.shell.controls.shown(QStringLiteral("WBFrame"));
+}
+
+void toNormalWidth(WeightBalancePages& p) {
+  if (p.shell.common().layout.NormalWidth > 0) p.shell.setWindowWidthTwips(p.shell.common().layout.NormalWidth);
+}
+
+const std::array<StationKeyRow, 13> kStationKeyRows{{
+    {kCrewKey, kAnyPage, nullptr, [](WBCalcPage& page, WeightBalancePages&) { page.fStation6_10(); }},
+    {kFuelKey, kAnyPage, nullptr, [](WBCalcPage& page, WeightBalancePages&) { page.fStationFuel(); }},
+    {kBagsKey, kAnyPage, nullptr, [](WBCalcPage& page, WeightBalancePages&) { page.fStationBags(); }},
+
+    // Back: from a trip page to the seat map; in set-up a page back, from
+    // the first page to the set-up entry it came by.
+    {kBackKey, kAnyPage, tripMode,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       toNormalWidth(p);
+       page.fCalculateWB();
+     }},
+    {kBackKey, 2, aircraftSetup, [](WBCalcPage&, WeightBalancePages& p) { p.AccessButton1_Click(); }},
+    {kBackKey, 2, nullptr, [](WBCalcPage&, WeightBalancePages& p) { p.AccessButton2_Click(); }},
+    {kBackKey, 3, nullptr,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       page.fStation6_10();
+       p.shell.SetNavButton(kSetupFirstProfile);
+     }},
+    {kBackKey, 4, nullptr,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       page.fStationFuel();
+       p.shell.SetNavButton(kSetupMiddleProfile);
+     }},
+
+    // Next: on a trip page the summary, or away from the summary when it
+    // is shown; in set-up a page on.
+    {kNextKey, kAnyPage, tripSummaryHidden,
+     [](WBCalcPage& page, WeightBalancePages&) {
+       if (page.fshowCG) page.fshowCG();
+     }},
+    {kNextKey, kAnyPage, tripMode,
+     [](WBCalcPage&, WeightBalancePages& p) {
+       toNormalWidth(p);
+       p.shell.controls.widget(QStringLiteral("WBFrame"))->hide();
+       setForeColor(p.shell.NavButton[kNavKeyPrint], kVbWindowText);
+       p.TurnonEmail();
+     }},
+    {kNextKey, 1, nullptr,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       page.fStation6_10();
+       p.shell.SetNavButton(kSetupMiddleProfile);
+     }},
+    {kNextKey, 2, nullptr,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       page.fStationFuel();
+       p.shell.SetNavButton(kSetupMiddleProfile);
+     }},
+    {kNextKey, 3, nullptr,
+     [](WBCalcPage& page, WeightBalancePages& p) {
+       page.fStationBags();
+       p.shell.SetNavButton(kSetupLastProfile);
+     }},
+}};
 }  // namespace
 
+void WBCalcPage::runKey(int key) {
+  for (const StationKeyRow& row : kStationKeyRows) {
+    if (row.key != key) continue;
+    if (row.page != kAnyPage && row.page != p_.wb.WBPage) continue;
+    if (row.condition && !row.condition(p_)) continue;
+    row.action(*this, p_);
+    return;
+  }
+}
+
 void WBCalcPage::fCalculateWB() {
-  WeightBalanceState& wb = f_.st.wb;
-  f_.setWindowState(f_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  WeightBalanceState& wb = p_.wb;
+  QWidget& window = p_.shell.mainWindow();
+  window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   if (hideLoadSheet) hideLoadSheet();
-  f_.SetNavButton(kTripEntryProfile);
-  f_.paxPage->SetLeftButton(1);
-  f_.NewFirstFrame->hide();
+  p_.shell.SetNavButton(kTripEntryProfile);
+  p_.pax->SetLeftButton(1);
+  p_.hideMainMenu();
   wb.WBPage = 1;
   wb.WBSetupMode = kTripMode;
   wb.WBBasePage = 0;
@@ -40,100 +130,38 @@ void WBCalcPage::fCalculateWB() {
 }
 
 void WBCalcPage::enterSetup(int mode) {
-  WeightBalanceState& wb = f_.st.wb;
-  f_.Framesoff();
+  WeightBalanceState& wb = p_.wb;
+  p_.shell.Framesoff();
   wb.WBSetupMode = mode;
   wb.WBPage = 1;
   if (mode == kAircraftMode) {
     wb.WBBasePage = kAircraftBasePage;
     // Unsaved edits are dropped: the operator starts from the file.
-    wbsettings(f_, 0);
+    wbsettings(p_, 0);
   } else {
     wb.WBBasePage = 0;
   }
   StationNote->clear();
   wbpages(wb.WBBasePage + wb.WBPage, wb.WBSetupMode);
-  f_.showAtPagePosition(WBCalcFrame);  // over the main menu it replaces
+  p_.shell.showAtPagePosition(WBCalcFrame);  // over the main menu it replaces
   wb.WBPageLive = 1;
 }
 
 void WBCalcPage::StationKey(int Index) {
-  WeightBalanceState& wb = f_.st.wb;
-  f_.SetNavButton(kStationKeysProfile);
-  setForeColor(f_.NavButton[std::size_t(Index)], kVbWindowText);
+  WeightBalanceState& wb = p_.wb;
+  p_.shell.SetNavButton(kStationKeysProfile);
+  setForeColor(p_.shell.NavButton[std::size_t(Index)], kVbWindowText);
   wb.WBPageLive = 0;
   resumeNext([&] {
-    if (Index == kCrewKey) fStation6_10();
-    if (Index == kFuelKey) fStationFuel();
-    if (Index == kBagsKey) fStationBags();
+    if (Index == kCrewKey || Index == kFuelKey || Index == kBagsKey) runKey(Index);
   });
   wb.WBPageLive = 1;
   WBCalcFrame->show();
   txtStaWgt[1]->setFocus();
 }
 
-void WBCalcPage::BackKey() {
-  WeightBalanceState& wb = f_.st.wb;
-  if (wb.WBSetupMode == kTripMode) {
-    if (f_.st.layout.NormalWidth > 0) f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
-    fCalculateWB();
-    return;
-  }
-  switch (wb.WBPage) {
-    case 2:
-      if (wb.WBSetupMode == kAircraftMode)
-        f_.AccessButton1_Click();
-      else
-        f_.AccessButton2_Click();
-      break;
-    case 3:
-      fStation6_10();
-      f_.SetNavButton(kSetupFirstProfile);
-      break;
-    case 4:
-      fStationFuel();
-      f_.SetNavButton(kSetupMiddleProfile);
-      break;
-    default:
-      break;
-  }
-}
+void WBCalcPage::BackKey() { runKey(kBackKey); }
 
-void WBCalcPage::NextKey() {
-  WeightBalanceState& wb = f_.st.wb;
-  if (wb.WBSetupMode == kTripMode) {
-    if (!f_.controls.shown(QStringLiteral("WBFrame"))) {
-      if (fshowCG) fshowCG();
-      return;
-    }
-    if (f_.st.layout.NormalWidth > 0) f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
-    f_.controls.widget(QStringLiteral("WBFrame"))->hide();
-    setForeColor(f_.NavButton[kNavKeyPrint], kVbWindowText);
-    f_.mailSetupPage->TurnonEmail();
-    return;
-  }
-  switch (wb.WBPage) {
-    case 1:
-      fStation6_10();
-      f_.SetNavButton(kSetupMiddleProfile);
-      break;
-    case 2:
-      fStationFuel();
-      f_.SetNavButton(kSetupMiddleProfile);
-      break;
-    case 3:
-      fStationBags();
-      f_.SetNavButton(kSetupLastProfile);
-      break;
-    default:
-      break;
-  }
-}
-
-void buildStationPages(Designer& d, Form1& f) {
-  auto* page = new WBCalcPage(d, f, kDesignLeft, kDesignTop);
-  f.wbCalcPage = ownedByFrame(page, page->WBCalcFrame);
-  installTotals(f);
-}
+void WBCalcPage::NextKey() { runKey(kNextKey); }
 
 }  // namespace xev

@@ -1,7 +1,7 @@
 // wbsettings: load and save of the station table, seat rows, and the season.
 #include "weightbalance/wbsettings.h"
 
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "datafiles/recordwriter.h"
 #include "platform/clock.h"
@@ -9,6 +9,9 @@
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/wbdefinition.h"
+#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbstate.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -16,22 +19,22 @@ namespace {
 
 // The row count of the aircraft's seat layout, when it has a seat map and
 // its layout reads whole; otherwise the count stays as it was.
-void takeSeatRowCount(Form1& f) {
-  const AircraftState& ac = f.st.aircraft;
-  const QString& dataFolder = f.files.folders.DataFolder;
+void takeSeatRowCount(WeightBalancePages& p) {
+  const AircraftState& ac = p.shell.common().aircraft;
+  const QString& dataFolder = p.files.folders.DataFolder;
   if (!hasSeatMap(dataFolder, ac.currentName(), ac.CurrentAC)) return;
   const auto name = seatLayoutFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
   if (!name) return;
-  const SeatFileRead read = readSeatFile(f.files, *name, f.files.FileNumber(QStringLiteral("XEVSO")));
+  const SeatFileRead read = readSeatFile(p.files, *name, p.files.FileNumber(QStringLiteral("XEVSO")));
   if (read.records.empty() || read.badRow || read.cutShort) return;
-  f.st.wb.seats.SeatRowCount = read.records.back().row;
+  p.wb.seats.SeatRowCount = read.records.back().row;
 }
 
-void load(Form1& f) {
-  const AircraftState& ac = f.st.aircraft;
-  resumeNext([&] { takeSeatRowCount(f); });
-  StationTable& table = f.st.wb.stations;
-  QString& problem = f.st.wb.definitionProblem;
+void load(WeightBalancePages& p) {
+  const AircraftState& ac = p.shell.common().aircraft;
+  resumeNext([&] { takeSeatRowCount(p); });
+  StationTable& table = p.wb.stations;
+  QString& problem = p.wb.definitionProblem;
   const auto name = definitionFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
   if (!name) {
     table.clear();
@@ -42,7 +45,7 @@ void load(Form1& f) {
     return;
   }
   DefinitionLoad read;
-  if (resumeNext([&] { read = loadDefinition(f.files, *name, table); }) != 0) {
+  if (resumeNext([&] { read = loadDefinition(p.files, *name, table); }) != 0) {
     table.clear();
     read = DefinitionLoad{};
     read.opened = true;
@@ -51,38 +54,38 @@ void load(Form1& f) {
   problem = definitionProblem(*name, read, table).value_or(QString());
 }
 
-bool save(Form1& f) {
-  const AircraftState& ac = f.st.aircraft;
+bool save(WeightBalancePages& p) {
+  const AircraftState& ac = p.shell.common().aircraft;
   const auto name = definitionFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
   if (!name) {
     MsgBox(QStringLiteral("The aircraft name \"") + ac.currentName() +
            QStringLiteral("\" cannot name a file: its weight and balance definition was not saved."));
     return false;
   }
-  const int channel = f.files.FileNumber(QStringLiteral("XEV_AC"));
-  const QString path = joinPath(f.files.folderFor(*name, channel), *name);
-  const QString text = definitionFileText(f.st.wb.stations);
+  const int channel = p.files.FileNumber(QStringLiteral("XEV_AC"));
+  const QString path = joinPath(p.files.folderFor(*name, channel), *name);
+  const QString text = definitionFileText(p.wb.stations);
   if (resumeNext([&] { writeWholeFile(path, text); }) != 0) {
     MsgBox(QStringLiteral("The weight and balance definition could not be saved to ") + path +
            QStringLiteral(". The file there is unchanged."));
     return false;
   }
   // The file now holds the table whole: it is as usable as the table is.
-  f.st.wb.definitionProblem = definitionTableProblem(*name, f.st.wb.stations).value_or(QString());
+  p.wb.definitionProblem = definitionTableProblem(*name, p.wb.stations).value_or(QString());
   return true;
 }
 
 }  // namespace
 
-bool wbsettings(Form1& f, int whichone) {
+bool wbsettings(WeightBalancePages& p, int whichone) {
   bool saved = true;
   if (whichone == 0)
-    load(f);
+    load(p);
   else
-    saved = save(f);
-  WeightBalanceState& wb = f.st.wb;
+    saved = save(p);
+  WeightBalanceState& wb = p.wb;
   selectSeason(wb.season, wb.stations, clock().localNow().date());
-  if (f.paxPage) resumeNext([&] { f.paxPage->showSeason(); });
+  if (p.pax) resumeNext([&] { p.pax->showSeason(); });
   return saved;
 }
 

@@ -5,13 +5,13 @@
 
 namespace xev {
 
-class Form1;
+struct WeightBalancePages;
 
 // 0 loads the table of the current aircraft (with the seat-row count of its
 // layout when it has a seat map); any other value saves it. Errors are
 // handled here: a missing or unreadable file loads as an empty table. A save
 // that cannot be written is reported to the crew, naming the file, and the
 // file on disk stays as it was; returns false then.
-bool wbsettings(Form1& f, int whichone);
+bool wbsettings(WeightBalancePages& p, int whichone);
 
 }  // namespace xev

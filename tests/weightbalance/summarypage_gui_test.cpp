@@ -225,15 +225,15 @@ TEST_F(SummaryWindow, TheDemoFuselageTankTakesItsMomentFromItsTable) {
   startOn(2);  // N303XJ: its fuselage tank's arm is "MN"
   StationTable& t = stations();
   t.StaWgt[12] = "1200";
-  fCalculatedWgt(*form);
-  fCalculatedMnt(*form);
+  fCalculatedWgt(*form->wbPages);
+  fCalculatedMnt(*form->wbPages);
   const WBTotals& totals = form->st.wb.totals;
   EXPECT_FLOAT_EQ(totals.TankMoment[2], 397200);  // between 1000 and 1500 lb of the table
   EXPECT_EQ(totals.LookupValue, "1200");
   EXPECT_FLOAT_EQ(totals.CalculatedWgt, 10520 + 190 + 1200);  // basic, pilot, tank
   EXPECT_TRUE(totals.momentKnown());
   QFile::remove(programFile("XJ100_Mnt2.qtz"));
-  fCalculatedMnt(*form);
+  fCalculatedMnt(*form->wbPages);
   EXPECT_FALSE(form->st.wb.totals.momentKnown());
   EXPECT_TRUE(form->st.wb.totals.momentProblem.contains("Tank 2"));
 }

@@ -46,8 +46,8 @@ class Summary : public WbWindow {
   }
   // What the station pages do before they call the summary.
   void recompute() {
-    fCalculatedWgt(*form);
-    fCalculatedMnt(*form);
+    fCalculatedWgt(*form->wbPages);
+    fCalculatedMnt(*form->wbPages);
   }
   SummaryPage& page() { return *form->summaryPage; }
   LoadSheet& sheet() { return *page().Form2; }

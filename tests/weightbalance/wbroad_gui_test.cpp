@@ -50,8 +50,8 @@ class CrewRoad : public WbWindow {
   void loadXJ100Tanks() {
     stations().StaWgt[11] = "2500";
     stations().StaWgt[12] = "1200";
-    fCalculatedWgt(*form);
-    fCalculatedMnt(*form);
+    fCalculatedWgt(*form->wbPages);
+    fCalculatedMnt(*form->wbPages);
   }
   QString cg(int index) { return summary().Label5[std::size_t(index)]->text(); }
 };
@@ -212,7 +212,7 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
   startOn(2);
   StationTable& t = stations();
   t.StaWgt[18] = "150";  // tail cone
-  fCalculatedWgt(*form);
+  fCalculatedWgt(*form->wbPages);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   fuel.ShowFuelCalc();
   EXPECT_EQ(fuel.Label26[0]->text(), "Wing Tanks");
@@ -232,7 +232,7 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
 // (4000 lb), none in the fuselage tank.
 TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
   startOn(2);
-  fCalculatedWgt(*form);
+  fCalculatedWgt(*form->wbPages);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   fuel.ShowFuelCalc();
   fuel.Combo1->setEditText("14000");
