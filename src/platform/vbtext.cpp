@@ -289,8 +289,10 @@ struct PlainDecimal {
   }
 };
 
+// Inlined where it is used: the thousands of numbers of a chart file pay
+// no call for it.
 template <typename Unit>
-const Unit* readPlainDecimal(const Unit* at, const Unit* end, PlainDecimal& n) {
+[[gnu::always_inline]] inline const Unit* readPlainDecimal(const Unit* at, const Unit* end, PlainDecimal& n) {
   using Unsigned = std::make_unsigned_t<Unit>;
   if (at != end && (*at == Unit('+') || *at == Unit('-'))) n.negative = *at++ == Unit('-');
   unsigned d = 0;
