@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/form1.h"
+#include "app/aircraftselectpage.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "weightbalance/paxpage.h"
@@ -45,8 +46,8 @@ struct CabinWindow {
     form = std::make_unique<xev::Form1>(program.path(), shared.path());
     form->endProgram = [] {};
     form->Form_Load();
-    form->List2->setCurrentRow(1);
-    form->ACSelection();
+    form->aircraftSelectPage->List2->setCurrentRow(1);
+    form->aircraftSelectPage->ACSelection();
     form->Framesoff();
     form->showAtPagePosition(form->paxPage->Pax);
     form->paxPage->SeatsStartup();

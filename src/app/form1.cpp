@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -49,7 +51,11 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
   ClientArea->setObjectName("ClientArea");
   controls.inserted = [this](int position) { controlInserted(position); };
   buildDesign();
-  connectSettingsEvents();
+  // The settings boxes' change handlers, once every page is built: a crew
+  // box's change is copied into the load sheet, which the summary page makes
+  // after the User Information page, and the design texts are no edits.
+  companyInfoPage->connectEvents();
+  printerPage->connectEvents();
   layOutMenuAndClient();
 }
 

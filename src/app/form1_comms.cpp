@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/companyinfopage.h"
 #include "app/form1.h"
 #include "app/pagewiring.h"
 #include "app/perfresultspage.h"
@@ -51,7 +52,7 @@ CommsPages& commsPages(Form1& f) {
       .companyInfoSave = [&f] { return f.CompanyInfoSave(); },
       .userInformationText =
           [&f](int index) {
-            const QLineEdit* box = f.Text1[std::size_t(index)];
+            const QLineEdit* box = f.companyInfoPage->Text1[std::size_t(index)];
             return box ? box->text() : QString();
           },
       .enablePortalKeys =

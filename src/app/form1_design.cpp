@@ -7,6 +7,12 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/aboutboxpage.h"
+#include "app/alertpopuppage.h"
+#include "app/companyinfopage.h"
+#include "app/passwordpromptpage.h"
+#include "app/printerchoicepage.h"
+#include "app/screenfitpage.h"
 #include "app/perfresultspage.h"
 #include "comms/mailsetuppage.h"
 #include "comms/msgboardpage.h"
@@ -16,6 +22,8 @@
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "risk/riskpage.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -27,8 +35,6 @@ constexpr VbColor kKeyDesignFore = 0x808080;
 constexpr VbColor kMenuScreenColor = RGB(14, 18, 26);  // the dark display behind the main menu
 constexpr VbColor kSplashTextColor = RGB(230, 230, 230);
 constexpr VbColor kUserInfoButtonColor = 0xC0C0C0;
-constexpr VbColor kPasswordFrameColor = 0x0080FF;
-constexpr VbColor kAlertFrameColor = 0x80FFFF;
 constexpr double kKeyFontPoints = 8.25;
 constexpr double kMenuFontPoints = 9.75;
 
@@ -75,22 +81,23 @@ void Form1::buildDesign() {
   buildMainMenu(d);
 
   // User Information.
-  CompanyInfo = d.frame(this, "CompanyInfo", "User Information", kPageParkLeft, 8000, 5550, 3780);
-  buildCompanyInfo(d);
+  companyInfoPage = new CompanyInfoPage(d, *this, this, kPageParkLeft, 8000);
+  ownedByFrame(companyInfoPage, companyInfoPage->CompanyInfo);
+  companyInfoPage->crewBoxEdited = [this](int Index, const QString& text) {
+    if (Index >= 0 && Index < int(summaryPage->Form2->Text1.size()))
+      summaryPage->Form2->Text1[std::size_t(Index)]->setText(text);
+  };
 
   // The key-capture box follows the User Information boxes in the control
   // list: a Down on that page's last box parks the caret here.
   Text14 = d.textBox(this, "Text14", -1, "", kText14.left, kText14.top, kText14.width, kText14.height);
 
-  buildPrinterPage(d);
-  buildMoveControls(d);
-
-  AircraftSelect = d.frame(this, "AircraftSelect", "", kPageParkLeft, 20000, 5550, 3780);
-  setBackColor(AircraftSelect, kMenuScreenColor);
-  List2 = d.listBox(AircraftSelect, "List2", 120, 120, 5310, 3540);
-  QFont listFont("Liberation Sans");
-  listFont.setPointSizeF(11);
-  List2->setFont(listFont);
+  printerPage = new PrinterChoicePage(d, *this, this);
+  ownedByFrame(printerPage, printerPage->SetPrinterFrame);
+  screenFitPage = new ScreenFitPage(
+      d, *this, this, {[this](Single x, Single y) { Resize_For_Resolution(x, y); }, [this] { return SaveCompany(); }});
+  ownedByFrame(screenFitPage, screenFitPage->MoveControls);
+  buildAircraftSelect(d);
 
   buildDeparturePage(d, *this);
   buildWeatherPages(d, *this);
@@ -109,7 +116,10 @@ void Form1::buildDesign() {
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
   buildSummaryPage(d, *this);
-  buildAboutBox(d);
+  aboutPage = new AboutBoxPage(d, *this, files, this, MenuBar,
+                               {[this] { return showPasswordPromptIfNeeded(); }, [this] { CloseTunnel(); },
+                                [this] { endAtOnce(); }});
+  ownedByFrame(aboutPage, aboutPage->AboutAppBox);
 
   buildPopups(d);
 
@@ -198,22 +208,13 @@ void Form1::buildMainMenu(Designer& d) {
 }
 
 void Form1::buildPopups(Designer& d) {
-  PasswordFrame = d.frame(this, "PasswordFrame", "Password Required", kPageParkLeft, 28000, 3330, 1905);
-  setBackColor(PasswordFrame, kPasswordFrameColor);
-  Text4 = d.textBox(PasswordFrame, "Text4", -1, "", 300, 465, 2790, 540, kMenuFontPoints);
-  Text4->setEchoMode(QLineEdit::Password);
-  Command3 = d.button(PasswordFrame, "Command3", -1, "Submit", 345, 1260, 2745, 525, kMenuFontPoints);
+  passwordPage = new PasswordPromptPage(d, *this, this, NewFirstFrame);
+  ownedByFrame(passwordPage, passwordPage->PasswordFrame);
+  passwordPage->openPendingPage = [this] { openPendingPage(); };
 
-  AlertFrame = d.frame(this, "AlertFrame", "Alert Message", kPageParkLeft, 30000, 3060, 1515);
-  setBackColor(AlertFrame, kAlertFrameColor);
-  for (int i = 0; i < 3; ++i) {
-    auto* line = d.label(AlertFrame, "AlertMessage", i, "", 240, 375 + 285 * i, 2625, 315);
-    setBackColor(line, kAlertFrameColor);
-    // With a buddy a label reads its text as the design's labels do: "&&"
-    // shows one ampersand ("W&&B" reads W&B).
-    line->setBuddy(AlertFrame);
-    AlertMessage[std::size_t(i)] = line;
-  }
+  alertPage = new AlertPopupPage(d, this);
+  ownedByFrame(alertPage, alertPage->AlertFrame);
+  alertPage->Warning_Click = [this] { Warning_Click(); };
 }
 
 }  // namespace xev

@@ -9,6 +9,7 @@
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/companyinfopage.h"
 #include "app/virtualkeys.h"
 #include "platform/flexgrid.h"
 #include "platform/vberror.h"
@@ -64,8 +65,8 @@ class KeyPreview : public QObject {
 
 void Form1::connectKeyboard() {
   qApp->installEventFilter(new KeyPreview(this));
-  for (int i = 0; i < int(Text1.size()); ++i) {
-    onKeyPress(Text1[std::size_t(i)], [this, i](QChar& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
+  for (int i = 0; i < int(companyInfoPage->Text1.size()); ++i) {
+    onKeyPress(companyInfoPage->Text1[std::size_t(i)], [this, i](QChar& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
   }
   connectFocusHandlers();
 }
@@ -111,6 +112,8 @@ class WhitenOnLeaving : public QObject {
 };
 }  // namespace
 
+// Gives every input box of the focus table that is in the control list and
+// has no handler yet its focus handler; run again after building a page.
 void Form1::connectFocusHandlers() {
   for (int i = 0; i < controls.count(); ++i) {
     const ControlEntry& e = controls.at(i);
@@ -248,6 +251,7 @@ void Form1::focusArrayMember(const QString& name, int Index) {
   hasfocus();
 }
 
+// A typed character of a Text1 box; may change it (upper case in the crew boxes).
 void Form1::Text1_KeyPress(int Index, QChar& KeyAscii) {
   if (Index < 0 || Index > kCrewBoxLast) return;
   if (KeyAscii >= QChar('a') && KeyAscii <= QChar('z')) KeyAscii = QChar(KeyAscii.unicode() - 32);

@@ -1,11 +1,12 @@
 // The main menu's launchers of the shell's own pages and the settings-password
 // gate: while a settings password is stored and has not been given in this
 // run, the protected pages open only through the password prompt.
+#include "app/companyinfopage.h"
 #include "app/form1.h"
+#include "app/passwordpromptpage.h"
 #include "ui/navprofile.h"
 #include "comms/linksmenupage.h"
 #include "comms/mailsetuppage.h"
-#include "datafiles/settingspassword.h"
 #include "platform/messagebox.h"
 #include "performance/inputs/configurationpage.h"
 #include "weightbalance/paxpage.h"
@@ -24,16 +25,9 @@ constexpr int kPendingLinksSetup = 20;
 constexpr int kPendingRiskReports = 21;
 }  // namespace
 
-bool Form1::showPasswordPromptIfNeeded() {
-  if (st.settings.settingsPasswordStored.isEmpty() || st.shell.SettingsOK == 1) return false;
-  PasswordFrame->move(NewFirstFrame->x() + (NewFirstFrame->width() - PasswordFrame->width()) / 2,
-                      NewFirstFrame->y() + (NewFirstFrame->height() - PasswordFrame->height()) / 2);
-  PasswordFrame->raise();
-  PasswordFrame->show();
-  Text4->setFocus();
-  NewFirstFrame->setEnabled(false);
-  return true;
-}
+// Shows the password prompt when a settings password is stored and not yet
+// given; true when it did (the launcher then stops).
+bool Form1::showPasswordPromptIfNeeded() { return passwordPage->showIfNeeded(); }
 
 void Form1::AccessButton0_Click() {
   NavButton[kNavKeyTest]->setText("CLR");
@@ -41,7 +35,7 @@ void Form1::AccessButton0_Click() {
   st.shell.PendingPage = kPendingUserInfo;
   if (showPasswordPromptIfNeeded()) return;
   Framesoff();
-  showAtPagePosition(CompanyInfo);
+  showAtPagePosition(companyInfoPage->CompanyInfo);
   SetNavButton("A1B3C1C3");
 }
 
@@ -106,18 +100,7 @@ void Form1::Button1320_Click() {
   wbCalcPage->fCalculateWB();
 }
 
-void Form1::Command3_Click() {
-  const QString& stored = st.settings.settingsPasswordStored;
-  st.shell.SettingsOK = settingsPasswordMatches(Text4->text(), stored) ? 1 : 0;
-  // The typed password is not left in the box for the next prompt.
-  Text4->clear();
-  NewFirstFrame->setEnabled(true);
-  if (auto* links = controls.find("WebsiteMenu"); links && links->widget) links->widget->setEnabled(true);
-  PasswordFrame->hide();
-  // The caret goes to the key-capture box, not to whatever box follows the
-  // prompt's: a keypad press must not land in a box of the page now opening.
-  Text14->setFocus();
-  if (!stored.isEmpty() && st.shell.SettingsOK != 1) return;
+void Form1::openPendingPage() {
   switch (st.shell.PendingPage) {
     case kPendingUserInfo: AccessButton0_Click(); break;
     case kPendingWBSetup: AccessButton1_Click(); break;

@@ -5,6 +5,7 @@
 #include "ui/bezellayout.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/passwordpromptpage.h"
 #include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
 #include "platform/twips.h"
@@ -131,7 +132,7 @@ void Form1::MainMenuAppear() {
   NewFirstFrame->move(pagePosition(st.layout.ScaleX, st.layout.ScaleY));
   NewFirstFrame->show();
   NewFirstFrame->setEnabled(true);
-  PasswordFrame->hide();
+  passwordPage->PasswordFrame->hide();
 }
 
 void Form1::ResetMainButtons() {

@@ -12,6 +12,7 @@
 
 #include "app/bezelart.h"
 #include "app/form1.h"
+#include "app/screenfitpage.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
@@ -129,6 +130,8 @@ void Form1::snapshotControl(int i) {
     });
 }
 
+// Gives the window its outer size in pixels, frame and menu included (the
+// size the screen-size boxes ask for).
 void Form1::setOuterSize(const QSize& outer) {
   const QSize inner = outer - decorations(*this) + QSize(0, menuBarHeight());
   setFixedSize(std::max(1, inner.width()), std::max(menuBarHeight() + 1, inner.height()));
@@ -138,6 +141,9 @@ void Form1::setOuterSize(const QSize& outer) {
   bezelArea_ = ClientArea->size();
 }
 
+// How far the bezel picture is stretched over the client area: 1 x 1 at
+// the design window (550 x 750 pixels outside), the size at which every
+// control at fit 1.0 lies on its place of the picture.
 QSizeF Form1::bezelStretch() const {
   const QSize design = kDesignWindowPx - decorations(*this);
   const QSize client = bezelArea_.isEmpty() ? ClientArea->size() : bezelArea_;
@@ -146,8 +152,8 @@ QSizeF Form1::bezelStretch() const {
 }
 
 void Form1::Adjust_Screen_To_Resolution(Single& siScaleFactorX, Single& siScaleFactorY) {
-  const double wantedWidth = Val(Text5[0]->text());
-  const double wantedHeight = Val(Text5[1]->text());
+  const double wantedWidth = Val(screenFitPage->Text5[0]->text());
+  const double wantedHeight = Val(screenFitPage->Text5[1]->text());
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   const ScreenArea screen = screenArea(this);
   st.layout.ScreenPixX = CLng(double(screen.size.width()) * tx / kDesignTwipsPerPixel);

@@ -2,6 +2,9 @@
 // (XEVPassword.qtz), with their shared copies in the shared settings folder
 // when per-aircraft folders are on.
 #include "app/form1.h"
+#include "app/screenfitpage.h"
+#include "app/printerchoicepage.h"
+#include "app/companyinfopage.h"
 #include "ui/programprinter.h"
 #include "ui/settingsbinding.h"
 #include "comms/msgboardpage.h"
@@ -33,35 +36,35 @@ SettingsRecord settingsRecordFromPages(const Form1& f) {
   const SettingsState& s = f.st.settings;
   const AircraftState& ac = f.st.aircraft;
   SettingsRecord rec;
-  rec.name = f.Text1[12]->text();
+  rec.name = f.companyInfoPage->Text1[12]->text();
   rec.reserved2 = s.reserved2;
   rec.reserved3 = s.reserved3;
   rec.reserved4 = s.reserved4;
   const QString& dataFolder = f.files.folders.DataFolder;
   rec.dataFolder = dataFolder == f.files.folders.programFolder ? QString() : dataFolder;
   rec.perACFolders = s.PerACFolders;
-  rec.email = f.Text1[8]->text();
+  rec.email = f.companyInfoPage->Text1[8]->text();
   rec.reserved8 = s.reserved8;
   rec.reserved9 = s.reserved9;
   for (int i = 0; i < 10; ++i) rec.acName5to14[std::size_t(i)] = ac.ACName[std::size_t(5 + i)];
-  rec.portalPassword = f.Text1[6]->text();
-  rec.portalUser = f.Text1[7]->text();
+  rec.portalPassword = f.companyInfoPage->Text1[6]->text();
+  rec.portalUser = f.companyInfoPage->Text1[7]->text();
   for (int i = 0; i < 3; ++i) rec.acName17to19[std::size_t(i)] = ac.ACName[std::size_t(17 + i)];
   rec.fontAdjust = CStr(f.st.layout.FontAdjust);
   rec.gridFontAdjust = CStr(f.st.layout.GridFontAdjust);
   for (int slot = 2; slot <= 14; ++slot) rec.text(slot) = s.SettingsText[std::size_t(slot)];
   rec.text(11) = Format(double(s.LastMsgIndex), u"0");
-  rec.text(12) = f.Text7[1]->text();
-  rec.text(13) = f.Text7[0]->text();
+  rec.text(12) = f.printerPage->Text7[1]->text();
+  rec.text(13) = f.printerPage->Text7[0]->text();
   rec.text(14) = s.PrinterName;
   rec.dockingOn = s.DockingOn;
-  rec.windowWidth = f.Text5[0]->text();
-  rec.windowHeight = f.Text5[1]->text();
-  rec.metricUnits = checkValue(f.Check1[1]);
+  rec.windowWidth = f.screenFitPage->Text5[0]->text();
+  rec.windowHeight = f.screenFitPage->Text5[1]->text();
+  rec.metricUnits = checkValue(f.companyInfoPage->Check1[1]);
   rec.currentAC = ac.CurrentAC;
-  rec.suppressNegPA = checkValue(f.Check1[0]);
-  rec.cgInMAC = checkValue(f.Check1[3]);
-  rec.landing80 = checkValue(f.Check1[2]);
+  rec.suppressNegPA = checkValue(f.companyInfoPage->Check1[0]);
+  rec.cgInMAC = checkValue(f.companyInfoPage->Check1[3]);
+  rec.landing80 = checkValue(f.companyInfoPage->Check1[2]);
   return rec;
 }
 
@@ -78,13 +81,13 @@ std::vector<FileToWrite> takeCompanySettings(Form1& f) {
   const QString mainFolder = perAC ? f.files.folders.programFolder : settingsFolder(f);
 
   SettingsState& s = f.st.settings;
-  s.PortalUser = f.Text1[7]->text();
-  s.SuppressNegPA = checkValue(f.Check1[0]);
-  s.MetricUnits = checkValue(f.Check1[1]);
-  s.Landing80 = checkValue(f.Check1[2]);
-  s.CGinMAC = checkValue(f.Check1[3]);
-  s.MailLogoURL = f.Text7[1]->text();
-  s.LogoPicture = f.Text7[0]->text();
+  s.PortalUser = f.companyInfoPage->Text1[7]->text();
+  s.SuppressNegPA = checkValue(f.companyInfoPage->Check1[0]);
+  s.MetricUnits = checkValue(f.companyInfoPage->Check1[1]);
+  s.Landing80 = checkValue(f.companyInfoPage->Check1[2]);
+  s.CGinMAC = checkValue(f.companyInfoPage->Check1[3]);
+  s.MailLogoURL = f.printerPage->Text7[1]->text();
+  s.LogoPicture = f.printerPage->Text7[0]->text();
   s.SettingsText[11] = Format(double(s.LastMsgIndex), u"0");
   s.SettingsText[12] = s.MailLogoURL;
   s.SettingsText[13] = s.LogoPicture;
@@ -123,6 +126,9 @@ bool Form1::SaveCompany() {
   return true;
 }
 
+// SaveCompany's first half: the settings files written (false, with the
+// crew told, when one could not be; `afterMessage` is added to that
+// message); loadAfterCompanySave is the second.
 bool Form1::writeCompanySettings(const QString& afterMessage) {
   SettingsState& s = st.settings;
   // 1-3. Both settings files, with their shared copies, are written together:
@@ -130,7 +136,8 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
   QString stored;
   bool written = true;
   try {
-    stored = settingsPasswordToStore(Text1[17]->text(), s.settingsPasswordStored, RemovePassword->isChecked());
+    stored = settingsPasswordToStore(companyInfoPage->Text1[17]->text(), s.settingsPasswordStored,
+                                     companyInfoPage->RemovePassword->isChecked());
     std::vector<FileToWrite> toWrite = passwordFiles(*this, stored);
     for (FileToWrite& f : takeCompanySettings(*this)) toWrite.push_back(std::move(f));
     writeWholeFiles(toWrite);
@@ -142,7 +149,7 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
   files.channel(files.FileNumber("CIinfo")).close();
   if (!written) return false;  // the page stays, Save lit, for another try
   s.settingsPasswordStored = stored;
-  showSettingsPasswordState();
+  companyInfoPage->showSettingsPasswordState();
   return true;
 }
 

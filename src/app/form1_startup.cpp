@@ -10,6 +10,8 @@
 
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/aboutboxpage.h"
+#include "app/printerchoicepage.h"
 #include "ui/programprinter.h"
 #include "app/startupreads.h"
 #include "comms/msgboardpage.h"
@@ -63,12 +65,12 @@ void Form1::Form_Load() {
   if (pageReaders) pageReaders->programEnding = [this] { return unloaded_ || endRequested_; };
 
   // 1-4: before any error handling. Listing the printers cannot stop start-up.
-  for (const QString& name : printers().deviceNames()) Combo2->addItem(name);
+  for (const QString& name : printers().deviceNames()) printerPage->Combo2->addItem(name);
   for (int hour = 0; hour < kHours; ++hour)
     st.shell.CycleFile[std::size_t(hour)] = QStringLiteral("%1Z.TXT").arg(hour, 2, 10, QLatin1Char('0'));
   move(0, 0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  AboutText->setText(aboutText());
+  aboutPage->AboutText->setText(aboutText());
 
   // 5-10: errors are passed over, statement by statement.
   st.shell.PortalSubmitted = false;

@@ -5,6 +5,10 @@
 #include <QListWidget>
 
 #include "app/form1.h"
+#include "app/screenfitpage.h"
+#include "app/printerchoicepage.h"
+#include "app/companyinfopage.h"
+#include "app/aircraftselectpage.h"
 #include "ui/programprinter.h"
 #include "ui/settingsbinding.h"
 #include "weightbalance/loadsheet.h"
@@ -36,8 +40,8 @@ void selectListText(QListWidget* list, const QString& text) {
 // Fields of the first reading that only it may set (step 13).
 void applyFirstSettings(Form1& f, StartupStatements& run, const SettingsRecord& rec) {
   SettingsState& s = f.st.settings;
-  f.Text1[12]->setText(rec.name);
-  f.Text1[8]->setText(rec.email);
+  f.companyInfoPage->Text1[12]->setText(rec.name);
+  f.companyInfoPage->Text1[8]->setText(rec.email);
   s.reserved2 = rec.reserved2;
   s.reserved3 = rec.reserved3;
   s.reserved4 = rec.reserved4;
@@ -49,8 +53,8 @@ void applyFirstSettings(Form1& f, StartupStatements& run, const SettingsRecord& 
   run([&] { s.LastMsgIndex = lastMsgIndexFrom(rec.text(11)); });
   s.LogoPicture = rec.text(13);
   s.MailLogoURL = rec.text(12);
-  f.Text7[0]->setText(isUnsetSettingText(s.LogoPicture) ? QString() : s.LogoPicture);
-  f.Text7[1]->setText(isUnsetSettingText(s.MailLogoURL) ? QString() : s.MailLogoURL);
+  f.printerPage->Text7[0]->setText(isUnsetSettingText(s.LogoPicture) ? QString() : s.LogoPicture);
+  f.printerPage->Text7[1]->setText(isUnsetSettingText(s.MailLogoURL) ? QString() : s.MailLogoURL);
 }
 
 // Fields every reading sets, the shared copy's over the program folder's:
@@ -97,7 +101,7 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   // handler's "0" is no password and no screen fit.
   if (run([&] { readFirstPasswordRecord(pwFile(), pw); }))
     run([&] { s.settingsPasswordStored = pw; });
-  run([&] { f.showSettingsPasswordState(); });  // the box never shows what is stored
+  run([&] { f.companyInfoPage->showSettingsPasswordState(); });  // the box never shows what is stored
   if (run([&] { readPasswordRecord(pwFile(), pw); })) run([&] { s.pwReserved2 = pw; });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { f.airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
@@ -160,11 +164,11 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
   for (const Option& o : kOptions) {
     run([&] {
       s.*o.variable = latest.*o.field;
-      setCheckValue(f.Check1[std::size_t(o.box)], s.*o.variable);
+      setCheckValue(f.companyInfoPage->Check1[std::size_t(o.box)], s.*o.variable);
     });
   }
-  f.Text1[6]->setText(latest.portalPassword);
-  f.Text1[7]->setText(latest.portalUser);
+  f.companyInfoPage->Text1[6]->setText(latest.portalPassword);
+  f.companyInfoPage->Text1[7]->setText(latest.portalUser);
   s.PrinterName = s.SettingsText[14];
   s.FuelType = s.SettingsText[13];
 
@@ -188,7 +192,7 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
     const QString design = i == 0 ? QStringLiteral("550") : QStringLiteral("750");
     QString size = design;
     run([&] { size = screenSizeText(i == 0 ? latest.windowWidth : latest.windowHeight, design); });
-    f.Text5[std::size_t(i)]->setText(size);
+    f.screenFitPage->Text5[std::size_t(i)]->setText(size);
   }
 
   // Font offsets of the program folder's copy (none when out of range); docking.
@@ -200,19 +204,19 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
   f.Image4->setToolTip(s.DockingOn != 0 ? QStringLiteral("Docking On") : QStringLiteral("Docking Off"));
 
   // The portal's user and password as the boxes now show them.
-  s.PortalPW = f.Text1[6]->text();
-  s.PortalUser = f.Text1[7]->text();
+  s.PortalPW = f.companyInfoPage->Text1[6]->text();
+  s.PortalUser = f.companyInfoPage->Text1[7]->text();
   if (folders.DataFolder.isEmpty()) folders.DataFolder = folders.programFolder;
 }
 
 namespace {
 void fillAircraftList(Form1& f, StartupStatements& run) {
   AircraftState& ac = f.st.aircraft;
-  f.List2->clear();
+  f.aircraftSelectPage->List2->clear();
   auto addEntry = [&](int index) {
     auto* item = new QListWidgetItem(ac.ListText[std::size_t(index)]);
     item->setData(Qt::UserRole, index);
-    f.List2->addItem(item);
+    f.aircraftSelectPage->List2->addItem(item);
   };
   if (ac.HaveACInfo == 1) {
     int channel = 0;
@@ -249,7 +253,7 @@ void loadAircraftList(Form1& f, StartupStatements& run) {
   // A stored aircraft at or past the list's end would select an empty
   // aircraft: it is out of range, as one past the fleet tables is.
   AircraftState& ac = f.st.aircraft;
-  if (ac.CurrentAC >= f.List2->count()) ac.CurrentAC = 0;
+  if (ac.CurrentAC >= f.aircraftSelectPage->List2->count()) ac.CurrentAC = 0;
 }
 
 

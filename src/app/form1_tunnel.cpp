@@ -8,6 +8,8 @@
 
 namespace xev {
 
+// The central server: the tunnel and the two database connections, with
+// the server settings read from the settings folder.
 ServerLink& Form1::server() {
   if (!server_) {
     server_ = new ServerLink(this);
@@ -22,6 +24,8 @@ ServerLink& Form1::server() {
   return *server_;
 }
 
+// Shows what the window waits for from the company server on the line at
+// the foot of the screen area; an empty text hides the line.
 void Form1::showServerWork(const QString& doing) {
   if (!ServerWork) {
     ServerWork = new QLabel(ClientArea ? ClientArea : this);
@@ -45,6 +49,8 @@ void Form1::showServerWork(const QString& doing) {
   ServerWork->show();
 }
 
+// Ends the database tunnel process when one runs; safe to call with none
+// running.
 void Form1::CloseTunnel() {
   if (server_) server_->CloseTunnel();
 }

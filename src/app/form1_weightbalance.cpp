@@ -3,6 +3,7 @@
 // handed the shell, the data files, the weight and balance's state and the
 // functions through which they reach the performance, the mail and browser
 // pages and the window's own boxes and entries.
+#include "app/companyinfopage.h"
 #include "app/form1.h"
 #include "app/pagewiring.h"
 #include "comms/mailsetuppage.h"
@@ -51,7 +52,8 @@ void buildSeatPage(Designer& d, Form1& f) {
   };
   pages.mailSummary = [&f] { MakeMessage(*f.commsPages, kWeightBalanceDocument); };
   pages.crewBoxes = [&f] {
-    return std::array<QLineEdit*, 6>{f.Text1[0], f.Text1[1], f.Text1[2], f.Text1[3], f.Text1[4], f.Text1[5]};
+    const auto& boxes = f.companyInfoPage->Text1;
+    return std::array<QLineEdit*, 6>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
   };
   pages.AccessButton1_Click = [&f] { f.AccessButton1_Click(); };
   pages.AccessButton2_Click = [&f] { f.AccessButton2_Click(); };

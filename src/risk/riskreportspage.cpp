@@ -7,6 +7,7 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/aircraftselectpage.h"
 #include "ui/navprofile.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
@@ -91,7 +92,7 @@ void RiskReportsPage::Option2_Click(int) {
 
 std::vector<QString> RiskReportsPage::aircraftTypes() const {
   std::vector<QString> types;
-  const int n = std::min(f_.List2 ? f_.List2->count() : 0, int(f_.st.aircraft.ACType.size()));
+  const int n = std::min(f_.aircraftSelectPage->List2 ? f_.aircraftSelectPage->List2->count() : 0, int(f_.st.aircraft.ACType.size()));
   for (int k = 0; k < n; ++k) types.push_back(f_.st.aircraft.ACType[std::size_t(k)]);
   return types;
 }

@@ -23,6 +23,9 @@ namespace xev {
 class Shell {
  public:
   virtual ~Shell() = default;
+  // The object name of the window's own event filters and watches (children
+  // of the window), which are removed before the window is torn down.
+  static constexpr const char* kWindowFilterName = "xevWindowFilter";
 
   // The window itself, as the parent of a dialog or a pop-up, and for its
   // title, font and size.

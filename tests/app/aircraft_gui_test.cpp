@@ -7,6 +7,7 @@
 #include "weightbalance/seatmap.h"
 #include "ui/navprofile.h"
 #include "startupfixture.h"
+#include "app/aircraftselectpage.h"
 
 namespace xev {
 namespace {
@@ -41,26 +42,26 @@ class AircraftSelection : public StartupFixture {
   }
   void choose(Form1& f, int row) {
     f.Button4450_Click();
-    f.List2->setCurrentRow(row);
-    f.ACSelection();
+    f.aircraftSelectPage->List2->setCurrentRow(row);
+    f.aircraftSelectPage->ACSelection();
   }
 };
 
 TEST_F(AircraftSelection, ThirtyOneAircraftListedAndTheChoiceKeptAcrossARestart) {
   const auto fleet = fleetOf(33);  // records beyond the 31st are not used
   Form1& f = startWith(fleet);
-  ASSERT_EQ(f.List2->count(), 31);
-  EXPECT_EQ(f.List2->item(0)->text(), QString("N001XT\t\t( XT200 )"));
-  EXPECT_EQ(f.List2->item(30)->text(), QString("N031XT\t\t( XT200 )"));
+  ASSERT_EQ(f.aircraftSelectPage->List2->count(), 31);
+  EXPECT_EQ(f.aircraftSelectPage->List2->item(0)->text(), QString("N001XT\t\t( XT200 )"));
+  EXPECT_EQ(f.aircraftSelectPage->List2->item(30)->text(), QString("N031XT\t\t( XT200 )"));
 
   f.Button4450_Click();
-  EXPECT_TRUE(isShown(f.AircraftSelect));
-  EXPECT_EQ(f.List2->currentRow(), f.st.aircraft.CurrentAC);
+  EXPECT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
+  EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), f.st.aircraft.CurrentAC);
   EXPECT_EQ(f.st.shell.NavCodeString, QString("A1A7"));
   EXPECT_EQ(f.NavButton[kNavKeyTest]->text(), QString("CLR"));
 
-  f.List2->setCurrentRow(30);
-  f.ACSelection();
+  f.aircraftSelectPage->List2->setCurrentRow(30);
+  f.aircraftSelectPage->ACSelection();
   EXPECT_EQ(f.st.aircraft.CurrentAC, 30);
   EXPECT_EQ(f.Button4450->text(), QString("N031XT"));
   EXPECT_EQ(f.files.folders.ACFolder, f.files.folders.DataFolder);
@@ -70,7 +71,7 @@ TEST_F(AircraftSelection, ThirtyOneAircraftListedAndTheChoiceKeptAcrossARestart)
   EXPECT_EQ(again.st.aircraft.CurrentAC, 30);
   EXPECT_EQ(again.Button4450->text(), QString("N031XT"));
   again.Button4450_Click();
-  EXPECT_EQ(again.List2->currentRow(), 30);
+  EXPECT_EQ(again.aircraftSelectPage->List2->currentRow(), 30);
 }
 
 TEST_F(AircraftSelection, AnEntryWithoutANameIsRefused) {
@@ -84,9 +85,9 @@ TEST_F(AircraftSelection, AnEntryWithoutANameIsRefused) {
   EXPECT_EQ(f.st.aircraft.CurrentAC, 2) << "the current aircraft and its folder stay together";
   EXPECT_EQ(f.files.folders.ACFolder, folder);
   EXPECT_EQ(f.Button4450->text(), QString("N303XJ"));
-  EXPECT_EQ(f.List2->currentRow(), 2);
+  EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), 2);
   EXPECT_EQ(read(programFile("CIinfo.qtz")), settings);
-  EXPECT_TRUE(isShown(f.AircraftSelect));
+  EXPECT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
   EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -122,8 +123,8 @@ class AircraftByKeys : public StartupFixture {
   void chooseByKeys(int row) {
     Form1& f = *form;
     QTest::mouseClick(f.Button4450, Qt::LeftButton);
-    ASSERT_TRUE(isShown(f.AircraftSelect));
-    QListWidget* list = f.List2;
+    ASSERT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
+    QListWidget* list = f.aircraftSelectPage->List2;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     QTest::mouseClick(f.NavButton[kNavKeySave], Qt::LeftButton);
   }
@@ -155,8 +156,8 @@ TEST_F(AircraftByKeys, AChoiceThatCannotBeStoredLeavesTheAircraftAsItWas) {
   EXPECT_EQ(f.st.aircraft.CurrentAC, 0);
   EXPECT_EQ(f.Button4450->text(), "N101XJ");
   EXPECT_EQ(f.files.folders.ACFolder, folder);
-  EXPECT_EQ(f.List2->currentRow(), 0);
-  EXPECT_TRUE(isShown(f.AircraftSelect)) << "the page stays for another try";
+  EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), 0);
+  EXPECT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect)) << "the page stays for another try";
   EXPECT_EQ(stations().StaWgt[21], "10450");
   EXPECT_EQ(stations().StaWgt[22], "16500");
 
@@ -197,8 +198,8 @@ TEST_F(AircraftSelection, AStoredIndexOutsideTheListPreselectsNothing) {
   Form1& f = startWith(fleetOf(3));
   f.st.aircraft.CurrentAC = 40;
   f.Button4450_Click();
-  EXPECT_TRUE(isShown(f.AircraftSelect));
-  EXPECT_EQ(f.List2->currentRow(), -1);
+  EXPECT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
+  EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), -1);
 }
 
 TEST_F(AircraftSelection, SaveOnTheStationsPageMakesSaveInert) {

@@ -5,6 +5,7 @@
 
 #include "support/crewinputs.h"
 #include "startupfixture.h"
+#include "app/aircraftselectpage.h"
 
 namespace xev::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(DamagedAircraftList, StartUpNamesTheFileOnceAndListsNoGarbage) {
     messages.shown.clear();
     Form1& f = start();
     QStringList names;
-    for (int i = 0; i < f.List2->count(); ++i) names << f.st.aircraft.ACName[std::size_t(i)];
+    for (int i = 0; i < f.aircraftSelectPage->List2->count(); ++i) names << f.st.aircraft.ACName[std::size_t(i)];
     EXPECT_EQ(names, c.names);
     const QString path = joinPath(f.files.folders.DataFolder, "ACInfo.qtz");
     const QString expected = *c.message ? QString::fromLatin1(c.message).arg(path) : QString();
@@ -61,7 +62,7 @@ TEST_F(DamagedAircraftList, RandomBytesListNoAircraft) {
   copyAllDemo();
   write(programFile("ACInfo.qtz"), randomBytes(99, 700));
   Form1& f = start();
-  for (int i = 0; i < f.List2->count(); ++i) {
+  for (int i = 0; i < f.aircraftSelectPage->List2->count(); ++i) {
     EXPECT_TRUE(f.st.aircraft.ACName[std::size_t(i)].isEmpty()) << i;
     EXPECT_TRUE(f.st.aircraft.ACType[std::size_t(i)].isEmpty()) << i;
   }

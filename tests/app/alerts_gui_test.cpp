@@ -3,6 +3,7 @@
 
 #include "app/alertlamp.h"
 #include "shellfixture.h"
+#include "app/alertpopuppage.h"
 
 namespace xev {
 namespace {
@@ -12,16 +13,16 @@ using testing::ShellFixture;
 TEST_F(ShellFixture, CheckAlertsWritesThePopUpLinesAndTheLamp) {
   layOut();
   form->CheckAlerts();
-  EXPECT_EQ(form->AlertMessage[0]->text(), QString("W&&B not performed"));
-  EXPECT_EQ(form->AlertMessage[1]->text(), QString("No Performance"));
-  EXPECT_EQ(form->AlertMessage[2]->text(), QString());
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), QString("W&&B not performed"));
+  EXPECT_EQ(form->alertPage->AlertMessage[1]->text(), QString("No Performance"));
+  EXPECT_EQ(form->alertPage->AlertMessage[2]->text(), QString());
   EXPECT_EQ(foreColor(form->Warning), kLampYellow);
 
   form->st.shell.WBAlert = {1, 1, 1, 1, 1, 1};
   form->st.shell.PerfAlert = 1;
   form->CheckAlerts();
-  EXPECT_EQ(form->AlertMessage[0]->text(), QString());
-  EXPECT_EQ(form->AlertMessage[1]->text(), QString());
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), QString());
+  EXPECT_EQ(form->alertPage->AlertMessage[1]->text(), QString());
   EXPECT_EQ(foreColor(form->Warning), kLampDark);
 }
 
@@ -50,18 +51,18 @@ TEST_P(WarningClickTest, OpensCentredAndClosesOnTheNextClick) {
   form->CheckAlerts();
 
   QTest::mouseClick(form->Warning, Qt::LeftButton);
-  ASSERT_EQ(isShown(form->AlertFrame), row.opens);
+  ASSERT_EQ(isShown(form->alertPage->AlertFrame), row.opens);
   if (!row.opens) {
     EXPECT_EQ(foreColor(form->Warning), row.afterClose);
     return;
   }
   // Centred in the screen area at design size: ((5550 - 3060) / 2 + 1140,
   // (3780 - 1515) / 2 + 780) twips, over the main menu, which stays.
-  EXPECT_EQ(form->AlertFrame->pos(), QPoint(159, 128));
+  EXPECT_EQ(form->alertPage->AlertFrame->pos(), QPoint(159, 128));
   EXPECT_TRUE(isShown(form->NewFirstFrame));
 
-  QTest::mouseClick(form->AlertMessage[0], Qt::LeftButton);  // a click on the pop-up closes it
-  EXPECT_FALSE(isShown(form->AlertFrame));
+  QTest::mouseClick(form->alertPage->AlertMessage[0], Qt::LeftButton);  // a click on the pop-up closes it
+  EXPECT_FALSE(isShown(form->alertPage->AlertFrame));
   EXPECT_EQ(foreColor(form->Warning), row.afterClose);
 }
 

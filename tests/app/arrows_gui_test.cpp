@@ -4,6 +4,8 @@
 #include "ui/designer.h"
 #include "app/perfresultspage.h"
 #include "keysfixture.h"
+#include "app/companyinfopage.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -29,9 +31,9 @@ TEST_F(KeysFixture, UpperArrowMakesItLargerAndKeepsTheScreenFitPageOnTop) {
   form->RightSide_Click(0);
   EXPECT_EQ(form->st.layout.FontAdjust, 1);
   // The menu is put back without being raised over the page opened on it.
-  EXPECT_TRUE(isShown(form->MoveControls));
-  const QPoint inside = form->MoveControls->geometry().center();
-  EXPECT_TRUE(form->MoveControls->isAncestorOf(form->ClientArea->childAt(inside)) || form->ClientArea->childAt(inside) == form->MoveControls);
+  EXPECT_TRUE(isShown(form->screenFitPage->MoveControls));
+  const QPoint inside = form->screenFitPage->MoveControls->geometry().center();
+  EXPECT_TRUE(form->screenFitPage->MoveControls->isAncestorOf(form->ClientArea->childAt(inside)) || form->ClientArea->childAt(inside) == form->screenFitPage->MoveControls);
 }
 
 TEST_F(KeysFixture, OnTheResultsPageTheArrowsSizeTheGrid) {
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, OptionPanelPaging, ::testing::ValuesIn(kPaging)
 
 TEST_F(KeysFixture, BackToTheFirstPanelPageParksTheCaret) {
   openUserInformation();
-  form->Text1[12]->setFocus();
+  form->companyInfoPage->Text1[12]->setFocus();
   form->RightSide[5]->show();  // second page of three
   form->RightSide[0]->show();
   form->RightSide_Click(0);

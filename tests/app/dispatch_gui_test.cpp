@@ -8,6 +8,9 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -35,7 +38,7 @@ TEST_F(Dispatch, AnInertKeyDoesNothingAtAll) {
   form->SetNavButton("C3");
   dirtyBezel();
   for (int key : {0, 6, 7, 9, 12}) form->NavButton_Click(key);
-  EXPECT_TRUE(isShown(form->CompanyInfo));
+  EXPECT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
   EXPECT_EQ(foreColor(form->LeftSide[2]), kVbYellow);
   EXPECT_FALSE(form->RightSide[0]->isHidden());
   EXPECT_TRUE(form->Timer3->isActive());
@@ -58,8 +61,8 @@ TEST_F(Dispatch, MainReturnsToTheMainMenuFromAnyPage) {
   dirtyBezel();
   QTest::mouseClick(form->NavButton[kNavKeyMain], Qt::LeftButton);
   EXPECT_TRUE(isShown(form->NewFirstFrame));
-  EXPECT_FALSE(isShown(form->CompanyInfo));
-  EXPECT_FALSE(isShown(form->MoveControls));
+  EXPECT_FALSE(isShown(form->companyInfoPage->CompanyInfo));
+  EXPECT_FALSE(isShown(form->screenFitPage->MoveControls));
   EXPECT_EQ(form->st.shell.NavCodeString, "C3");
   EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), "Test");
   EXPECT_TRUE(bezelReset());
@@ -67,7 +70,7 @@ TEST_F(Dispatch, MainReturnsToTheMainMenuFromAnyPage) {
 
 TEST_F(Dispatch, SaveOnTheUserInformationPageSavesTheSettings) {
   openUserInformation();
-  form->Text1[12]->setText("Captain Example");
+  form->companyInfoPage->Text1[12]->setText("Captain Example");
   form->NavButton_Click(kNavKeySave);
   EXPECT_TRUE(QFile::exists(dir.filePath("CIinfo.qtz")));
   EXPECT_TRUE(QFile::exists(dir.filePath("XEVPassword.qtz")));
@@ -77,9 +80,9 @@ TEST_F(Dispatch, SaveOnTheUserInformationPageSavesTheSettings) {
 TEST_F(Dispatch, SaveOnTheAircraftPageMakesTheChoiceCurrent) {
   form->st.aircraft.ACName[0] = "N101XJ";
   form->st.aircraft.ACName[1] = "N202XT";
-  form->List2->addItems({"N101XJ", "N202XT"});
+  form->aircraftSelectPage->List2->addItems({"N101XJ", "N202XT"});
   form->Button4450_Click();
-  form->List2->setCurrentRow(1);
+  form->aircraftSelectPage->List2->setCurrentRow(1);
   form->NavButton_Click(kNavKeySave);
   EXPECT_EQ(form->st.aircraft.CurrentAC, 1);
   EXPECT_EQ(form->Button4450->text(), "N202XT");
@@ -200,11 +203,11 @@ TEST_F(ClrOnTheWeatherPage, WithTheAirportListOpenClearsOnlyTheAirport) {
 
 TEST_F(Dispatch, ClrOnTheMainMenuChangesNoBox) {
   openUserInformation();
-  form->Text1[12]->setText("Kept");
+  form->companyInfoPage->Text1[12]->setText("Kept");
   form->MainMenuAppear();
   form->ResetMainButtons();
   form->NavButton_Click(16);
-  EXPECT_EQ(form->Text1[12]->text(), "Kept");
+  EXPECT_EQ(form->companyInfoPage->Text1[12]->text(), "Kept");
 }
 
 }  // namespace

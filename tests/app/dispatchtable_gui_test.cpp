@@ -36,6 +36,8 @@
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -63,8 +65,8 @@ QWidget* configuration(Form1& f) { return f.configurationPage->Main; }
 QWidget* inputs(Form1& f) { return f.perfInputsPage->Chart4Frame; }
 QWidget* results(Form1& f) { return f.perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
-QWidget* userInformation(Form1& f) { return f.CompanyInfo; }
-QWidget* dispatchAircraftList(Form1& f) { return f.AircraftSelect; }
+QWidget* userInformation(Form1& f) { return f.companyInfoPage->CompanyInfo; }
+QWidget* dispatchAircraftList(Form1& f) { return f.aircraftSelectPage->AircraftSelect; }
 QWidget* mailSettings(Form1& f) { return f.mailSetupPage->WBMailSetup; }
 QWidget* addressPage(Form1& f) { return f.mailAddressPage->EnterEmail; }
 QWidget* linkSetup(Form1& f) { return f.setupLinksPage->SetupLinks; }

@@ -15,6 +15,8 @@
 
 #include "datafiles/settingspassword.h"
 #include "startupfixture.h"
+#include "app/aboutboxpage.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev {
 namespace {
@@ -61,15 +63,15 @@ TEST_F(WaysOut, OffEndsWhenTheLogoffProgramCannotStart) {
 TEST_F(WaysOut, UpdateRunsTheUpdateScriptAndEnds) {
   installScript("XEV_Update.sh", "update-ran");
   Form1& f = started();
-  f.AboutXEV_Click();
-  QTest::mouseClick(f.ExitXEV[0], Qt::LeftButton);
+  f.aboutPage->AboutXEV_Click();
+  QTest::mouseClick(f.aboutPage->ExitXEV[0], Qt::LeftButton);
   EXPECT_TRUE(ran("update-ran"));
   EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(WaysOut, UpdateWithoutTheScriptSaysSoAndStays) {
   Form1& f = started();
-  f.ExitXEV_Click(0);
+  f.aboutPage->ExitXEV_Click(0);
   EXPECT_EQ(messages.texts(), QStringList{"The update script XEV_Update.sh is not in the program folder."});
   EXPECT_EQ(programEnds, 0);
 }
@@ -78,18 +80,18 @@ TEST_F(WaysOut, UpdateWaitsForTheSettingsPassword) {
   installScript("XEV_Update.sh", "update-ran");
   Form1& f = started();
   f.st.settings.settingsPasswordStored = hashSettingsPassword("hangar7");
-  f.AboutXEV_Click();
-  f.ExitXEV_Click(0);
-  EXPECT_FALSE(isShown(f.AboutAppBox));
-  EXPECT_TRUE(isShown(f.PasswordFrame));
+  f.aboutPage->AboutXEV_Click();
+  f.aboutPage->ExitXEV_Click(0);
+  EXPECT_FALSE(isShown(f.aboutPage->AboutAppBox));
+  EXPECT_TRUE(isShown(f.passwordPage->PasswordFrame));
   EXPECT_FALSE(f.NewFirstFrame->isEnabled());
   QTest::qWait(200);
   EXPECT_FALSE(QFile::exists(programFile("update-ran")));
   EXPECT_EQ(programEnds, 0);
 
-  f.Text4->setText("hangar7");
-  f.Command3_Click();
-  f.ExitXEV_Click(0);
+  f.passwordPage->Text4->setText("hangar7");
+  f.passwordPage->Command3_Click();
+  f.aboutPage->ExitXEV_Click(0);
   EXPECT_TRUE(ran("update-ran"));
   EXPECT_EQ(programEnds, 1);
 }
@@ -142,51 +144,51 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                       SplashEnd{"Update",
                                 [](Form1& f) {
-                                  f.AboutXEV_Click();
-                                  QTest::mouseClick(f.ExitXEV[0], Qt::LeftButton);
+                                  f.aboutPage->AboutXEV_Click();
+                                  QTest::mouseClick(f.aboutPage->ExitXEV[0], Qt::LeftButton);
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaysOut, TheAboutBoxOpensFromTheWindowsItemAndClosesOnAPressElsewhere) {
   Form1& f = started();
-  ASSERT_NE(f.AboutXEV, nullptr);
-  EXPECT_EQ(f.AboutXEV->text(), "Update Info");
+  ASSERT_NE(f.aboutPage->AboutXEV, nullptr);
+  EXPECT_EQ(f.aboutPage->AboutXEV->text(), "Update Info");
   // The item stands on the window's menu bar, above the bezel, not in a
   // context menu nobody finds.
-  EXPECT_EQ(f.MenuBar->actions(), QList<QAction*>{f.AboutXEV});
+  EXPECT_EQ(f.MenuBar->actions(), QList<QAction*>{f.aboutPage->AboutXEV});
   EXPECT_NE(f.contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_TRUE(isShown(f.MenuBar));
   EXPECT_EQ(f.MenuBar->geometry().bottom() + 1, f.ClientArea->y());
-  QTest::mouseClick(f.MenuBar, Qt::LeftButton, {}, f.MenuBar->actionGeometry(f.AboutXEV).center());
-  EXPECT_TRUE(isShown(f.AboutAppBox));
-  EXPECT_TRUE(isShown(f.AboutText));
-  EXPECT_TRUE(f.AboutText->text().startsWith("XEV-Pro v5.1.2.0"));
+  QTest::mouseClick(f.MenuBar, Qt::LeftButton, {}, f.MenuBar->actionGeometry(f.aboutPage->AboutXEV).center());
+  EXPECT_TRUE(isShown(f.aboutPage->AboutAppBox));
+  EXPECT_TRUE(isShown(f.aboutPage->AboutText));
+  EXPECT_TRUE(f.aboutPage->AboutText->text().startsWith("XEV-Pro v5.1.2.0"));
   const Single s = f.st.layout.ScaleX;
-  EXPECT_EQ(f.AboutAppBox->pos(), QPoint(qRound(s * 100), qRound(f.st.layout.ScaleY * 1000 / 15)));
+  EXPECT_EQ(f.aboutPage->AboutAppBox->pos(), QPoint(qRound(s * 100), qRound(f.st.layout.ScaleY * 1000 / 15)));
 
   // A press inside the box keeps it.
-  const QPoint inBox = f.AboutText->mapTo(&f, f.AboutText->rect().center());
+  const QPoint inBox = f.aboutPage->AboutText->mapTo(&f, f.aboutPage->AboutText->rect().center());
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, inBox);
-  EXPECT_TRUE(isShown(f.AboutAppBox));
+  EXPECT_TRUE(isShown(f.aboutPage->AboutAppBox));
   // A press on a bezel key elsewhere closes it.
   const QPoint onKey = f.NavButton[3]->mapTo(&f, f.NavButton[3]->rect().center());
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, onKey);
-  EXPECT_FALSE(isShown(f.AboutAppBox));
+  EXPECT_FALSE(isShown(f.aboutPage->AboutAppBox));
 
-  f.AboutXEV_Click();
-  QTest::mouseClick(f.ExitXEV[1], Qt::LeftButton);
-  EXPECT_FALSE(isShown(f.AboutAppBox));
+  f.aboutPage->AboutXEV_Click();
+  QTest::mouseClick(f.aboutPage->ExitXEV[1], Qt::LeftButton);
+  EXPECT_FALSE(isShown(f.aboutPage->AboutAppBox));
   EXPECT_EQ(programEnds, 0);
 }
 
 TEST_F(WaysOut, TheAboutBoxClosesWhenTheFocusLeavesIt) {
   Form1& f = started();
   QApplication::setActiveWindow(&f);
-  f.AboutXEV_Click();
-  f.ExitXEV[0]->setFocus();  // within the box: it stays
-  EXPECT_TRUE(isShown(f.AboutAppBox));
+  f.aboutPage->AboutXEV_Click();
+  f.aboutPage->ExitXEV[0]->setFocus();  // within the box: it stays
+  EXPECT_TRUE(isShown(f.aboutPage->AboutAppBox));
   f.Text14->setFocus();
-  EXPECT_FALSE(isShown(f.AboutAppBox));
+  EXPECT_FALSE(isShown(f.aboutPage->AboutAppBox));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // edited is cyan until a later colouring focus handler whitens it.
 #include "ui/navprofile.h"
 #include "keysfixture.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -19,7 +20,7 @@ class FocusSteps : public KeysFixture {
     KeysFixture::SetUp();
     openUserInformation();
   }
-  QLineEdit* box(int i) const { return form->Text1[std::size_t(i)]; }
+  QLineEdit* box(int i) const { return form->companyInfoPage->Text1[std::size_t(i)]; }
   int focusIndex() const { return form->st.shell.FocusIndex; }
 };
 

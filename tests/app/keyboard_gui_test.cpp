@@ -6,6 +6,8 @@
 #include "ui/navprofile.h"
 #include "keysfixture.h"
 #include "weightbalance/paxpage.h"
+#include "app/alertpopuppage.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -62,7 +64,7 @@ TEST_P(LeftArrow, PressesBackOrMain) {
   form->SetNavButton(GetParam().profile);
   press(Qt::Key_Left);
   EXPECT_EQ(isShown(form->NewFirstFrame), GetParam().mainMenuAfter);
-  EXPECT_NE(isShown(form->CompanyInfo), GetParam().mainMenuAfter);
+  EXPECT_NE(isShown(form->companyInfoPage->CompanyInfo), GetParam().mainMenuAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LeftArrow, ::testing::ValuesIn(kLefts),
@@ -73,7 +75,7 @@ TEST_F(KeysFixture, ModifiedArrowsOnlyEcho) {
   form->SetNavButton("A1");
   for (auto mods : {Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier}) {
     press(Qt::Key_Left, mods);
-    EXPECT_TRUE(isShown(form->CompanyInfo)) << int(mods);
+    EXPECT_TRUE(isShown(form->companyInfoPage->CompanyInfo)) << int(mods);
   }
 }
 
@@ -133,9 +135,9 @@ TEST_F(KeysFixture, KeypadPlusSizesNothingOffTheFontPages) {
 
 TEST_F(KeysFixture, CtrlF10OpensTheAlertWhileTheLampIsYellow) {
   setForeColor(form->Warning, kVbYellow);
-  form->AlertMessage[0]->setText("Check weight and balance");
+  form->alertPage->AlertMessage[0]->setText("Check weight and balance");
   press(Qt::Key_F10, Qt::ControlModifier);
-  EXPECT_TRUE(isShown(form->AlertFrame));
+  EXPECT_TRUE(isShown(form->alertPage->AlertFrame));
   EXPECT_EQ(form->st.layout.FontAdjust, 0);  // the arrow key was not pressed
 }
 

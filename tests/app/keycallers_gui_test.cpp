@@ -10,6 +10,7 @@
 #include "keysfixture.h"
 #include "platform/colors.h"
 #include "risk/fratpage.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(KeyCallers, LeftArrowIsBackWhileBackIsLitElseMain) {
 }
 
 TEST_F(KeyCallers, RightArrowIsNextOnlyWhileNextIsLit) {
-  onPage(form->CompanyInfo, "A1");
+  onPage(form->companyInfoPage->CompanyInfo, "A1");
   form->Timer3->start(60000);
   press(Qt::Key_Right);
   EXPECT_TRUE(steps.empty());

@@ -5,6 +5,7 @@
 #include "ui/bezellayout.h"
 #include "ui/designer.h"
 #include "keysfixture.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -38,7 +39,7 @@ class PadKeys : public KeysFixture, public ::testing::WithParamInterface<PadRow>
 
 TEST_P(PadKeys, TypeAtTheEndOfTheFocusedBox) {
   openUserInformation();
-  QLineEdit* box = form->Text1[12];
+  QLineEdit* box = form->companyInfoPage->Text1[12];
   box->setText(GetParam().before);
   box->setFocus();
   box->setCursorPosition(0);  // the keypads ignore the caret
@@ -57,21 +58,21 @@ INSTANTIATE_TEST_SUITE_P(Presses, PadKeys, ::testing::ValuesIn(kPads),
 
 TEST_F(KeysFixture, KeypadKeysAreClickedWithTheMouse) {
   openUserInformation();
-  form->Text1[8]->setFocus();
-  form->Text1[8]->clear();
+  form->companyInfoPage->Text1[8]->setFocus();
+  form->companyInfoPage->Text1[8]->clear();
   QTest::mouseClick(form->NumButton[7], Qt::LeftButton);
   QTest::mouseClick(form->AlphaButton[3], Qt::LeftButton);
-  EXPECT_EQ(form->Text1[8]->text(), "7C");
+  EXPECT_EQ(form->companyInfoPage->Text1[8]->text(), "7C");
 }
 
 TEST_F(KeysFixture, KeypadsChangeNothingWhenTheRecordedBoxIsNotShown) {
   openUserInformation();
-  form->Text1[12]->setFocus();
-  form->Text1[12]->setText("KEEP");
+  form->companyInfoPage->Text1[12]->setFocus();
+  form->companyInfoPage->Text1[12]->setText("KEEP");
   form->MainMenuAppear();  // the box's page is hidden
   form->NumButton_Click(1);
   form->AlphaButton_Click(0);
-  EXPECT_EQ(form->Text1[12]->text(), "KEEP");
+  EXPECT_EQ(form->companyInfoPage->Text1[12]->text(), "KEEP");
 
   form->st.shell.FocusIndex = positionOf(form->NavButton[0]);  // a key, not a box
   form->NumButton_Click(1);
@@ -117,7 +118,7 @@ const CaseRow kCases[] = {
 class TypedCase : public KeysFixture, public ::testing::WithParamInterface<CaseRow> {};
 
 TEST_P(TypedCase, LowerCaseLettersOfTheCrewBoxesArriveInUpperCase) {
-  QLineEdit* box = form->Text1[std::size_t(GetParam().box)];
+  QLineEdit* box = form->companyInfoPage->Text1[std::size_t(GetParam().box)];
   box->clear();
   QTest::keyClicks(box, GetParam().typed);
   EXPECT_EQ(box->text(), GetParam().shows);

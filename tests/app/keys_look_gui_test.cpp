@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 
 #include "keysfixture.h"
+#include "app/aboutboxpage.h"
+#include "app/printerchoicepage.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -25,29 +28,29 @@ TEST_F(KeysFixture, MainMenuWithTheKeypads) {
 }
 
 TEST_F(KeysFixture, MoveControlsPageOverTheMainMenu) {
-  form->Text5[0]->setText("550");
-  form->Text5[1]->setText("750");
+  form->screenFitPage->Text5[0]->setText("550");
+  form->screenFitPage->Text5[1]->setText("750");
   form->Image1_Click();
-  const QRect page = form->MoveControls->rect();
-  for (QWidget* w : form->MoveControls->findChildren<QWidget*>())
+  const QRect page = form->screenFitPage->MoveControls->rect();
+  for (QWidget* w : form->screenFitPage->MoveControls->findChildren<QWidget*>())
     EXPECT_TRUE(page.contains(w->geometry())) << w->objectName().toStdString();
   const QRect screen = form->NewFirstFrame->geometry();
-  EXPECT_TRUE(screen.contains(form->MoveControls->geometry()));
-  for (auto* b : form->Command6)
+  EXPECT_TRUE(screen.contains(form->screenFitPage->MoveControls->geometry()));
+  for (auto* b : form->screenFitPage->Command6)
     EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width());
   testing::saveScreenshot(form.get(), "keys-movecontrols.png");
 }
 
 TEST_F(KeysFixture, PrinterPageAndAboutBox) {
   openUserInformation();
-  form->SetPrinter();
-  const QRect printer = form->SetPrinterFrame->rect();
-  for (QWidget* w : form->SetPrinterFrame->findChildren<QWidget*>())
+  form->printerPage->SetPrinter();
+  const QRect printer = form->printerPage->SetPrinterFrame->rect();
+  for (QWidget* w : form->printerPage->SetPrinterFrame->findChildren<QWidget*>())
     EXPECT_TRUE(printer.contains(w->geometry())) << w->objectName().toStdString();
   testing::saveScreenshot(form.get(), "keys-printer.png");
-  form->AboutText->setText("XEV-Pro v5.1.2.0\r\nExample Avionics Software\r\nwww.example.com");
-  form->AboutXEV_Click();
-  EXPECT_TRUE(form->ClientArea->rect().contains(form->AboutAppBox->geometry()));
+  form->aboutPage->AboutText->setText("XEV-Pro v5.1.2.0\r\nExample Avionics Software\r\nwww.example.com");
+  form->aboutPage->AboutXEV_Click();
+  EXPECT_TRUE(form->ClientArea->rect().contains(form->aboutPage->AboutAppBox->geometry()));
   testing::saveScreenshot(form.get(), "keys-about.png");
 }
 

@@ -7,6 +7,10 @@
 #include <QPushButton>
 
 #include "shellfixture.h"
+#include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
+#include "app/alertpopuppage.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev {
 namespace {
@@ -79,16 +83,16 @@ TEST_F(ShellFixture, PopUpsLieInsideTheScreenArea) {
   toMainMenu();
   form->Warning_Click();
   const QRect screen(form->NewFirstFrame->geometry());
-  EXPECT_TRUE(screen.contains(form->AlertFrame->geometry()));
-  for (auto* line : form->AlertMessage) EXPECT_TRUE(form->AlertFrame->rect().contains(line->geometry()));
+  EXPECT_TRUE(screen.contains(form->alertPage->AlertFrame->geometry()));
+  for (auto* line : form->alertPage->AlertMessage) EXPECT_TRUE(form->alertPage->AlertFrame->rect().contains(line->geometry()));
   testing::saveScreenshot(form.get(), "alert.png");
   form->Warning_Click();
 
   form->st.settings.settingsPasswordStored = "Secret";
   form->AccessButton0_Click();
-  EXPECT_TRUE(screen.contains(form->PasswordFrame->geometry()));
-  EXPECT_TRUE(form->PasswordFrame->rect().contains(form->Text4->geometry()));
-  EXPECT_TRUE(form->PasswordFrame->rect().contains(form->Command3->geometry()));
+  EXPECT_TRUE(screen.contains(form->passwordPage->PasswordFrame->geometry()));
+  EXPECT_TRUE(form->passwordPage->PasswordFrame->rect().contains(form->passwordPage->Text4->geometry()));
+  EXPECT_TRUE(form->passwordPage->PasswordFrame->rect().contains(form->passwordPage->Command3->geometry()));
   testing::saveScreenshot(form.get(), "password.png");
 }
 
@@ -103,10 +107,10 @@ TEST_F(ShellFixture, AircraftPageShowsWholeLines) {
   layOut();
   toMainMenu();
   for (int i = 0; i < 31; ++i)
-    form->List2->addItem(QString("N%1XT\t\t( XT200 )").arg(i + 1, 3, 10, QLatin1Char('0')));
+    form->aircraftSelectPage->List2->addItem(QString("N%1XT\t\t( XT200 )").arg(i + 1, 3, 10, QLatin1Char('0')));
   form->Button4450_Click();
-  const QFontMetrics fm(form->List2->font());
-  EXPECT_LT(fm.horizontalAdvance("WWWWWWWWWWW\t( WWWWWWWW )"), form->List2->viewport()->width());
+  const QFontMetrics fm(form->aircraftSelectPage->List2->font());
+  EXPECT_LT(fm.horizontalAdvance("WWWWWWWWWWW\t( WWWWWWWW )"), form->aircraftSelectPage->List2->viewport()->width());
   testing::saveScreenshot(form.get(), "aircraft.png");
 }
 
@@ -130,15 +134,17 @@ int inkIn(const QImage& image, const QRect& area, const QColor& background) {
 // product name in its middle for its five seconds, not an empty box.
 struct CaptionRow {
   const char* name;
-  QFrame* Form1::*frame;
+  QFrame* (*frame)(Form1&);
   const char* caption;
   QRect titleArea;  // where the title's text lies in the frame (pixels)
 };
 
 const CaptionRow kCaptions[] = {
-    {"UserInformation", &Form1::CompanyInfo, "User Information", QRect(8, 0, 100, 11)},
-    {"PasswordPrompt", &Form1::PasswordFrame, "Password Required", QRect(8, 0, 100, 11)},
-    {"Splash", &Form1::BlankFrame, "XEV-Pro", QRect(120, 100, 130, 50)},
+    {"UserInformation", [](Form1& f) -> QFrame* { return f.companyInfoPage->CompanyInfo; }, "User Information",
+     QRect(8, 0, 100, 11)},
+    {"PasswordPrompt", [](Form1& f) -> QFrame* { return f.passwordPage->PasswordFrame; }, "Password Required",
+     QRect(8, 0, 100, 11)},
+    {"Splash", [](Form1& f) -> QFrame* { return f.BlankFrame; }, "XEV-Pro", QRect(120, 100, 130, 50)},
 };
 
 class FrameCaption : public ShellFixture, public ::testing::WithParamInterface<CaptionRow> {};
@@ -146,7 +152,7 @@ class FrameCaption : public ShellFixture, public ::testing::WithParamInterface<C
 TEST_P(FrameCaption, ShowsItAsTheTitle) {
   const CaptionRow& row = GetParam();
   layOut();
-  QFrame* frame = form.get()->*row.frame;
+  QFrame* frame = row.frame(*form);
   EXPECT_EQ(frame->accessibleName(), row.caption);
   form->showAtPagePosition(frame);
   const QImage image = frame->grab().toImage();

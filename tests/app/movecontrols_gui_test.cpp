@@ -9,6 +9,7 @@
 #include "datafiles/datafiles.h"
 #include "datafiles/settingsfile.h"
 #include "keysfixture.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -33,14 +34,14 @@ class MoveControlsPage : public KeysFixture {
 
 TEST_F(MoveControlsPage, HotSpotOpensItOverTheMainMenuWithTheFontArrowsAndClosesIt) {
   QTest::mouseClick(form->Image1, Qt::LeftButton);
-  EXPECT_TRUE(isShown(form->MoveControls));
+  EXPECT_TRUE(isShown(form->screenFitPage->MoveControls));
   EXPECT_TRUE(isShown(form->NewFirstFrame));  // the page beneath stays
-  EXPECT_EQ(form->MoveControls->geometry(), Designer::designRect(2244, 1032, 2925, 3375));
+  EXPECT_EQ(form->screenFitPage->MoveControls->geometry(), Designer::designRect(2244, 1032, 2925, 3375));
   EXPECT_FALSE(form->RightSide[0]->isHidden());
   EXPECT_FALSE(form->RightSide[5]->isHidden());
 
   QTest::mouseClick(form->Image1, Qt::LeftButton);
-  EXPECT_FALSE(isShown(form->MoveControls));
+  EXPECT_FALSE(isShown(form->screenFitPage->MoveControls));
   EXPECT_TRUE(form->RightSide[0]->isHidden());
   EXPECT_TRUE(form->RightSide[5]->isHidden());
 }
@@ -48,7 +49,7 @@ TEST_F(MoveControlsPage, HotSpotOpensItOverTheMainMenuWithTheFontArrowsAndCloses
 TEST_F(MoveControlsPage, OverAnotherPageTheFontArrowsStayAsTheyWere) {
   openUserInformation();
   form->Image1_Click();
-  EXPECT_TRUE(isShown(form->MoveControls));
+  EXPECT_TRUE(isShown(form->screenFitPage->MoveControls));
   EXPECT_TRUE(form->RightSide[0]->isHidden());
 }
 
@@ -69,12 +70,12 @@ class NudgeArrows : public MoveControlsPage, public ::testing::WithParamInterfac
 
 TEST_P(NudgeArrows, OneClickIsOneStepAndANewLayout) {
   form->Image1_Click();
-  QTest::mouseClick(form->Image2[std::size_t(GetParam().arrow)], Qt::LeftButton);
+  QTest::mouseClick(form->screenFitPage->Image2[std::size_t(GetParam().arrow)], Qt::LeftButton);
   EXPECT_FLOAT_EQ(fx(), 1 + GetParam().dx);
   EXPECT_FLOAT_EQ(fy(), 1 + GetParam().dy);
   EXPECT_EQ(form->st.layout.ScaleX, fx());  // the layout ran with the new factors
   EXPECT_EQ(form->st.layout.ScaleY, fy());
-  EXPECT_FALSE(form->NudgeHeld);
+  EXPECT_FALSE(form->screenFitPage->NudgeHeld);
   QTest::qWait(150);
   EXPECT_FLOAT_EQ(fx(), 1 + GetParam().dx) << "a released arrow repeats no more";
 }
@@ -84,18 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Arrows, NudgeArrows, ::testing::ValuesIn(kNudges),
 
 TEST_F(MoveControlsPage, AHeldArrowRepeatsUntilReleasedOrTheWindowLosesTheMouse) {
   form->Image1_Click();
-  QTest::mousePress(form->Image2[2], Qt::LeftButton);
+  QTest::mousePress(form->screenFitPage->Image2[2], Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fx() > 1.0025f; }, 3000));
-  QTest::mouseRelease(form->Image2[2], Qt::LeftButton);
+  QTest::mouseRelease(form->screenFitPage->Image2[2], Qt::LeftButton);
   const Single released = fx();
   QTest::qWait(150);
   EXPECT_EQ(fx(), released);
 
-  QTest::mousePress(form->Image2[3], Qt::LeftButton);
+  QTest::mousePress(form->screenFitPage->Image2[3], Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fy() > 1.0015f; }, 3000));
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(form.get(), &leave);  // the pointer left the window, button still down
-  EXPECT_FALSE(form->NudgeHeld);
+  EXPECT_FALSE(form->screenFitPage->NudgeHeld);
   const Single left = fy();
   QTest::qWait(150);
   EXPECT_EQ(fy(), left);
@@ -103,13 +104,13 @@ TEST_F(MoveControlsPage, AHeldArrowRepeatsUntilReleasedOrTheWindowLosesTheMouse)
 
 TEST_F(MoveControlsPage, SaveDerivesTheFactorsFromATypedSize) {
   form->Image1_Click();
-  form->Text5[0]->setText("600");
-  form->Text5[1]->setText("825");
-  QTest::mouseClick(form->Command6[0], Qt::LeftButton);
+  form->screenFitPage->Text5[0]->setText("600");
+  form->screenFitPage->Text5[1]->setText("825");
+  QTest::mouseClick(form->screenFitPage->Command6[0], Qt::LeftButton);
   EXPECT_FLOAT_EQ(fx(), 600.0f / 550);
   EXPECT_FLOAT_EQ(fy(), 825.0f / 750);
   EXPECT_EQ(storedFactors(), std::make_pair(fitFactorText(fx()), fitFactorText(fy())));
-  EXPECT_FALSE(isShown(form->MoveControls));
+  EXPECT_FALSE(isShown(form->screenFitPage->MoveControls));
   EXPECT_TRUE(isShown(form->NewFirstFrame));
   EXPECT_EQ(form->focusWidget(), form->Text14);
   EXPECT_EQ(form->frameGeometry().size(), QSize(550, 750)) << "the typed size acts at the next start";
@@ -117,10 +118,10 @@ TEST_F(MoveControlsPage, SaveDerivesTheFactorsFromATypedSize) {
 
 TEST_F(MoveControlsPage, NudgedFactorsAreSavedAsTheyStand) {
   form->Image1_Click();
-  form->Text5[0]->setText("600");
-  form->Image2_MouseDown(2);
-  form->Image2_MouseUp(2);
-  form->Command6_Click(0);
+  form->screenFitPage->Text5[0]->setText("600");
+  form->screenFitPage->Image2_MouseDown(2);
+  form->screenFitPage->Image2_MouseUp(2);
+  form->screenFitPage->Command6_Click(0);
   EXPECT_FLOAT_EQ(fx(), 1.001f);
   EXPECT_FLOAT_EQ(fy(), 1.0f);
   EXPECT_EQ(storedFactors(), std::make_pair(fitFactorText(1.001f), fitFactorText(1.0f)));
@@ -128,13 +129,13 @@ TEST_F(MoveControlsPage, NudgedFactorsAreSavedAsTheyStand) {
 
 TEST_F(MoveControlsPage, DefaultStoresTheDesignFitWithoutANewLayout) {
   form->Image1_Click();
-  form->Image2_MouseDown(0);
-  form->Image2_MouseUp(0);
-  form->Text5[0]->setText("700");
+  form->screenFitPage->Image2_MouseDown(0);
+  form->screenFitPage->Image2_MouseUp(0);
+  form->screenFitPage->Text5[0]->setText("700");
   form->st.layout.FitFactorX = 1.25f;
-  form->Command6_Click(1);
-  EXPECT_EQ(form->Text5[0]->text(), "550");
-  EXPECT_EQ(form->Text5[1]->text(), "750");
+  form->screenFitPage->Command6_Click(1);
+  EXPECT_EQ(form->screenFitPage->Text5[0]->text(), "550");
+  EXPECT_EQ(form->screenFitPage->Text5[1]->text(), "750");
   EXPECT_EQ(fx(), 1.0f);
   EXPECT_EQ(fy(), 1.0f);
   EXPECT_EQ(storedFactors(), std::make_pair(fitFactorText(1.0f), fitFactorText(1.0f)));
@@ -144,7 +145,7 @@ TEST_F(MoveControlsPage, DefaultStoresTheDesignFitWithoutANewLayout) {
 TEST_F(MoveControlsPage, TypingAWindowSizeResetsTheFactors) {
   form->st.layout.FitFactorX = 1.2f;
   form->st.layout.FitFactorY = 0.9f;
-  form->Text5[1]->setText("700");
+  form->screenFitPage->Text5[1]->setText("700");
   EXPECT_EQ(fx(), 1.0f);
   EXPECT_EQ(fy(), 1.0f);
 }
@@ -176,14 +177,14 @@ namespace {
 // down, so none of them runs on a window half destroyed.
 TEST_F(MoveControlsPage, TheWindowsFiltersGoBeforeItsControlsAtExit) {
   form->Image1_Click();
-  form->Image2_MouseDown(0);
-  ASSERT_TRUE(form->NudgeHeld);
+  form->screenFitPage->Image2_MouseDown(0);
+  ASSERT_TRUE(form->screenFitPage->NudgeHeld);
   QList<QPointer<QObject>> filters;
   for (QObject* f : form->findChildren<QObject*>(Form1::kWindowFilterName, Qt::FindDirectChildrenOnly))
     filters << f;
   ASSERT_GE(filters.size(), 2);  // the arrow's release on the window and on its page, the key preview...
   int filtersLeft = -1;
-  QObject::connect(form->MoveControls, &QObject::destroyed, [&] {
+  QObject::connect(form->screenFitPage->MoveControls, &QObject::destroyed, [&] {
     filtersLeft = 0;
     for (const QPointer<QObject>& f : filters) filtersLeft += f ? 1 : 0;
   });

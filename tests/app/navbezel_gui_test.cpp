@@ -7,6 +7,9 @@
 #include "ui/designer.h"
 #include "ui/navprofile.h"
 #include "shellfixture.h"
+#include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev {
 namespace {
@@ -131,8 +134,8 @@ TEST_P(PagePositionTest, PageShownAtTheScaledScreenCorner) {
   setTwipsPerPixel(row.twipsPerPixel, row.twipsPerPixel);
   layOut(row.scaleX, row.scaleY);
   form->Button4450_Click();
-  EXPECT_EQ(form->AircraftSelect->pos(), row.expected);
-  EXPECT_TRUE(isShown(form->AircraftSelect));
+  EXPECT_EQ(form->aircraftSelectPage->AircraftSelect->pos(), row.expected);
+  EXPECT_TRUE(isShown(form->aircraftSelectPage->AircraftSelect));
   EXPECT_FALSE(isShown(form->NewFirstFrame));
 }
 
@@ -141,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, PagePositionTest, ::testing::ValuesIn(kPages),
 
 TEST_F(ShellFixture, FramesoffHidesPagesNotTheFramesInThemAndNarrowsAWidenedWindow) {
   Designer d(form->controls);
-  QFrame* inner = d.frame(form->CompanyInfo, "InnerFrame", "", 100, 100, 1000, 1000);
+  QFrame* inner = d.frame(form->companyInfoPage->CompanyInfo, "InnerFrame", "", 100, 100, 1000, 1000);
   layOut();
   toMainMenu();
-  form->CompanyInfo->show();
+  form->companyInfoPage->CompanyInfo->show();
   inner->show();
   form->Timer3->start();
   const int normal = form->width();
@@ -153,9 +156,9 @@ TEST_F(ShellFixture, FramesoffHidesPagesNotTheFramesInThemAndNarrowsAWidenedWind
 
   form->Framesoff();
   EXPECT_TRUE(form->NewFirstFrame->isHidden());
-  EXPECT_TRUE(form->CompanyInfo->isHidden());
+  EXPECT_TRUE(form->companyInfoPage->CompanyInfo->isHidden());
   EXPECT_FALSE(inner->isHidden()) << "a frame in a page keeps its own setting";
-  form->CompanyInfo->show();
+  form->companyInfoPage->CompanyInfo->show();
   EXPECT_TRUE(isShown(inner)) << "the page shows again as it was left";
   EXPECT_FALSE(form->Timer3->isActive());
   EXPECT_EQ(form->width(), normal);
@@ -170,7 +173,7 @@ TEST_F(ShellFixture, MainMenuAppearRestoresNormalWidthEvenFromNarrower) {
   form->MainMenuAppear();
   EXPECT_EQ(form->width(), normal);
   EXPECT_TRUE(isShown(form->NewFirstFrame));
-  EXPECT_TRUE(form->PasswordFrame->isHidden());
+  EXPECT_TRUE(form->passwordPage->PasswordFrame->isHidden());
 }
 
 TEST_F(ShellFixture, ResetMainButtonsPollsOnlyWhenOnline) {

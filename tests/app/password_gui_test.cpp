@@ -4,6 +4,8 @@
 #include "ui/navprofile.h"
 #include "datafiles/settingspassword.h"
 #include "shellfixture.h"
+#include "app/companyinfopage.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev {
 namespace {
@@ -36,17 +38,17 @@ TEST_P(PasswordGateTest, SubmitOpensOnlyWithTheRightPassword) {
 
   QTest::mouseClick(form->AccessButton0, Qt::LeftButton);  // User Information
   EXPECT_EQ(form->st.shell.PendingPage, 9);
-  ASSERT_TRUE(isShown(form->PasswordFrame));
+  ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_FALSE(form->NewFirstFrame->isEnabled());
-  EXPECT_FALSE(isShown(form->CompanyInfo));
+  EXPECT_FALSE(isShown(form->companyInfoPage->CompanyInfo));
 
-  form->Text4->setText(row.typed);
-  QTest::mouseClick(form->Command3, Qt::LeftButton);
-  EXPECT_FALSE(isShown(form->PasswordFrame));
+  form->passwordPage->Text4->setText(row.typed);
+  QTest::mouseClick(form->passwordPage->Command3, Qt::LeftButton);
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_TRUE(form->NewFirstFrame->isEnabled());
-  EXPECT_TRUE(form->Text4->text().isEmpty()) << "the typed password is not kept for the next prompt";
+  EXPECT_TRUE(form->passwordPage->Text4->text().isEmpty()) << "the typed password is not kept for the next prompt";
   EXPECT_EQ(form->st.shell.SettingsOK, row.opens ? 1 : 0);
-  EXPECT_EQ(isShown(form->CompanyInfo), row.opens);
+  EXPECT_EQ(isShown(form->companyInfoPage->CompanyInfo), row.opens);
   EXPECT_EQ(isShown(form->NewFirstFrame), !row.opens);
   if (row.opens) { EXPECT_EQ(form->st.shell.NavCodeString, QString("A1B3C1C3")); }
   EXPECT_TRUE(messages.shown.empty()) << "a wrong password closes the prompt silently";
@@ -60,23 +62,23 @@ TEST_F(ShellFixture, ReturnInThePasswordBoxSubmitsIt) {
   toMainMenu();
   form->st.settings.settingsPasswordStored = hashSettingsPassword("Cockpit7");
   form->AccessButton0_Click();
-  ASSERT_TRUE(isShown(form->PasswordFrame));
-  QTest::keyClicks(form->Text4, "Cockpit7");
-  QTest::keyClick(form->Text4, Qt::Key_Return);
-  EXPECT_FALSE(isShown(form->PasswordFrame));
+  ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
+  QTest::keyClicks(form->passwordPage->Text4, "Cockpit7");
+  QTest::keyClick(form->passwordPage->Text4, Qt::Key_Return);
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_EQ(form->st.shell.SettingsOK, 1);
-  EXPECT_TRUE(isShown(form->CompanyInfo));
+  EXPECT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
 }
 
 TEST_F(ShellFixture, WithoutAStoredPasswordProtectedPagesOpenAtOnce) {
   layOut();
   toMainMenu();
   form->AccessButton0_Click();
-  EXPECT_TRUE(isShown(form->CompanyInfo));
-  EXPECT_FALSE(isShown(form->PasswordFrame));
+  EXPECT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_EQ(form->st.shell.PendingPage, 9);
   EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), QString("CLR"));
-  EXPECT_EQ(form->CompanyInfo->pos(), QPoint(79, 52));
+  EXPECT_EQ(form->companyInfoPage->CompanyInfo->pos(), QPoint(79, 52));
 }
 
 TEST_F(ShellFixture, PasswordGivenOnceOpensEveryProtectedPageAfterwards) {
@@ -85,19 +87,19 @@ TEST_F(ShellFixture, PasswordGivenOnceOpensEveryProtectedPageAfterwards) {
   form->st.settings.settingsPasswordStored = hashSettingsPassword("Cockpit7");
   form->AccessButton6_Click();  // Email
   EXPECT_EQ(form->st.shell.PendingPage, 14);
-  ASSERT_TRUE(isShown(form->PasswordFrame));
-  form->Text4->setText("Cockpit7");
-  form->Command3_Click();
+  ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
+  form->passwordPage->Text4->setText("Cockpit7");
+  form->passwordPage->Command3_Click();
   EXPECT_EQ(form->st.shell.SettingsOK, 1);
 
   form->MainMenuAppear();
   form->AccessButton0_Click();
-  EXPECT_FALSE(isShown(form->PasswordFrame));
-  EXPECT_TRUE(isShown(form->CompanyInfo));
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
+  EXPECT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
   form->MainMenuAppear();
   form->AccessButton1_Click();  // Setup
   EXPECT_EQ(form->st.shell.PendingPage, 10);
-  EXPECT_FALSE(isShown(form->PasswordFrame));
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "startupfixture.h"
+#include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
 
 namespace xev {
 namespace {
@@ -40,10 +42,10 @@ class PrinterPageShows : public PrinterPage, public ::testing::WithParamInterfac
 
 TEST_P(PrinterPageShows, TheStoredPrinterOverTheUserInformationPage) {
   Form1& f = openPrinterPage(GetParam().stored);
-  EXPECT_TRUE(isShown(f.SetPrinterFrame));
-  EXPECT_TRUE(isShown(f.CompanyInfo));
-  EXPECT_EQ(f.SetPrinterFrame->pos(), f.CompanyInfo->pos());
-  EXPECT_EQ(f.Combo2->currentText(), GetParam().shows);
+  EXPECT_TRUE(isShown(f.printerPage->SetPrinterFrame));
+  EXPECT_TRUE(isShown(f.companyInfoPage->CompanyInfo));
+  EXPECT_EQ(f.printerPage->SetPrinterFrame->pos(), f.companyInfoPage->CompanyInfo->pos());
+  EXPECT_EQ(f.printerPage->Combo2->currentText(), GetParam().shows);
   EXPECT_EQ(f.st.shell.NavCodeString, "A1B3C1C3");  // the keys do not change
 }
 
@@ -52,22 +54,22 @@ INSTANTIATE_TEST_SUITE_P(Names, PrinterPageShows, ::testing::ValuesIn(kShown),
 
 TEST_F(PrinterPage, ExitClosesOnlyThePrinterPage) {
   Form1& f = openPrinterPage("Ops Printer");
-  QTest::mouseClick(f.Label30, Qt::LeftButton);
-  EXPECT_FALSE(isShown(f.SetPrinterFrame));
-  EXPECT_TRUE(isShown(f.CompanyInfo));
+  QTest::mouseClick(f.printerPage->Label30, Qt::LeftButton);
+  EXPECT_FALSE(isShown(f.printerPage->SetPrinterFrame));
+  EXPECT_TRUE(isShown(f.companyInfoPage->CompanyInfo));
   EXPECT_EQ(f.st.shell.NavCodeString, "A1B3C1C3");
 }
 
 TEST_F(PrinterPage, AChoiceActsWhenTheSettingsAreSaved) {
   Form1& f = openPrinterPage("Office Laser");
   ASSERT_EQ(programPrinterName(), "Office Laser");
-  f.Combo2->setCurrentIndex(1);
-  emit f.Combo2->activated(1);
+  f.printerPage->Combo2->setCurrentIndex(1);
+  emit f.printerPage->Combo2->activated(1);
   EXPECT_EQ(f.st.settings.PrinterName, "Ops Printer");
   EXPECT_EQ(programPrinterName(), "Office Laser") << "not before Save";
   f.NavButton_Click(kNavKeySave);  // Save on the printer page saves the whole settings
   EXPECT_EQ(programPrinterName(), "Ops Printer");
-  EXPECT_FALSE(isShown(f.SetPrinterFrame));
+  EXPECT_FALSE(isShown(f.printerPage->SetPrinterFrame));
   EXPECT_TRUE(isShown(f.NewFirstFrame));
 }
 
@@ -80,8 +82,8 @@ TEST_F(PrinterPage, ASavedNameThatIsNoInstalledPrinterKeepsThePrinterInUse) {
 
 TEST_F(PrinterPage, LogoFieldsAreSavedWithTheSettings) {
   Form1& f = openPrinterPage("Ops Printer");
-  f.Text7[0]->setText("/logos/operator.png");
-  f.Text7[1]->setText("https://example.com/logo.png");
+  f.printerPage->Text7[0]->setText("/logos/operator.png");
+  f.printerPage->Text7[1]->setText("https://example.com/logo.png");
   EXPECT_EQ(foreColor(f.NavButton[kNavKeySave]), kVbYellow);
   f.NavButton_Click(kNavKeySave);
   EXPECT_EQ(f.st.settings.LogoPicture, "/logos/operator.png");

@@ -9,6 +9,7 @@
 #include "ui/designer.h"
 #include "platform/twips.h"
 #include "shellfixture.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -190,8 +191,8 @@ TEST_P(AdjustScreenTest, WindowSizeFromTheBoxesInDevicePixels) {
   setTwipsPerPixel(row.twipsPerPixel, row.twipsPerPixel);
   setScreenArea(ScreenArea{QSize(1280, 1024), QRect(0, 0, 1280, 984)});
   form->takeDesignSnapshot();
-  form->Text5[0]->setText(row.width);
-  form->Text5[1]->setText(row.height);
+  form->screenFitPage->Text5[0]->setText(row.width);
+  form->screenFitPage->Text5[1]->setText(row.height);
   Single fx = 1.25f, fy = 0;  // a stored factor and an automatic one
   form->Adjust_Screen_To_Resolution(fx, fy);
   const int w = QString(row.width).toInt(), h = QString(row.height).toInt();

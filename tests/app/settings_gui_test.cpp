@@ -13,6 +13,10 @@
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "startupfixture.h"
+#include "app/companyinfopage.h"
+#include "app/passwordpromptpage.h"
+#include "app/printerchoicepage.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -48,15 +52,15 @@ class Settings : public StartupFixture {
 TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
   copyAllDemo();
   Form1& f = start();
-  f.Text1[12]->setText("Captain Example");
-  f.Text1[8]->setText("captain@example.com");
-  f.Text1[6]->setText("portal secret");
-  f.Text1[7]->setText("portal user");
-  for (QCheckBox* box : f.Check1) box->setChecked(true);
-  f.Text7[0]->setText("/logos/operator.png");
-  f.Text7[1]->setText("https://example.com/logo.png");
-  f.Combo2->setCurrentIndex(1);
-  emit f.Combo2->activated(1);
+  f.companyInfoPage->Text1[12]->setText("Captain Example");
+  f.companyInfoPage->Text1[8]->setText("captain@example.com");
+  f.companyInfoPage->Text1[6]->setText("portal secret");
+  f.companyInfoPage->Text1[7]->setText("portal user");
+  for (QCheckBox* box : f.companyInfoPage->Check1) box->setChecked(true);
+  f.printerPage->Text7[0]->setText("/logos/operator.png");
+  f.printerPage->Text7[1]->setText("https://example.com/logo.png");
+  f.printerPage->Combo2->setCurrentIndex(1);
+  emit f.printerPage->Combo2->activated(1);
   f.airportSelectPage->AirportID->setText("KQRS");
   f.st.settings.LastMsgIndex = 321;
   f.st.aircraft.CurrentAC = 2;
@@ -71,8 +75,8 @@ TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
 
   Form1& again = start();
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(again.Text1[12]->text(), "Captain Example");
-  EXPECT_EQ(again.Text1[8]->text(), "captain@example.com");
+  EXPECT_EQ(again.companyInfoPage->Text1[12]->text(), "Captain Example");
+  EXPECT_EQ(again.companyInfoPage->Text1[8]->text(), "captain@example.com");
   EXPECT_EQ(again.st.settings.PortalPW, "portal secret");
   EXPECT_EQ(again.st.settings.PortalUser, "portal user");
   EXPECT_EQ(again.st.settings.SuppressNegPA, 1);
@@ -108,11 +112,11 @@ TEST_P(SaveKeyLights, OnAnEditWhileTheSettingWaitsForSave) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Edits, SaveKeyLights,
-    ::testing::Values(EditCase{"NameTyped", [](Form1& f) { QTest::keyClicks(f.Text1[12], "x"); }},
-                      EditCase{"PortalUserTyped", [](Form1& f) { QTest::keyClicks(f.Text1[7], "pilot"); }},
-                      EditCase{"OptionTicked", [](Form1& f) { f.Check1[2]->click(); }},
-                      EditCase{"LogoFileTyped", [](Form1& f) { QTest::keyClicks(f.Text7[0], "a.png"); }},
-                      EditCase{"PrinterChosen", [](Form1& f) { emit f.Combo2->activated(0); }}),
+    ::testing::Values(EditCase{"NameTyped", [](Form1& f) { QTest::keyClicks(f.companyInfoPage->Text1[12], "x"); }},
+                      EditCase{"PortalUserTyped", [](Form1& f) { QTest::keyClicks(f.companyInfoPage->Text1[7], "pilot"); }},
+                      EditCase{"OptionTicked", [](Form1& f) { f.companyInfoPage->Check1[2]->click(); }},
+                      EditCase{"LogoFileTyped", [](Form1& f) { QTest::keyClicks(f.printerPage->Text7[0], "a.png"); }},
+                      EditCase{"PrinterChosen", [](Form1& f) { emit f.printerPage->Combo2->activated(0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The design texts the window is built with are no edits, and no change
@@ -120,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoadSheet) {
   form = std::make_unique<Form1>(program.path(), shared.path());
   Form1& f = *form;
-  EXPECT_EQ(f.Text1[12]->text(), "Enter Name");
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Enter Name");
   EXPECT_NE(saveKey(), kVbYellow);
-  QTest::keyClicks(f.Text1[0], "J. Pilot");
+  QTest::keyClicks(f.companyInfoPage->Text1[0], "J. Pilot");
   EXPECT_EQ(saveKey(), kVbYellow);
-  EXPECT_EQ(f.Text1[0]->text(), "J. PILOT");  // the crew boxes write capitals
+  EXPECT_EQ(f.companyInfoPage->Text1[0]->text(), "J. PILOT");  // the crew boxes write capitals
   EXPECT_EQ(f.summaryPage->Form2->Text1[0]->text(), "J. PILOT");
 }
 
@@ -153,65 +157,65 @@ TEST_F(Settings, AGridFontOffsetBeyondItsRangeIsSavedAsTheNextStartReadsIt) {
 TEST_F(Settings, APrinterChosenFromTheListBecomesThePrinterName) {
   copyAllDemo();
   Form1& f = start();
-  f.Combo2->setCurrentIndex(1);
-  emit f.Combo2->activated(1);
+  f.printerPage->Combo2->setCurrentIndex(1);
+  emit f.printerPage->Combo2->activated(1);
   EXPECT_EQ(f.st.settings.PrinterName, "Ops Printer");
 }
 
 TEST_F(Settings, TextThatWouldBreakARecordIsRefusedAtEntry) {
   Form1& f = start();
-  f.Text1[12]->clear();
-  QTest::keyClicks(f.Text1[12], "O\"Hare");
-  EXPECT_EQ(f.Text1[12]->text(), "OHare");
-  f.Text1[12]->insert("line\nbreak");
-  EXPECT_EQ(f.Text1[12]->text(), "OHare");
-  QTest::keyClicks(f.Text7[1], "https://example.com/\"x\"");
-  EXPECT_EQ(f.Text7[1]->text(), "https://example.com/x");
+  f.companyInfoPage->Text1[12]->clear();
+  QTest::keyClicks(f.companyInfoPage->Text1[12], "O\"Hare");
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "OHare");
+  f.companyInfoPage->Text1[12]->insert("line\nbreak");
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "OHare");
+  QTest::keyClicks(f.printerPage->Text7[1], "https://example.com/\"x\"");
+  EXPECT_EQ(f.printerPage->Text7[1]->text(), "https://example.com/x");
 }
 
 TEST_F(Settings, PasswordBoxesEchoNothing) {
   Form1& f = start();
-  EXPECT_EQ(f.Text1[17]->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(f.Text1[6]->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(f.companyInfoPage->Text1[6]->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(Settings, ANewSettingsPasswordIsSavedAsAHashAndTheBoxNeverShowsIt) {
   copyAllDemo();
   Form1& f = start();
-  EXPECT_EQ(f.Text1[17]->placeholderText(), "(none)");
-  EXPECT_FALSE(isShown(f.RemovePassword));
-  f.Text1[17]->setText("Chief7");
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->placeholderText(), "(none)");
+  EXPECT_FALSE(isShown(f.companyInfoPage->RemovePassword));
+  f.companyInfoPage->Text1[17]->setText("Chief7");
   ASSERT_TRUE(f.SaveCompany());
   const QString stored = readPasswords(program.path())[0];
   EXPECT_TRUE(isHashedSettingsPassword(stored));
   EXPECT_TRUE(settingsPasswordMatches("Chief7", stored));
   EXPECT_FALSE(settingsPasswordMatches("chief7", stored));
   EXPECT_EQ(f.st.settings.settingsPasswordStored, stored);
-  EXPECT_EQ(f.Text1[17]->text(), "");  // neither the clear text nor the hash
-  EXPECT_EQ(f.Text1[17]->placeholderText(), "(password set)");
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "");  // neither the clear text nor the hash
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->placeholderText(), "(password set)");
 
   f.SaveCompany();  // an empty box keeps the password as it is
   EXPECT_EQ(readPasswords(program.path())[0], stored);
 
   Form1& again = start();
   EXPECT_EQ(again.st.settings.settingsPasswordStored, stored);
-  EXPECT_EQ(again.Text1[17]->text(), "");
+  EXPECT_EQ(again.companyInfoPage->Text1[17]->text(), "");
   again.SaveCompany();
   EXPECT_EQ(readPasswords(program.path())[0], stored);
   // The page says how to remove it: the "Remove password" box, shown while
   // a password is set.
   again.st.shell.SettingsOK = 1;
   again.AccessButton0_Click();
-  ASSERT_TRUE(isShown(again.RemovePassword));
+  ASSERT_TRUE(isShown(again.companyInfoPage->RemovePassword));
   testing::saveScreenshot(&again, "userinfo-password-set.png");
-  EXPECT_EQ(again.RemovePassword->text(), "Remove password");
-  again.RemovePassword->setChecked(true);
+  EXPECT_EQ(again.companyInfoPage->RemovePassword->text(), "Remove password");
+  again.companyInfoPage->RemovePassword->setChecked(true);
   EXPECT_EQ(foreColor(again.NavButton[kSaveKey]), kVbYellow);
   ASSERT_TRUE(again.SaveCompany());
   EXPECT_EQ(readPasswords(program.path())[0], "");
   EXPECT_EQ(again.st.settings.settingsPasswordStored, "");
-  EXPECT_FALSE(again.RemovePassword->isChecked());
-  EXPECT_TRUE(again.RemovePassword->isHidden());
+  EXPECT_FALSE(again.companyInfoPage->RemovePassword->isChecked());
+  EXPECT_TRUE(again.companyInfoPage->RemovePassword->isHidden());
 }
 
 // The lock-out once reported: after the right password the caret stood in
@@ -223,16 +227,16 @@ TEST_F(Settings, AKeypadPressAfterThePasswordCannotLockTheSettings) {
   write(programFile("XEVPassword.qtz"), passwordFile({hashSettingsPassword("Chief7"), "", "KXYZ", "", "", ""}));
   Form1& f = start();
   f.AccessButton0_Click();
-  ASSERT_TRUE(isShown(f.PasswordFrame));
-  f.Text4->setText("Chief7");
-  QTest::keyClick(f.Text4, Qt::Key_Return);  // Return submits the prompt
-  ASSERT_TRUE(isShown(f.CompanyInfo));
-  EXPECT_EQ(f.Text1[17]->text(), "");
-  EXPECT_FALSE(f.Text1[17]->hasFocus());
+  ASSERT_TRUE(isShown(f.passwordPage->PasswordFrame));
+  f.passwordPage->Text4->setText("Chief7");
+  QTest::keyClick(f.passwordPage->Text4, Qt::Key_Return);  // Return submits the prompt
+  ASSERT_TRUE(isShown(f.companyInfoPage->CompanyInfo));
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "");
+  EXPECT_FALSE(f.companyInfoPage->Text1[17]->hasFocus());
   f.NumButton_Click(5);
   f.AlphaButton_Click(1);
-  EXPECT_EQ(f.Text1[17]->text(), "");
-  f.Text1[12]->setText("Crew Name");  // an edit lights Save
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "");
+  f.companyInfoPage->Text1[12]->setText("Crew Name");  // an edit lights Save
   f.NavButton_Click(kSaveKey);
   EXPECT_TRUE(isShown(f.NewFirstFrame));
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
@@ -240,10 +244,10 @@ TEST_F(Settings, AKeypadPressAfterThePasswordCannotLockTheSettings) {
   // The next run still opens the settings with the password the crew knows.
   Form1& again = start();
   again.AccessButton0_Click();
-  ASSERT_TRUE(isShown(again.PasswordFrame));
-  again.Text4->setText("Chief7");
-  again.Command3_Click();
-  EXPECT_TRUE(isShown(again.CompanyInfo));
+  ASSERT_TRUE(isShown(again.passwordPage->PasswordFrame));
+  again.passwordPage->Text4->setText("Chief7");
+  again.passwordPage->Command3_Click();
+  EXPECT_TRUE(isShown(again.companyInfoPage->CompanyInfo));
 }
 
 TEST_F(Settings, ALegacyClearPasswordIsAcceptedOnceAndHashedAtTheNextSave) {
@@ -276,7 +280,7 @@ TEST_F(Settings, SharedCopiesAreRewrittenOnlyWhereTheyExist) {
 
   write(sharedFile("CIinfo.qtz"), "");
   write(sharedFile("XEVPassword.qtz"), "");
-  f.Text1[12]->setText("Crew Name");
+  f.companyInfoPage->Text1[12]->setText("Crew Name");
   f.SaveCompany();
   const SettingsRecord copy = readRecord(shared.path());
   EXPECT_EQ(copy.name, "");
@@ -300,8 +304,8 @@ TEST_F(Settings, AircraftPlaceholderTextsLeaveTheirBoxesEmptyAndAreSavedSo) {
   write(programFile("CIinfo.qtz"), settingsRecordLine(rec).toLatin1());
   Form1& f = start();
   EXPECT_EQ(f.st.settings.FRATName, "FRAT");
-  EXPECT_EQ(f.Text7[0]->text(), "");
-  EXPECT_EQ(f.Text7[1]->text(), "");
+  EXPECT_EQ(f.printerPage->Text7[0]->text(), "");
+  EXPECT_EQ(f.printerPage->Text7[1]->text(), "");
   EXPECT_EQ(f.st.settings.LogoPicture, "Aircraft logo file");
   EXPECT_EQ(f.st.settings.MailLogoURL, "Aircraft logo address");
   EXPECT_EQ(f.st.settings.FuelType, "Aircraft logo file");
@@ -315,7 +319,7 @@ TEST_F(Settings, AircraftPlaceholderTextsLeaveTheirBoxesEmptyAndAreSavedSo) {
 TEST_F(Settings, ASaveWithoutASettingsFileCreatesIt) {
   copyDemo("ACInfo.qtz");
   Form1& f = start();
-  f.Text1[12]->setText("First Crew");
+  f.companyInfoPage->Text1[12]->setText("First Crew");
   f.SaveCompany();
   EXPECT_EQ(readRecord(program.path()).name, "First Crew");
   EXPECT_EQ(readRecord(program.path()).windowWidth, "550");
@@ -332,8 +336,8 @@ TEST_F(Settings, ASaveThatCannotWriteSaysSoAndChangesNothing) {
   f.AccessButton0_Click();
   QFile::remove(programFile("CIinfo.qtz"));
   QDir().mkpath(programFile("CIinfo.qtz"));  // a folder where the file should be
-  f.Text1[12]->setText("Crew Name");
-  f.Text1[17]->setText("NewPassword1");
+  f.companyInfoPage->Text1[12]->setText("Crew Name");
+  f.companyInfoPage->Text1[17]->setText("NewPassword1");
   messages.shown.clear();
   f.NavButton_Click(kSaveKey);
 
@@ -343,9 +347,9 @@ TEST_F(Settings, ASaveThatCannotWriteSaysSoAndChangesNothing) {
   EXPECT_TRUE(messages.shown[0].text.contains("Is a directory"));
   EXPECT_EQ(read(programFile("XEVPassword.qtz")), passwordBefore);
   EXPECT_EQ(f.st.settings.settingsPasswordStored, "");  // not saved, so not in force
-  EXPECT_TRUE(isShown(f.CompanyInfo));
+  EXPECT_TRUE(isShown(f.companyInfoPage->CompanyInfo));
   EXPECT_EQ(saveKey(), kVbYellow);
-  EXPECT_EQ(f.Text1[17]->text(), "NewPassword1");  // kept for the next try
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "NewPassword1");  // kept for the next try
 }
 
 // A typed window size is refused at Save unless a window can have it; the
@@ -362,18 +366,18 @@ TEST_P(TypedWindowSize, SaveOnTheFitPageWritesOnlyASaneSize) {
   Form1& f = start();
   const QByteArray before = read(programFile("CIinfo.qtz"));
   f.Image1_Click();
-  f.Text5[0]->setText(GetParam().width);
-  f.Text5[1]->setText(GetParam().height);
+  f.screenFitPage->Text5[0]->setText(GetParam().width);
+  f.screenFitPage->Text5[1]->setText(GetParam().height);
   messages.shown.clear();
-  QTest::mouseClick(f.Command6[0], Qt::LeftButton);
+  QTest::mouseClick(f.screenFitPage->Command6[0], Qt::LeftButton);
   if (GetParam().saved) {
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(f.MoveControls->isHidden());
+    EXPECT_TRUE(f.screenFitPage->MoveControls->isHidden());
     EXPECT_EQ(readRecord(program.path()).windowWidth, GetParam().width);
   } else {
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().value(0).startsWith("The window "));
-    EXPECT_FALSE(f.MoveControls->isHidden());
+    EXPECT_FALSE(f.screenFitPage->MoveControls->isHidden());
     EXPECT_EQ(read(programFile("CIinfo.qtz")), before);
   }
 }
@@ -390,10 +394,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Settings, DoubleClickOnTheFlightDateBoxEntersToday) {
   Form1& f = start();
-  QTest::mouseDClick(f.Text1[4], Qt::LeftButton);
-  EXPECT_EQ(f.Text1[4]->text(), "12-14-2026");
-  f.Text1_DblClick(8);
-  EXPECT_EQ(f.Text1[8]->text(), "");
+  QTest::mouseDClick(f.companyInfoPage->Text1[4], Qt::LeftButton);
+  EXPECT_EQ(f.companyInfoPage->Text1[4]->text(), "12-14-2026");
+  f.companyInfoPage->Text1_DblClick(8);
+  EXPECT_EQ(f.companyInfoPage->Text1[8]->text(), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/screenfitpage.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "support/screenshot.h"
@@ -34,8 +35,8 @@ class ShellFixture : public ::testing::Test {
   void layOut(Single fx = 1, Single fy = 1, const QString& width = "550", const QString& height = "750") {
     form->takeDesignSnapshot();
     form->show();
-    form->Text5[0]->setText(width);
-    form->Text5[1]->setText(height);
+    form->screenFitPage->Text5[0]->setText(width);
+    form->screenFitPage->Text5[1]->setText(height);
     form->st.layout.FitFactorX = fx;
     form->st.layout.FitFactorY = fy;
     form->Adjust_Screen_To_Resolution(form->st.layout.FitFactorX, form->st.layout.FitFactorY);

@@ -16,6 +16,10 @@
 #include "performance/inputs/airportselectpage.h"
 #include "platform/webpane.h"
 #include "startupfixture.h"
+#include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
+#include "app/screenfitpage.h"
 
 namespace xev {
 namespace {
@@ -56,16 +60,16 @@ TEST_F(StartUp, WithoutAnySettingsFileReportsEachFailedReadAndEndsOnTheMainMenu)
   EXPECT_EQ(f.st.settings.PerACFolders, "No");
   EXPECT_EQ(f.st.settings.FRATName, "FRAT");
   EXPECT_EQ(f.st.settings.LastMsgIndex, 0);
-  EXPECT_EQ(f.Text5[0]->text(), "550");
-  EXPECT_EQ(f.Text5[1]->text(), "750");
+  EXPECT_EQ(f.screenFitPage->Text5[0]->text(), "550");
+  EXPECT_EQ(f.screenFitPage->Text5[1]->text(), "750");
   EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);  // filling the screen-size boxes
   EXPECT_EQ(f.st.layout.FitFactorY, 1.0f);
   EXPECT_EQ(f.airportSelectPage->AirportID->text(), "");
-  EXPECT_EQ(f.Text1[12]->text(), "Enter Name");
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Enter Name");
 
   EXPECT_EQ(f.st.aircraft.HaveACInfo, 0);
-  ASSERT_EQ(f.List2->count(), 6);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(f.List2->item(i)->text(), "\t(  )");
+  ASSERT_EQ(f.aircraftSelectPage->List2->count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f.aircraftSelectPage->List2->item(i)->text(), "\t(  )");
 
   EXPECT_TRUE(isShown(f.NewFirstFrame));
   EXPECT_FALSE(isShown(f.BlankFrame));
@@ -77,14 +81,14 @@ TEST_F(StartUp, OnTheDemoDataShowsTheFirstAircraftAndTheHomeAirport) {
   copyAllDemo();
   Form1& f = start();
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
-  ASSERT_EQ(f.List2->count(), 3);
-  EXPECT_EQ(f.List2->item(1)->text(), "N202XT\t\t( XT200 )");
-  EXPECT_EQ(f.List2->item(2)->data(Qt::UserRole).toInt(), 2);
+  ASSERT_EQ(f.aircraftSelectPage->List2->count(), 3);
+  EXPECT_EQ(f.aircraftSelectPage->List2->item(1)->text(), "N202XT\t\t( XT200 )");
+  EXPECT_EQ(f.aircraftSelectPage->List2->item(2)->data(Qt::UserRole).toInt(), 2);
   EXPECT_EQ(f.st.aircraft.ACFlap[0], "15");
   EXPECT_EQ(f.Button4450->text(), "N101XJ");
   EXPECT_EQ(f.airportSelectPage->AirportID->text(), "KXYZ");
-  EXPECT_EQ(f.Text1[12]->text(), "Demo Operator");
-  EXPECT_EQ(f.Text1[17]->text(), "");  // no settings password
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Demo Operator");
+  EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "");  // no settings password
   EXPECT_EQ(f.st.settings.settingsPasswordStored, "");
   EXPECT_TRUE(isShown(f.NewFirstFrame));
 }
@@ -190,9 +194,9 @@ TEST_F(StartUp, PerAircraftFoldersTakeEachValueFromTheCopyItBelongsTo) {
   EXPECT_EQ(s.LastMsgIndex, 41);
   EXPECT_EQ(s.MailLogoURL, "https://example.com/home.png");
   EXPECT_EQ(s.LogoPicture, "home.png");
-  EXPECT_EQ(f.Text7[0]->text(), "home.png");
-  EXPECT_EQ(f.Text1[12]->text(), "Program Folder Name");
-  EXPECT_EQ(f.Text1[8]->text(), "home@example.com");
+  EXPECT_EQ(f.printerPage->Text7[0]->text(), "home.png");
+  EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Program Folder Name");
+  EXPECT_EQ(f.companyInfoPage->Text1[8]->text(), "home@example.com");
   EXPECT_EQ(s.reserved2, "home reserved");
   EXPECT_FLOAT_EQ(f.st.layout.FontAdjust, 1.5f);
   EXPECT_FLOAT_EQ(f.st.layout.GridFontAdjust, 0.5f);
@@ -202,17 +206,17 @@ TEST_F(StartUp, PerAircraftFoldersTakeEachValueFromTheCopyItBelongsTo) {
   EXPECT_EQ(f.Button4450->text(), "N202XT");
   EXPECT_EQ(f.files.folders.ACFolder, program.path() + "/XT200");
   EXPECT_EQ(s.MetricUnits, 1);
-  EXPECT_TRUE(f.Check1[1]->isChecked());
+  EXPECT_TRUE(f.companyInfoPage->Check1[1]->isChecked());
   EXPECT_EQ(s.CGinMAC, 1);
-  EXPECT_TRUE(f.Check1[3]->isChecked());
-  EXPECT_EQ(f.Text1[7]->text(), "copy user");
+  EXPECT_TRUE(f.companyInfoPage->Check1[3]->isChecked());
+  EXPECT_EQ(f.companyInfoPage->Text1[7]->text(), "copy user");
   EXPECT_EQ(s.PortalUser, "copy user");
   EXPECT_EQ(s.PortalPW, "copy pw");
   EXPECT_EQ(s.PrinterName, "Ops Printer");
   EXPECT_EQ(s.FuelType, "JET-A");
   EXPECT_EQ(s.SettingsText[10], "COPYFRAT");  // written back by the next save
-  EXPECT_EQ(f.Text5[0]->text(), "640");
-  EXPECT_EQ(f.Text5[1]->text(), "900");
+  EXPECT_EQ(f.screenFitPage->Text5[0]->text(), "640");
+  EXPECT_EQ(f.screenFitPage->Text5[1]->text(), "900");
   EXPECT_EQ(s.DockingOn, 1);
   EXPECT_EQ(f.Image4->toolTip(), "Docking On");
 }
@@ -253,8 +257,8 @@ TEST_P(StoredAircraftIndex, OutsideTheAircraftListStartsOnTheFirstAircraft) {
   EXPECT_EQ(f.st.aircraft.CurrentAC, 0);
   EXPECT_EQ(f.Button4450->text(), "N101XJ");
   f.Button4450_Click();  // the selection page opens on it
-  EXPECT_TRUE(isShown(f.AircraftSelect));
-  EXPECT_EQ(f.List2->currentRow(), 0);
+  EXPECT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
+  EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Indexes, StoredAircraftIndex,
                          ::testing::Values(IndexCase{"PastTheFleetTables", 31}, IndexCase{"Negative", -1},
@@ -288,7 +292,7 @@ TEST_P(PrinterAtStartUp, TakesTheStoredPrinterOrTheDefault) {
   Form1& f = start();
   EXPECT_EQ(f.st.settings.PrinterName, GetParam().chosen);
   EXPECT_EQ(programPrinterName(), GetParam().programPrinter);
-  EXPECT_EQ(f.Combo2->count(), GetParam().installed.size());
+  EXPECT_EQ(f.printerPage->Combo2->count(), GetParam().installed.size());
 }
 INSTANTIATE_TEST_SUITE_P(
     Printers, PrinterAtStartUp,
@@ -446,11 +450,11 @@ TEST_P(AbsurdStoredValue, StartsWithTheDefaultAndStaysUsable) {
   EXPECT_GE(f.height(), kMinWindowPixels);
   EXPECT_LE(f.height(), kMaxWindowPixels);
   EXPECT_GE(f.st.aircraft.CurrentAC, 0);
-  EXPECT_LT(f.st.aircraft.CurrentAC, f.List2->count());
+  EXPECT_LT(f.st.aircraft.CurrentAC, f.aircraftSelectPage->List2->count());
 
   // Usable: the settings page opens and saves, and what it writes reads back.
   f.AccessButton0_Click();
-  ASSERT_TRUE(isShown(f.CompanyInfo));
+  ASSERT_TRUE(isShown(f.companyInfoPage->CompanyInfo));
   messages.shown.clear();
   EXPECT_TRUE(f.SaveCompany()) << messages.texts().join(" | ").toStdString();
   DataFiles files;
@@ -487,8 +491,8 @@ TEST_P(OutOfRangeValue, IsReplacedByItsDefault) {
   // Once per reading of the file that holds it.
   EXPECT_FALSE(messages.texts().isEmpty());
   for (const QString& m : messages.texts()) EXPECT_EQ(m, "Err = 380");
-  EXPECT_EQ(f.Text5[0]->text(), "550");
-  EXPECT_EQ(f.Text5[1]->text(), "750");
+  EXPECT_EQ(f.screenFitPage->Text5[0]->text(), "550");
+  EXPECT_EQ(f.screenFitPage->Text5[1]->text(), "750");
   EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);
   EXPECT_EQ(f.st.layout.FitFactorY, 1.0f);
   EXPECT_EQ(f.st.layout.FontAdjust, 0.0f);

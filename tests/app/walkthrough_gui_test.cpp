@@ -40,6 +40,11 @@
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "app/aboutboxpage.h"
+#include "app/aircraftselectpage.h"
+#include "app/alertpopuppage.h"
+#include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
 
 namespace xev {
 namespace {
@@ -112,8 +117,8 @@ class WalkThrough : public testing::StartupFixture {
     messagesSeen = messages.shown.size();
     EXPECT_EQ(shown, expectedMessages);
     EXPECT_EQ(openDialog(), QString());
-    if (page != form->AlertFrame) {
-      EXPECT_FALSE(isShown(form->AlertFrame));
+    if (page != form->alertPage->AlertFrame) {
+      EXPECT_FALSE(isShown(form->alertPage->AlertFrame));
     }
     const QString file = shotPrefix + QStringLiteral("%1_%2.png").arg(stopNumber, 2, 10, QChar('0')).arg(name);
     EXPECT_TRUE(form->grab().save(QDir(walkShotFolder()).filePath(file))) << file.toStdString();
@@ -132,11 +137,11 @@ class WalkThrough : public testing::StartupFixture {
 
   // A row of the aircraft list clicked, as the crew picks an aircraft.
   void pickAircraft(const QString& name) {
-    const auto rows = form->List2->findItems(name, Qt::MatchStartsWith);
+    const auto rows = form->aircraftSelectPage->List2->findItems(name, Qt::MatchStartsWith);
     ASSERT_EQ(rows.size(), 1) << name.toStdString();
-    form->List2->scrollToItem(rows.front());
-    click(form->List2->viewport(), form->List2->visualItemRect(rows.front()).center());
-    ASSERT_EQ(form->List2->currentItem(), rows.front());
+    form->aircraftSelectPage->List2->scrollToItem(rows.front());
+    click(form->aircraftSelectPage->List2->viewport(), form->aircraftSelectPage->List2->visualItemRect(rows.front()).center());
+    ASSERT_EQ(form->aircraftSelectPage->List2->currentItem(), rows.front());
   }
 
   bool lit(int index) const { return foreColor(form->NavButton[std::size_t(index)]) != kVbWindowText; }
@@ -201,7 +206,7 @@ class WalkThrough : public testing::StartupFixture {
   // The aircraft picked on the selection page and saved.
   void selectAircraft(const QString& name) {
     Form1& f = *form;
-    fromMenu(f.Button4450, "select_aircraft_" + name, [&] { return f.AircraftSelect; });
+    fromMenu(f.Button4450, "select_aircraft_" + name, [&] { return f.aircraftSelectPage->AircraftSelect; });
     pickAircraft(name);
     key(kWalkSave);
     stop("aircraft_" + name + "_saved", f.NewFirstFrame);
@@ -306,7 +311,7 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   fromMenu(f.Button2400, "airport_fbo", [&] { return f.NewFirstFrame; }, {noPortal});
 
   // Select Aircraft: the list, Back.
-  fromMenu(f.Button4450, "select_aircraft", [&] { return f.AircraftSelect; });
+  fromMenu(f.Button4450, "select_aircraft", [&] { return f.aircraftSelectPage->AircraftSelect; });
   toMenu();
 
   // Weight and balance starts at the seat map, on the default aircraft
@@ -327,11 +332,11 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // User Info, its printer page and back.
-  fromMenu(f.AccessButton0, "user_info", [&] { return f.CompanyInfo; });
+  fromMenu(f.AccessButton0, "user_info", [&] { return f.companyInfoPage->CompanyInfo; });
   key(kWalkPrint);
-  stop("default_printer", f.SetPrinterFrame);
-  click(f.Label30);
-  stop("user_info_from_printer", f.CompanyInfo);
+  stop("default_printer", f.printerPage->SetPrinterFrame);
+  click(f.printerPage->Label30);
+  stop("user_info_from_printer", f.companyInfoPage->CompanyInfo);
   toMenu();
 
   // Setup and Defaults: the station pages in their set-up modes.
@@ -388,17 +393,17 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // The WARN lamp, lit by the walk's alerts: its pop-up, closed by a click.
   click(f.Warning);
-  stop("alert_message", f.AlertFrame);
-  click(f.AlertFrame);
+  stop("alert_message", f.alertPage->AlertFrame);
+  click(f.alertPage->AlertFrame);
   stop("alert_message_closed", f.NewFirstFrame);
-  EXPECT_FALSE(isShown(f.AlertFrame));
+  EXPECT_FALSE(isShown(f.alertPage->AlertFrame));
 
   // The window's "Update Info" item: the about box, left with its Exit.
-  click(f.MenuBar, f.MenuBar->actionGeometry(f.AboutXEV).center());
-  stop("about", f.AboutAppBox);
-  click(f.ExitXEV[1]);
+  click(f.MenuBar, f.MenuBar->actionGeometry(f.aboutPage->AboutXEV).center());
+  stop("about", f.aboutPage->AboutAppBox);
+  click(f.aboutPage->ExitXEV[1]);
   stop("about_closed", f.NewFirstFrame);
-  EXPECT_FALSE(isShown(f.AboutAppBox));
+  EXPECT_FALSE(isShown(f.aboutPage->AboutAppBox));
 
   // OFF: the program ends through its own way out, and nothing is left open.
   click(f.ExitProgram);

@@ -16,6 +16,7 @@
 #include "platform/qstring_print.h"
 #include "platform/webpane.h"
 #include "support/testfiles.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev::testing {
 namespace {
@@ -141,13 +142,13 @@ TEST_F(LinksPages, SetUpWaitsForTheSettingsPassword) {
   form->AccessButton5_Click();
   menu->Command14_Click(6);
   EXPECT_EQ(form->st.shell.PendingPage, 20);
-  EXPECT_FALSE(form->PasswordFrame->isHidden());
+  EXPECT_FALSE(form->passwordPage->PasswordFrame->isHidden());
   EXPECT_FALSE(menu->WebsiteMenu->isEnabled());
   EXPECT_TRUE(setup->SetupLinks->isHidden());
 
-  form->Text4->setText("Secret1");
-  form->Command3_Click();
-  EXPECT_TRUE(form->PasswordFrame->isHidden());
+  form->passwordPage->Text4->setText("Secret1");
+  form->passwordPage->Command3_Click();
+  EXPECT_TRUE(form->passwordPage->PasswordFrame->isHidden());
   EXPECT_TRUE(menu->WebsiteMenu->isEnabled());
   EXPECT_FALSE(setup->SetupLinks->isHidden());
   EXPECT_EQ(form->st.shell.NavCodeString, "B6");
@@ -157,8 +158,8 @@ TEST_F(LinksPages, WrongPasswordOpensNothing) {
   form->st.settings.settingsPasswordStored = "Secret1";
   form->AccessButton5_Click();
   menu->Command14_Click(6);
-  form->Text4->setText("guess");
-  form->Command3_Click();
+  form->passwordPage->Text4->setText("guess");
+  form->passwordPage->Command3_Click();
   EXPECT_TRUE(setup->SetupLinks->isHidden());
   EXPECT_TRUE(menu->WebsiteMenu->isEnabled());
 }

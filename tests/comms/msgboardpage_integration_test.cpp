@@ -17,6 +17,7 @@
 #include "app/crewkeys.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "app/aircraftselectpage.h"
 #include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "app/startupfixture.h"
@@ -385,9 +386,9 @@ TEST_P(ShellPolls, LightTheTabForAnotherCrewsPost) {
   form->st.settings.LastMsgIndex = 0;
   form->st.aircraft.ACName[1] = tail;
   form->st.aircraft.ACType[1] = "XJ100";
-  form->List2->clear();
-  form->List2->addItems({"first", "second"});
-  form->List2->setCurrentRow(1);
+  form->aircraftSelectPage->List2->clear();
+  form->aircraftSelectPage->List2->addItems({"first", "second"});
+  form->aircraftSelectPage->List2->setCurrentRow(1);
   postAs("DSP", "new crew list");
   GetParam().run(*form);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !board().pollRunning(); }, 20000));
@@ -398,7 +399,7 @@ TEST_P(ShellPolls, LightTheTabForAnotherCrewsPost) {
 
 INSTANTIATE_TEST_SUITE_P(Shell, ShellPolls,
                          ::testing::Values(ShellPoll{"SaveCompany", [](Form1& f) { f.SaveCompany(); }},
-                                           ShellPoll{"ACSelection", [](Form1& f) { f.ACSelection(); }}),
+                                           ShellPoll{"ACSelection", [](Form1& f) { f.aircraftSelectPage->ACSelection(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBoard, Screenshots) {

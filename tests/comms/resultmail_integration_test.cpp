@@ -20,6 +20,7 @@
 #include "performance/inputs/weatherpage.h"
 #include "platform/qstring_print.h"
 #include "weightbalance/summarypage.h"
+#include "app/companyinfopage.h"
 
 namespace xev {
 namespace {
@@ -95,7 +96,7 @@ class ResultMailServers : public testing::KeysFixture {
     const char* cg[] = {"296.4", "295.8", "290.1 - 301.0", "290.1 - 301.5"};
     for (int i = 0; i < 4; ++i) page.Label5[std::size_t(4 + i)]->setText(cg[i]);
     const char* crew[] = {"J SMITH", "A JONES", "R <&> B", "XJ123", "12/14/2026", "KASE-KDEN"};
-    for (int i = 0; i < 6; ++i) form->Text1[std::size_t(i)]->setText(crew[i]);
+    for (int i = 0; i < 6; ++i) form->companyInfoPage->Text1[std::size_t(i)]->setText(crew[i]);
     form->st.settings.MailLogoURL = "https://ops.xevpro.example/logo.png";
     form->showAtPagePosition(page.WBFrame);
   }

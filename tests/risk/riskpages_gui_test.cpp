@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "risk/answerpictures.h"
 #include "riskshell.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev {
 namespace {
@@ -449,14 +450,14 @@ TEST_F(RiskPages, RiskReportOpensTheReportPageAndTheThirdButtonExports) {
 TEST_F(RiskPages, RiskReportWaitsForTheSettingsPassword) {
   form->st.settings.settingsPasswordStored = hashSettingsPassword("chief");
   form->RiskReport();
-  EXPECT_TRUE(isShown(form->PasswordFrame));
+  EXPECT_TRUE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_FALSE(form->NewFirstFrame->isEnabled());
   EXPECT_EQ(litKeys(), (std::vector<int>{0}));
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Print");
-  form->Text4->setText("chief");
-  form->Command3_Click();
+  form->passwordPage->Text4->setText("chief");
+  form->passwordPage->Command3_Click();
   EXPECT_TRUE(isShown(form->riskReportsPage->RiskReports));
-  EXPECT_FALSE(isShown(form->PasswordFrame));
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_EQ(litKeys(), (std::vector<int>{0, 13}));
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Export");
 }
@@ -464,8 +465,8 @@ TEST_F(RiskPages, RiskReportWaitsForTheSettingsPassword) {
 TEST_F(RiskPages, AWrongPasswordKeepsTheReportsClosed) {
   form->st.settings.settingsPasswordStored = hashSettingsPassword("chief");
   form->RiskReport();
-  form->Text4->setText("guess");
-  form->Command3_Click();
+  form->passwordPage->Text4->setText("guess");
+  form->passwordPage->Command3_Click();
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Print");
   EXPECT_EQ(litKeys(), (std::vector<int>{0}));
 }

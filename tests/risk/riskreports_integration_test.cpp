@@ -19,6 +19,7 @@
 #include "centralriskshell.h"
 #include "support/centralserver.h"
 #include "support/ticker.h"
+#include "app/aircraftselectpage.h"
 
 namespace xev {
 namespace {
@@ -37,11 +38,11 @@ class RiskReportsOnServer : public testing::CentralRiskShell {
   }
 
   void setAircraft(const QStringList& types) {
-    form->List2->clear();
+    form->aircraftSelectPage->List2->clear();
     for (int k = 0; k < types.size(); ++k) {
       form->st.aircraft.ACName[std::size_t(k)] = QStringLiteral("N%1XP").arg(k + 1);
       form->st.aircraft.ACType[std::size_t(k)] = types[k];
-      form->List2->addItem(types[k]);
+      form->aircraftSelectPage->List2->addItem(types[k]);
     }
   }
   // A summary row stamped on the 15th of `month` of `y` (UTC).

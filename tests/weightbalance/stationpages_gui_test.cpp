@@ -11,6 +11,7 @@
 #include "stationlayouts.h"
 #include "wbwindow.h"
 #include "weightbalance/wbcalcpage.h"
+#include "app/passwordpromptpage.h"
 
 namespace xev::testing {
 namespace {
@@ -416,10 +417,10 @@ TEST_F(StationPagesTest, SetUpWaitsForTheSettingsPassword) {
   startOnCabin();
   form->st.settings.settingsPasswordStored = hashSettingsPassword("Cockpit7");
   form->AccessButton1_Click();
-  EXPECT_TRUE(isShown(form->PasswordFrame));
+  EXPECT_TRUE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_TRUE(page().WBCalcFrame->isHidden());
-  form->Text4->setText("Cockpit7");
-  form->Command3_Click();
+  form->passwordPage->Text4->setText("Cockpit7");
+  form->passwordPage->Command3_Click();
   EXPECT_TRUE(isShown(page().WBCalcFrame));
   EXPECT_EQ(form->st.wb.WBSetupMode, kAircraftMode);
   EXPECT_EQ(page().WBCalcFrame->accessibleName(), "Weight");

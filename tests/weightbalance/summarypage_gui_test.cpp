@@ -7,6 +7,7 @@
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "wbwindow.h"
+#include "app/companyinfopage.h"
 
 namespace xev::testing {
 namespace {
@@ -193,8 +194,8 @@ TEST_F(SummaryWindow, AnUnknownTankMomentLeavesTheCGUnchecked) {
 
 TEST_F(SummaryWindow, CrewAndFlightBoxesAreCopiedToTheLoadSheet) {
   startOn(1);
-  form->Text1[0]->setText("SMITH");
-  form->Text1[5]->setText("KTEB-KPBI");
+  form->companyInfoPage->Text1[0]->setText("SMITH");
+  form->companyInfoPage->Text1[5]->setText("KTEB-KPBI");
   EXPECT_EQ(sheet().Text1[0]->text(), "SMITH");
   EXPECT_EQ(sheet().Text1[5]->text(), "KTEB-KPBI");
 }

@@ -12,6 +12,8 @@
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "wbwindow.h"
+#include "app/alertpopuppage.h"
+#include "app/companyinfopage.h"
 
 namespace xev::testing {
 namespace {
@@ -131,7 +133,7 @@ TEST_P(RefusedBurn, LeavesTheLandingRowNotApplicableAndItsCheckNotDone) {
   EXPECT_EQ(cg(cgblock::TakeoffCG), "250.7");  // the takeoff row is current
   EXPECT_EQ(form->st.shell.WBAlert[5], 0);
   EXPECT_TRUE(page().c.tripNote->text().contains(c.note));
-  EXPECT_NE(form->AlertMessage[0]->text(), QString());
+  EXPECT_NE(form->alertPage->AlertMessage[0]->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Burns, RefusedBurn, ::testing::ValuesIn(kBurns),
@@ -164,7 +166,7 @@ TEST_F(Summary, ThePrintKeyPrintsTheLoadSheetAsText) {
   startOnN202XT();
   QDir().mkpath(programFile("prints"));
   setPrintToPdfFolder(programFile("prints"));
-  form->Text1[0]->setText("SMITH");
+  form->companyInfoPage->Text1[0]->setText("SMITH");
   page().fshowCG();
   form->NavButton_Click(kNavKeyPrint);
   setPrintToPdfFolder("");

@@ -17,6 +17,8 @@
 #include "weightbalance/summarypage.h"
 #include "weightbalance/wbcalcpage.h"
 #include "performance/inputs/windowperfinputs.h"
+#include "app/aircraftselectpage.h"
+#include "app/alertpopuppage.h"
 
 namespace xev::testing {
 namespace {
@@ -131,7 +133,7 @@ TEST_F(CrewRoad, FromTheMainMenuToTheSummaryWithTheKeys) {
   EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10924);
 
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
-  EXPECT_EQ(form->AlertMessage[0]->text(), "");
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "");
   EXPECT_TRUE(messages.shown.empty());
   saveScreenshot(form.get(), "wb-road-summary.png");
 
@@ -142,7 +144,7 @@ TEST_F(CrewRoad, FromTheMainMenuToTheSummaryWithTheKeys) {
   EXPECT_EQ(form->st.shell.WBAlert[0], 1);
   // 3562740 / 11374 = 313.2 in at zero fuel, far aft of 256 in.
   EXPECT_EQ(form->st.shell.WBAlert[4], 10);
-  EXPECT_EQ(form->AlertMessage[0]->text(), "W&&B out of limits");
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B out of limits");
 }
 
 // N303XJ: basic 10520 lb at 287.9 in, its pilot 190 lb at 131 in; 2500 lb
@@ -273,7 +275,7 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
 
   QTest::mouseClick(form->NavButton[0], Qt::LeftButton);  // Main
   QTest::mouseClick(form->Button4450, Qt::LeftButton);
-  QListWidget* list = form->List2;
+  QListWidget* list = form->aircraftSelectPage->List2;
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
   QTest::mouseClick(form->NavButton[kSave], Qt::LeftButton);
   ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
@@ -290,7 +292,7 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   EXPECT_EQ(summary().Text3->text(), "0") << "the burn box as it was designed";
   EXPECT_EQ(sheet().Text3->text(), "NA");
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{}));
-  EXPECT_EQ(form->AlertMessage[0]->text(), "W&&B not performed");
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B not performed");
 
   const PerfInputs in = perfInputs(*form);
   const PerfState& perf = form->st.perf;

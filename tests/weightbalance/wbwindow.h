@@ -7,6 +7,7 @@
 #include "ui/forecolor.h"
 #include "app/startupfixture.h"
 #include "weightbalance/paxpage.h"
+#include "app/aircraftselectpage.h"
 
 namespace xev::testing {
 
@@ -34,8 +35,8 @@ class WbWindow : public StartupFixture {
   // Makes aircraft `row` of the list the current one, as the Save key on the
   // aircraft page does.
   void selectAircraft(int row) {
-    form->List2->setCurrentRow(row);
-    form->ACSelection();
+    form->aircraftSelectPage->List2->setCurrentRow(row);
+    form->aircraftSelectPage->ACSelection();
   }
   // The demo data set with N202XT (XT200, its 26-row cabin) as current
   // aircraft, and no message of the start left over.

@@ -17,6 +17,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "app/aircraftselectpage.h"
 
 namespace xev {
 namespace {
@@ -74,10 +75,10 @@ class EverydayConditions : public testing::StartupFixture {
   // The aircraft's row of the list clicked, then Save.
   void chooseAircraft(Form1& f, const QString& name) {
     clickOn(f.Button4450);
-    ASSERT_TRUE(isShown(f.AircraftSelect));
-    const auto rows = f.List2->findItems(name, Qt::MatchStartsWith);
+    ASSERT_TRUE(isShown(f.aircraftSelectPage->AircraftSelect));
+    const auto rows = f.aircraftSelectPage->List2->findItems(name, Qt::MatchStartsWith);
     ASSERT_EQ(rows.size(), 1) << name.toStdString();
-    QTest::mouseClick(f.List2->viewport(), Qt::LeftButton, {}, f.List2->visualItemRect(rows.front()).center());
+    QTest::mouseClick(f.aircraftSelectPage->List2->viewport(), Qt::LeftButton, {}, f.aircraftSelectPage->List2->visualItemRect(rows.front()).center());
     clickNavKey(f, kSweepSave);
     ASSERT_TRUE(isShown(f.NewFirstFrame));
     ASSERT_EQ(f.st.aircraft.currentName(), name);

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/companyinfopage.h"
+
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/recordtextvalidator.h"
+#include "ui/shell.h"
 #include "platform/clock.h"
 #include "platform/vbtext.h"
-#include "weightbalance/loadsheet.h"
-#include "weightbalance/summarypage.h"
 
 namespace xev {
 
@@ -73,7 +73,8 @@ class DoubleClickFilter : public QObject {
 };
 }  // namespace
 
-void Form1::buildCompanyInfo(Designer& d) {
+CompanyInfoPage::CompanyInfoPage(Designer& d, Shell& shell, QWidget* window, int left, int top) : shell_(shell) {
+  CompanyInfo = d.frame(window, "CompanyInfo", "User Information", left, top, 5550, 3780);
   d.label(CompanyInfo, "UserInfoLabel", 0, "Name", 120, 135, 2300, 255);
   d.label(CompanyInfo, "UserInfoLabel", 1, "Email", 120, 540, 2300, 255);
   QLabel* pwLabel = d.label(CompanyInfo, "UserInfoLabel", 2, "Password to Settings", 1200, 2100, 930, 420);
@@ -93,7 +94,7 @@ void Form1::buildCompanyInfo(Designer& d) {
       // Crew and flight boxes of the weight-and-balance summary and other
       // pages' members of the array: kept out of sight until those pages
       // place them.
-      box = d.textBox(this, "Text1", i, "", 0, 0, 0, 0);
+      box = d.textBox(window, "Text1", i, "", 0, 0, 0, 0);
       box->hide();
     }
     if (i != kSettingsPasswordBox) refuseRecordBreakingText(box);  // the password is stored hashed
@@ -107,20 +108,21 @@ void Form1::buildCompanyInfo(Designer& d) {
   for (int i = 0; i < 4; ++i) {
     const auto& c = kOptions[i];
     Check1[std::size_t(i)] = d.checkBox(CompanyInfo, "Check1", i, c.caption, c.left, c.top, c.width, kCheckHeight);
-    connect(Check1[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { Check1_Click(i); });
+    QObject::connect(Check1[std::size_t(i)], &QCheckBox::toggled, CompanyInfo, [this, i] { Check1_Click(i); });
   }
   // The settings password box never shows what is stored (it would show the
   // hash, and a key pressed into it would store a password nobody knows): it
   // is typed into only to set a new one, and this box removes it.
   RemovePassword = d.checkBox(CompanyInfo, "RemovePassword", -1, "Remove password", kRemovePassword.left,
                               kRemovePassword.top, kRemovePassword.width, kCheckHeight);
-  connect(RemovePassword, &QCheckBox::toggled, this, [this] { setForeColor(NavButton[kSaveKey], kVbYellow); });
+  QObject::connect(RemovePassword, &QCheckBox::toggled, CompanyInfo,
+                   [this] { setForeColor(shell_.NavButton[kSaveKey], kVbYellow); });
   showSettingsPasswordState();
 }
 
-void Form1::showSettingsPasswordState() {
+void CompanyInfoPage::showSettingsPasswordState() {
   QLineEdit* box = Text1[kSettingsPasswordBox];
-  const bool stored = !st.settings.settingsPasswordStored.isEmpty();
+  const bool stored = !shell_.common().settings.settingsPasswordStored.isEmpty();
   {
     // Emptying the box after a save or at start-up is no edit.
     const QSignalBlocker quiet(box);
@@ -134,39 +136,22 @@ void Form1::showSettingsPasswordState() {
   RemovePassword->setVisible(stored);
 }
 
-void Form1::connectSettingsEvents() {
-  // Connected once every page is built: the change handler copies the crew
-  // boxes into the load sheet, which the summary page makes after this page,
-  // and the design texts set while building are no edits.
+void CompanyInfoPage::connectEvents() {
   for (int i = 0; i < int(Text1.size()); ++i)
-    connect(Text1[std::size_t(i)], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
-  for (int i = 0; i < int(Text7.size()); ++i) {
-    refuseRecordBreakingText(Text7[std::size_t(i)]);
-    connect(Text7[std::size_t(i)], &QLineEdit::textChanged, this, [this, i] { Text7_Change(i); });
-  }
-  // A choice made by the user; filling the list does not count as one.
-  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    QObject::connect(Text1[std::size_t(i)], &QLineEdit::textChanged, CompanyInfo, [this, i] { Text1_Change(i); });
 }
 
-void Form1::Text1_Change(int Index) {
-  setForeColor(NavButton[kSaveKey], kVbYellow);
+void CompanyInfoPage::Text1_Change(int Index) {
+  setForeColor(shell_.NavButton[kSaveKey], kVbYellow);
   // The crew and flight boxes 0 to 5 are mirrored into the load sheet's.
-  if (Index >= 0 && Index < int(summaryPage->Form2->Text1.size()))
-    summaryPage->Form2->Text1[std::size_t(Index)]->setText(Text1[std::size_t(Index)]->text());
+  if (crewBoxEdited) crewBoxEdited(Index, Text1[std::size_t(Index)]->text());
 }
 
-void Form1::Text1_DblClick(int Index) {
+void CompanyInfoPage::Text1_DblClick(int Index) {
   if (Index != kFlightDateBox) return;
   Text1[kFlightDateBox]->setText(DateText(clock().localNow().date()));
 }
 
-void Form1::Check1_Click(int) { setForeColor(NavButton[kSaveKey], kVbYellow); }
-
-void Form1::Text7_Change(int) { setForeColor(NavButton[kSaveKey], kVbYellow); }
-
-void Form1::Combo2_Click() {
-  st.settings.PrinterName = Combo2->currentText();
-  setForeColor(NavButton[kSaveKey], kVbYellow);
-}
+void CompanyInfoPage::Check1_Click(int) { setForeColor(shell_.NavButton[kSaveKey], kVbYellow); }
 
 }  // namespace xev

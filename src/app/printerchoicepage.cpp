@@ -1,11 +1,12 @@
-// The Default Printer page, opened over the User Information page by its
-// Print key: the printer the program prints to (chosen by device name from
-// the system's printers) and the two logo fields of the settings. Choosing
-// only names the printer; Save makes it the program's printer.
+// The Default Printer page: its design and its handlers.
+#include "app/printerchoicepage.h"
+
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/labelmouse.h"
+#include "ui/navprofile.h"
+#include "ui/recordtextvalidator.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -17,8 +18,8 @@ const QString kUnsetPrefix = QStringLiteral("Aircraft");
 constexpr int kUnsetPrefixLength = 8;
 }  // namespace
 
-void Form1::buildPrinterPage(Designer& d) {
-  SetPrinterFrame = d.frame(this, "SetPrinterFrame", "Default Printer", kPageParkLeft, kPageParkTop, 5550, 3855);
+PrinterChoicePage::PrinterChoicePage(Designer& d, Shell& shell, QWidget* window) : shell_(shell) {
+  SetPrinterFrame = d.frame(window, "SetPrinterFrame", "Default Printer", kPageParkLeft, kPageParkTop, 5550, 3855);
   setBackColor(SetPrinterFrame, kPageColor);
   auto* title = d.label(SetPrinterFrame, "SetPrinterTitle", -1, "Default Printer", 360, 90, 4845, 300, 9.75);
   title->setAlignment(Qt::AlignCenter);
@@ -34,15 +35,31 @@ void Form1::buildPrinterPage(Designer& d) {
   onLabelMouse(Label30, {nullptr, nullptr, [this] { Label30_Click(); }});
 }
 
-void Form1::SetPrinter() {
+void PrinterChoicePage::connectEvents() {
+  for (int i = 0; i < int(Text7.size()); ++i) {
+    refuseRecordBreakingText(Text7[std::size_t(i)]);
+    QObject::connect(Text7[std::size_t(i)], &QLineEdit::textChanged, SetPrinterFrame, [this, i] { Text7_Change(i); });
+  }
+  // A choice made by the user; filling the list does not count as one.
+  QObject::connect(Combo2, &QComboBox::activated, SetPrinterFrame, [this] { Combo2_Click(); });
+}
+
+void PrinterChoicePage::SetPrinter() {
   SetPrinterFrame->raise();
-  showAtPagePosition(SetPrinterFrame);
-  const QString& name = st.settings.PrinterName;
+  shell_.showAtPagePosition(SetPrinterFrame);
+  const QString& name = shell_.common().settings.PrinterName;
   const bool unset = name.left(kUnsetPrefixLength) == kUnsetPrefix;
   // The list offers only installed printers: a name that is none of them shows no choice.
   Combo2->setCurrentIndex(unset ? -1 : Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void Form1::Label30_Click() { SetPrinterFrame->hide(); }
+void PrinterChoicePage::Label30_Click() { SetPrinterFrame->hide(); }
+
+void PrinterChoicePage::Text7_Change(int) { setForeColor(shell_.NavButton[kNavKeySave], kVbYellow); }
+
+void PrinterChoicePage::Combo2_Click() {
+  shell_.common().settings.PrinterName = Combo2->currentText();
+  setForeColor(shell_.NavButton[kNavKeySave], kVbYellow);
+}
 
 }  // namespace xev

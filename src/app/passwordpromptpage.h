@@ -1,0 +1,41 @@
+// The settings password prompt (frame "PasswordFrame"): while a settings
+// password is stored and has not been given in this run, the protected pages
+// open only through it. It is centred over the main menu, which it disables
+// until Submit.
+#pragma once
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace xev {
+
+class Designer;
+class Shell;
+
+class PasswordPromptPage {
+ public:
+  // `mainMenu` is the page the prompt is centred over and disables.
+  PasswordPromptPage(Designer& d, Shell& shell, QWidget* window, QWidget* mainMenu);
+
+  // ---- controls -------------------------------------------------------------
+  QFrame* PasswordFrame = nullptr;  // Password Required
+  QLineEdit* Text4 = nullptr;       // password entry
+  QPushButton* Command3 = nullptr;  // Submit
+
+  // ---- event handlers ---------------------------------------------------------
+  void Command3_Click();
+  // Shows the prompt when a settings password is stored and not yet given;
+  // true when it did (the launcher then stops).
+  bool showIfNeeded();
+
+  // Opens the page the crew asked for (PendingPage) once the password given
+  // is right, or when none is stored.
+  std::function<void()> openPendingPage;
+
+ private:
+  Shell& shell_;
+  QWidget* mainMenu_;
+};
+
+}  // namespace xev
