@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/appstate.h"
-#include "app/latepages.h"
+#include "ui/latepages.h"
 #include "datafiles/datafiles.h"
 #include "ui/controls.h"
 #include "ui/designgeometry.h"

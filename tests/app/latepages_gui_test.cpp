@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "app/screenfitpage.h"
 #include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
 #include "deicing/holdoverinputpage.h"
@@ -126,8 +127,8 @@ class LatePagesTest : public StartupFixture {
     w.RightSide_Click(0);  // main menu: the font one point larger
     setTwipsPerPixel(12, 12);
     w.Image1_Click();
-    w.Nudge_Resolution(2);
-    w.Nudge_Resolution(3);
+    w.screenFitPage->Nudge_Resolution(2);
+    w.screenFitPage->Nudge_Resolution(3);
     w.Image1_Click();
     w.RightSide_Click(0);
     setTwipsPerPixel(15, 15);

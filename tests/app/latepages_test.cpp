@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "app/latepages.h"
+#include "ui/latepages.h"
 
 namespace xev {
 namespace {

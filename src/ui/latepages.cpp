@@ -1,4 +1,4 @@
-#include "app/latepages.h"
+#include "ui/latepages.h"
 
 namespace xev {
 
