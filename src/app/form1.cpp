@@ -10,6 +10,7 @@
 
 #include "comms/commspagecontext.h"
 #include "deicing/holdoverpagecontext.h"
+#include "risk/riskpagecontext.h"
 #include "weightbalance/wbpagecontext.h"
 #include "platform/vberror.h"
 

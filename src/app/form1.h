@@ -31,7 +31,7 @@ class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCa
 class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
 class WebBrowserPane; class WebsiteMenuPage; class SetupLinksPage; class PortalBrowser; class VersionCheck;
 class HoldoverInputPage; class HoldoverResultPage; class HoldoverSeasonPage; struct HoldoverPages; struct CommsPages;
-struct WeightBalancePages; struct FuelPages;
+struct WeightBalancePages; struct FuelPages; struct RiskPages;
 
 class Form1 : public QWidget, public Shell {
   Q_OBJECT
@@ -163,9 +163,9 @@ class Form1 : public QWidget, public Shell {
   PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  SummaryPage* summaryPage = nullptr;
   LatePage<TankeringPage> tankeringPage{latePages_};  LatePage<FuelCalcPage> fuelCalcPage{latePages_};
   std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
-  // Flight risk assessment: "Risk", "FRATFrame", "RiskReports".
+  // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".
   LatePage<RiskPage> riskPage{latePages_};  LatePage<FRATPage> fratPage{latePages_};
-  LatePage<RiskReportsPage> riskReportsPage{latePages_};
+  LatePage<RiskReportsPage> riskReportsPage{latePages_};  std::unique_ptr<RiskPages> riskPages;
   // Communications (form1_comms.cpp), with what their pages share: mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
   // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4).

@@ -21,7 +21,6 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
-#include "risk/riskpage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 

@@ -154,7 +154,7 @@ void enterKey(Form1& f, Steps& step) {
   const bool boardShown = f.msgBoardPage->boardShown();
   if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
   if (f.controls.shown("FRATFrame") && !boardShown && !f.fratPage->holdsReport())
-    step("send risk leg", [&] { SendRiskLeg(f); });
+    step("send risk leg", [&] { f.fratPage->SendRiskLeg(); });
 }
 
 // The routes, key by key, each key's in the order its tests are made.

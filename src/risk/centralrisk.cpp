@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/form1.h"
-#include "comms/resultmailer.h"
+#include "datafiles/datafiles.h"
+#include "comms/resultmail.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
 #include "datafiles/recordwriter.h"
@@ -15,6 +15,7 @@
 #include "risk/centralrisktable.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -28,15 +29,13 @@ const QString kReadingLeg = QStringLiteral("Reading this leg's answers from the 
 const QString kReadingTable = QStringLiteral("Reading the central risk table for the export...");
 const QString kSendingLeg = QStringLiteral("Sending the risk assessment to the company server...");
 
-bool online(Form1& f) { return f.isOnline && f.isOnline(); }
-
 // The questionnaire name becomes the table's name only when it cannot break
 // out of its quoting.
-bool usableTable(Form1& f) { return isUsableRiskTableName(f.st.settings.FRATName); }
+bool usableTable(RiskPages& p) { return isUsableRiskTableName(p.common().settings.FRATName); }
 
-void mergeLeg(Form1& f, const std::vector<CentralRiskRow>& rows) {
-  RiskPage& trip = *f.riskPage;
-  const auto route = mergeCentralRows(rows, f.st.risk.lines);
+void mergeLeg(RiskPages& p, const std::vector<CentralRiskRow>& rows) {
+  RiskPage& trip = *p.trip;
+  const auto route = mergeCentralRows(rows, p.risk.lines);
   if (!route) return;
   // Each change runs the trip fields' own change handling.
   trip.Text9[kDeparture]->setText(route->departure);
@@ -44,31 +43,31 @@ void mergeLeg(Form1& f, const std::vector<CentralRiskRow>& rows) {
   trip.Text9[kAlternate]->setText(route->alternate);
 }
 
-void writeExport(Form1& f, const QString& text) {
+void writeExport(RiskPages& p, const QString& text) {
   const QString path =
-      joinPath(f.files.folders.ACFolder, riskExportFileName(clock().localNow().date()));
+      joinPath(p.files.folders.ACFolder, riskExportFileName(clock().localNow().date()));
   // Written whole to a temporary file and renamed over the day's file: a
   // failure leaves no partial file and the earlier export of the day whole.
   writeWholeFile(path, text);
   // Until a report is laid out again.
-  f.fratPage->Command12[kFratPrint]->setEnabled(false);
+  p.frat->Command12[kFratPrint]->setEnabled(false);
 }
 
-RiskSummary summaryFromPages(Form1& f) {
-  const RiskPage& trip = *f.riskPage;
+RiskSummary summaryFromPages(RiskPages& p) {
+  const RiskPage& trip = *p.trip;
   return {trip.field(kTripNumber), trip.field(kLegNumber),    trip.field(kDeparture),
-          trip.field(kDestination), trip.field(kAlternate),   f.fratPage->RiskScore->text(),
-          f.fratPage->RiskApproval->text()};
+          trip.field(kDestination), trip.field(kAlternate),   p.frat->RiskScore->text(),
+          p.frat->RiskApproval->text()};
 }
 
 // The summary mail to the recipient the score chose (RiskMailTo), with the
 // figures the pages showed when Send was pressed. Tests step in through the
 // seam.
-void sendRiskSummaryMail(Form1& f, const RiskSummary& summary) {
+void sendRiskSummaryMail(RiskPages& p, const RiskSummary& summary) {
   if (centralRiskSeams().sendMail)
-    centralRiskSeams().sendMail(f, riskSummaryText(summary));
+    centralRiskSeams().sendMail(riskSummaryText(summary));
   else
-    mailRiskSummary(*f.commsPages, summary);
+    p.mailSummary(summary);
 }
 
 void sayNotSent(const QString& reason) {
@@ -77,9 +76,9 @@ void sayNotSent(const QString& reason) {
          kOkOnly);
 }
 
-RiskLeg legFromPages(Form1& f) {
-  const RiskPage& trip = *f.riskPage;
-  const FRATPage& page = *f.fratPage;
+RiskLeg legFromPages(RiskPages& p) {
+  const RiskPage& trip = *p.trip;
+  const FRATPage& page = *p.frat;
   RiskLeg leg;
   leg.trip = trip.field(kTripNumber);
   leg.leg = trip.field(kLegNumber);
@@ -87,20 +86,20 @@ RiskLeg legFromPages(Form1& f) {
   leg.destination = trip.field(kDestination);
   leg.alternate = trip.field(kAlternate);
   leg.score = page.RiskScore->text();
-  leg.aircraftName = f.st.aircraft.currentName();
-  leg.aircraftType = f.st.aircraft.currentType();
+  leg.aircraftName = p.common().aircraft.currentName();
+  leg.aircraftType = p.common().aircraft.currentType();
   const int last = std::min(page.lastRow(), kLastRiskLine);
   for (int i = 0; i <= last; ++i) {
-    leg.codes.push_back(f.st.risk.lines[i].FRATCode);
-    leg.answers.push_back(i == 0 ? QString() : f.st.risk.lines[i].FRATAnswer);
+    leg.codes.push_back(p.risk.lines[i].FRATCode);
+    leg.answers.push_back(i == 0 ? QString() : p.risk.lines[i].FRATAnswer);
   }
   return leg;
 }
 
 // The ending of the load merge and the export.
-void centralWorkEnding(Form1& f) {
-  resumeNext([&] { f.files.channel(f.files.FileNumber(QStringLiteral("TRIPRA"))).close(); });
-  f.SetNavButton(kAfterCentralWork);
+void centralWorkEnding(RiskPages& p) {
+  resumeNext([&] { p.files.channel(p.files.FileNumber(QStringLiteral("TRIPRA"))).close(); });
+  p.shell.SetNavButton(kAfterCentralWork);
 }
 
 }  // namespace
@@ -110,8 +109,8 @@ CentralRiskSeams& centralRiskSeams() {
   return seams;
 }
 
-RiskDatabase onRiskDatabase(Form1& f, DatabaseWork work, const QString& doing, DatabaseOutcome& outcome) {
-  ServerLink& server = f.server();
+RiskDatabase onRiskDatabase(RiskPages& p, DatabaseWork work, const QString& doing, DatabaseOutcome& outcome) {
+  ServerLink& server = p.server();
   // ssh that cannot start has been reported by OpenTunnel; no database
   // could be reached without it.
   if (server.OpenTunnel() == TunnelStart::Failed) {
@@ -122,16 +121,16 @@ RiskDatabase onRiskDatabase(Form1& f, DatabaseWork work, const QString& doing, D
   return outcome.reached ? RiskDatabase::Reached : RiskDatabase::Unreachable;
 }
 
-RiskDatabase fTableRisk(Form1& f, int Index) {
-  if (!usableTable(f)) {
+RiskDatabase fTableRisk(RiskPages& p, int Index) {
+  if (!usableTable(p)) {
     reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
     return RiskDatabase::Reached;
   }
   // Everything the statements need is taken now: the work runs on its own
   // thread while the window goes on.
-  const bool isOnline = online(f);
-  const QString table = f.st.settings.FRATName;
-  const QString tripNo = f.riskPage->field(kTripNumber), leg = f.riskPage->field(kLegNumber);
+  const bool isOnline = p.online();
+  const QString table = p.common().settings.FRATName;
+  const QString tripNo = p.trip->field(kTripNumber), leg = p.trip->field(kLegNumber);
   auto rows = std::make_shared<std::vector<CentralRiskRow>>();
   auto exportText = std::make_shared<QString>();
   DatabaseWork work;
@@ -143,59 +142,59 @@ RiskDatabase fTableRisk(Form1& f, int Index) {
     work = [exportText, table](QSqlDatabase& db, DatabaseJobControl&) { *exportText = riskExportText(db, table); };
   }
   DatabaseOutcome outcome;
-  const RiskDatabase reached = onRiskDatabase(f, std::move(work), Index == 0 ? kReadingLeg : kReadingTable, outcome);
+  const RiskDatabase reached = onRiskDatabase(p, std::move(work), Index == 0 ? kReadingLeg : kReadingTable, outcome);
   if (reached != RiskDatabase::Reached) return reached;
   if (outcome.failed) {
     if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return reached;
   } else if (isOnline) {
     try {
       if (Index == 0)
-        mergeLeg(f, *rows);
+        mergeLeg(p, *rows);
       else
-        writeExport(f, *exportText);
+        writeExport(p, *exportText);
     } catch (const VbError& e) {
       reportDatabaseError(e);
     }
   }
-  centralWorkEnding(f);
+  centralWorkEnding(p);
   return reached;
 }
 
-void reloadCentralAnswers(Form1& f) {
-  if (fTableRisk(f, 0) != RiskDatabase::Unreachable) return;
+void reloadCentralAnswers(RiskPages& p) {
+  if (fTableRisk(p, 0) != RiskDatabase::Unreachable) return;
   // The page is built all the same; the crew must know that answers given
   // on another computer may be missing from it.
   MsgBox(QStringLiteral("The company server could not be reached: the answers shown are those kept on "
                         "this computer.\n") +
-             f.server().failureReason(),
+             p.server().failureReason(),
          kOkOnly);
 }
 
-void ExportRisk(Form1& f) {
-  if (f.server().busy()) return;  // an export or another operation is being waited for
-  if (fTableRisk(f, 1) == RiskDatabase::Unreachable) reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+void ExportRisk(RiskPages& p) {
+  if (p.server().busy()) return;  // an export or another operation is being waited for
+  if (fTableRisk(p, 1) == RiskDatabase::Unreachable) reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
 }
 
-void SendRiskLeg(Form1& f) {
-  ServerLink& server = f.server();
+void SendRiskLeg(RiskPages& p) {
+  ServerLink& server = p.server();
   if (server.busy()) return;  // the leg is being sent already
-  f.SetNavButton(kSending);
-  f.fratPage->SaveRisk();
+  p.shell.SetNavButton(kSending);
+  p.frat->SaveRisk();
   // What is sent and mailed is what the pages show now.
-  const RiskLeg leg = legFromPages(f);
-  const RiskSummary summary = summaryFromPages(f);
+  const RiskLeg leg = legFromPages(p);
+  const RiskSummary summary = summaryFromPages(p);
   QString failure;
-  if (!online(f)) {
+  if (!p.online()) {
     failure = QStringLiteral("This computer is offline.");
-  } else if (!usableTable(f)) {
-    failure = QStringLiteral("The questionnaire name \"") + f.st.settings.FRATName +
+  } else if (!usableTable(p)) {
+    failure = QStringLiteral("The questionnaire name \"") + p.common().settings.FRATName +
               QStringLiteral("\" cannot name a table on the server.");
   } else {
-    const QString table = f.st.settings.FRATName;
+    const QString table = p.common().settings.FRATName;
     const auto afterDelete = centralRiskSeams().afterDelete;
     DatabaseOutcome outcome;
     onRiskDatabase(
-        f,
+        p,
         [leg, table, afterDelete](QSqlDatabase& db, DatabaseJobControl& control) {
           std::function<void()> seam;
           if (afterDelete) seam = [&] { afterDelete(db); };
@@ -207,11 +206,11 @@ void SendRiskLeg(Form1& f) {
     if (!outcome.ok()) failure = outcome.reason();
   }
   if (!failure.isEmpty()) {
-    f.SetNavButton(kSendAgain);
+    p.shell.SetNavButton(kSendAgain);
     sayNotSent(failure);
     return;
   }
-  sendRiskSummaryMail(f, summary);
+  sendRiskSummaryMail(p, summary);
 }
 
 }  // namespace xev

@@ -12,7 +12,7 @@
 
 namespace xev {
 
-class Form1;
+struct RiskPages;
 class VbError;
 
 // The risk database's selector on the server link.
@@ -22,14 +22,14 @@ inline constexpr int kRiskDatabase = 1;
 // while the window goes on and tells the crew `doing`; `outcome` is what the
 // work came to. A tunnel that could not start has told the crew.
 enum class RiskDatabase { Reached, TunnelFailed, Unreachable };
-RiskDatabase onRiskDatabase(Form1& f, DatabaseWork work, const QString& doing, DatabaseOutcome& outcome);
+RiskDatabase onRiskDatabase(RiskPages& p, DatabaseWork work, const QString& doing, DatabaseOutcome& outcome);
 
 // Tunnel, risk database, then the merge of the leg's central answers into
 // the line table and its airports into the trip page. When the database
 // cannot be reached nothing is merged, the answers read before stand and the
 // crew is told the server could not be reached (a tunnel that could not
 // start has told them already).
-void reloadCentralAnswers(Form1& f);
+void reloadCentralAnswers(RiskPages& p);
 
 // The load merge (Index 0) or the export (any other value): the tunnel, the
 // risk database and the statements, waited for while the window goes on,
@@ -39,12 +39,12 @@ void reloadCentralAnswers(Form1& f);
 // description under the same title and the operation ends with its usual
 // ending. When the database could not be reached nothing has changed (a
 // tunnel that could not start has told the crew).
-RiskDatabase fTableRisk(Form1& f, int Index);
+RiskDatabase fTableRisk(RiskPages& p, int Index);
 
 // The export; a database that cannot be reached is reported with the
 // connection message (3709). Refused while another operation with the
 // server is waited for.
-void ExportRisk(Form1& f);
+void ExportRisk(RiskPages& p);
 
 
 // ENTER on the FRAT page: saves the leg's answer file, then replaces the
@@ -54,14 +54,14 @@ void ExportRisk(Form1& f);
 // as it was, nothing is mailed and ENTER stays lit for another try. A mail
 // that fails after the leg was stored says so. Refused while another
 // operation with the server is waited for.
-void SendRiskLeg(Form1& f);
+void SendRiskLeg(RiskPages& p);
 
 // Where tests step in: between the upload's delete and its inserts (on the
 // upload's own connection and thread), and in place of the summary mail
 // (handed the summary's text).
 struct CentralRiskSeams {
   std::function<void(QSqlDatabase&)> afterDelete;
-  std::function<void(Form1&, const QString&)> sendMail;
+  std::function<void(const QString&)> sendMail;
 };
 CentralRiskSeams& centralRiskSeams();
 

@@ -8,7 +8,6 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/navprofile.h"
 #include "datafiles/filenames.h"
 #include "performance/inputs/websettings.h"
@@ -21,6 +20,7 @@
 #include "risk/riskpage.h"
 #include "risk/riskscoring.h"
 #include "risk/routeweather.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -69,8 +69,8 @@ void setFont(QWidget* w, double points, bool bold = false) {
 }
 }  // namespace
 
-FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
-  FRATFrame = d.frame(&form, "FRATFrame", "", left, top, kPageWidth, kPageHeight);
+FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  FRATFrame = d.frame(&pages_.shell.mainWindow(), "FRATFrame", "", left, top, kPageWidth, kPageHeight);
   setBackColor(FRATFrame, kPageBack);
 
   FRATGrid = new FlexGrid(FRATFrame);
@@ -83,7 +83,7 @@ FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
   FRATGrid->setWordWrap(true);
   FRATGrid->setRows(kStartRows);
   FRATGrid->setCols(2);
-  form.controls.add(FRATGrid, ControlKind::Grid, "FRATGrid");
+  pages_.shell.controls.add(FRATGrid, ControlKind::Grid, "FRATGrid");
 
   RiskScore = d.textBox(FRATFrame, "RiskScore", -1, "0", kScoreDesign.x(), kScoreDesign.y(), kScoreDesign.width(),
                         kScoreDesign.height(), kScorePoints);
@@ -102,7 +102,7 @@ FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
   new QVBoxLayout(WebBrowser5);
   WebBrowser5->layout()->setContentsMargins(0, 0, 0, 0);
   WebBrowser5->hide();
-  form.controls.add(WebBrowser5, ControlKind::Browser, "WebBrowser5");
+  pages_.shell.controls.add(WebBrowser5, ControlKind::Browser, "WebBrowser5");
 
   for (int i = 0; i < int(Command12.size()); ++i) {
     Command12[std::size_t(i)] = d.button(FRATFrame, "Command12", i, kButtonCaptions[i], kButtonLefts[i], kButtonTop,
@@ -111,7 +111,8 @@ FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
   }
 
   // The help pop-up lies over the page area of the window, not in the page.
-  RiskAlert = d.frame(&form, "RiskAlert", "Risk Message", left, top + kPageHeight + 300, kAlertWidth, kAlertHeight);
+  RiskAlert = d.frame(&pages_.shell.mainWindow(), "RiskAlert", "Risk Message", left, top + kPageHeight + 300,
+                      kAlertWidth, kAlertHeight);
   setBackColor(RiskAlert, kAlertBack);
   RiskAlert->setFrameShape(QFrame::Box);
   QLabel* title = d.label(RiskAlert, "RiskAlertTitle", -1, RiskAlert->accessibleName(), 120, 60, 2820, 285);
@@ -135,7 +136,7 @@ FRATPage::FRATPage(Designer& d, Form1& form, int left, int top) : f_(form) {
 void FRATPage::RebuildFRAT() {
   reported_.clear();
   editingRow_ = 0;
-  const QString& name = f_.st.settings.FRATName;
+  const QString& name = pages_.common().settings.FRATName;
   // The name becomes file names (and a table name): anything but a plain
   // name is refused before anything is read.
   if (!isSafeFileNamePart(name)) {
@@ -157,7 +158,7 @@ void FRATPage::RebuildFRAT() {
   RiskCalc();
 }
 
-void FRATPage::clearLineTable() { f_.st.risk.lines.clearForBuild(); }
+void FRATPage::clearLineTable() { pages_.risk.lines.clearForBuild(); }
 
 void FRATPage::reloadLeg() {
   readLegAnswers();
@@ -165,23 +166,23 @@ void FRATPage::reloadLeg() {
 }
 
 bool FRATPage::wantsCentralAnswers() const {
-  return f_.st.settings.FRATName != kDefaultQuestionnaire && f_.riskPage->tripAndLegGiven() && f_.isOnline &&
-         f_.isOnline();
+  return pages_.common().settings.FRATName != kDefaultQuestionnaire && pages_.trip->tripAndLegGiven() &&
+         pages_.online();
 }
 
 void FRATPage::showRouteWeather() {
-  const RiskPage& trip = *f_.riskPage;
+  const RiskPage& trip = *pages_.trip;
   const QString dep = trip.field(kDeparture), dest = trip.field(kDestination), alt = trip.field(kAlternate);
-  if ((!dest.isEmpty() || !dep.isEmpty()) && f_.isOnline && f_.isOnline()) {
-    const WebSettings web = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile));
-    SettingsState& s = f_.st.settings;
+  if ((!dest.isEmpty() || !dep.isEmpty()) && pages_.online()) {
+    const WebSettings web = readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile));
+    SettingsState& s = pages_.common().settings;
     if (s.PortalUser.isEmpty()) {
       s.PortalUser = kDefaultPortalUser;
       s.PortalPW = web.portalDefaultPassword;
     }
     const QString address = routeWeatherAddress(web.portalServer, dep, dest, alt);
     if (!address.isEmpty()) {
-      f_.st.shell.BrowserURL = address;
+      pages_.common().shell.BrowserURL = address;
       WebBrowser5->show();
       routeWeatherPane()->Navigate(QUrl::fromEncoded(address.toLatin1()));
       return;
@@ -226,13 +227,13 @@ void FRATPage::resetCellColours() {
 void FRATPage::showNoScore() {
   RiskScore->setText(QStringLiteral("0"));
   RiskApproval->setText(pendingApproval());
-  f_.st.risk.RiskMailTo.clear();
+  pages_.risk.RiskMailTo.clear();
 }
 
 Single FRATPage::screenWidthTwips() const {
-  if (f_.st.layout.ScreenPixX > 0) return Single(f_.st.layout.ScreenPixX * kDesignTwipsPerPixel);
-  const QScreen* screen = f_.screen();
-  return screen ? Single(pixelsToTwipsX(screen->geometry().width())) : f_.windowWidthTwips();
+  if (pages_.common().layout.ScreenPixX > 0) return Single(pages_.common().layout.ScreenPixX * kDesignTwipsPerPixel);
+  const QScreen* screen = pages_.shell.mainWindow().screen();
+  return screen ? Single(pixelsToTwipsX(screen->geometry().width())) : pages_.shell.windowWidthTwips();
 }
 
 // The page stands right of the normal window area, or with docking on
@@ -240,9 +241,9 @@ Single FRATPage::screenWidthTwips() const {
 // the window's own, so the page lies at the window's top edge.
 void FRATPage::layOutPage() {
   const Single screenWidth = screenWidthTwips();
-  f_.setWindowWidthTwips(screenWidth);
+  pages_.shell.setWindowWidthTwips(screenWidth);
   double pageLeft = 0, pageWidth = 0;
-  if (f_.st.settings.DockingOn == 1) {
+  if (pages_.common().settings.DockingOn == 1) {
     FRATFrame->raise();
     pageWidth = screenWidth - kPageGap;
     const int buttonTop = FRATGrid->y() + FRATGrid->height() + twipsToPixelsY(kButtonGap);
@@ -251,12 +252,12 @@ void FRATPage::layOutPage() {
       b->show();
     }
   } else {
-    pageLeft = f_.st.layout.NormalWidth + kPageGap;
-    pageWidth = screenWidth - f_.st.layout.NormalWidth - kPageGap;
+    pageLeft = pages_.common().layout.NormalWidth + kPageGap;
+    pageWidth = screenWidth - pages_.common().layout.NormalWidth - kPageGap;
     for (QPushButton* b : Command12) b->hide();
   }
   FRATFrame->setGeometry(twipsToPixelsX(pageLeft), 0, std::max(0, twipsToPixelsX(pageWidth)),
-                         f_.ClientArea->height());
+                         pages_.shell.ClientArea->height());
   FRATFrame->show();
   const double gridLeft = pixelsToTwipsX(FRATGrid->x());
   const double gridWidth = pageWidth / 2;
@@ -268,19 +269,19 @@ void FRATPage::layOutPage() {
 }
 
 void FRATPage::setPageKeys() {
-  const bool leg = f_.riskPage->tripAndLegGiven();
-  f_.SetNavButton(leg ? kLegProfile : kNoLegProfile);
-  f_.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
+  const bool leg = pages_.trip->tripAndLegGiven();
+  pages_.shell.SetNavButton(leg ? kLegProfile : kNoLegProfile);
+  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
   Command12[kFratSave]->setEnabled(leg);
   Command12[kFratSend]->setEnabled(leg);
 }
 
 bool FRATPage::loadQuestionnaire() {
-  const QString dataFolder = f_.files.folders.DataFolder;
+  const QString dataFolder = pages_.files.folders.DataFolder;
   for (AnswerPicture p : {AnswerPicture::Checked, AnswerPicture::UnChecked, AnswerPicture::Radio, AnswerPicture::UnRadio})
     pictures_[std::size_t(p)] = answerPictureImage(dataFolder, p);
-  const QString name = f_.st.settings.FRATName;
-  const FratDefinitionRead read = readFratDefinition(f_.files, name, f_.st.risk.lines);
+  const QString name = pages_.common().settings.FRATName;
+  const FratDefinitionRead read = readFratDefinition(pages_.files, name, pages_.risk.lines);
   if (!read.opened) {
     MsgBox(QStringLiteral("The risk questionnaire \"") + name +
                QStringLiteral(".qtz\" could not be read from the data folder. The leg cannot be assessed."),
@@ -332,7 +333,7 @@ bool FRATPage::loadQuestionnaire() {
 }
 
 void FRATPage::writeLine(int n) {
-  const RiskLine& line = f_.st.risk.lines[n];
+  const RiskLine& line = pages_.risk.lines[n];
   FlexGrid& g = *FRATGrid;
   switch (riskLineKind(line.FRATCode)) {
     case RiskLineKind::Heading:
@@ -358,7 +359,7 @@ void FRATPage::writeLine(int n) {
 // The answer cell of a line: its typed value, or the picture of its tick
 // or radio state, centred.
 void FRATPage::showAnswerCell(int n) {
-  const RiskLine& line = f_.st.risk.lines[n];
+  const RiskLine& line = pages_.risk.lines[n];
   FlexGrid& g = *FRATGrid;
   g.setRow(n);
   g.setCol(1);
@@ -385,7 +386,7 @@ void FRATPage::sizeRows() {
 // ---- scoring ------------------------------------------------------------------------
 
 void FRATPage::RiskCalc() {
-  const RiskScoreResult s = scoreRisk(f_.st.risk.lines, lastRow(), f_.files, f_.st.settings.FRATName);
+  const RiskScoreResult s = scoreRisk(pages_.risk.lines, lastRow(), pages_.files, pages_.common().settings.FRATName);
   RiskScore->setText(s.scoreText);
   if (s.overflowLine != 0)
     reportOnce(QStringLiteral("The risk score cannot be held: the points of line ") + QString::number(s.overflowLine) +
@@ -394,7 +395,7 @@ void FRATPage::RiskCalc() {
   // A total in no range shows "Pending": an approval read for another
   // total never stands beside this one.
   RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());
-  f_.st.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
+  pages_.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
   for (const QString& table : s.unreadableTables)
     reportOnce(QStringLiteral("The risk table \"") + table +
                QStringLiteral("\" is missing or damaged in the data folder: the score or its approval may be "
@@ -412,23 +413,25 @@ void FRATPage::reportOnce(const QString& message) {
 
 void FRATPage::Command12_Click(int Index) {
   switch (Index) {
-    case kFratSave: f_.NavButton_Click(kNavKeySave); break;
-    case kFratSend: f_.NavButton_Click(kNavKeyEnter); break;
+    case kFratSave: pages_.shell.NavButton_Click(kNavKeySave); break;
+    case kFratSend: pages_.shell.NavButton_Click(kNavKeyEnter); break;
     case kFratPrint:
       if (Command12[kFratPrint]->text() == QLatin1String("Print"))
-        f_.NavButton_Click(kNavKeyPrint);
+        pages_.shell.NavButton_Click(kNavKeyPrint);
       else
         ExportRisk();
       break;
-    case kFratClose: f_.NavButton_Click(kNavKeyMain); break;
+    case kFratClose: pages_.shell.NavButton_Click(kNavKeyMain); break;
     default: break;
   }
 }
 
 // ---- the central server and the printed report ----------------------------------------
 
-void FRATPage::mergeCentralAnswers() { reloadCentralAnswers(f_); }
+void FRATPage::mergeCentralAnswers() { reloadCentralAnswers(pages_); }
 
-void FRATPage::ExportRisk() { xev::ExportRisk(f_); }
+void FRATPage::ExportRisk() { xev::ExportRisk(pages_); }
+
+void FRATPage::SendRiskLeg() { xev::SendRiskLeg(pages_); }
 
 }  // namespace xev

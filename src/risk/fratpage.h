@@ -19,7 +19,7 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct RiskPages;
 class WebPane;
 
 // Members of the button array Command12.
@@ -27,7 +27,7 @@ enum FratButton { kFratSave = 0, kFratSend = 1, kFratPrint = 2, kFratClose = 3 }
 
 class FRATPage {
  public:
-  FRATPage(Designer& d, Form1& form, int left, int top);
+  FRATPage(RiskPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* FRATFrame = nullptr;
@@ -107,6 +107,9 @@ class FRATPage {
   bool wantsCentralAnswers() const;
   // Writes the central risk table to the day's export file.
   void ExportRisk();
+  // ENTER ("Send"): the leg saved, stored in the central risk table and its
+  // summary mailed.
+  void SendRiskLeg();
   // Prints the risk assessment of the leg; then, when the route weather pane
   // shows a page that loaded, offers its text as a second job.
   void PrintRiskReport();
@@ -135,7 +138,7 @@ class FRATPage {
   void reportOnce(const QString& message);
   QString legPath() const;
 
-  Form1& f_;
+  RiskPages& pages_;
   WebPane* pane_ = nullptr;
   int editingRow_ = 0;  // the typed line whose value is being entered, 0 for none
   bool holdsReport_ = false;

@@ -1,7 +1,6 @@
 // The FRAT page's answering: clicks and keys on the grid, the help pop-up,
 // and the leg answer file that keeps the answers of a leg.
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "ui/labelmouse.h"
 #include "ui/navprofile.h"
 #include "datafiles/datafiles.h"
@@ -13,6 +12,7 @@
 #include "risk/fratpage.h"
 #include "risk/legfile.h"
 #include "risk/riskpage.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -46,7 +46,7 @@ void FRATPage::FRATGrid_Click() {
   const int r = FRATGrid->Row();
   if (r != editingRow_) completeTypedEntry();
   if (r < kFirstRiskLine || r > kLastRiskLine) return;
-  RiskLineTable& lines = f_.st.risk.lines;
+  RiskLineTable& lines = pages_.risk.lines;
   if (FRATGrid->Col() == 0) {
     const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
     const double width = pixelsToTwips(RiskAlert->width(), tx), height = pixelsToTwips(RiskAlert->height(), ty);
@@ -60,7 +60,7 @@ void FRATPage::FRATGrid_Click() {
     FRATGrid->setRow(r);
     FRATGrid->setCol(1);
     FRATGrid->setCellPictureAlignment(Qt::AlignCenter);
-    if (f_.riskPage->tripAndLegGiven()) f_.SetNavButton(kLegProfile);
+    if (pages_.trip->tripAndLegGiven()) pages_.shell.SetNavButton(kLegProfile);
   }
   RiskCalc();
 }
@@ -68,7 +68,7 @@ void FRATPage::FRATGrid_Click() {
 void FRATPage::FRATGrid_KeyPress(int KeyAscii) {
   if (holdsReport_) return;
   const int r = FRATGrid->Row();
-  RiskLineTable& lines = f_.st.risk.lines;
+  RiskLineTable& lines = pages_.risk.lines;
   if (r >= kFirstRiskLine && r <= kLastRiskLine && isTypedLine(lines[r])) {
     // Keys edit the answer cell, also while the item cell is current.
     const QString before = FRATGrid->TextMatrix(r, 1);
@@ -91,7 +91,7 @@ void FRATPage::completeTypedEntry() {
   const int r = editingRow_;
   editingRow_ = 0;
   if (r < kFirstRiskLine || r > kLastRiskLine || r > lastRow()) return;
-  RiskLine& line = f_.st.risk.lines[r];
+  RiskLine& line = pages_.risk.lines[r];
   if (!isTypedLine(line)) return;
   const QString done = completedTypedValue(line, line.FRATAnswer);
   if (done == line.FRATAnswer) return;
@@ -107,13 +107,13 @@ void FRATPage::RiskMessage_Click() { RiskAlert->hide(); }
 // ---- leg answer file ----------------------------------------------------------------
 
 QString FRATPage::legPath() const {
-  const RiskPage& trip = *f_.riskPage;
-  return legFilePath(f_.files.folders.ACFolder, trip.field(kTripNumber), trip.field(kLegNumber));
+  const RiskPage& trip = *pages_.trip;
+  return legFilePath(pages_.files.folders.ACFolder, trip.field(kTripNumber), trip.field(kLegNumber));
 }
 
 void FRATPage::SaveRisk() {
   completeTypedEntry();
-  const RiskPage& trip = *f_.riskPage;
+  const RiskPage& trip = *pages_.trip;
   const QString path = legPath();
   if (path.isEmpty()) {
     MsgBox(unnamedLegMessage(trip.field(kTripNumber), trip.field(kLegNumber)) + QStringLiteral(" Nothing was saved."),
@@ -121,18 +121,18 @@ void FRATPage::SaveRisk() {
     return;
   }
   try {
-    writeLegFile(path, f_.st.risk.lines, lastRow());
+    writeLegFile(path, pages_.risk.lines, lastRow());
   } catch (const VbError& e) {
     MsgBox(QStringLiteral("The answers of this leg could not be saved to \"") + path + QStringLiteral("\": ") +
                e.description(),
            kOkOnly, kTitle);
     return;
   }
-  setForeColor(f_.NavButton[kNavKeySave], kVbWindowText);
+  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
 }
 
 void FRATPage::readLegAnswers() {
-  const RiskPage& trip = *f_.riskPage;
+  const RiskPage& trip = *pages_.trip;
   if (!trip.tripAndLegGiven()) return;
   const QString path = legPath();
   if (path.isEmpty()) {
@@ -140,9 +140,9 @@ void FRATPage::readLegAnswers() {
     return;
   }
   if (!FileExists(path)) return;
-  Channel& ch = f_.files.channel(f_.files.FileNumber(QStringLiteral("TRIPRA")));
+  Channel& ch = pages_.files.channel(pages_.files.FileNumber(QStringLiteral("TRIPRA")));
   LegFileRead read;
-  const int err = resumeNext([&] { read = readLegFile(ch, path, f_.st.risk.lines); });
+  const int err = resumeNext([&] { read = readLegFile(ch, path, pages_.risk.lines); });
   ch.close();
   if (err != 0 || read.damaged)
     reportOnce(QStringLiteral("The saved answers of this leg in \"") + path +

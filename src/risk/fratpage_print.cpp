@@ -1,7 +1,6 @@
 // Print on the FRAT page: the leg's risk assessment, then, when the route
 // weather pane shows a page that loaded, its text as a job of its own if the
 // crew wants it.
-#include "app/form1.h"
 #include "comms/printing/printjob.h"
 #include "comms/printing/riskreport.h"
 #include "platform/clock.h"
@@ -10,6 +9,7 @@
 #include "platform/webpane.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -21,7 +21,7 @@ constexpr int kWeatherLoadWaitMs = 10000;
 PrintedRiskReport FRATPage::riskReport() {
   PrintedRiskReport r;
   r.utc = clock().utcNow();
-  const RiskPage& trip = *f_.riskPage;
+  const RiskPage& trip = *pages_.trip;
   r.trip = trip.field(kTripNumber);
   r.leg = trip.field(kLegNumber);
   r.departure = trip.field(kDeparture);
@@ -32,7 +32,7 @@ PrintedRiskReport FRATPage::riskReport() {
   // Grid row n shows line n; the line table ends with the questionnaire's last line.
   const int last = std::min(lastRow(), kLastRiskLine);
   for (int n = kFirstRiskLine; n <= last; ++n) {
-    const RiskLine& line = f_.st.risk.lines[n];
+    const RiskLine& line = pages_.risk.lines[n];
     r.lines.push_back({line.FRATCode, FRATGrid->TextMatrix(n, 0), line.FRATAnswer});
   }
   return r;

@@ -4,9 +4,9 @@
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
 #include "platform/textentry.h"
 #include "risk/fratpage.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -26,8 +26,8 @@ constexpr const char* kCaptions[kTripFieldCount] = {"Trip Number", "Leg Number",
 const QString kTripEntryProfile = QStringLiteral("A1B7");
 }  // namespace
 
-RiskPage::RiskPage(Designer& d, Form1& form, int left, int top) : f_(form) {
-  Risk = d.frame(&form, "Risk", designCaption(), left, top, kPageWidth, kPageHeight);
+RiskPage::RiskPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  Risk = d.frame(&pages_.shell.mainWindow(), "Risk", designCaption(), left, top, kPageWidth, kPageHeight);
   setBackColor(Risk, kPageBack);
   for (int i = 0; i < kTripFieldCount; ++i) {
     const bool tripRow = i <= kLegNumber;
@@ -55,11 +55,11 @@ void RiskPage::Text9_KeyPress(int, QChar& KeyAscii) {
 }
 
 void RiskPage::Text9_Change(int) {
-  FRATPage* frat = f_.fratPage;
+  FRATPage* frat = pages_.frat;
   if (!frat || !isShown(frat->FRATFrame)) return;
   frat->FRATFrame->hide();
-  if (f_.st.layout.NormalWidth > 0) f_.setWindowWidthTwips(f_.st.layout.NormalWidth);
-  f_.SetNavButton(kTripEntryProfile);
+  if (pages_.common().layout.NormalWidth > 0) pages_.shell.setWindowWidthTwips(pages_.common().layout.NormalWidth);
+  pages_.shell.SetNavButton(kTripEntryProfile);
 }
 
 }  // namespace xev

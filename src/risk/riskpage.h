@@ -11,7 +11,7 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct RiskPages;
 
 // Members of the trip field array Text9.
 enum TripField { kTripNumber = 0, kLegNumber = 1, kDeparture = 2, kDestination = 3, kAlternate = 4 };
@@ -21,7 +21,7 @@ class RiskPage {
  public:
   // Builds the page at its design place on the window, every control added
   // to the window's control collection.
-  RiskPage(Designer& d, Form1& form, int left, int top);
+  RiskPage(RiskPages& pages, Designer& d, int left, int top);
 
   QFrame* Risk = nullptr;
   std::array<QLineEdit*, kTripFieldCount> Text9{};
@@ -40,12 +40,7 @@ class RiskPage {
   static QString designCaption() { return QStringLiteral("Performance"); }
 
  private:
-  Form1& f_;
+  RiskPages& pages_;
 };
-
-// Builds the trip-entry, FRAT and risk report pages into the window
-// (Form1::riskPage, fratPage, riskReportsPage); the window wires its "Risk
-// Assess" key.
-void buildRiskPages(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -1,13 +1,10 @@
 #include "risk/riskreportspage.h"
 
 #include <QFontMetrics>
-#include <QListWidget>
 #include <memory>
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
-#include "app/aircraftselectpage.h"
 #include "ui/navprofile.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
@@ -19,6 +16,7 @@
 #include "risk/centralrisk.h"
 #include "risk/centralrisktable.h"
 #include "risk/fratpage.h"
+#include "risk/riskpagecontext.h"
 
 namespace xev {
 
@@ -45,8 +43,6 @@ const QString kAfterReport = QStringLiteral("A1");
 const QString kReading = QStringLiteral("Reading the central risk table for the report...");
 
 
-bool online(Form1& f) { return f.isOnline && f.isOnline(); }
-
 void centreCells(FlexGrid& g) {
   for (int r = 0; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) {
@@ -57,8 +53,8 @@ void centreCells(FlexGrid& g) {
 }
 }  // namespace
 
-RiskReportsPage::RiskReportsPage(Designer& d, Form1& form, int left, int top) : f_(form) {
-  RiskReports = d.frame(&form, "RiskReports", "Risk Reports", left, top, kPageWidth, kPageHeight);
+RiskReportsPage::RiskReportsPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  RiskReports = d.frame(&pages_.shell.mainWindow(), "RiskReports", "Risk Reports", left, top, kPageWidth, kPageHeight);
   setBackColor(RiskReports, kPageBack);
   Label34 = d.label(RiskReports, "Label34", -1, "Risk Reports", 0, kTitleTop, kPageWidth, kTitleHeight, kTitlePoints);
   Label34->setAlignment(Qt::AlignCenter);
@@ -87,30 +83,30 @@ RiskReportsPage::RiskReportsPage(Designer& d, Form1& form, int left, int top) : 
 int RiskReportsPage::chosenKind() const { return kinds_->checkedId(); }
 
 void RiskReportsPage::Option2_Click(int) {
-  if (f_.fratPage && isShown(f_.fratPage->FRATFrame)) FRATreports();
+  if (pages_.frat && isShown(pages_.frat->FRATFrame)) FRATreports();
 }
 
 std::vector<QString> RiskReportsPage::aircraftTypes() const {
   std::vector<QString> types;
-  const int n = std::min(f_.aircraftSelectPage->List2 ? f_.aircraftSelectPage->List2->count() : 0, int(f_.st.aircraft.ACType.size()));
-  for (int k = 0; k < n; ++k) types.push_back(f_.st.aircraft.ACType[std::size_t(k)]);
+  const int n = std::min(pages_.listedAircraft(), int(pages_.common().aircraft.ACType.size()));
+  for (int k = 0; k < n; ++k) types.push_back(pages_.common().aircraft.ACType[std::size_t(k)]);
   return types;
 }
 
 void RiskReportsPage::FRATreports() {
-  if (f_.server().busy()) return;  // a report is being read already
+  if (pages_.server().busy()) return;  // a report is being read already
   const int kind = chosenKind();
   const bool hasKind = kind >= 0 && kind < kRiskReportKinds;
-  const QString table = f_.st.settings.FRATName;
+  const QString table = pages_.common().settings.FRATName;
   auto rows = std::make_shared<std::vector<RiskReportRow>>();
   DatabaseWork work;
-  if (hasKind && online(f_) && isUsableRiskTableName(table)) {
+  if (hasKind && pages_.online() && isUsableRiskTableName(table)) {
     work = [rows, table, kind](QSqlDatabase& db, DatabaseJobControl&) {
       *rows = loadRiskReportRows(db, table, RiskReportKind(kind));
     };
   }
   DatabaseOutcome read;
-  switch (onRiskDatabase(f_, std::move(work), kReading, read)) {
+  switch (onRiskDatabase(pages_, std::move(work), kReading, read)) {
     case RiskDatabase::TunnelFailed: return;
     case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString())); return;
     case RiskDatabase::Reached: break;
@@ -123,17 +119,17 @@ void RiskReportsPage::FRATreports() {
 }
 
 void RiskReportsPage::placeReportView() {
-  FRATPage& page = *f_.fratPage;
+  FRATPage& page = *pages_.frat;
   page.WebBrowser5->hide();
   page.RiskScore->hide();
   const double screenWidth = page.screenWidthTwips();
-  f_.setWindowWidthTwips(Single(screenWidth));
+  pages_.shell.setWindowWidthTwips(Single(screenWidth));
   page.showReport();
   page.FRATGrid->Clear();
   page.resetCellColours();
   double left = 0, width = 0;
   auto& buttons = page.Command12;
-  if (f_.st.settings.DockingOn == 1) {
+  if (pages_.common().settings.DockingOn == 1) {
     page.FRATFrame->raise();
     width = screenWidth - kDockedMargin;
     buttons[kFratSave]->hide();
@@ -145,24 +141,25 @@ void RiskReportsPage::placeReportView() {
     buttons[kFratClose]->move(buttons[kFratClose]->x(), top);
   } else {
     // Beside the normal window area, where the report page stays in view.
-    left = f_.st.layout.NormalWidth + kBesideGap;
-    width = screenWidth - f_.st.layout.NormalWidth - kBesideMargin;
+    left = pages_.common().layout.NormalWidth + kBesideGap;
+    width = screenWidth - pages_.common().layout.NormalWidth - kBesideMargin;
     for (int b : {kFratSave, kFratSend, kFratClose}) buttons[std::size_t(b)]->hide();
     buttons[kFratPrint]->show();
   }
-  page.FRATFrame->setGeometry(twipsToPixelsX(left), 0, std::max(0, twipsToPixelsX(width)), f_.height());
+  page.FRATFrame->setGeometry(twipsToPixelsX(left), 0, std::max(0, twipsToPixelsX(width)),
+                              pages_.shell.mainWindow().height());
   page.FRATFrame->show();
   page.FRATGrid->resize(std::max(0, twipsToPixelsX(width - kGridMargin)), page.FRATGrid->height());
   // The widened grid covers the approval text left of the last leg.
   page.FRATGrid->raise();
-  f_.SetNavButton(kReportProfile);
-  f_.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
+  pages_.shell.SetNavButton(kReportProfile);
+  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
   buttons[kFratPrint]->setEnabled(true);
   buttons[kFratClose]->setEnabled(true);
 }
 
 void RiskReportsPage::layOutGrid(RiskReportKind kind) {
-  FlexGrid& g = *f_.fratPage->FRATGrid;
+  FlexGrid& g = *pages_.frat->FRATGrid;
   g.setCols(kGridColumns);
   g.setRows(kGridRows);
   const double gridWidth = pixelsToTwipsX(g.width()), gridHeight = pixelsToTwipsY(g.height());
@@ -172,7 +169,7 @@ void RiskReportsPage::layOutGrid(RiskReportKind kind) {
   g.setRowHeight(0, rowHeight);
   const int year = clock().localNow().date().year();
   const std::vector<QString> types = aircraftTypes();
-  const QFontMetrics metrics(f_.font());
+  const QFontMetrics metrics(pages_.shell.mainWindow().font());
   for (int c = 1; c <= kReportColumns; ++c) {
     if (isYearReport(kind)) {
       g.setTextMatrix(0, c, reportYearHeader(year, c));
@@ -194,13 +191,13 @@ void RiskReportsPage::layOutGrid(RiskReportKind kind) {
 }
 
 void RiskReportsPage::fTableReports(int Index, const DatabaseOutcome& read, const std::vector<RiskReportRow>& rows) {
-  if (online(f_) && Index >= 0 && Index < kRiskReportKinds) {
+  if (pages_.online() && Index >= 0 && Index < kRiskReportKinds) {
     const auto kind = RiskReportKind(Index);
     try {
-      if (!isUsableRiskTableName(f_.st.settings.FRATName)) throw VbError(kErrConnectionUnusable, QString());
+      if (!isUsableRiskTableName(pages_.common().settings.FRATName)) throw VbError(kErrConnectionUnusable, QString());
       if (read.failed) throw VbError(read.errorNumber, read.description);
       const RiskReport report = tallyRiskReport(kind, clock().localNow().date().year(), aircraftTypes(), rows);
-      FlexGrid& g = *f_.fratPage->FRATGrid;
+      FlexGrid& g = *pages_.frat->FRATGrid;
       for (int m = 1; m <= kReportMonths; ++m)
         for (int c = 1; c <= kReportColumns; ++c) g.setTextMatrix(m, c, report.cells[m][c]);
       if (report.leftOut > 0)
@@ -213,7 +210,7 @@ void RiskReportsPage::fTableReports(int Index, const DatabaseOutcome& read, cons
       reportDatabaseError(e);
     }
   }
-  f_.SetNavButton(kAfterReport);
+  pages_.shell.SetNavButton(kAfterReport);
 }
 
 }  // namespace xev

@@ -17,11 +17,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct RiskPages;
 
 class RiskReportsPage {
  public:
-  RiskReportsPage(Designer& d, Form1& form, int left, int top);
+  RiskReportsPage(RiskPages& pages, Designer& d, int left, int top);
 
   QFrame* RiskReports = nullptr;
   QLabel* Label34 = nullptr;  // "Risk Reports"
@@ -50,7 +50,7 @@ class RiskReportsPage {
   void layOutGrid(RiskReportKind kind);
   std::vector<QString> aircraftTypes() const;
 
-  Form1& f_;
+  RiskPages& pages_;
   QButtonGroup* kinds_ = nullptr;
 };
 

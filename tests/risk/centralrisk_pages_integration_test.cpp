@@ -51,7 +51,7 @@ class CentralRiskPages : public testing::CentralRiskShell {
                         {"60", "Q", "Last line", "1"}},
                        table);
     writeApprovals(table);
-    centralRiskSeams().sendMail = [this](Form1&, const QString& text) { mails << text; };
+    centralRiskSeams().sendMail = [this](const QString& text) { mails << text; };
   }
   void TearDown() override {
     centralRiskSeams() = {};

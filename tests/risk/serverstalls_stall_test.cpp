@@ -128,7 +128,7 @@ class ServerStalls : public testing::RiskShell, public ::testing::WithParamInter
                         {"4", "T", "Duty hours", "16", "0", "", "Y"}},
                        table);
     writeApprovals(table);
-    centralRiskSeams().sendMail = [this](Form1&, const QString& text) { mails << text; };
+    centralRiskSeams().sendMail = [this](const QString& text) { mails << text; };
   }
   void TearDown() override {
     stopped.resumeAll();

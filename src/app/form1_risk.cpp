@@ -1,11 +1,21 @@
-// The risk assessment in the window: its three pages, built when first
-// needed, and the launchers of the trip-entry page (main menu "Risk Assess") and of
-// the risk report page (the Risk Report key, behind the settings password).
-#include "ui/designer.h"
+// The risk assessment in the window: its three pages, built together when
+// first needed and handed the shell, the data files, the risk state and the
+// ways out of the risk assessment (the company server, the aircraft list,
+// the summary mail); and the launchers of the trip-entry page (main menu
+// "Risk Assess") and of the risk report page (the Risk Report key, behind the
+// settings password).
+#include <QListWidget>
+
+#include "app/aircraftselectpage.h"
 #include "app/form1.h"
+#include "app/pagewiring.h"
+#include "comms/commspagecontext.h"
+#include "comms/resultmailer.h"
+#include "ui/designer.h"
 #include "ui/navprofile.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
+#include "risk/riskpagecontext.h"
 #include "risk/riskreportspage.h"
 
 namespace xev {
@@ -21,12 +31,17 @@ const QString kTripProfileWithReports = QStringLiteral("A1B7C2");  // and Risk R
 }  // namespace
 
 void buildRiskPages(Designer& d, Form1& f) {
-  auto* trip = new RiskPage(d, f, kDesignLeft, kTripPageTop);
-  f.riskPage = ownedByFrame(trip, trip->Risk);
-  auto* reports = new RiskReportsPage(d, f, kDesignLeft, kReportPageTop);
-  f.riskReportsPage = ownedByFrame(reports, reports->RiskReports);
-  auto* frat = new FRATPage(d, f, kDesignLeft, kFratPageTop);
-  f.fratPage = ownedByFrame(frat, frat->FRATFrame);
+  f.riskPages = std::make_unique<RiskPages>(RiskPages{
+      f, f.files, f.st.risk, [&f]() -> ServerLink& { return f.server(); },
+      [&f] { return f.aircraftSelectPage->List2 ? f.aircraftSelectPage->List2->count() : 0; },
+      [&f](const RiskSummary& summary) { mailRiskSummary(*f.commsPages, summary); }});
+  RiskPages& pages = *f.riskPages;
+  pages.trip = new RiskPage(pages, d, kDesignLeft, kTripPageTop);
+  f.riskPage = ownedByFrame(pages.trip, pages.trip->Risk);
+  pages.reports = new RiskReportsPage(pages, d, kDesignLeft, kReportPageTop);
+  f.riskReportsPage = ownedByFrame(pages.reports, pages.reports->RiskReports);
+  pages.frat = new FRATPage(pages, d, kDesignLeft, kFratPageTop);
+  f.fratPage = ownedByFrame(pages.frat, pages.frat->FRATFrame);
 }
 
 void Form1::RiskButton_Click() {

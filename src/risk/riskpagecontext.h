@@ -1,0 +1,42 @@
+// What the three risk pages (trip entry, FRAT, risk reports) are built with:
+// the shell they are shown in, the data files their questionnaires and leg
+// files come from, the risk state they share, the ways out of the risk
+// assessment (the company server, the aircraft list, the summary mail), and
+// one another (the window fills in the pages as it builds them).
+#pragma once
+#include <functional>
+
+#include "ui/shell.h"
+
+namespace xev {
+
+class DataFiles;
+class ServerLink;
+struct RiskState;
+struct RiskSummary;
+class RiskPage;
+class FRATPage;
+class RiskReportsPage;
+
+struct RiskPages {
+  Shell& shell;
+  DataFiles& files;
+  RiskState& risk;
+  // The link to the company server the central risk table lies on.
+  std::function<ServerLink&()> server;
+  // How many aircraft the aircraft list holds: the report by aircraft heads
+  // its columns with their types.
+  std::function<int()> listedAircraft;
+  // Mails the summary of a leg once its rows are stored on the server.
+  std::function<void(const RiskSummary&)> mailSummary;
+  RiskPage* trip = nullptr;
+  FRATPage* frat = nullptr;
+  RiskReportsPage* reports = nullptr;
+
+  CommonState& common() const { return shell.common(); }
+  // The central server may be reached (a shell without an online test is
+  // offline).
+  bool online() const { return shell.isOnline && shell.isOnline(); }
+};
+
+}  // namespace xev
