@@ -12,6 +12,7 @@
 #include "deicing/holdoverpagecontext.h"
 #include "risk/riskpagecontext.h"
 #include "weightbalance/wbpagecontext.h"
+#include "performance/inputs/perfpagecontext.h"
 #include "platform/vberror.h"
 
 namespace xev {

@@ -31,7 +31,7 @@ class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCa
 class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
 class WebBrowserPane; class WebsiteMenuPage; class SetupLinksPage; class PortalBrowser; class VersionCheck;
 class HoldoverInputPage; class HoldoverResultPage; class HoldoverSeasonPage; struct HoldoverPages; struct CommsPages;
-struct WeightBalancePages; struct FuelPages; struct RiskPages;
+struct WeightBalancePages; struct FuelPages; struct RiskPages; struct PerfPages;
 
 class Form1 : public QWidget, public Shell {
   Q_OBJECT
@@ -113,7 +113,7 @@ class Form1 : public QWidget, public Shell {
   void Button1320_Click(), Button1946_Click(), Button4450_Click();
   void RiskButton_Click(), RiskReport();
   void AccessButton3_Click(), Button2572_Click(), Button2400_Click(), AccessButton5_Click(), HOTCalculate_Click();
-  // The departure page (form1_departure.cpp), the performance computation (form1_calcperf.cpp).
+  // The departure page and the performance computation (form1_performance.cpp).
   void ShowDP(), CalcPerf(), HighlightLowest();
   bool showPasswordPromptIfNeeded();  // the settings-password gate
   // Save on the weight-and-balance stations page; an aircraft change's emptying of the trip.
@@ -156,7 +156,7 @@ class Form1 : public QWidget, public Shell {
   // Performance inputs: "FirstFrame", "Main", "Chart4Frame", "AirportSelect"; FillLabel and its browsers.
   WeatherPage* weatherPage = nullptr;  ConfigurationPage* configurationPage = nullptr;
   LatePage<PerfInputsPage> perfInputsPage{latePages_};  AirportSelectPage* airportSelectPage = nullptr;
-  PageReaders* pageReaders = nullptr;
+  PageReaders* pageReaders = nullptr;  std::unique_ptr<PerfPages> perfPages;  // what the performance pages share
   // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp), with what each
   // family shares: the seat page "Pax", the station pages "WBCalcFrame", "WBFrame" with the load sheet
   // Form2, "Tankering", "FuelCalc".

@@ -11,7 +11,7 @@
 #include "app/companyinfopage.h"
 #include "app/form1.h"
 #include "app/pagewiring.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "comms/commspagecontext.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"

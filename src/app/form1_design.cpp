@@ -3,7 +3,7 @@
 // the layout snapshot and the focus index count controls by it.
 #include "app/bezelart.h"
 #include "ui/bezellayout.h"
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
@@ -13,7 +13,7 @@
 #include "app/passwordpromptpage.h"
 #include "app/printerchoicepage.h"
 #include "app/screenfitpage.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "comms/mailsetuppage.h"
 #include "comms/msgboardpage.h"
 #include "comms/webbrowserpane.h"

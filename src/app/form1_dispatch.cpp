@@ -11,7 +11,7 @@
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "app/aircraftselectpage.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "app/printerchoicepage.h"
 #include "comms/linkssetuppage.h"
 #include "comms/mailaddresspage.h"

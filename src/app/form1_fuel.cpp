@@ -4,7 +4,7 @@
 // main menu's "Tankering" launcher.
 #include "app/form1.h"
 #include "app/pagewiring.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "datafiles/filenames.h"
 #include "platform/messagebox.h"
 #include "ui/designer.h"

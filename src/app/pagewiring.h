@@ -9,6 +9,21 @@ namespace xev {
 
 class Designer;
 class Form1;
+struct PerfInputs;
+
+// Performance (form1_performance.cpp): the departure page, the weather and
+// configuration pages, the results page, the inputs page, and the airport
+// page with the page readers, each called at its place in the design order.
+void buildDeparturePage(Designer& d, Form1& f);
+void buildWeatherPages(Designer& d, Form1& f);
+void buildPerfResultsPage(Designer& d, Form1& f);
+void buildPerfInputsPage(Designer& d, Form1& f);
+// Lets the side arrows page the inputs page (Form1::ShowParameters), built
+// when they first do.
+void connectPerfInputsPage(Form1& f);
+void buildAirportSelect(Designer& d, Form1& f);
+// What the performance engine reads from the window's pages and state.
+PerfInputs perfInputs(const Form1& f);
 
 // Deicing holdover times (form1_deicing.cpp).
 void buildHoldoverPages(Designer& d, Form1& f);

@@ -2,7 +2,7 @@
 // time and lay the window out again; on other pages they page through the
 // option panel, whose page is held only in which arrows show.
 #include "ui/designer.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "keysfixture.h"
 #include "app/companyinfopage.h"
 #include "app/screenfitpage.h"

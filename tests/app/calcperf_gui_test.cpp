@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "performance/engine/demotakeoff.h"
 #include "performance/inputs/perfinputspage.h"
 #include "platform/qstring_print.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/forecolor.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverseasonpage.h"

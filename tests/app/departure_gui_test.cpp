@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <tuple>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "absurdnumbers.h"
 #include "ui/navprofile.h"
 #include "performance/inputs/airportselectpage.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/navprofile.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"
 #include "comms/mailaddresspage.h"

@@ -1,6 +1,6 @@
 // fInput in the window: the rows and slots of the demo aircraft's picked
 // charts, the key profile it lights, and the messages for what it refuses.
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "performance/engine/resultrows.h"
 #include "performance/inputs/perfinputspage.h"
 #include "shellfixture.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/designer.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "performance/engine/demotakeoff.h"
 #include "platform/qstring_print.h"
 #include "platform/twips.h"

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "ui/forecolor.h"
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"

@@ -13,9 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/forecolor.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "comms/linksmenupage.h"
 #include "comms/linkssetuppage.h"

@@ -9,7 +9,7 @@
 
 #include "ui/designer.h"
 #include "app/keysfixture.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "ui/programprinter.h"
 #include "comms/commspagecontext.h"
 #include "comms/mailaddresspage.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "app/crewkeys.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "ui/programprinter.h"
 #include "ui/settingsbinding.h"
 #include "app/startupfixture.h"

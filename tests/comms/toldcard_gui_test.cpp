@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "ui/navprofile.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "ui/programprinter.h"
 #include "app/shellfixture.h"
 #include "platform/clock.h"

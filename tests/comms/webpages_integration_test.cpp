@@ -11,7 +11,7 @@
 #include <QTest>
 #include <optional>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "comms/linksmenupage.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "fuelshell.h"
 
 namespace xev::testing {

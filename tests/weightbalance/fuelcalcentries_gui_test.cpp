@@ -4,7 +4,7 @@
 // computed from it, and a desired load keeps the tank's weight it had.
 #include <gtest/gtest.h>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "fuelshell.h"
 #include "support/crewinputs.h"
 

@@ -7,6 +7,7 @@
 #include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/wbsettings.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/windowperfinputs.h"
 
 namespace xev::testing {

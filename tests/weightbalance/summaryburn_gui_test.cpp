@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "performance/engine/slotvalues.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "wbwindow.h"
 #include "weightbalance/loadsheet.h"

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "performance/engine/slotvalues.h"
 #include "support/screenshot.h"
 #include "wbwindow.h"
@@ -16,6 +16,7 @@
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/wbcalcpage.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "app/aircraftselectpage.h"
 #include "app/alertpopuppage.h"

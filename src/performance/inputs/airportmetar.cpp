@@ -2,16 +2,17 @@
 // for it, the reading of the report line and the fall-back to the hourly
 // cycle files. Waits yield to the window (the crew can type a new airport
 // meanwhile) and read their time from the program's clock.
-#include "app/form1.h"
 #include "datafiles/datafiles.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/metarfetch.h"
 #include "performance/inputs/pagereaders.h"
+#include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/websettings.h"
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
 #include "platform/webpane.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -24,7 +25,7 @@ constexpr int kMetarRetryPauseMs = 500;
 }  // namespace
 
 QString AirportSelectPage::metarServer() const {
-  return readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).metarServer;
+  return readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile)).metarServer;
 }
 
 void AirportSelectPage::navigateBrowser(const QString& url) {
@@ -32,9 +33,9 @@ void AirportSelectPage::navigateBrowser(const QString& url) {
 }
 
 void AirportSelectPage::requestMetar() {
-  f_.st.shell.BrowserURL = metarLookupUrl(metarServer(), AirportID->text()).toString(QUrl::FullyEncoded);
+  pages_.shell.common().shell.BrowserURL = metarLookupUrl(metarServer(), AirportID->text()).toString(QUrl::FullyEncoded);
   WebBrowser2->show();
-  navigateBrowser(f_.st.shell.BrowserURL);
+  navigateBrowser(pages_.shell.common().shell.BrowserURL);
 }
 
 bool AirportSelectPage::metarPageFailed() const { return !WebBrowser2->Busy() && !WebBrowser2->LoadSucceeded(); }
@@ -60,18 +61,18 @@ void AirportSelectPage::FillMetar() {
     const MetarFailure failure = countMetarFailure(MetarRetry);
     Label9->setText(metarFailureText(failure));
     if (failure == MetarFailure::SelectNewAirport) {
-      navigateBrowser(f_.st.shell.BrowserURL);
+      navigateBrowser(pages_.shell.common().shell.BrowserURL);
       return;
     }
     waitFor(kMetarRetryPauseMs);
-    navigateBrowser(f_.st.shell.BrowserURL);
+    navigateBrowser(pages_.shell.common().shell.BrowserURL);
   }
-  if (AirportID->text().size() == kAirportIdLength) f_.pageReaders->FillLabel(0);
+  if (AirportID->text().size() == kAirportIdLength) pages_.readers()->FillLabel(0);
 }
 
 void AirportSelectPage::readMetarPage() {
   const QTime now = clock().utcNow().time();
-  const std::array<QString, 24>& cycleFile = f_.st.shell.CycleFile;
+  const std::array<QString, 24>& cycleFile = pages_.shell.common().shell.CycleFile;
   WebBrowser2->show();
   const QString id = AirportID->text();
   if (const auto line = reportLine(WebBrowser2->BodyText(), id)) {
@@ -79,14 +80,14 @@ void AirportSelectPage::readMetarPage() {
     MetarFound = 1;
   } else if (Label9->text().contains(QLatin1String("Searching")) || searchingEarlier_) {
     Label9->setText(noMetarText(id));
-    f_.st.shell.BrowserURL = metarCycleUrl(metarServer(), cycleFile[std::size_t(laterCycleHour(now.hour(), now.minute()))])
+    pages_.shell.common().shell.BrowserURL = metarCycleUrl(metarServer(), cycleFile[std::size_t(laterCycleHour(now.hour(), now.minute()))])
                                  .toString(QUrl::FullyEncoded);
-    navigateBrowser(f_.st.shell.BrowserURL);
+    navigateBrowser(pages_.shell.common().shell.BrowserURL);
   } else {
     Label9->setText(metarSearchingText());
-    f_.st.shell.BrowserURL =
+    pages_.shell.common().shell.BrowserURL =
         metarCycleUrl(metarServer(), cycleFile[std::size_t(earlierCycleHour(now.hour()))]).toString(QUrl::FullyEncoded);
-    navigateBrowser(f_.st.shell.BrowserURL);
+    navigateBrowser(pages_.shell.common().shell.BrowserURL);
     // The earlier hour is searched once; a failure message written over
     // "Searching" meanwhile does not start a third search.
     searchingEarlier_ = true;

@@ -17,6 +17,13 @@ namespace xev {
 inline constexpr const char* kNoSlopeText = "-999";
 inline constexpr const char* kNoSlopeShown = "NA";
 
+// The departure-procedure runway file, kept open on its channel for the
+// whole run, and the byte position where its records start.
+struct DepartureFileState {
+  int DPFNum = 0;
+  std::int64_t DPStart = 0;
+};
+
 // One runway, its items as texts (a number in its shortest decimal form).
 struct RunwayRecord {
   QString elevation;     // ft

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 
 #include "ui/designer.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "performance/inputs/perfpagecontext.h"
+#include "ui/shell.h"
 #include "ui/navprofile.h"
 #include "performance/inputs/metardecode.h"
 #include "performance/inputs/metarfetch.h"
@@ -58,8 +60,8 @@ class AirportIdKeyPress : public QObject {
 
 }  // namespace
 
-AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top) : f_(form) {
-  AirportSelect = d.frame(&form, "AirportSelect", "", left, top, kPageWidth, kPageHeight);
+AirportSelectPage::AirportSelectPage(PerfPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  AirportSelect = d.frame(&pages.shell.mainWindow(), "AirportSelect", "", left, top, kPageWidth, kPageHeight);
   auto label = [&](const char* name, int index, const char* text, int l, int t, int w, int h) {
     return d.label(AirportSelect, name, index, text, l, t, w, h, kPageFontPoints);
   };
@@ -110,7 +112,7 @@ AirportSelectPage::AirportSelectPage(Form1& form, Designer& d, int left, int top
   WebBrowser2 = new WebPane(AirportSelect);
   WebBrowser2->setObjectName("WebBrowser2");
   WebBrowser2->setGeometry(Designer::designRect(kPageWidth - 720, kMetarTop - 420, 600, 360));
-  form.controls.add(WebBrowser2, ControlKind::Browser, "WebBrowser2");
+  pages.shell.controls.add(WebBrowser2, ControlKind::Browser, "WebBrowser2");
   WebBrowser2->hide();
 
   AirportID->installEventFilter(new AirportIdKeyPress(this, AirportID));
@@ -128,7 +130,7 @@ void AirportSelectPage::connectEvents() {
   });
 }
 
-void AirportSelectPage::setKeys(const char* profile) { f_.SetNavButton(QString::fromLatin1(profile)); }
+void AirportSelectPage::setKeys(const char* profile) { pages_.shell.SetNavButton(QString::fromLatin1(profile)); }
 
 void AirportSelectPage::FetchMetar() {
   // Hiding every page hides this page's inner frame too; it belongs on screen
@@ -141,9 +143,9 @@ void AirportSelectPage::FetchMetar() {
   } else {
     setKeys(kKeysNoAirport);
   }
-  f_.NavButton[kNavKeyEnter]->setText(acceptCaption());
+  pages_.shell.NavButton[kNavKeyEnter]->setText(acceptCaption());
   AirportID->setFocus();
-  f_.weatherPage->FirstFrame->setEnabled(false);
+  pages_.weather()->FirstFrame->setEnabled(false);
   if (Label9->text().contains(metarDesignText()) && AirportID->text().size() > kAirportIdLength - 1) FillMetar();
 }
 
@@ -185,14 +187,14 @@ void AirportSelectPage::List3_Click() {
 }
 
 void AirportSelectPage::loadRunways() {
-  const DepartureFileState& dp = f_.st.departure;
+  const DepartureFileState& dp = pages_.departure;
   if (dp.DPStart <= 0) return;
   runways.clear();
   Label10[4]->clear();
   Label10[5]->clear();
   List1->clear();
   // A file that cannot be read lists what was read before the failure.
-  resumeNext([&] { runways = readAirportRunways(f_.files.channel(dp.DPFNum), dp.DPStart, AirportID->text()); });
+  resumeNext([&] { runways = readAirportRunways(pages_.files.channel(dp.DPFNum), dp.DPStart, AirportID->text()); });
   for (const RunwayRecord& r : runways) List1->addItem(r.id);
 }
 
@@ -207,16 +209,16 @@ void AirportSelectPage::List1_Click() {
 void AirportSelectPage::RunwayID_Change() { setKeys(RunwayID->text().isEmpty() ? kKeysAirport : kKeysAirportRunway); }
 
 void AirportSelectPage::ExitArptSelect(int Index) {
-  WeatherPage& weather = *f_.weatherPage;
+  WeatherPage& weather = *pages_.weather();
   weather.FirstFrame->setEnabled(true);
   AirportSelect->hide();
   setKeys(kKeysAfterLeaving);
-  f_.NavButton[kNavKeyEnter]->setText("ENTER");
+  pages_.shell.NavButton[kNavKeyEnter]->setText("ENTER");
 
   if (Index == 0) {
     for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength, weather.RNumber}) box->clear();
   } else if (Index == 2) {
-    f_.SaveCompany();
+    pages_.SaveCompany();
   } else if (Index == 1) {
     const int i = List1->currentRow();
     if (i >= 0 && i < int(runways.size())) {

@@ -16,14 +16,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct PerfPages;
 class WebPane;
 
 class AirportSelectPage {
  public:
   // Builds the page inside a new frame on the window, with the airport box
   // and airport list that start-up fills before the page is first shown.
-  AirportSelectPage(Form1& form, Designer& d, int left, int top);
+  AirportSelectPage(PerfPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* AirportSelect = nullptr;
@@ -78,13 +78,9 @@ class AirportSelectPage {
   // Waits for WebBrowser2 to finish loading; false when this page's fetch
   // already waits (a nested fetch then leaves the reading to it).
   bool waitForMetarPage(int ms);
-  Form1& f_;
+  PerfPages& pages_;
   bool waiting_ = false;           // this page's fetch waits for its page
   bool searchingEarlier_ = false;  // the earlier cycle file is being searched
 };
-
-// Builds the airport page and the page readers into the window
-// (Form1::airportSelectPage, Form1::pageReaders).
-void buildAirportSelect(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -3,9 +3,12 @@
 // here the page reads its boxes and keys and writes the results back.
 #include "performance/inputs/configurationpage.h"
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/designer.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "performance/engine/perfstate.h"
+#include "performance/inputs/perfpagecontext.h"
+#include "ui/shell.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/chartselection.h"
 #include "performance/inputs/stationcaptions.h"
@@ -22,8 +25,8 @@ constexpr double kKeyFontPoints = 14;
 enum KeyRow { SegmentRow, FlapRow, IceRow };
 }  // namespace
 
-ConfigurationPage::ConfigurationPage(Form1& form, Designer& d, int left, int top) : f_(form) {
-  Main = d.frame(&form, "Main", designCaption(), left, top, kPageWidth, kPageHeight);
+ConfigurationPage::ConfigurationPage(PerfPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  Main = d.frame(&pages.shell.mainWindow(), "Main", designCaption(), left, top, kPageWidth, kPageHeight);
   auto key = [&](const char* name, int index, const char* caption, KeyRow row) {
     auto* b = d.button(Main, name, index, caption, kKeyLeft, kKeyTop[row], kKeyWidth, kKeyHeight, kKeyFontPoints);
     QFont font = b->font();
@@ -50,46 +53,47 @@ void ConfigurationPage::connectEvents() {
 }
 
 void ConfigurationPage::Perfstartup() {
-  AppState& st = f_.st;
-  PerfConfiguration& c = st.perf.config;
-  WeatherPage& weather = *f_.weatherPage;
-  DeparturePage& departure = *f_.departurePage;
+  PerfState& perf = pages_.perf;
+  AircraftState& aircraft = pages_.shell.common().aircraft;
+  PerfConfiguration& c = perf.config;
+  WeatherPage& weather = *pages_.weather();
+  DeparturePage& departure = *pages_.departurePage();
 
-  f_.placeAtPagePosition(Main);
+  pages_.shell.placeAtPagePosition(Main);
 
   // The runway values the engine reads. An entry that does not fit is
   // refused by the environment step before any computation; until then it
   // counts as none.
-  st.perf.env.RwyLength = runwayLengthFeet(weather.RLength->text(), st.settings.MetricUnits).value_or(0);
-  st.perf.env.ReqGradient =
+  perf.env.RwyLength = runwayLengthFeet(weather.RLength->text(), pages_.shell.common().settings.MetricUnits).value_or(0);
+  perf.env.ReqGradient =
       requiredGradient(departure.RequiredGradient->text(), departure.BankNeeded[1]->isChecked()).value_or(0);
-  st.perf.rows.ResultsValid = 0;
+  perf.rows.ResultsValid = 0;
 
-  const OptionChoice ice = optionOrFirst([this](int slot) { return stationWeight(f_, slot); }, c.IceIndex);
+  const OptionChoice ice = optionOrFirst([this](int slot) { return stationWeight(pages_.wb, slot); }, c.IceIndex);
   Ice->setText(ice.caption);
   c.IceIndex = ice.index;
 
-  if (st.aircraft.PerfInitDone == 0) {
+  if (aircraft.PerfInitDone == 0) {
     for (int s = 0; s < kFlapsOffered; ++s) c.FlapList[std::size_t(s)].clear();
-    st.aircraft.PerfInitDone = 1;
+    aircraft.PerfInitDone = 1;
   }
 
   Seg[0]->setText(segmentCaption(c.Segment));
   if (c.Segment == 0) {
-    c.FlapList[0] = defaultFlapText(st.aircraft.ACFlap[std::size_t(st.aircraft.safeIndex())]);
+    c.FlapList[0] = defaultFlapText(aircraft.ACFlap[std::size_t(aircraft.safeIndex())]);
     Flap->setText(flapKeyCaption(c.flapText()));
   }
 
   const OptionChoice condition =
-      optionOrFirst([this](int slot) { return stationName(f_, slot); }, c.RwyCondIndex);
+      optionOrFirst([this](int slot) { return stationName(pages_.wb, slot); }, c.RwyCondIndex);
   weather.RWcond->setText(condition.caption);
   c.RwyCondIndex = condition.index;
 
   clearcharts();
   // An aircraft without a chart directory lists no charts.
-  const QString acType = st.aircraft.currentType();
+  const QString acType = aircraft.currentType();
   const ChartDirectory dir = readChartDirectory(
-      f_.files, chartDirectoryFileName(st.aircraft.HaveACInfo == 1, st.aircraft.CurrentAC, acType));
+      pages_.files, chartDirectoryFileName(aircraft.HaveACInfo == 1, aircraft.CurrentAC, acType));
   const std::vector<QString> titles =
       selectCharts(dir.records, {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
   for (std::size_t k = 0; k < titles.size(); ++k) {
@@ -106,7 +110,7 @@ void ConfigurationPage::Perfstartup() {
 }
 
 void ConfigurationPage::clearcharts() {
-  xev::clearcharts(f_.st.perf);
+  xev::clearcharts(pages_.perf);
   for (QCheckBox* tick : Yes_) {
     tick->setText(QString());
     tick->setChecked(false);
@@ -116,9 +120,9 @@ void ConfigurationPage::clearcharts() {
 
 void ConfigurationPage::SelectAll() {
   if (!isShown(Main)) return;
-  PerfConfiguration& c = f_.st.perf.config;
-  const std::array<int, kChartPositions> ticks = chartTicks(c.ChartTitle, f_.st.perf.env.ReqGradient,
-                                                            f_.st.perf.env.DPTop);
+  PerfConfiguration& c = pages_.perf.config;
+  const std::array<int, kChartPositions> ticks = chartTicks(c.ChartTitle, pages_.perf.env.ReqGradient,
+                                                            pages_.perf.env.DPTop);
   for (int i = kFirstChartPosition; i <= kLastChartPosition; ++i) {
     const auto s = std::size_t(i);
     Yes_[s]->setChecked(ticks[s] == 1);
@@ -127,15 +131,15 @@ void ConfigurationPage::SelectAll() {
 }
 
 void ConfigurationPage::SegAssign() {
-  PerfConfiguration& c = f_.st.perf.config;
+  PerfConfiguration& c = pages_.perf.config;
   c.Segment = segmentAfter(Seg[0]->text(), c.Segment);
   c.FlapIndex = 0;
-  f_.st.aircraft.PerfInitDone = 0;  // the new segment's flap list is built afresh
+  pages_.shell.common().aircraft.PerfInitDone = 0;  // the new segment's flap list is built afresh
   Perfstartup();
 }
 
 void ConfigurationPage::fFlap() {
-  PerfConfiguration& c = f_.st.perf.config;
+  PerfConfiguration& c = pages_.perf.config;
   c.FlapIndex = flapIndexAfter(c.FlapList, c.FlapIndex);
   Flap->setText(flapKeyCaption(c.flapText()));
   Flap->show();
@@ -143,13 +147,13 @@ void ConfigurationPage::fFlap() {
 }
 
 void ConfigurationPage::fIce() {
-  PerfConfiguration& c = f_.st.perf.config;
+  PerfConfiguration& c = pages_.perf.config;
   c.IceIndex = iceIndexAfter(c.IceIndex);
   Perfstartup();
 }
 
 void ConfigurationPage::fRWcond() {
-  PerfConfiguration& c = f_.st.perf.config;
+  PerfConfiguration& c = pages_.perf.config;
   c.RwyCondIndex = runwayConditionAfter(c.RwyCondIndex);
   Perfstartup();
 }

@@ -15,14 +15,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct PerfPages;
 
 // Tick boxes Yes_(0..19): member k carries the title of chart position k.
 inline constexpr int kTickBoxCount = 20;
 
 class ConfigurationPage {
  public:
-  ConfigurationPage(Form1& form, Designer& d, int left, int top);
+  ConfigurationPage(PerfPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* Main = nullptr;
@@ -58,7 +58,7 @@ class ConfigurationPage {
 
  private:
   void connectEvents();
-  Form1& f_;
+  PerfPages& pages_;
 };
 
 }  // namespace xev

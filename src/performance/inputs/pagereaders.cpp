@@ -1,7 +1,8 @@
 #include "performance/inputs/pagereaders.h"
 
 #include "ui/designer.h"
-#include "app/form1.h"
+#include "datafiles/datafiles.h"
+#include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/portalreading.h"
 #include "performance/inputs/websettings.h"
@@ -11,6 +12,7 @@
 #include "platform/vbtext.h"
 #include "platform/wait.h"
 #include "platform/webpane.h"
+#include "ui/shell.h"
 
 namespace xev {
 
@@ -25,8 +27,8 @@ void step(F&& statement) {
 }
 }  // namespace
 
-PageReaders::PageReaders(Form1& form, Designer& d) : f_(form) {
-  Label11 = d.label(&form, "Label11", -1, "", 0, 0, 0, 0);
+PageReaders::PageReaders(PerfPages& pages, Designer& d) : pages_(pages) {
+  Label11 = d.label(&pages.shell.mainWindow(), "Label11", -1, "", 0, 0, 0, 0);
   Label11->hide();
 }
 
@@ -39,7 +41,7 @@ void PageReaders::FillLabel(int Index) {
   const std::int64_t startSeconds = clock().monotonicMs() / kMsPerSecond;
   switch (Index) {
     case 0:
-      step([&] { f_.airportSelectPage->readMetarPage(); });
+      step([&] { pages_.airport()->readMetarPage(); });
       break;
     case 1:
       readPortalMenu(startSeconds);
@@ -51,19 +53,19 @@ void PageReaders::FillLabel(int Index) {
       break;
   }
   step([&] {
-    const int i = f_.st.shell.FocusIndex;
-    if (i >= 0 && i < f_.controls.count() && f_.controls.at(i).widget) f_.controls.at(i).widget->setFocus();
+    const int i = pages_.shell.common().shell.FocusIndex;
+    if (i >= 0 && i < pages_.shell.controls.count() && pages_.shell.controls.at(i).widget) pages_.shell.controls.at(i).widget->setFocus();
   });
 }
 
 void PageReaders::readPortalMenu(std::int64_t startSeconds) {
-  const QString portal = readWebSettings(joinPath(f_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
+  const QString portal = readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile)).portalServer;
   // The password is read only from the configured portal's own pages.
   auto onMenuPage = [&] {
     return WebBrowser3 && isOnServer(WebBrowser3->LocationURL(), portal) &&
            WebBrowser3->Title().contains(QLatin1String(kPortalMenuTitle));
   };
-  AirportSelectPage* airport = f_.airportSelectPage;
+  AirportSelectPage* airport = pages_.airport();
   // The METAR label shows "METAR" again unless it shows the current
   // airport's report.
   auto resetMetarLabel = [&] {
@@ -80,12 +82,11 @@ void PageReaders::readPortalMenu(std::int64_t startSeconds) {
   step([&] { excerpt = portalExcerpt(WebBrowser3->BodyHtml()); });
   step([&] { WebBrowser3->hide(); });
   step([&] {
-    if (const auto password = portalPasswordFrom(excerpt)) f_.st.settings.PortalPW = *password;
+    if (const auto password = portalPasswordFrom(excerpt)) pages_.shell.common().settings.PortalPW = *password;
   });
   step(resetMetarLabel);
   step([&] {
-    f_.AccessButton3->setEnabled(true);
-    f_.Button2572->setEnabled(true);
+    if (pages_.enablePortalKeys) pages_.enablePortalKeys();
   });
 }
 
@@ -93,7 +94,7 @@ void PageReaders::readVersionPage(std::int64_t startSeconds) {
   auto onVersionPage = [&] { return WebBrowser4 && WebBrowser4->Title() == QLatin1String(kVersionPageTitle); };
   waitSeconds(startSeconds, kVersionWaitSeconds, onVersionPage);
   if (!onVersionPage()) {
-    f_.setWindowTitle(plainCaption());
+    pages_.shell.mainWindow().setWindowTitle(plainCaption());
     // Said in a notice that waits for no answer: start-up goes on. A
     // program that is ending stopped waiting itself and says nothing.
     if (!(programEnding && programEnding())) Notice(versionCheckGivenUpText());
@@ -103,17 +104,17 @@ void PageReaders::readVersionPage(std::int64_t startSeconds) {
   const QString published = Label11->text();
   const QString notice = updateNotice(published);
   const bool update = published != buildVersion();
-  f_.setWindowTitle(update ? notice : plainCaption());
+  pages_.shell.mainWindow().setWindowTitle(update ? notice : plainCaption());
   step([&] {
-    const QString& url = f_.st.shell.BrowserURL;
-    if (!url.isEmpty()) f_.airportSelectPage->WebBrowser2->Navigate(QUrl::fromEncoded(url.toUtf8()));
+    const QString& url = pages_.shell.common().shell.BrowserURL;
+    if (!url.isEmpty()) pages_.airport()->WebBrowser2->Navigate(QUrl::fromEncoded(url.toUtf8()));
   });
   if (!update) return;
   for (int blink = 0; blink < kUpdateNoticeBlinks; ++blink) {
     waitFor(kUpdateNoticeBlinkMs);
-    f_.setWindowTitle(f_.windowTitle() == notice ? plainCaption() : notice);
+    pages_.shell.mainWindow().setWindowTitle(pages_.shell.mainWindow().windowTitle() == notice ? plainCaption() : notice);
   }
-  f_.setWindowTitle(notice);
+  pages_.shell.mainWindow().setWindowTitle(notice);
 }
 
 }  // namespace xev

@@ -12,12 +12,12 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct PerfPages;
 class WebPane;
 
 class PageReaders {
  public:
-  PageReaders(Form1& form, Designer& d);
+  PageReaders(PerfPages& pages, Designer& d);
 
   // The portal and version browsers belong to the web part, which installs
   // them here; until then modes 1 and 2 find no page.
@@ -35,7 +35,7 @@ class PageReaders {
   void readVersionPage(std::int64_t startSeconds);
   // Waits until `seconds` whole seconds after `startSeconds` or until `done`.
   void waitSeconds(std::int64_t startSeconds, int seconds, const std::function<bool()>& done);
-  Form1& f_;
+  PerfPages& pages_;
 };
 
 }  // namespace xev

@@ -8,7 +8,10 @@
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
-#include "app/form1.h"
+#include "performance/engine/perfstate.h"
+#include "performance/inputs/perfpagecontext.h"
+#include "ui/shell.h"
+#include "weightbalance/wbstate.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -47,9 +50,9 @@ void moveTwips(QWidget* w, double left, double top) {
 }
 }  // namespace
 
-PerfInputsPage::PerfInputsPage(Form1& form, Designer& d, int left, int top) : f_(form) {
+PerfInputsPage::PerfInputsPage(PerfPages& pages, Designer& d, int left, int top) : pages_(pages) {
   loaded_.fill(1);
-  Chart4Frame = d.frame(&form, "Chart4Frame", designCaption(), left, top, kPageWidth, kPageHeight);
+  Chart4Frame = d.frame(&pages.shell.mainWindow(), "Chart4Frame", designCaption(), left, top, kPageWidth, kPageHeight);
   blackAndGrey(Chart4Frame);
   for (int i = 0; i < kInputPageRows; ++i) {
     // The design text of every label; a label shows only once a slot's
@@ -124,7 +127,7 @@ QCheckBox* PerfInputsPage::member(OptionGroup g, int index) const {
 }
 
 int& PerfInputsPage::selection(OptionGroup g) {
-  OptionSelections& o = f_.st.perf.options;
+  OptionSelections& o = pages_.perf.options;
   switch (g) {
     case OptionGroup::AI: return o.AISel;
     case OptionGroup::AS: return o.ASSel;
@@ -148,21 +151,21 @@ void PerfInputsPage::load(OptionGroup g, int chknum) {
 void PerfInputsPage::groupClick(OptionGroup g, int Index) {
   if (OptionBusy != 0) return;
   OptionBusy = 1;
-  const ClickOutcome out = exclusiveClick(g, Index, f_.st.settings.Landing80 == 1);
+  const ClickOutcome out = exclusiveClick(g, Index, pages_.shell.common().settings.Landing80 == 1);
   selection(g) = out.selection;
   for (int k = 0; k <= optionGroupHighestMember(g); ++k)
     if (QCheckBox* m = member(g, k)) m->setChecked(out.ticked[std::size_t(k)]);
   OptionBusy = 0;
-  f_.st.perf.rows.ResultsValid = 0;
+  pages_.perf.rows.ResultsValid = 0;
 }
 
-void PerfInputsPage::AI115_Click() { f_.st.perf.rows.ResultsValid = 0; }
+void PerfInputsPage::AI115_Click() { pages_.perf.rows.ResultsValid = 0; }
 
-void PerfInputsPage::TCondition_Change(int) { f_.st.perf.rows.ResultsValid = 0; }
+void PerfInputsPage::TCondition_Change(int) { pages_.perf.rows.ResultsValid = 0; }
 
 int PerfInputsPage::captionWidthTwips(const QString& caption) const {
   // Measured in the window's own font, as the design does, not the boxes'.
-  return int(pixelsToTwips(QFontMetrics(f_.font()).horizontalAdvance(caption), TwipsPerPixelX()));
+  return int(pixelsToTwips(QFontMetrics(pages_.shell.mainWindow().font()).horizontalAdvance(caption), TwipsPerPixelX()));
 }
 
 void PerfInputsPage::applyGroup(const GroupAssignment& a) {
@@ -198,7 +201,7 @@ void PerfInputsPage::applyGroup(const GroupAssignment& a) {
     AI115->setChecked(false);
   }
   selection(a.group) = a.defaultMember;
-  if (changed) f_.st.perf.rows.ResultsValid = 0;
+  if (changed) pages_.perf.rows.ResultsValid = 0;
 }
 
 void PerfInputsPage::fitRow(int slot) {
@@ -219,24 +222,24 @@ void PerfInputsPage::restoreLayout() {
   for (int g = 0; g < kOptionGroupCount; ++g)
     for (int k = 0; k < loaded_[std::size_t(g)]; ++k) size(anyMember(OptionGroup(g), k));
   size(AI115);
-  const ParameterSlots& p = f_.st.perf.params;
+  const ParameterSlots& p = pages_.perf.params;
   for (int i = 0; i <= kLastShownRow; ++i)
     if (!p.ParamName[std::size_t(i)].isEmpty()) fitRow(i);
   ShowParameters(kFirstPageStart);
 }
 
 void PerfInputsPage::assignNumeric(int slot) {
-  ParameterSlots& p = f_.st.perf.params;
+  ParameterSlots& p = pages_.perf.params;
   const auto s = std::size_t(slot);
   const NumericRow row =
-      numericRow(p.ParamName[s], p.ParamValue[s], f_.st.perf.config.RwyCondIndex, f_.st.settings.MetricUnits == 1);
+      numericRow(p.ParamName[s], p.ParamValue[s], pages_.perf.config.RwyCondIndex, pages_.shell.common().settings.MetricUnits == 1);
   if (row.value) p.ParamValue[s] = *row.value;
   if (row.grossWeight && p.GrossWeightSlot == -1) p.GrossWeightSlot = slot;
   TCondition[s]->setText(row.text);
 }
 
 void PerfInputsPage::button2assignment() {
-  ParameterSlots& p = f_.st.perf.params;
+  ParameterSlots& p = pages_.perf.params;
   for (; p.ParamIdx <= kLastShownRow; ++p.ParamIdx) {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);
@@ -248,7 +251,7 @@ void PerfInputsPage::button2assignment() {
       LCondition[s]->setText(name);
       fitRow(i);
       if (isOptionRow(name)) {
-        for (const GroupAssignment& a : groupAssignments(name, f_.st.settings.Landing80 == 1)) applyGroup(a);
+        for (const GroupAssignment& a : groupAssignments(name, pages_.shell.common().settings.Landing80 == 1)) applyGroup(a);
       } else {
         assignNumeric(i);
       }
@@ -259,10 +262,10 @@ void PerfInputsPage::button2assignment() {
 // ---- layout -----------------------------------------------------------------
 
 void PerfInputsPage::placeGroups(int slot, double top) {
-  const QString& name = f_.st.perf.params.ParamName[std::size_t(slot)];
+  const QString& name = pages_.perf.params.ParamName[std::size_t(slot)];
   const double frameWidth = widthTwips(Chart4Frame);
   auto widget = [this](const PlacedMember& m) -> QWidget* { return m.ai115 ? AI115 : member(m.group, m.index); };
-  for (const GroupPlacement& p : groupPlacements(name, f_.st.settings.Landing80 == 1)) {
+  for (const GroupPlacement& p : groupPlacements(name, pages_.shell.common().settings.Landing80 == 1)) {
     std::vector<double> widths;
     for (const PlacedMember& m : p.members) {
       QWidget* w = widget(m);
@@ -282,8 +285,8 @@ void PerfInputsPage::placeGroups(int slot, double top) {
 }
 
 void PerfInputsPage::ShowParameters(int StartButton) {
-  ParameterSlots& p = f_.st.perf.params;
-  const double gap = rowGap(f_.st.layout.FontAdjust);
+  ParameterSlots& p = pages_.perf.params;
+  const double gap = rowGap(pages_.shell.common().layout.FontAdjust);
   for (int k = 0; k <= kLastShownRow; ++k) {
     TCondition[std::size_t(k)]->hide();
     LCondition[std::size_t(k)]->hide();
@@ -315,22 +318,22 @@ void PerfInputsPage::ShowParameters(int StartButton) {
   }
   // Labels are never emptied, so the first page always offers the next one.
   if (StartButton == kFirstPageStart && !LCondition[kSecondPageStart]->text().isEmpty())
-    f_.FlashBtn(f_.RightSide[kLowerArrow], "Y");
+    pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
 }
 
 void PerfInputsPage::showPageOf(int slot) {
   const int start = pageStartOf(slot);
   ShowParameters(start);
   // The key press hid both arrows; the page shown gets those it pages with.
-  const auto& names = f_.st.perf.params.ParamName;
+  const auto& names = pages_.perf.params.ParamName;
   const bool thirdPage = !names[kThirdPageStart].isEmpty() || !names[kThirdPageStart + 1].isEmpty();
-  if (start != kFirstPageStart) f_.FlashBtn(f_.RightSide[kUpperArrow], "Y");
-  if (start == kSecondPageStart && thirdPage) f_.FlashBtn(f_.RightSide[kLowerArrow], "Y");
+  if (start != kFirstPageStart) pages_.shell.FlashBtn(pages_.shell.RightSide[kUpperArrow], "Y");
+  if (start == kSecondPageStart && thirdPage) pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
 }
 
 bool PerfInputsPage::entriesAcceptable() {
-  const double basicWeight = ValComma(f_.st.wb.stations.StaWgt[stationslot::BasicWeight]);
-  const bool metric = f_.st.settings.MetricUnits == 1;
+  const double basicWeight = ValComma(pages_.wb.stations.StaWgt[stationslot::BasicWeight]);
+  const bool metric = pages_.shell.common().settings.MetricUnits == 1;
   // Only the rows the computation reads: a slot that a computation named
   // after the page was assigned (a kept result's keyword) still shows an
   // earlier chart set's row, which is no input and must not block this one.

@@ -19,11 +19,11 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct PerfPages;
 
 class PerfInputsPage {
  public:
-  PerfInputsPage(Form1& form, Designer& d, int left, int top);
+  PerfInputsPage(PerfPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* Chart4Frame = nullptr;
@@ -118,15 +118,9 @@ class PerfInputsPage {
   void showPageOf(int slot);
   void connectEvents();
 
-  Form1& f_;
+  PerfPages& pages_;
   std::array<int, kOptionGroupCount> loaded_{};
   std::array<bool, kInputPageRows> chartSetRow_{};
 };
-
-// Builds the inputs page into the window (Form1::perfInputsPage).
-void buildPerfInputsPage(Designer& d, Form1& f);
-// Lets the side arrows page the inputs page (Form1::ShowParameters), built
-// when they first do.
-void connectPerfInputsPage(Form1& f);
 
 }  // namespace xev

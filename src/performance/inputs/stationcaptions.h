@@ -6,10 +6,10 @@
 
 namespace xev {
 
-class Form1;
+struct WeightBalanceState;
 
 // StaName(slot) and StaWgt(slot); empty outside slots 0..71.
-QString stationName(const Form1& f, int slot);
-QString stationWeight(const Form1& f, int slot);
+QString stationName(const WeightBalanceState& wb, int slot);
+QString stationWeight(const WeightBalanceState& wb, int slot);
 
 }  // namespace xev

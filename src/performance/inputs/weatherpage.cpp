@@ -5,10 +5,12 @@
 
 #include <QButtonGroup>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "ui/designer.h"
 #include "ui/focusevents.h"
-#include "app/form1.h"
+#include "performance/engine/perfstate.h"
+#include "performance/inputs/perfpagecontext.h"
+#include "ui/shell.h"
 #include "performance/engine/altimeter.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/weatherentries.h"
@@ -42,8 +44,8 @@ QString maintenanceSettingMessage(const QString& entry) {
 }
 }  // namespace
 
-WeatherPage::WeatherPage(Form1& form, Designer& d, int left, int top) : f_(form) {
-  FirstFrame = d.frame(&form, "FirstFrame", designCaption(), left, top, kPageWidth, kPageHeight);
+WeatherPage::WeatherPage(PerfPages& pages, Designer& d, int left, int top) : pages_(pages) {
+  FirstFrame = d.frame(&pages.shell.mainWindow(), "FirstFrame", designCaption(), left, top, kPageWidth, kPageHeight);
   auto caption = [&](Row row, const char* text) {
     Label[std::size_t(row)] = d.label(FirstFrame, "Label", row, text, kCaptionLeft, kRowTop[row] + kLabelDrop,
                                       kCaptionWidth, kLabelHeight, kPageFontPoints);
@@ -98,8 +100,8 @@ WeatherPage::WeatherPage(Form1& form, Designer& d, int left, int top) : f_(form)
 
 // The unit follows the option chosen: Celsius is 0, not the option's own
 // value (-1 when chosen), which would mark Celsius entries as Fahrenheit.
-void WeatherPage::ToggleTempC() { f_.st.perf.env.TempUnit = 0; }
-void WeatherPage::ToggleTempF() { f_.st.perf.env.TempUnit = -1; }
+void WeatherPage::ToggleTempC() { pages_.perf.env.TempUnit = 0; }
+void WeatherPage::ToggleTempF() { pages_.perf.env.TempUnit = -1; }
 
 void WeatherPage::connectEvents() {
   // An error in a handler ends that handler, never the program.
@@ -114,9 +116,9 @@ void WeatherPage::connectEvents() {
 }
 
 void WeatherPage::Weather() {
-  f_.Framesoff();
-  f_.showAtPagePosition(FirstFrame);
-  f_.SetNavButton("A1A2B7C1C3");  // Main, Rwy, Next, ENTER, Test
+  pages_.shell.Framesoff();
+  pages_.shell.showAtPagePosition(FirstFrame);
+  pages_.shell.SetNavButton("A1A2B7C1C3");  // Main, Rwy, Next, ENTER, Test
   giveFocus(WindDirection);
   WindDirection->setCursorPosition(int(WindDirection->text().size()));
 }
@@ -126,7 +128,7 @@ void WeatherPage::Barometric_Change() {
   // A refused entry is usually one still being typed ("10" on the way to
   // "1013"): it changes nothing yet, and moving on refuses it with a message.
   if (r.accepted) {
-    f_.st.perf.env.Altimeter = r.inHg;
+    pages_.perf.env.Altimeter = r.inHg;
     baroLabel->setText(r.unitCaption);
     // Runs this handler again on the rewritten text, which reads as inches.
     if (!r.rewrittenText.isEmpty()) Barometric->setText(r.rewrittenText);
@@ -137,24 +139,25 @@ void WeatherPage::Barometric_Change() {
 
 void WeatherPage::refuseEntry(const EntryRefusal& refusal) {
   if (onDeparturePage(refusal.box))
-    f_.ShowDP();
+    pages_.ShowDP();
   else
     Weather();
   MsgBox(refusal.message);
-  if (auto* box = qobject_cast<QLineEdit*>(f_.controls.widget(refusal.box))) {
+  if (auto* box = qobject_cast<QLineEdit*>(pages_.shell.controls.widget(refusal.box))) {
     giveFocus(box);
     box->selectAll();
   }
 }
 
 bool WeatherPage::ShowMain() {
-  AppState& st = f_.st;
-  DeparturePage& departure = *f_.departurePage;
-  st.perf.rows.ResultsValid = 0;
+  PerfState& perf = pages_.perf;
+  const SettingsState& settings = pages_.shell.common().settings;
+  DeparturePage& departure = *pages_.departurePage();
+  perf.rows.ResultsValid = 0;
 
   const HeightValues heights =
       departureHeights({Slope->text(), Elevation->text(), departure.FtNMGradient->text(), departure.DPtop->text(),
-                        departure.RequiredGradient->text(), departure.obstacleMode(), st.settings.MetricUnits});
+                        departure.RequiredGradient->text(), departure.obstacleMode(), settings.MetricUnits});
   if (heights.refusal) {
     refuseEntry(*heights.refusal);
     return false;
@@ -166,11 +169,11 @@ bool WeatherPage::ShowMain() {
   const WeatherValues v =
       weatherValues({departure.RequiredGradient->text(), RLength->text(), RNumber->text(), WindSpeed->text(),
                      WindDirection->text(), Barometric->text(), OAT->text(), DP->text(), TempScale[1]->isChecked(),
-                     st.settings.MetricUnits});
+                     settings.MetricUnits});
   if (v.altimeter.maintenance) {
     // The weight-and-balance pages read the maintenance setting; nothing
     // is computed with it.
-    st.perf.env.Altimeter = v.altimeter.inHg;
+    perf.env.Altimeter = v.altimeter.inHg;
     refuseEntry({QStringLiteral("Barometric"), maintenanceSettingMessage(Barometric->text())});
     return false;
   }
@@ -182,13 +185,13 @@ bool WeatherPage::ShowMain() {
   baroLabel->setText(v.baroCaption);
 
   const AtmosphereOutcome atmosphere = fieldAtmosphere(
-      {v.altimeter.inHg, heights.FieldElev, v.OATC, v.DewPointC, st.settings.SuppressNegPA == 1});
+      {v.altimeter.inHg, heights.FieldElev, v.OATC, v.DewPointC, settings.SuppressNegPA == 1});
   if (atmosphere.refusal) {
     refuseEntry(*atmosphere.refusal);
     return false;
   }
 
-  PerfEnvironment& env = st.perf.env;
+  PerfEnvironment& env = perf.env;
   env.RwySlope = heights.RwySlope;
   env.DPTop = heights.DPTop;
   env.FieldElev = heights.FieldElev;
@@ -208,12 +211,12 @@ bool WeatherPage::ShowMain() {
 
   Barometric->show();
   baroLabel->show();
-  f_.configurationPage->Main->show();
-  f_.SetNavButton("A1B1B7");  // Main, Back, Next
-  f_.configurationPage->Perfstartup();
+  pages_.configuration()->Main->show();
+  pages_.shell.SetNavButton("A1B1B7");  // Main, Back, Next
+  pages_.configuration()->Perfstartup();
   return true;
 }
 
-void WeatherPage::RWcond_Click() { f_.configurationPage->fRWcond(); }
+void WeatherPage::RWcond_Click() { pages_.configuration()->fRWcond(); }
 
 }  // namespace xev

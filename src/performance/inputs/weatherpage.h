@@ -15,14 +15,14 @@
 namespace xev {
 
 class Designer;
-class Form1;
+struct PerfPages;
 struct EntryRefusal;
 
 class WeatherPage {
  public:
   // Builds the page's controls at their design places inside a new frame on
   // the window, adding each to the window's control collection.
-  WeatherPage(Form1& form, Designer& d, int left, int top);
+  WeatherPage(PerfPages& pages, Designer& d, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* FirstFrame = nullptr;
@@ -68,11 +68,7 @@ class WeatherPage {
   void connectEvents();
   // Shows the page holding the refused entry, says why and focuses it.
   void refuseEntry(const EntryRefusal& refusal);
-  Form1& f_;
+  PerfPages& pages_;
 };
-
-// Builds the weather page and the Configuration page into the window
-// (Form1::weatherPage, Form1::configurationPage).
-void buildWeatherPages(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -3,34 +3,39 @@
 // station table of the weight and balance.
 #include "performance/inputs/windowperfinputs.h"
 
-#include "app/departurepage.h"
-#include "app/form1.h"
+#include "performance/engine/perfstate.h"
+#include "performance/inputs/departurepage.h"
+#include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/weatherpage.h"
+#include "ui/shell.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
-PerfInputs perfInputs(const Form1& f) {
-  const AppState& st = f.st;
+PerfInputs perfInputs(const PerfPages& pages) {
+  const CommonState& common = pages.shell.common();
+  const WeightBalanceState& wb = pages.wb;
   PerfInputs in;
-  in.aircraft.acType = st.aircraft.currentType();
-  in.aircraft.acName = st.aircraft.currentName();
-  in.aircraft.currentAC = st.aircraft.CurrentAC;
-  in.aircraft.haveACInfo = st.aircraft.HaveACInfo == 1;
-  in.MetricUnits = st.settings.MetricUnits;
-  in.entries.ElevationText = f.weatherPage->Elevation->text();
-  in.entries.RLengthText = f.weatherPage->RLength->text();
-  if (f.departurePage) in.entries.departure = f.departurePage->entries();
+  in.aircraft.acType = common.aircraft.currentType();
+  in.aircraft.acName = common.aircraft.currentName();
+  in.aircraft.currentAC = common.aircraft.CurrentAC;
+  in.aircraft.haveACInfo = common.aircraft.HaveACInfo == 1;
+  in.MetricUnits = common.settings.MetricUnits;
+  const WeatherPage& weather = *pages.weather();
+  in.entries.ElevationText = weather.Elevation->text();
+  in.entries.RLengthText = weather.RLength->text();
+  if (const DeparturePage* departure = pages.departurePage()) in.entries.departure = departure->entries();
   // The trip's weights as the weight and balance last left them: the totals
   // of the station pages and seat map (0 until weights are entered, when the
   // charts take the maximum takeoff weight), the zero-fuel and takeoff CG of
   // the trip path, and the landing weight the en-route burn gave.
-  in.weights.CalculatedWgt = st.wb.totals.CalculatedWgt;
-  in.weights.FuelLoadWgt = st.wb.totals.FuelLoadWgt;
-  in.weights.ZFWCG = st.wb.trip.ZFWCG;
-  in.weights.TOCG = st.wb.trip.TOCG;
-  in.weights.LandingWgt = st.perf.LandingWgt;
+  in.weights.CalculatedWgt = wb.totals.CalculatedWgt;
+  in.weights.FuelLoadWgt = wb.totals.FuelLoadWgt;
+  in.weights.ZFWCG = wb.trip.ZFWCG;
+  in.weights.TOCG = wb.trip.TOCG;
+  in.weights.LandingWgt = pages.perf.LandingWgt;
   // The station table's values.
-  const StationTable& t = st.wb.stations;
+  const StationTable& t = wb.stations;
   in.weights.StaWgt15 = t.StaWgt[stationslot::TaxiFuel];
   in.weights.StaWgt21 = t.StaWgt[stationslot::BasicWeight];
   in.weights.StaWgt22 = t.StaWgt[stationslot::MaxTakeoff];

@@ -6,8 +6,8 @@
 
 namespace xev {
 
-class Form1;
+struct PerfPages;
 
-PerfInputs perfInputs(const Form1& f);
+PerfInputs perfInputs(const PerfPages& pages);
 
 }  // namespace xev

@@ -8,14 +8,15 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "app/startupfixture.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "performance/engine/calcperf.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/optiongroups.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/windowperfinputs.h"
 
 namespace xev {

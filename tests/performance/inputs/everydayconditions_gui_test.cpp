@@ -12,7 +12,7 @@
 #include <QMap>
 
 #include "app/crewkeys.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"

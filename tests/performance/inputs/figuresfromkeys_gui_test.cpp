@@ -14,7 +14,7 @@
 #include <QDir>
 
 #include "app/crewkeys.h"
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 #include "app/shellfixture.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/weatherpage.h"

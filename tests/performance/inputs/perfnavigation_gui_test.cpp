@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 #include "inputsfixture.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"

@@ -12,7 +12,6 @@
 namespace xev {
 
 class Designer;
-class Form1;
 
 class PerfResultsPage {
  public:
@@ -40,9 +39,5 @@ class PerfResultsPage {
 // The colours HighlightLowest paints.
 inline constexpr VbColor kLimitingValueColor = RGB(255, 0, 0);
 inline constexpr VbColor kPlainValueColor = RGB(0, 0, 0);
-
-// Builds the results page into the window, beside the head with the other
-// pages (form1_calcperf.cpp).
-void buildPerfResultsPage(Designer& d, Form1& f);
 
 }  // namespace xev

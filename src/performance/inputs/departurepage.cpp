@@ -1,6 +1,6 @@
 // The departure climb-gradient page: its design and its handlers. The
 // arithmetic is the engine's (departuregradient.h); handlers only move texts.
-#include "app/departurepage.h"
+#include "performance/inputs/departurepage.h"
 
 #include "ui/designer.h"
 #include "performance/engine/departuregradient.h"

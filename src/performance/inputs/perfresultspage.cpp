@@ -1,5 +1,5 @@
 // The results page: design, layout of the grid, lines and their colours.
-#include "app/perfresultspage.h"
+#include "performance/inputs/perfresultspage.h"
 
 #include <QHeaderView>
 

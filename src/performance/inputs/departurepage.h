@@ -18,7 +18,6 @@
 namespace xev {
 
 class Designer;
-class Form1;
 
 class DeparturePage {
  public:
@@ -60,9 +59,5 @@ class DeparturePage {
   void connectEvents();
   void showNet();
 };
-
-// Builds the departure page into the window, beside the head with the other
-// pages (form1_departure.cpp).
-void buildDeparturePage(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -1,0 +1,139 @@
+// The performance pages in the window: built with the other pages, each at
+// its place in the design order, all handed one context (the shell, the data
+// files, the performance state, the weight and balance's values, the way to
+// one another and the window's own calls). The main menu's Field Conditions,
+// the departure page and the computation are launched from here.
+#include "app/form1.h"
+#include "app/pagewiring.h"
+#include "performance/engine/calcperf.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/departurepage.h"
+#include "performance/inputs/pagereaders.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/perfresultspage.h"
+#include "performance/inputs/stationcaptions.h"
+#include "performance/inputs/weatherpage.h"
+#include "performance/inputs/windowperfinputs.h"
+#include "ui/designer.h"
+#include "ui/navprofile.h"
+
+namespace xev {
+
+namespace {
+// Where the pages are designed: beside the head with the other pages.
+constexpr int kDesignLeft = 8400;  // twips
+constexpr int kDepartureDesignTop = 33000, kResultsDesignTop = 40000, kWeatherDesignTop = 44000,
+              kConfigurationDesignTop = 48000, kAirportDesignTop = 56000, kInputsDesignTop = 68000;
+constexpr int kAirportIdLength = 4;
+constexpr int kFirstRunwayConditionSlot = 26;
+
+// The context the performance pages share, made by the first of them built.
+// Each page is reached through the window's hold on it.
+PerfPages& perfPagesOf(Form1& f) {
+  if (f.perfPages) return *f.perfPages;
+  f.perfPages = std::make_unique<PerfPages>(PerfPages{
+      .shell = f,
+      .files = f.files,
+      .perf = f.st.perf,
+      .departure = f.st.departure,
+      .wb = f.st.wb,
+      .weather = [&f]() -> WeatherPage* { return f.weatherPage; },
+      .configuration = [&f]() -> ConfigurationPage* { return f.configurationPage; },
+      .results = [&f]() -> PerfResultsPage* { return f.perfResultsPage; },
+      .departurePage = [&f]() -> DeparturePage* { return f.departurePage; },
+      .airport = [&f]() -> AirportSelectPage* { return f.airportSelectPage; },
+      .readers = [&f]() -> PageReaders* { return f.pageReaders; },
+      .SaveCompany = [&f] { return f.SaveCompany(); },
+      .ShowDP = [&f] { f.ShowDP(); },
+      .enablePortalKeys =
+          [&f] {
+            f.AccessButton3->setEnabled(true);
+            f.Button2572->setEnabled(true);
+          },
+  });
+  return *f.perfPages;
+}
+}  // namespace
+
+void buildDeparturePage(Designer& d, Form1& f) {
+  perfPagesOf(f);
+  f.departurePage = new DeparturePage(d, f.controls, &f, kDesignLeft, kDepartureDesignTop);
+  ownedByFrame(f.departurePage, f.departurePage->Departure);
+}
+
+void buildWeatherPages(Designer& d, Form1& f) {
+  PerfPages& pages = perfPagesOf(f);
+  f.weatherPage = new WeatherPage(pages, d, kDesignLeft, kWeatherDesignTop);
+  ownedByFrame(f.weatherPage, f.weatherPage->FirstFrame);
+  f.configurationPage = new ConfigurationPage(pages, d, kDesignLeft, kConfigurationDesignTop);
+  ownedByFrame(f.configurationPage, f.configurationPage->Main);
+}
+
+void buildPerfResultsPage(Designer& d, Form1& f) {
+  perfPagesOf(f);
+  auto* page = new PerfResultsPage(d, f.controls, &f, kDesignLeft, kResultsDesignTop);
+  f.perfResultsPage = ownedByFrame(page, page->PerfFrame);
+}
+
+void buildPerfInputsPage(Designer& d, Form1& f) {
+  PerfInputsPage* page = new PerfInputsPage(perfPagesOf(f), d, kDesignLeft, kInputsDesignTop);
+  f.perfInputsPage = ownedByFrame(page, page->Chart4Frame);
+}
+
+void connectPerfInputsPage(Form1& f) {
+  f.ShowParameters = [&f](int StartButton) { f.perfInputsPage->ShowParameters(StartButton); };
+}
+
+void buildAirportSelect(Designer& d, Form1& f) {
+  PerfPages& pages = perfPagesOf(f);
+  f.airportSelectPage = new AirportSelectPage(pages, d, kDesignLeft, kAirportDesignTop);
+  ownedByFrame(f.airportSelectPage, f.airportSelectPage->AirportSelect);
+  f.pageReaders = new PageReaders(pages, d);
+  ownedByFrame(f.pageReaders, f.pageReaders->Label11);
+}
+
+PerfInputs perfInputs(const Form1& f) { return perfInputs(*f.perfPages); }
+
+void Form1::AccessButton10_Click() {
+  NavButton[kNavKeyTest]->setText("CLR");
+  weatherPage->RWcond->setText(stationName(st.wb, kFirstRunwayConditionSlot));
+  configurationPage->Perfstartup();
+  weatherPage->Weather();
+}
+
+void Form1::ShowDP() {
+  NavButton[kNavKeyEnter]->setText("Enter");
+  const bool airport = airportSelectPage && airportSelectPage->AirportID->text().size() == kAirportIdLength;
+  SetNavButton(airport ? "A1A6B1B7C1C3" : "A1B1B7C1C3");
+  Framesoff();
+  showAtPagePosition(departurePage->Departure);
+  departurePage->FtNMGradient->setFocus();
+}
+
+void Form1::CalcPerf() {
+  PerfState& perf = st.perf;
+  SetNavButton(perf.config.Segment != 0 ? "A1B1B3B6" : "A1B1B2B3B6");
+  QFrame* frame = perfResultsPage->PerfFrame;
+  perfInputsPage->Chart4Frame->hide();
+  perfResultsPage->setCaption(st.aircraft.currentName());
+  showAtPagePosition(frame);
+
+  const bool current = perf.rows.ResultsValid == 1;
+  if (!current) perfResultsPage->ResultsLayout();
+  ResultLines lines;
+  const CalcPerfOutcome out = xev::CalcPerf(perf, files, xev::perfInputs(*this), perfInputsPage->calcEntries(), lines);
+  if (out.haveLandingWgt) perf.LandingWgt = out.landingWgt;
+  if (out.recomputed) perfResultsPage->showLines(lines);
+  if (out.captionToAircraftName) perfResultsPage->setCaption(st.aircraft.currentName());
+  perfResultsPage->PerformGrid->show();
+  frame->show();
+  Text14->setFocus();
+}
+
+void Form1::HighlightLowest() {
+  perfResultsPage->HighlightLowest(st.perf.search.WeightLimit, st.perf.env.RwyLength, st.settings.MetricUnits != 0);
+}
+
+}  // namespace xev
