@@ -79,7 +79,11 @@ class StoppedServers {
 
 pid_t fixturePid(const QString& name) { return pid_t(fixtureText(name, "pid").toInt()); }
 
-constexpr int kStallLimitMs = 250;
+// The longest the window may stand still. A server that holds the window
+// holds it for the whole operation (seconds, every operation here lasts more
+// than two); a busy machine alone can hold a heartbeat for a few hundred
+// milliseconds, which says nothing of the program.
+constexpr int kStallLimitMs = 1000;
 constexpr int kTypingDelayMs = 400;  // into the operation, when the crew types
 
 class ServerStalls;

@@ -25,7 +25,11 @@
 namespace xev::testing {
 namespace {
 
-constexpr int kStallLimitMs = 250;
+// The longest the window may stand still. A server that holds the window
+// holds it for the whole operation (seconds, every operation here lasts more
+// than two); a busy machine alone can hold a heartbeat for a few hundred
+// milliseconds, which says nothing of the program.
+constexpr int kStallLimitMs = 1000;
 
 class WebStalls : public WebStartupFixture {
  protected:
