@@ -24,7 +24,7 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/pagereaders.h"
 #include "ui/designer.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 

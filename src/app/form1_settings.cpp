@@ -6,7 +6,7 @@
 #include "app/printerchoicepage.h"
 #include "app/companyinfopage.h"
 #include "ui/programprinter.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "comms/msgboardpage.h"
 #include "datafiles/recordwriter.h"
 #include "datafiles/settingspassword.h"

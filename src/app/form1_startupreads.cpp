@@ -10,7 +10,7 @@
 #include "app/companyinfopage.h"
 #include "app/aircraftselectpage.h"
 #include "ui/programprinter.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "datafiles/aircraftlist.h"

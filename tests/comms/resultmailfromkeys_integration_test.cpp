@@ -7,7 +7,7 @@
 #include "app/crewkeys.h"
 #include "performance/inputs/perfresultspage.h"
 #include "ui/programprinter.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "app/startupfixture.h"
 #include "comms/mailaddresspage.h"
 #include "comms/mailsettingsfile.h"

@@ -16,7 +16,7 @@
 #include <atomic>
 #include <memory>
 
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/serverlink.h"

@@ -14,7 +14,7 @@
 #include <QUuid>
 
 #include "app/crewkeys.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/msgboardpage.h"

@@ -24,7 +24,7 @@
 
 #include "app/crewkeys.h"
 #include "ui/forecolor.h"
-#include "ui/settingsbinding.h"
+#include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/msgboardpage.h"
