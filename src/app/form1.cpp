@@ -36,7 +36,7 @@ class ClientAreaWidget : public QWidget {
 }  // namespace
 
 Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget* parent, PageBuilding building)
-    : QWidget(parent), xevproFolder(xevproFolder_), pageBuilding_(building) {
+    : QWidget(parent), xevproFolder(xevproFolder_), late_(*this, building) {
   files.folders.programFolder = programFolder;
   files.currentAircraftType = [this]() {
     if (st.aircraft.CurrentAC < 0 || st.aircraft.CurrentAC >= kMaxAircraft)
@@ -51,7 +51,7 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
   MenuBar->setObjectName("MenuBar");
   ClientArea = new ClientAreaWidget(this, [this](QPainter& p) { paintClientArea(p); });
   ClientArea->setObjectName("ClientArea");
-  controls.inserted = [this](int position) { controlInserted(position); };
+  controls.inserted = [this](int position) { late_.controlInserted(position); };
   buildDesign();
   // The settings boxes' change handlers, once every page is built: a crew
   // box's change is copied into the load sheet, which the summary page makes
@@ -62,7 +62,7 @@ Form1::Form1(const QString& programFolder, const QString& xevproFolder_, QWidget
 }
 
 Form1::~Form1() {
-  latePages_.close();
+  late_.close();
   // The window's own event filters (the fit arrows' release, the about box's
   // outside press, the key preview) and its watch on the focus would
   // otherwise still see the events of the window's teardown, on a window half

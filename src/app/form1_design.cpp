@@ -103,15 +103,15 @@ void Form1::buildDesign() {
   // The performance inputs and results pages, the pages of the risk
   // assessment, mail settings, holdover times, tankering, fuel loading and
   // the library are built the first time they are needed.
-  late([this](Designer& late) { buildPerfResultsPage(late, *this); }, perfResultsPage);
-  late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
+  late_.late([this](Designer& late) { buildPerfResultsPage(late, *this); }, perfResultsPage);
+  late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
   connectPerfInputsPage(*this);
-  late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
+  late_.late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
   buildSeatPage(d, *this);
-  late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
-  late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
-  late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
-  late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
+  late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
+  late_.late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
+  late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
+  late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
   buildSummaryPage(d, *this);
@@ -124,7 +124,7 @@ void Form1::buildDesign() {
 
   buildAirportSelect(d, *this);
   buildWebBrowserPane(d, *this);
-  late([this](Designer& late) { buildLinkPages(late, *this); }, websiteMenuPage, setupLinksPage);
+  late_.late([this](Designer& late) { buildLinkPages(late, *this); }, websiteMenuPage, setupLinksPage);
   buildPortalAndVersionBrowsers(d, *this);
 
   connectShellEvents();

@@ -1,6 +1,7 @@
 // Pages and the navigation keys: showing a page, hiding all pages, the main
 // menu, lighting the keys of a key profile, and the lamp test.
 #include <QAbstractButton>
+#include <QTimer>
 
 #include "ui/bezellayout.h"
 #include "ui/forecolor.h"
@@ -47,7 +48,7 @@ void Form1::showAtPagePosition(QWidget* page) {
 
 void Form1::Framesoff() {
   Timer3->stop();
-  framesoffRan_ = true;
+  late_.framesHidden();
   // Pages only: a frame inside a page keeps its own setting, so a page
   // shown again shows it as the crew left it.
   for (int i = 0; i < controls.count(); ++i) {

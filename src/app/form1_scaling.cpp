@@ -12,6 +12,7 @@
 
 #include "app/bezelart.h"
 #include "app/form1.h"
+#include "app/latebuild.h"
 #include "app/screenfitpage.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
@@ -94,14 +95,14 @@ QSize decorations(const Form1& f) {
 }
 }  // namespace
 
-void Form1::takeDesignSnapshot() {
-  for (int i = 0; i < controls.count(); ++i) snapshotControl(i);
+void LateBuild::takeDesignSnapshot() {
+  for (int i = 0; i < window_.controls.count(); ++i) snapshotControl(i);
   recordWindowStep(WindowStep{});
 }
 
-void Form1::snapshotControl(int i) {
+void LateBuild::snapshotControl(int i) {
   auto& g = designGeometry;
-  const ControlEntry& e = controls.at(i);
+  const ControlEntry& e = window_.controls.at(i);
   switch (e.kind) {
     case ControlKind::ComboBox:
       resumeNext([&] { g.DesignLeft.set(i, designTwips(widgetOf(e)->x())); });
@@ -180,13 +181,17 @@ void Form1::Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY) 
   ClientArea->update();  // the bezel is drawn stretched over the client area
   st.layout.ScaleY = siScaleFactorY;
   st.layout.ScaleX = siScaleFactorX;
+  late_.layOutEveryControl(siScaleFactorX, siScaleFactorY, st.layout.FontAdjust, st.layout.GridFontAdjust);
+}
+
+void LateBuild::layOutEveryControl(Single fx, Single fy, Single fontAdjust, Single gridFontAdjust) {
   WindowStep pass;
   pass.layout = true;
-  pass.fx = siScaleFactorX;
-  pass.fy = siScaleFactorY;
-  pass.fontAdjust = st.layout.FontAdjust;
-  pass.gridFontAdjust = st.layout.GridFontAdjust;
-  for (int i = 0; i < controls.count(); ++i) {
+  pass.fx = fx;
+  pass.fy = fy;
+  pass.fontAdjust = fontAdjust;
+  pass.gridFontAdjust = gridFontAdjust;
+  for (int i = 0; i < window_.controls.count(); ++i) {
     pass.tx = TwipsPerPixelX();
     pass.ty = TwipsPerPixelY();
     layOutControl(i, pass);
@@ -196,11 +201,11 @@ void Form1::Resize_For_Resolution(Single siScaleFactorX, Single siScaleFactorY) 
   recordWindowStep(pass);
 }
 
-void Form1::layOutControl(int i, const WindowStep& pass) {
+void LateBuild::layOutControl(int i, const WindowStep& pass) {
   const Single fx = pass.fx, fy = pass.fy;
   const int tx = pass.tx, ty = pass.ty;
   const auto& g = designGeometry;
-  ControlEntry& e = controls.at(i);
+  ControlEntry& e = window_.controls.at(i);
   switch (e.kind) {
     case ControlKind::ComboBox:
       // The height stays as the font makes it.
@@ -251,7 +256,7 @@ void Form1::layOutControl(int i, const WindowStep& pass) {
   });
 }
 
-void Form1::placeLine(ControlEntry& e, int tx, int ty) {
+void LateBuild::placeLine(ControlEntry& e, int tx, int ty) {
   // The widget that draws the line covers its end points, at least one pixel thick.
   const int ax = toPixels(Single(e.x1), tx), ay = toPixels(Single(e.y1), ty);
   const int bx = toPixels(Single(e.x2), tx), by = toPixels(Single(e.y2), ty);
@@ -259,7 +264,7 @@ void Form1::placeLine(ControlEntry& e, int tx, int ty) {
                         std::max(1, std::abs(by - ay)));
 }
 
-void Form1::recordWindowStep(const WindowStep& step) {
+void LateBuild::recordWindowStep(const WindowStep& step) {
   // A pass sets every control from the snapshot alone, so it replaces a
   // pass made since the last snapshot; a snapshot right after another
   // records the same.
@@ -267,8 +272,8 @@ void Form1::recordWindowStep(const WindowStep& step) {
   else windowSteps_.push_back(step);
 }
 
-void Form1::restoreDesign(int i, const DesignGeometry::Entry& design) {
-  ControlEntry& e = controls.at(i);
+void LateBuild::restoreDesign(int i, const DesignGeometry::Entry& design) {
+  ControlEntry& e = window_.controls.at(i);
   const int tx = kDesignTwipsPerPixel, ty = kDesignTwipsPerPixel;
   switch (e.kind) {
     case ControlKind::ComboBox:

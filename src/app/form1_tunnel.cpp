@@ -3,6 +3,8 @@
 // settings folder when it holds one, else the program folder), and ended with
 // the window. Every way out of the program closes the tunnel first.
 #include "ui/forecolor.h"
+#include <QFrame>
+#include <QLabel>
 #include "app/form1.h"
 #include "comms/serverlink.h"
 

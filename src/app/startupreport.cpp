@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QFrame>
 
 #include "ui/controls.h"
 #include "app/form1.h"

@@ -3,8 +3,8 @@
 // and most runs open few pages: so they wait until a launcher, a key, a
 // timer or another page first reaches them. A page built late takes the
 // place in the control list, the stacking and the focus order it has in the
-// design, and goes through the window-wide steps it missed (Form1 does
-// that), so that it looks and behaves as if built with the window.
+// design, and goes through the window-wide steps it missed (the window
+// does that), so that it looks and behaves as if built with the window.
 #pragma once
 #include <functional>
 #include <vector>

@@ -1,6 +1,8 @@
 // The aircraft-selection page: the fleet list, choosing the current aircraft,
 // and the choice kept in the company settings across a restart.
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "ui/forecolor.h"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMenuBar>
 #include <QTest>
 #include <functional>
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "ui/designer.h"
 #include "app/form1.h"
+#include "app/latebuild.h"
 
 namespace xev {
 
@@ -23,30 +24,35 @@ bool takesTabFocus(const QWidget* w) {
 }
 }  // namespace
 
-int Form1::addLatePages(std::function<void(Designer&)> build) {
-  if (pageBuilding_ == PageBuilding::WithTheWindow) {
-    const int unit = latePages_.addBuilt();
-    Designer d(controls, this, ClientArea);
+LateBuild::LateBuild(Form1& window, PageBuilding building)
+    : LatePages([this](int number) { buildUnit(number); }), window_(window), building_(building) {}
+
+int LateBuild::addUnit(std::function<void(Designer&)> build) {
+  if (building_ == PageBuilding::WithTheWindow) {
+    const int unit = addBuilt();
+    Designer d(window_.controls, &window_, window_.ClientArea);
     build(d);
     return unit;
   }
   // A hidden stand-in keeps the unit's place in the stacking of the pages
   // and in the focus order until it is built.
-  auto* slot = new QWidget(ClientArea);
+  auto* slot = new QWidget(window_.ClientArea);
   slot->setObjectName(kSlotName);
   slot->hide();
   slot->setFocusPolicy(Qt::TabFocus);
-  return latePages_.add(controls.count(), slot, std::move(build));
+  return add(window_.controls.count(), slot, std::move(build));
 }
 
-void Form1::buildLatePages(int unit) {
-  LatePages::Unit& u = latePages_.unit(unit);
+void LateBuild::buildUnit(int number) {
+  LatePages::Unit& u = unit(number);
+  ControlCollection& controls = window_.controls;
+  QWidget* ClientArea = window_.ClientArea;
   const QObjectList before = ClientArea->children();
   const QSet<QObject*> existing(before.begin(), before.end());
   controls.beginInsert(u.anchor);
   int end = 0;
   try {
-    Designer d(controls, this, ClientArea);
+    Designer d(controls, &window_, ClientArea);
     u.build(d);
   } catch (...) {
     controls.endInsert();
@@ -61,12 +67,12 @@ void Form1::buildLatePages(int unit) {
 
   // The unit's own widgets on the client area: its pages (not those of a
   // unit its build needed first, which that unit has placed).
-  QList<QWidget*> pages;
+  QList<QWidget*> unitPages;
   for (QObject* o : ClientArea->children())
     if (auto* w = qobject_cast<QWidget*>(o); w && !existing.contains(w) && !w->property(kPlacedProperty).toBool())
-      pages << w;
-  for (QWidget* page : pages) page->setProperty(kPlacedProperty, true);
-  for (QWidget* page : pages) {
+      unitPages << w;
+  for (QWidget* page : unitPages) page->setProperty(kPlacedProperty, true);
+  for (QWidget* page : unitPages) {
     const int i = controls.indexOf(page);
     const bool frame = i >= 0 && controls.at(i).kind == ControlKind::Frame;
     if (frame && framesoffRan_) {
@@ -78,54 +84,54 @@ void Form1::buildLatePages(int unit) {
     }
     page->stackUnder(u.slot);
   }
-  placeInFocusOrder(u.slot, pages);
+  placeInFocusOrder(u.slot, unitPages);
   delete u.slot;
   u.slot = nullptr;
-  connectFocusHandlers();
+  window_.connectFocusHandlers();
 }
 
-void Form1::placeInFocusOrder(QWidget* slot, const QList<QWidget*>& pages) {
+void LateBuild::placeInFocusOrder(QWidget* slot, const QList<QWidget*>& unitPages) {
   // The unit's widgets were put at the end of the window's focus order when
   // made; they move, in their own order, to the place the slot holds.
   auto inUnit = [&](const QWidget* w) {
-    for (const QWidget* page : pages)
+    for (const QWidget* page : unitPages)
       if (w == page || page->isAncestorOf(w)) return true;
     return false;
   };
   QList<QWidget*> order;
-  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+  for (QWidget* w = window_.nextInFocusChain(); w && w != &window_; w = w->nextInFocusChain())
     if (inUnit(w) && takesTabFocus(w)) order << w;
   QWidget* previous = slot;
   for (QWidget* w : order) {
-    setTabOrder(previous, w);
+    QWidget::setTabOrder(previous, w);
     previous = w;
   }
 }
 
-bool Form1::everyPageBuilt() const {
-  for (int u = 0; u < latePages_.count(); ++u)
-    if (!latePages_.built(u)) return false;
+bool LateBuild::everyPageBuilt() const {
+  for (int u = 0; u < count(); ++u)
+    if (!built(u)) return false;
   return true;
 }
 
-int Form1::latePagesBuilt() const {
-  int built = 0;
-  for (int u = 0; u < latePages_.count(); ++u) built += latePages_.built(u) ? 1 : 0;
-  return built;
+int LateBuild::unitsBuilt() const {
+  int n = 0;
+  for (int u = 0; u < count(); ++u) n += built(u) ? 1 : 0;
+  return n;
 }
 
-void Form1::buildEveryPage() {
-  for (int u = 0; u < latePages_.count(); ++u) latePages_.need(u);
+void LateBuild::buildEveryPage() {
+  for (int u = 0; u < count(); ++u) need(u);
 }
 
-void Form1::controlInserted(int position) {
-  latePages_.insertedAt(position);
-  if (st.shell.FocusIndex >= position) ++st.shell.FocusIndex;
+void LateBuild::controlInserted(int position) {
+  insertedAt(position);
+  if (window_.st.shell.FocusIndex >= position) ++window_.st.shell.FocusIndex;
   if (windowSteps_.empty()) return;
   const DesignGeometry::Entry dropped = designGeometry.insertAt(position);
   // The control pushed past the snapshot's last slot is one the layout
   // passes no longer place: it stands on its design.
-  if (controls.count() > kDesignSlots) restoreDesign(kDesignSlots, dropped);
+  if (window_.controls.count() > kDesignSlots) restoreDesign(kDesignSlots, dropped);
 }
 
 }  // namespace xev
