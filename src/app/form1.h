@@ -41,9 +41,8 @@ class Form1 : public QWidget, public Shell {
   ~Form1() override;
 
   // ---- shared state -------------------------------------------------------
-  AppState st;
-  DataFiles files;
-  QString xevproFolder;  // stands for C:\XEVPRO
+  AppState st;  DataFiles files;
+  QString xevproFolder;
 
  private:
   LateBuild late_;  // builds the pages built on first use: declared before them
