@@ -131,6 +131,13 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
   // A risk leg: the trip typed, Next, two lines answered, ENTER.
   testing::clickOn(f.RiskButton);
   ASSERT_TRUE(isShown(f.riskPage->Risk));
+  // The risk page stops the new-message poll's timer, but a poll already
+  // asking (the board and the main menu poll each minute, which a slow
+  // machine reaches) goes on in the background and closes the tunnel when
+  // it ends: the leg below must start the tunnel and find it up at the end.
+  const QDeadlineTimer pollEnd(30000);
+  while (f.msgBoardPage->pollRunning() && !pollEnd.hasExpired()) QTest::qWait(50);
+  ASSERT_FALSE(f.msgBoardPage->pollRunning());
   const QString trip[] = {"D100", "1", "KDEN", "KASE", "KGJT"};
   for (int i = 0; i < kTripFieldCount; ++i) testing::typeInto(f.riskPage->Text9[std::size_t(i)], trip[i]);
   testing::clickNavKey(f, 13);  // Next
