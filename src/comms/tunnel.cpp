@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTcpServer>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace xev {
 
@@ -122,6 +125,15 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   process_->setProcessEnvironment(env);
   process_->setStandardInputFile(QProcess::nullDevice());
   process_->setStandardOutputFile(QProcess::nullDevice());
+  // ssh ends with the program even when the program is killed outright and
+  // closes nothing: left running, it would keep the local port, and the next
+  // start's tunnel could not listen there. (Asked in the child between fork
+  // and exec, where only such system calls are safe.)
+  const pid_t program = ::getpid();
+  process_->setChildProcessModifier([program] {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != program) ::_exit(1);  // the program ended before the line above
+  });
   process_->start(s.program, args);
   started_.start();
   localPort_ = s.localPort;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -184,6 +185,57 @@ TEST_F(CentralServer, ClosingTheWindowEndsTheTunnel) {
   }
   EXPECT_FALSE(processExists(pid));
   EXPECT_EQ(sshChildren(), 0);
+}
+
+// A program killed outright runs none of its closing: its ssh must still
+// end, or it keeps the tunnel's local port and the next start's tunnel cannot
+// listen there. The program is this test program again, run as a child that
+// opens a tunnel, says its ssh's process and waits to be killed.
+const char* const kTunnelHolderFile = "XEV_TEST_TUNNEL_HOLDER_FILE";
+
+TEST_F(CentralServer, HoldATunnelUntilKilled) {
+  const QString pidFile = qEnvironmentVariable(kTunnelHolderFile);
+  if (pidFile.isEmpty()) GTEST_SKIP() << "the child of AKilledProgramLeavesNoTunnel";
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  QFile out(pidFile);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(QByteArray::number(link.tunnelProcessId()));
+  out.close();
+  QTest::qWait(60000);
+}
+
+TEST_F(CentralServer, AKilledProgramLeavesNoTunnel) {
+  QTemporaryDir dir;
+  const QString pidFile = dir.filePath(QStringLiteral("ssh.pid"));
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kTunnelHolderFile), pidFile);
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=CentralServer.HoldATunnelUntilKilled")});
+  ASSERT_TRUE(child.waitForStarted(5000));
+  qint64 ssh = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QFile in(pidFile);
+        if (in.open(QIODevice::ReadOnly)) ssh = in.readAll().toLongLong();
+        return ssh > 0;
+      },
+      30000))
+      << child.readAll().toStdString();
+  ASSERT_TRUE(processExists(ssh));
+  ::kill(pid_t(child.processId()), SIGKILL);
+  child.waitForFinished(5000);
+  // Ended, or a zombie its new parent has not reaped yet.
+  auto runs = [&] {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(ssh));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+  };
+  const bool ended = QTest::qWaitFor([&] { return !runs(); }, 10000);
+  if (!ended) ::kill(pid_t(ssh), SIGKILL);  // not left behind by the test either
+  EXPECT_TRUE(ended) << "the killed program's ssh still runs";
 }
 
 struct FaultCase {
