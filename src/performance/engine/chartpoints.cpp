@@ -40,24 +40,21 @@ bool sameLabel(const QString& label, const QString& before) {
   return label == before && label.isNull() == before.isNull();
 }
 
-// A label and its number as the point before had them, when its text is
-// the same: the points of a curve repeat their labels record after record.
-void takeLabelValues(ChartPoint& p, const ChartPoint* before) {
-  if (before && sameLabel(p.major, before->major)) {
-    p.major = before->major;
-    p.majorValue = before->majorValue;
-  } else {
-    p.majorValue = ValComma(p.major);
+// A label's entry and number: the point before's when its text is the
+// same (the points of a curve repeat their labels record after record),
+// else a new entry.
+void takeLabel(QString text, const ChartPoint* before, int ChartPoint::*label, double ChartPoint::*value,
+               ChartPoint& p, ChartLabelTexts& texts) {
+  if (before && sameLabel(text, texts[before->*label])) {
+    p.*label = before->*label;
+    p.*value = before->*value;
+    return;
   }
-  if (before && sameLabel(p.minor, before->minor)) {
-    p.minor = before->minor;
-    p.minorValue = before->minorValue;
-  } else {
-    p.minorValue = ValComma(p.minor);
-  }
+  p.*label = texts.add(std::move(text));
+  p.*value = ValComma(texts[p.*label]);
 }
 
-ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
+ChartPoint readPoint(Channel& ch, const ChartPoint* before, ChartLabelTexts& texts) {
   ChartPoint p;
   ch.skipItem();  // record prefix
   ch.skipItem();
@@ -65,9 +62,10 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
   p.x = ch.readSingle();
   p.y = ch.readSingle();
   p.z = ch.readSingle();
-  p.major = before ? ch.readItemLike(before->major) : ch.readItem();
-  p.minor = before ? ch.readItemLike(before->minor) : ch.readItem();
-  takeLabelValues(p, before);
+  QString major = ch.readItem();
+  QString minor = ch.readItem();
+  takeLabel(std::move(major), before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
+  takeLabel(std::move(minor), before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
   return p;
 }
 
@@ -161,8 +159,8 @@ void numberLabels(ChartRecords& records) {
   for (int r = 0; r < static_cast<int>(records.runs.size()); ++r) {
     LabelRun& run = records.runs[static_cast<std::size_t>(r)];
     const ChartPoint& p = records.points[static_cast<std::size_t>(run.begin)];
-    run.major = numberLabel(records.majorValues, p.major, p.majorValue);
-    run.minor = numberLabel(records.minorValues, p.minor, p.minorValue);
+    run.major = numberLabel(records.majorValues, records.majorText(p), p.majorValue);
+    run.minor = numberLabel(records.minorValues, records.minorText(p), p.minorValue);
     if (run.major >= 0) records.majorFamily.runs.push_back({p.majorValue, run.page, r});
     if (run.minor >= 0) records.minorFamily.runs.push_back({p.minorValue, run.page, r});
   }
@@ -170,10 +168,8 @@ void numberLabels(ChartRecords& records) {
   orderFamily(records.minorFamily);
 }
 
-// Equal texts; the labels of a curve mostly share one text.
-bool sameText(const QString& a, const QString& b) {
-  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
+// Equal label texts; the labels of a curve mostly share one entry.
+bool sameText(const ChartLabelTexts& texts, int a, int b) { return a == b || texts[a] == texts[b]; }
 
 bool pagesInOrder(const std::vector<ChartPoint>& points) {
   for (std::size_t i = 1; i < points.size(); ++i)
@@ -183,6 +179,16 @@ bool pagesInOrder(const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
+ChartLabelTexts::ChartLabelTexts() : texts_{QString(), QString(0, Qt::Uninitialized)} {}
+
+int ChartLabelTexts::add(QString text) {
+  if (text.isNull()) return kNoText;
+  if (text.isEmpty()) return kEmptyText;
+  if (texts_.size() > kEmptyText + 1 && texts_.back() == text) return size() - 1;
+  texts_.push_back(std::move(text));
+  return size() - 1;
+}
+
 void indexLabelRuns(ChartRecords& records) {
   records.runs.clear();
   const auto& pts = records.points;
@@ -190,7 +196,8 @@ void indexLabelRuns(ChartRecords& records) {
     const ChartPoint& p = pts[static_cast<std::size_t>(i)];
     if (!records.runs.empty()) {
       const ChartPoint& first = pts[static_cast<std::size_t>(records.runs.back().begin)];
-      if (first.page == p.page && sameText(first.major, p.major) && sameText(first.minor, p.minor)) {
+      if (first.page == p.page && sameText(records.labelTexts, first.majorLabel, p.majorLabel) &&
+          sameText(records.labelTexts, first.minorLabel, p.minorLabel)) {
         records.runs.back().end = i + 1;
         continue;
       }
@@ -219,11 +226,12 @@ ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   ChartRecords out;
   const auto before = [&]() -> const ChartPoint* { return out.points.empty() ? nullptr : &out.points.back(); };
   const RecordFileRead read = readRecordFile(
-      files, fileName, kChartPointsChannel, out.points, [&](Channel& ch) { return readPoint(ch, before()); },
+      files, fileName, kChartPointsChannel, out.points,
+      [&](Channel& ch) { return readPoint(ch, before(), out.labelTexts); },
       [&](QByteArrayView bytes, std::int64_t pos, ChartPoint& p) {
         // p is the last record; the point before is the one ahead of it.
         const std::size_t n = out.points.size();
-        return readPlainPointLine(bytes, pos, n > 1 ? &out.points[n - 2] : nullptr, p);
+        return readPlainPointLine(bytes, pos, n > 1 ? &out.points[n - 2] : nullptr, p, out.labelTexts);
       });
   if (!read.opened) return out;
   out.path = read.path;

@@ -20,12 +20,33 @@ struct ChartPoint {
   Single x = 0;
   Single y = 0;
   Single z = 0;
-  QString major;  // major curve label; empty = none
-  QString minor;  // minor curve label; empty = none
+  // The major and minor curve labels: entries of the records' label texts
+  // (ChartRecords::majorText, minorText; an empty text = no label). The
+  // default entry is no text at all.
+  int majorLabel = 0;
+  int minorLabel = 0;
   // Numbers of the labels (a decimal comma read as a point), kept so that
   // labels are compared by value: "20" and "20.0" name the same curve.
   double majorValue = 0;
   double minorValue = 0;
+};
+
+// The curve label texts of one file's records. A chart has a few labels,
+// each repeated by every point of its curves: a text is held once for each
+// run of points that repeat it, and the points carry its entry.
+class ChartLabelTexts {
+ public:
+  static constexpr int kNoText = 0;     // no item at all (a null text)
+  static constexpr int kEmptyText = 1;  // an empty quoted item
+  ChartLabelTexts();
+  const QString& operator[](int entry) const { return texts_[static_cast<std::size_t>(entry)]; }
+  // The entry of `text`: the fixed ones for no text and an empty text, the
+  // last entry when it holds the same text, else a new one.
+  int add(QString text);
+  int size() const { return static_cast<int>(texts_.size()); }
+
+ private:
+  std::vector<QString> texts_;
 };
 
 enum class ChartFileStatus {
@@ -86,6 +107,9 @@ struct LabelRun {
 // The records of one point or label file, in file order.
 struct ChartRecords {
   std::vector<ChartPoint> points;
+  ChartLabelTexts labelTexts;  // the texts the points' labels name
+  const QString& majorText(const ChartPoint& p) const { return labelTexts[p.majorLabel]; }
+  const QString& minorText(const ChartPoint& p) const { return labelTexts[p.minorLabel]; }
   std::vector<LabelRun> runs;  // built by indexLabelRuns
   // Within each run's span [begin, end): the indices of its records ordered
   // by X (file order kept among equal Xs) and those Xs, so that a step finds

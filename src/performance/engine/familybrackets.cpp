@@ -15,10 +15,10 @@ enum class Family { Major, Minor };
 
 // The text of a family run's label: a view of `texts`, the records as the
 // caller holds them (`source` may be an indexed copy of them).
-QStringView runText(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts,
-                    const FamilyRun& f) {
-  const ChartPoint& first = texts[static_cast<std::size_t>(source.runs[static_cast<std::size_t>(f.run)].begin)];
-  return family == Family::Major ? first.major : first.minor;
+QStringView runText(Family family, const ChartRecords& source, const ChartRecords& texts, const FamilyRun& f) {
+  const ChartPoint& first =
+      texts.points[static_cast<std::size_t>(source.runs[static_cast<std::size_t>(f.run)].begin)];
+  return family == Family::Major ? texts.majorText(first) : texts.minorText(first);
 }
 
 // True when a record of the family run lies at the chart's first input.
@@ -39,7 +39,7 @@ void markPage(QVarLengthArray<double, 24>& labelPage, int page) {
 // it; returns its flag. The records of a run carry the same label, so a run
 // is weighed once, by its label's number; only an exact hit looks at the X
 // of each of its records.
-int scanFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
+int scanFamily(Family family, const ChartRecords& source, const ChartRecords& texts, Single firstX,
                FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
   const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
   const double t = b.label[0].value;
@@ -77,7 +77,7 @@ int scanFamily(Family family, const ChartRecords& source, const std::vector<Char
 // and every labelled page marked, unless it ends at the first run of the
 // target's value that has a record at the first input: then both brackets
 // are that run and only the pages of the runs up to it are marked.
-int bracketFamily(Family family, const ChartRecords& source, const std::vector<ChartPoint>& texts, Single firstX,
+int bracketFamily(Family family, const ChartRecords& source, const ChartRecords& texts, Single firstX,
                   FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
   const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
   if (!index.ordered) return scanFamily(family, source, texts, firstX, b, labelPage);
@@ -140,9 +140,9 @@ FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& reco
     b.minor.label[2] = {kNoUpperLabel, kNoResultValue};
   }
   const Single firstX = request.stepInput[0];
-  b.majorFlag = bracketFamily(Family::Major, labelSource, records.points, firstX, b.major, &b.labelPage);
+  b.majorFlag = bracketFamily(Family::Major, labelSource, records, firstX, b.major, &b.labelPage);
   b.minorFlag =
-      hasMinor ? bracketFamily(Family::Minor, labelSource, records.points, firstX, b.minor, nullptr) : 0;
+      hasMinor ? bracketFamily(Family::Minor, labelSource, records, firstX, b.minor, nullptr) : 0;
   // One label on both sides: no interpolation between labels, whatever the
   // spelling of the two texts.
   if (b.major.oneLabel()) b.majorFlag = 1;

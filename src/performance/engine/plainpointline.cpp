@@ -111,21 +111,24 @@ bool spells(QByteArrayView bytes, const QString& text) {
   return true;
 }
 
-// A label's text and number: the point before's own when the bytes spell
-// its text. An empty one is made anew: the point before's may be no text at
-// all (an empty item rather than an empty quoted one), and an empty quoted
-// item is a text. The number is Val's with a decimal comma read as a point.
-void takeLabel(QByteArrayView bytes, const ChartPoint* before, QString ChartPoint::*label,
-               double ChartPoint::*value, ChartPoint& p) {
-  if (before && !bytes.isEmpty() && spells(bytes, before->*label)) {
-    QString shared = before->*label;  // p's own is still no text
-    (p.*label).swap(shared);
+// A label's entry and number: the point before's own when the bytes spell
+// its text. An empty one is the empty text: the point before's may be no
+// text at all (an empty item rather than an empty quoted one). The number is
+// Val's with a decimal comma read as a point.
+void takeLabel(QByteArrayView bytes, const ChartPoint* before, int ChartPoint::*label, double ChartPoint::*value,
+               ChartPoint& p, ChartLabelTexts& texts) {
+  if (bytes.isEmpty()) {
+    p.*label = ChartLabelTexts::kEmptyText;
+    p.*value = 0;  // Val of an empty text
+    return;
+  }
+  if (before && spells(bytes, texts[before->*label])) {
+    p.*label = before->*label;
     p.*value = before->*value;
     return;
   }
-  QString text = QString::fromLatin1(bytes);
-  (p.*label).swap(text);
-  p.*value = ValComma(p.*label);
+  p.*label = texts.add(QString::fromLatin1(bytes));
+  p.*value = ValComma(texts[p.*label]);
 }
 
 // CSng of a coordinate, at once for one far inside a Single's range (every
@@ -143,7 +146,8 @@ int pageNumber(double page) {
 
 }  // namespace
 
-std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p) {
+std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p,
+                                ChartLabelTexts& texts) {
   PlainLine line(bytes, pos);
   QByteArrayView prefix, major, minor;
   double page = 0, x = 0, y = 0, z = 0;
@@ -158,8 +162,8 @@ std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const Ch
     p.z = single(z);
     // A label beyond any number is refused here as the channel's reading
     // refuses it.
-    takeLabel(major, before, &ChartPoint::major, &ChartPoint::majorValue, p);
-    takeLabel(minor, before, &ChartPoint::minor, &ChartPoint::minorValue, p);
+    takeLabel(major, before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
+    takeLabel(minor, before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
   } catch (const VbError&) {
     return -1;  // the channel meets the same refusal and marks the file damaged
   }

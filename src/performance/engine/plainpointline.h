@@ -12,11 +12,13 @@
 
 namespace xev {
 
-// Reads the plain line at `pos` into p (page, X, Y, Z, the label texts and
-// their values, a label that spells the point before's sharing its text and
-// value); the position after its line end. -1 when the line is not of the
-// plain form or holds a value the runtime refuses (p then holds nothing of
-// use): the channel reads it instead, and meets the same refusal.
-std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p);
+// Reads the plain line at `pos` into p (page, X, Y, Z, the labels' entries
+// in `texts` and their values, a label that spells the point before's
+// sharing its entry and value); the position after its line end. -1 when
+// the line is not of the plain form or holds a value the runtime refuses (p
+// then holds nothing of use, and `texts` may hold an entry no point names):
+// the channel reads it instead, and meets the same refusal.
+std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p,
+                                ChartLabelTexts& texts);
 
 }  // namespace xev

@@ -238,12 +238,14 @@ Single curveResult(CurveBracket b, Single y, int curve) {
   return lowerZ;
 }
 
-int curveClass(const ChartPoint& p, const CurveLabels& l) {
-  if (p.major.isEmpty() && p.minor.isEmpty()) return 0;
-  const bool majorOne = l.majorOne.matches(p.major, p.majorValue);
-  const bool majorTwo = l.majorTwo.matches(p.major, p.majorValue);
-  const bool minorOne = l.minorOne.matches(p.minor, p.minorValue);
-  const bool minorTwo = l.minorTwo.matches(p.minor, p.minorValue);
+int curveClass(const ChartRecords& chart, const ChartPoint& p, const CurveLabels& l) {
+  const QString& major = chart.majorText(p);
+  const QString& minor = chart.minorText(p);
+  if (major.isEmpty() && minor.isEmpty()) return 0;
+  const bool majorOne = l.majorOne.matches(major, p.majorValue);
+  const bool majorTwo = l.majorTwo.matches(major, p.majorValue);
+  const bool minorOne = l.minorOne.matches(minor, p.minorValue);
+  const bool minorTwo = l.minorTwo.matches(minor, p.minorValue);
   if (majorOne && minorOne) return 1;
   if (majorOne && minorTwo) return 2;
   if (majorTwo && minorOne) return 3;

@@ -54,7 +54,7 @@ struct CurveLabels {
 
 // Class of a record: 0 both labels empty, 1..4 the curve whose label pair it
 // carries, 5 any other pair (ignored).
-int curveClass(const ChartPoint& p, const CurveLabels& labels);
+int curveClass(const ChartRecords& chart, const ChartPoint& p, const CurveLabels& labels);
 
 // Rounding of the curve values: three decimals for acceleration, EPR, flex
 // and V1/Vr rows, one decimal for all others.

@@ -47,7 +47,7 @@ int bracket(bool major, const ChartRecords& source, Single firstX, double target
             std::array<double, 3>& value, std::vector<double>* labelPage) {
   int flag = 0;
   for (const ChartPoint& p : source.points) {
-    const QString& text = major ? p.major : p.minor;
+    const QString& text = major ? source.majorText(p) : source.minorText(p);
     if (text.isEmpty()) continue;
     const double m = major ? p.majorValue : p.minorValue;
     if (labelPage && p.page >= 1) {
@@ -106,10 +106,13 @@ struct Label {
 };
 
 // The curve a record belongs to: 0 unlabelled, 1..4 by its label pair, 5 none.
-int classOf(const ChartPoint& p, const Label& m1, const Label& m2, const Label& n1, const Label& n2) {
-  if (p.major.isEmpty() && p.minor.isEmpty()) return 0;
-  const bool a = m1.matches(p.major, p.majorValue), b = m2.matches(p.major, p.majorValue);
-  const bool c = n1.matches(p.minor, p.minorValue), d = n2.matches(p.minor, p.minorValue);
+int classOf(const ChartRecords& chart, const ChartPoint& p, const Label& m1, const Label& m2, const Label& n1,
+            const Label& n2) {
+  const QString& major = chart.majorText(p);
+  const QString& minor = chart.minorText(p);
+  if (major.isEmpty() && minor.isEmpty()) return 0;
+  const bool a = m1.matches(major, p.majorValue), b = m2.matches(major, p.majorValue);
+  const bool c = n1.matches(minor, p.minorValue), d = n2.matches(minor, p.minorValue);
   if (a && c) return 1;
   if (a && d) return 2;
   if (b && c) return 3;
@@ -122,7 +125,7 @@ StepReading readStep(const ChartRecords& chart, int page, const std::array<Singl
   const Label m1{b.major[1], b.majorValue[1]}, m2{b.major[2], b.majorValue[2]};
   const Label n1{b.minor[1], b.minorValue[1]}, n2{b.minor[2], b.minorValue[2]};
   return enginetest::recordscan::scanStep(
-      chart, page, tx, y, [&](const ChartPoint& p) { return classOf(p, m1, m2, n1, n2); }, entryPage, precision);
+      chart, page, tx, y, [&](const ChartPoint& p) { return classOf(chart, p, m1, m2, n1, n2); }, entryPage, precision);
 }
 
 // --- the chain --------------------------------------------------------------
@@ -244,7 +247,7 @@ class RandomFamilyCharts {
         const float x = from(xs_);
         const int count = labelsOnly ? 1 : pick(1, 4);
         for (int i = 0; i < count; ++i)
-          r.points.push_back(enginetest::labelledPoint(page, x, from(ys_), float(pick(-40, 60)) * 2.5f, major, minor));
+          enginetest::addLabelledPoint(r, page, x, from(ys_), float(pick(-40, 60)) * 2.5f, major, minor);
       }
     }
     indexLabelRuns(r);
@@ -322,10 +325,10 @@ TEST(ChainReference, DemoChartsReadAsEveryRecordScanned) {
       q.stepInput[0] = how == 0 ? a.x : Sng((double(a.x) + b.x) / 2);
       for (std::size_t k = 1; k < 4; ++k) q.stepInput[k] = how == 0 ? a.y : Sng((double(a.y) + b.y) / 2);
       q.majorName = QStringLiteral("W");
-      q.majorTarget = how == 2 ? QString::number((a.majorValue + b.majorValue) / 2) : a.major;
-      if (!a.minor.isEmpty()) {
+      q.majorTarget = how == 2 ? QString::number((a.majorValue + b.majorValue) / 2) : chart.points.majorText(a);
+      if (!chart.points.minorText(a).isEmpty()) {
         q.minorName = QStringLiteral("T");
-        q.minorTarget = how == 1 ? QString::number((a.minorValue + b.minorValue) / 2) : b.minor;
+        q.minorTarget = how == 1 ? QString::number((a.minorValue + b.minorValue) / 2) : chart.points.minorText(b);
       }
       ASSERT_TRUE(sameChain(q, chart)) << name.toStdString();
     }

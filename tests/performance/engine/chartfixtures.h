@@ -34,26 +34,27 @@ struct Pt {
   const char* minor = "";
 };
 
-// A point with its labels' values read as the chart reader reads them.
-inline xev::ChartPoint labelledPoint(int page, float x, float y, float z, const QString& major,
-                                     const QString& minor) {
+// A point added to the records, its labels entered in their texts and
+// their values read as the chart reader reads them.
+inline void addLabelledPoint(xev::ChartRecords& r, int page, float x, float y, float z, const QString& major,
+                             const QString& minor) {
   xev::ChartPoint c;
   c.page = page;
   c.x = x;
   c.y = y;
   c.z = z;
-  c.major = major;
-  c.minor = minor;
+  c.majorLabel = r.labelTexts.add(major);
+  c.minorLabel = r.labelTexts.add(minor);
   c.majorValue = xev::ValComma(major);
   c.minorValue = xev::ValComma(minor);
-  return c;
+  r.points.push_back(c);
 }
 
 inline xev::ChartRecords records(std::initializer_list<Pt> pts) {
   xev::ChartRecords r;
   r.status = xev::ChartFileStatus::Ok;
   for (const Pt& p : pts)
-    r.points.push_back(labelledPoint(p.page, p.x, p.y, p.z, QString::fromUtf8(p.major), QString::fromUtf8(p.minor)));
+    addLabelledPoint(r, p.page, p.x, p.y, p.z, QString::fromUtf8(p.major), QString::fromUtf8(p.minor));
   xev::indexLabelRuns(r);
   return r;
 }

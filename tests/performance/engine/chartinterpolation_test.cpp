@@ -159,7 +159,7 @@ ChartRecords twoWeights(float lastY10, float lastY20) {
         p.x = x;
         p.y = y;
         p.z = 10 * w + x + y;
-        p.major = w == 10 ? QStringLiteral("10") : QStringLiteral("20");
+        p.majorLabel = r.labelTexts.add(w == 10 ? QStringLiteral("10") : QStringLiteral("20"));
         p.majorValue = w;
         r.points.push_back(p);
       }
@@ -222,8 +222,8 @@ ChartRecords weightsAndTemperatures() {
           p.x = x;
           p.y = y;
           p.z = x + y + 10 * w + 2 * t;
-          p.major = QString::number(w);
-          p.minor = QString::number(t);
+          p.majorLabel = r.labelTexts.add(QString::number(w));
+          p.minorLabel = r.labelTexts.add(QString::number(t));
           p.majorValue = w;
           p.minorValue = t;
           r.points.push_back(p);
@@ -352,11 +352,7 @@ TEST(ChainSteps, OneStepSpeedIncreaseCombinesItsOwnFourCurves) {
   for (auto [major, minor] : curves) {
     for (float x : {0.0f, 100.0f})
       for (float y : {0.0f, 10.0f}) {
-        ChartPoint p;
-        p.page = 1, p.x = x, p.y = y, p.z = z;
-        p.major = major, p.minor = minor;
-        p.majorValue = ValComma(p.major), p.minorValue = ValComma(p.minor);
-        r.points.push_back(p);
+        enginetest::addLabelledPoint(r, 1, x, y, z, QString::fromLatin1(major), QString::fromLatin1(minor));
       }
     z += 100;
   }

@@ -163,8 +163,8 @@ TEST(PointFileValues, CurveLabelsAreReadPerPoint) {
   const double minor[] = {10, 10, 10, -3.25, 0, 10};
   for (std::size_t i = 0; i < 6; ++i) {
     const ChartPoint& p = c.points.points[i];
-    EXPECT_EQ(p.major, QString::fromLatin1(labels[i][0])) << i;
-    EXPECT_EQ(p.minor, QString::fromLatin1(labels[i][1])) << i;
+    EXPECT_EQ(c.points.majorText(p), QString::fromLatin1(labels[i][0])) << i;
+    EXPECT_EQ(c.points.minorText(p), QString::fromLatin1(labels[i][1])) << i;
     EXPECT_EQ(p.majorValue, major[i]) << i;
     EXPECT_EQ(p.minorValue, minor[i]) << i;
   }

@@ -25,8 +25,23 @@ namespace {
 
 namespace reference {
 
-ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
-  ChartPoint p;
+// A record as the item-by-item reading gives it: its labels' own texts.
+struct Point {
+  int page = 0;
+  Single x = 0, y = 0, z = 0;
+  QString major, minor;
+  double majorValue = 0, minorValue = 0;
+};
+
+struct Records {
+  std::vector<Point> points;
+  ChartFileStatus status = ChartFileStatus::Missing;
+  QString path;
+  bool usable() const { return status == ChartFileStatus::Ok; }
+};
+
+Point readPoint(Channel& ch, const Point* before) {
+  Point p;
   ch.skipItem();
   ch.skipItem();
   p.page = ch.readInteger();
@@ -46,8 +61,8 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before) {
 
 // Opened past the comment items, stepped back onto the separator, read whole
 // records to the end or to the first one that fails.
-ChartRecords readItemByItem(DataFiles& files, const QString& fileName) {
-  ChartRecords out;
+Records readItemByItem(DataFiles& files, const QString& fileName) {
+  Records out;
   files.StripJunk(fileName, kChartPointsChannel);
   Channel& ch = files.channel(kChartPointsChannel);
   if (!ch.isOpen()) return out;
@@ -56,7 +71,7 @@ ChartRecords readItemByItem(DataFiles& files, const QString& fileName) {
   if (!ch.atEnd()) {
     ch.stepBack();
     while (!ch.atEnd()) {
-      ChartPoint p;
+      Point p;
       if (resumeNext([&] { p = readPoint(ch, out.points.empty() ? nullptr : &out.points.back()); }) != 0) {
         out.status = ChartFileStatus::Damaged;
         break;
@@ -78,19 +93,21 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 bool sameText(const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); }
 
-::testing::AssertionResult sameRecords(const ChartRecords& want, const ChartRecords& got) {
+::testing::AssertionResult sameRecords(const reference::Records& want, const ChartRecords& got) {
   if (want.status != got.status || want.path != got.path || want.points.size() != got.points.size())
     return ::testing::AssertionFailure() << "status " << int(got.status) << " (item by item " << int(want.status)
                                          << "), " << got.points.size() << " records (" << want.points.size() << ")";
   for (std::size_t i = 0; i < want.points.size(); ++i) {
-    const ChartPoint& w = want.points[i];
+    const reference::Point& w = want.points[i];
     const ChartPoint& g = got.points[i];
+    const QString& major = got.majorText(g);
+    const QString& minor = got.minorText(g);
     if (w.page != g.page || bits(w.x) != bits(g.x) || bits(w.y) != bits(g.y) || bits(w.z) != bits(g.z) ||
-        !sameText(w.major, g.major) || !sameText(w.minor, g.minor) || bits(w.majorValue) != bits(g.majorValue) ||
+        !sameText(w.major, major) || !sameText(w.minor, minor) || bits(w.majorValue) != bits(g.majorValue) ||
         bits(w.minorValue) != bits(g.minorValue))
       return ::testing::AssertionFailure()
              << "record " << i << ": " << g.page << ' ' << g.x << ' ' << g.y << ' ' << g.z << " \""
-             << g.major.toStdString() << "\" \"" << g.minor.toStdString() << "\" (item by item " << w.page << ' '
+             << major.toStdString() << "\" \"" << minor.toStdString() << "\" (item by item " << w.page << ' '
              << w.x << ' ' << w.y << ' ' << w.z << " \"" << w.major.toStdString() << "\" \""
              << w.minor.toStdString() << "\")";
   }
@@ -183,7 +200,7 @@ TEST_F(PointFileReading, RandomFilesReadAsItemByItem) {
   for (int n = 0; n < 600; ++n) {
     const std::string bytes = random.file();
     const QString name = write(bytes);
-    const ChartRecords want = reference::readItemByItem(files, name);
+    const reference::Records want = reference::readItemByItem(files, name);
     ASSERT_TRUE(sameRecords(want, readChartRecords(files, name))) << "file " << n << ":\n" << bytes;
   }
 }
@@ -234,7 +251,7 @@ TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
   const QStringList names = QDir(demo).entryList({QStringLiteral("X*_[0-9][0-9]*.qtz")});
   ASSERT_GT(names.size(), 20);
   for (const QString& name : names) {
-    const ChartRecords want = reference::readItemByItem(files, name);
+    const reference::Records want = reference::readItemByItem(files, name);
     ASSERT_TRUE(want.usable()) << name.toStdString();
     EXPECT_TRUE(sameRecords(want, readChartRecords(files, name))) << name.toStdString();
   }

@@ -24,7 +24,7 @@ namespace {
 StepReading scanStep(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX, Single y,
                      const CurveLabels& labels, int entryPage, CurvePrecision precision) {
   return enginetest::recordscan::scanStep(
-      chart, page, targetX, y, [&](const ChartPoint& p) { return curveClass(p, labels); }, entryPage, precision);
+      chart, page, targetX, y, [&](const ChartPoint& p) { return curveClass(chart, p, labels); }, entryPage, precision);
 }
 
 std::uint32_t stepBits(Single v) { return std::bit_cast<std::uint32_t>(v); }
@@ -80,7 +80,7 @@ class RandomCharts {
         if (pick(0, 40) == 0) x = pick(0, 1) ? std::nanf("") : (pick(0, 1) ? kInf : -kInf);
         const int count = pick(1, 4);
         for (int i = 0; i < count; ++i)
-          r.points.push_back(enginetest::labelledPoint(page, x, from(ys_), float(pick(-50, 50)) * 0.5f, major, minor));
+          enginetest::addLabelledPoint(r, page, x, from(ys_), float(pick(-50, 50)) * 0.5f, major, minor);
       }
       if (pick(0, 1)) std::shuffle(r.points.begin() + long(first), r.points.end(), rng_);
     }
@@ -159,7 +159,8 @@ TEST(StepBisection, DemoChartsReadAsEveryRecordScanned) {
       const Single x = how == 0 ? a.x : how == 1 ? Sng((double(a.x) + b.x) / 2) : how == 2 ? a.x - 1 : b.x;
       const Single y = how == 0 ? a.y : Sng((double(a.y) + c.y) / 2);
       const std::array<Single, 5> tx{0, x, x, x, x};
-      const CurveLabels labels{label(a.major), label(b.major), label(a.minor), label(c.minor)};
+      const CurveLabels labels{label(chart.majorText(a)), label(chart.majorText(b)), label(chart.minorText(a)),
+                               label(chart.minorText(c))};
       for (int page : {1, 2, 3})
         ASSERT_TRUE(sameStep(chart, page, tx, y, labels, a.page, CurvePrecision::OneDecimal)) << name.toStdString();
     }
