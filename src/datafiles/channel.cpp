@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/valbytes.h"
 #include "platform/vberror.h"
@@ -47,16 +52,6 @@ bool isAscii(QByteArrayView bytes) {
   return true;
 }
 
-// True when `bytes` are ASCII and spell `text`.
-bool spellsAscii(QByteArrayView bytes, const QString& text) {
-  if (bytes.size() != text.size()) return false;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 || text[i].unicode() != b) return false;
-  }
-  return true;
-}
-
 bool isValidUtf8(const QByteArray& data) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString ignored = decoder.decode(data);
@@ -80,12 +75,56 @@ std::int64_t trimmedEnd(const QByteArray& data, std::int64_t from, std::int64_t 
 // Names and paths of the data files are written with "\" separators.
 QString withForwardSeparators(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
+// The bytes of a regular file within the size cap, read through a single
+// descriptor: opened without waiting (a pipe opened for reading would wait
+// for a writer), looked at through the descriptor, read whole. Charts are
+// read dozens at a time, and a file looked up by name before it is opened
+// costs as many trips to the system as the reading itself. False, with
+// `data` untouched, for anything else: the caller then names what is wrong.
+bool readRegularFile(const QString& name, QByteArray& data) {
+  const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  bool whole = false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDataFileBytes) {
+    // One byte more than its size: a file that grew since is left to the
+    // reading that applies the cap.
+    const qint64 room = qint64(st.st_size) + 1;
+    QByteArray bytes(room, Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(room - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        whole = n == 0;
+        break;
+      }
+      got += n;
+      if (got == st.st_size) {
+        whole = true;  // a regular file read to the size it had when looked at
+        break;
+      }
+      if (got == room) break;
+    }
+    if (whole) {
+      bytes.truncate(got);
+      data = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return whole;
+}
+
 }  // namespace
 
 void Channel::open(const QString& path) {
   close();
   const QString name = withForwardSeparators(path);
   if (name.isEmpty()) throw VbError(kErrBadFileNumber, QStringLiteral("Bad file name or number"));
+  if (readRegularFile(name, data_)) {
+    opened(name);
+    return;
+  }
   const QFileInfo info(name);
   if (!info.absoluteDir().exists()) throw VbError(kErrPathNotFound, QStringLiteral("Path not found"));
   if (!info.exists()) throw VbError(kErrFileNotFound, QStringLiteral("File not found"));
@@ -106,6 +145,10 @@ void Channel::open(const QString& path) {
     data_.clear();
     throw VbError(kErrPathFileAccess, tooLarge ? QStringLiteral("File too large") : QStringLiteral("Path/File access error"));
   }
+  opened(name);
+}
+
+void Channel::opened(const QString& name) {
   utf8Known_ = false;
   start_ = byteOrderMarkLength(data_);
   pos_ = 0;
@@ -233,14 +276,6 @@ Channel::ItemBytes Channel::nextUnquoted() {
 QString Channel::readItem() {
   const ItemBytes item = nextItem();
   return item.empty ? QString() : decode(item.from, item.to);
-}
-
-QString Channel::readItemLike(const QString& previous) {
-  const ItemBytes item = nextItem();
-  if (item.empty) return QString();
-  if (item.to > item.from && spellsAscii(QByteArrayView(data_.constData() + item.from, item.to - item.from), previous))
-    return previous;
-  return decode(item.from, item.to);
 }
 
 void Channel::skipItem() { nextItem(); }

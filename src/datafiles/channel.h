@@ -38,10 +38,6 @@ class Channel {
   // byte order mark at the start of the file is skipped, a U+FEFF that begins
   // an item is kept. Throws VbError 52 on a closed channel and 62 at end of file.
   QString readItem();
-  // As readItem; when the item spells the text `previous` holds, `previous`
-  // itself is returned, its text shared rather than made again: the curve
-  // labels of a chart's points repeat record after record.
-  QString readItemLike(const QString& previous);
   // Moves past the next item exactly as readItem does (position, quote flag,
   // errors) without making its text: the record prefixes of a chart file's
   // thousands of points.
@@ -79,6 +75,7 @@ class Channel {
   QByteArrayView bytes() const { return data_; }
 
  private:
+  void opened(const QString& name);  // the file's bytes are read: reading starts
   void requireOpen() const;
   struct ItemStart {
     std::int64_t pos;

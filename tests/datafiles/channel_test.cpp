@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include <sys/stat.h>
+
 #include "datafiles_fixture.h"
 #include "platform/vberror.h"
 
@@ -283,48 +285,6 @@ TEST(ChannelTest, EncodingIsTheWholeFilesWhateverItemFirstNeedsIt) {
   EXPECT_EQ(readAll(ch), QStringList({QString::fromUtf8("\xC3\xBC")}));
 }
 
-struct LikeCase {
-  const char* name;
-  QByteArray item;   // the next item as it stands in the file
-  QString previous;  // the text it is compared with
-  QString text;      // what readItem gives for it
-  bool shared;       // previous itself is returned
-};
-
-class ReadItemLikeTest : public ::testing::TestWithParam<LikeCase> {};
-
-// The text is readItem's in every case; only a same ASCII text is shared.
-TEST_P(ReadItemLikeTest, GivesReadItemsTextSharingTheSameOne) {
-  const LikeCase& c = GetParam();
-  ScratchDir dir;
-  Channel ch;
-  ch.open(dir.write("like.qtz", c.item + ",next\r\n"));
-  const QString previous = c.previous;  // a text of its own, as a point's label is
-  const QString got = ch.readItemLike(previous);
-  EXPECT_EQ(got, c.text);
-  EXPECT_EQ(got.isNull(), c.text.isNull());
-  EXPECT_EQ(got.constData() == previous.constData() && !got.isEmpty(), c.shared);
-  EXPECT_EQ(ch.readItem(), "next");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Labels, ReadItemLikeTest,
-    ::testing::Values(LikeCase{"SameText", "\"9000\"", QStringLiteral("9000").toUpper(), "9000", true},
-                      LikeCase{"SameBareText", "9000  ", QString::number(9000), "9000", true},
-                      LikeCase{"OtherText", "\"9500\"", QString::number(9000), "9500", false},
-                      LikeCase{"LongerText", "\"90000\"", QString::number(9000), "90000", false},
-                      LikeCase{"ShorterText", "\"900\"", QString::number(9000), "900", false},
-                      LikeCase{"EmptyItemIsNull", "", QString::number(9000), QString(), false},
-                      LikeCase{"EmptyQuotedItem", "\"\"", QString(), QLatin1String(""), false},
-                      LikeCase{"AfterAnEmptyLabel", "\"-20\"", QString(), "-20", false},
-                      LikeCase{"SameLettersBeyondAscii", "\"Z\xC3\xBCrich\"", QString::fromUtf8("Z\xC3\xBCrich"),
-                               QString::fromUtf8("Z\xC3\xBCrich"), false},
-                      // The bytes spell the text as Latin-1, but the file is UTF-8.
-                      LikeCase{"BytesOfTheTextInLatin1", "\"\xC3\xBC\"", QString::fromLatin1("\xC3\xBC"),
-                               QString::fromUtf8("\xC3\xBC"), false},
-                      LikeCase{"CaseCounts", "\"abc\"", QString::fromLatin1("ABC"), "abc", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(ChannelTest, ReadsOnAClosedChannelFailWithBadFileNumber) {
   Channel ch;
   EXPECT_FALSE(ch.isOpen());
@@ -351,8 +311,13 @@ TEST(ChannelTest, OpenReportsWhatIsMissing) {
       {"missing file", dir.file("sub/none.qtz"), kErrFileNotFound},
       {"missing folder", dir.file("nofolder/none.qtz"), kErrPathNotFound},
       {"a folder", dir.file("sub"), 75},
+      {"a pipe, refused without waiting for a writer", dir.file("sub/pipe.qtz"), 75},
+      {"a device", QStringLiteral("/dev/null"), 75},
+      {"a link to nothing", dir.file("sub/dangling.qtz"), kErrFileNotFound},
       {"empty name", QString(), kErrBadFileNumber},
   };
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("sub/pipe.qtz")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(dir.file("sub/none.qtz"), dir.file("sub/dangling.qtz")));
   for (const Row& r : rows) {
     Channel ch;
     ch.open(dir.file("sub/there.qtz"));
@@ -390,6 +355,21 @@ TEST(ChannelTest, AFileBeyondTheSizeCapIsRefusedUnread) {
   }
   ch.open(huge);
   EXPECT_TRUE(ch.isOpen());
+}
+
+TEST(ChannelTest, OpensALinkToAFileAndAnEmptyFile) {
+  ScratchDir dir;
+  dir.write("sub/there.qtz", "\"x\",2\r\n");
+  ASSERT_TRUE(QFile::link(dir.file("sub/there.qtz"), dir.file("link.qtz")));
+  Channel ch;
+  ch.open(dir.file("link.qtz"));
+  EXPECT_EQ(ch.readItem(), "x");
+  EXPECT_EQ(ch.readNumber(), 2);
+  EXPECT_TRUE(ch.atEnd());
+  ch.open(dir.write("empty.qtz", ""));
+  EXPECT_TRUE(ch.isOpen());
+  EXPECT_TRUE(ch.atEnd());
+  EXPECT_EQ(errorOf([&] { ch.readItem(); }), kErrPastEnd);
 }
 
 TEST(ChannelTest, BackslashesInAPathAreSeparators) {
