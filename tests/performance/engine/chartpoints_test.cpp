@@ -170,6 +170,31 @@ TEST(PointFileValues, CurveLabelsAreReadPerPoint) {
   }
 }
 
+// A curve's points share one entry for their label's text; the texts a
+// chart holds are few, however many points repeat them.
+TEST(PointFileValues, RepeatedLabelsAreHeldOnce) {
+  DataFiles files;
+  enginetest::useFolder(files, testpaths::demoDir());
+  const DigitisedChart c = readDigitisedChart(files, QStringLiteral("XT200"), 1);
+  ASSERT_TRUE(c.usable());
+  const ChartRecords& r = c.points;
+  ASSERT_GT(r.points.size(), 500u);
+  int changes = 0;
+  for (std::size_t i = 1; i < r.points.size(); ++i) {
+    const ChartPoint& a = r.points[i - 1];
+    const ChartPoint& b = r.points[i];
+    if (r.majorText(a) == r.majorText(b)) {
+      EXPECT_EQ(a.majorLabel, b.majorLabel) << i;
+    }
+    if (r.minorText(a) == r.minorText(b)) {
+      EXPECT_EQ(a.minorLabel, b.minorLabel) << i;
+    }
+    changes += (a.majorLabel != b.majorLabel) + (a.minorLabel != b.minorLabel);
+  }
+  EXPECT_LE(r.labelTexts.size(), changes + 3);
+  EXPECT_LT(r.labelTexts.size(), 60);
+}
+
 TEST_F(PointFiles, TypeThatCannotNameAFileGivesNoChart) {
   EXPECT_FALSE(readDigitisedChart(files, QStringLiteral("../FIX"), 1).usable());
 }
