@@ -30,7 +30,8 @@ void Form1::Warning_Click() {
   }
   // A widened window shows the load sheet (Form2) beside the head; a click on
   // the lamp brings it to the front.
-  if (windowWidthTwips() > st.layout.NormalWidth) summaryPage->Form2->raise();
+  if (windowWidthTwips() > st.layout.NormalWidth)
+    if (LoadSheet* sheet = summaryPage->Form2.ifMade()) sheet->raise();
 }
 
 }  // namespace xev

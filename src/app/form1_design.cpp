@@ -83,8 +83,7 @@ void Form1::buildDesign() {
   companyInfoPage = new CompanyInfoPage(d, *this, this, kPageParkLeft, 8000);
   ownedByFrame(companyInfoPage, companyInfoPage->CompanyInfo);
   companyInfoPage->crewBoxEdited = [this](int Index, const QString& text) {
-    if (Index >= 0 && Index < int(summaryPage->Form2->Text1.size()))
-      summaryPage->Form2->Text1[std::size_t(Index)]->setText(text);
+    summaryPage->copyCrewBox(Index, text);
   };
 
   // The key-capture box follows the User Information boxes in the control

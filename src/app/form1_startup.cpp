@@ -166,7 +166,8 @@ bool Form1::splashUntil(std::int64_t t0, int ms) {
 void Form1::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (summaryPage) summaryPage->Form2->ExitForm();
+  // A load sheet never made has no window to take down.
+  if (LoadSheet* sheet = summaryPage ? summaryPage->Form2.ifMade() : nullptr) sheet->ExitForm();
   CloseTunnel();
   files.closeAll();
   if (endProgram) {

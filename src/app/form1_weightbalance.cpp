@@ -75,7 +75,9 @@ void buildSummaryPage(Designer& d, Form1& f) {
   // The station pages open the summary through these.
   if (WBCalcPage* stations = f.wbCalcPage) {
     stations->fshowCG = [page] { page->fshowCG(); };
-    stations->hideLoadSheet = [page] { page->Form2->hide(); };
+    stations->hideLoadSheet = [page] {
+      if (LoadSheet* sheet = page->Form2.ifMade()) sheet->hide();
+    };
   }
 }
 

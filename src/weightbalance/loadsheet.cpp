@@ -36,8 +36,7 @@ LoadSheet::LoadSheet(QWidget* owner) : QWidget(owner, Qt::Window) {
   Picture2 = d.image(c.WBFrame, "Picture2", -1, 0, 0, 0, 0);
 }
 
-void LoadSheet::loadLogo(const QString& path) {
-  const QPixmap logo(path);
+void LoadSheet::showLogo(const QPixmap& logo) {
   Picture2->setPixmap(logo);
   Picture2->resize(logo.isNull() ? QSize(0, 0) : logo.size());
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -25,7 +26,8 @@ class LoadSheet : public QWidget {
   QLabel* Picture2 = nullptr;         // the company logo
 
   // Loads the logo; a missing or unreadable picture leaves the place empty.
-  void loadLogo(const QString& path);
+  void loadLogo(const QString& path) { showLogo(QPixmap(path)); }
+  void showLogo(const QPixmap& logo);
   // The window's place on the screen and its size (every summary).
   void placeWindow(const SheetLayout& l);
   // The first-show layout of its frame, picture and columns.

@@ -44,8 +44,32 @@ SummaryPage::SummaryPage(Designer& d, WeightBalancePages& pages) : p_(pages) {
   HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
   p_.shell.controls.add(HScroll1, ControlKind::ScrollBar, "HScroll1");
   for (QWidget* w : std::initializer_list<QWidget*>{Command4[0], Command4[1], HScroll1}) w->hide();
-  Form2 = new LoadSheet(window);
+  Form2.madeBy([this, window] { return makeLoadSheet(window); });
   connectEvents();
+}
+
+static_assert(std::tuple_size_v<decltype(LoadSheet::Text1)> == 6, "one copy on the load sheet per crew box");
+
+LoadSheet* SummaryPage::makeLoadSheet(QWidget* window) {
+  auto* sheet = new LoadSheet(window);
+  for (std::size_t i = 0; i < crewCopies_.size(); ++i)
+    if (crewCopies_[i]) sheet->Text1[i]->setText(*crewCopies_[i]);
+  if (logo_) sheet->showLogo(*logo_);
+  crewCopies_ = {};
+  logo_.reset();
+  return sheet;
+}
+
+void SummaryPage::copyCrewBox(int Index, const QString& text) {
+  if (Index < 0 || Index >= int(crewCopies_.size())) return;
+  if (LoadSheet* sheet = Form2.ifMade()) sheet->Text1[std::size_t(Index)]->setText(text);
+  else crewCopies_[std::size_t(Index)] = text;
+}
+
+void SummaryPage::loadLogo(const QString& path) {
+  QPixmap logo(path);
+  if (LoadSheet* sheet = Form2.ifMade()) sheet->showLogo(logo);
+  else logo_ = std::move(logo);
 }
 
 SummaryScreen SummaryPage::screen() const {

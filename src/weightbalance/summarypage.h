@@ -6,11 +6,14 @@
 // block with its limits. The ten weight rows and the order of the summary
 // come with the summary itself; each step here is its own procedure.
 #pragma once
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
+#include <optional>
 
 #include "platform/vbtext.h"
+#include "ui/firstuse.h"
 #include "weightbalance/envelopeplot.h"
 #include "weightbalance/summarycontrols.h"
 #include "weightbalance/wblayout.h"
@@ -29,7 +32,15 @@ class SummaryPage {
   SummaryControls c;                      // WBFrame and what it holds
   std::array<QPushButton*, 2> Command4{};  // "Print", "Close"
   QScrollBar* HScroll1 = nullptr;
-  LoadSheet* Form2 = nullptr;             // the load sheet, a window of its own
+  // The load sheet, a window of its own, made the first time it is reached.
+  MadeOnFirstUse<LoadSheet> Form2;
+
+  // ---- what start-up and the crew boxes give the load sheet -------------------
+  // A crew or flight box Text1(Index) edited: its copy on the load sheet
+  // (Index 0 to 5; other indexes have none) takes the text.
+  void copyCrewBox(int Index, const QString& text);
+  // Start-up's logo: read from `path` now, shown on the load sheet.
+  void loadLogo(const QString& path);
 
   // ---- layout ---------------------------------------------------------------
   // What the layout reads of the window and the screen now.
@@ -95,7 +106,12 @@ class SummaryPage {
   // Writes the trip's note (what the CG points leave out) on both forms.
   void writeTripNote(const QString& text);
   void printLoadSheet();
+  // Makes the load sheet with what it has been given so far.
+  LoadSheet* makeLoadSheet(QWidget* window);
   WeightBalancePages& p_;
+  // What reached the load sheet before it was made, in its place there.
+  std::array<std::optional<QString>, 6> crewCopies_;
+  std::optional<QPixmap> logo_;
   QString lastGoodBurn_;   // the burn box's text before a refused keystroke
   QString noLandingNote_;  // why the landing row has no weight; empty when it has one
 };

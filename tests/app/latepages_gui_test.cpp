@@ -5,15 +5,20 @@
 // controls, their design snapshot, the stacking of the pages and the order
 // in which Tab moves through the boxes.
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 
 #include "app/screenfitpage.h"
 #include "ui/navprofile.h"
+#include "app/companyinfopage.h"
 #include "comms/mailsetuppage.h"
+#include "datafiles/settingsfile.h"
 #include "deicing/holdoverinputpage.h"
 #include "risk/riskpage.h"
 #include "startupfixture.h"
 #include "weightbalance/fuelcalcpage.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
 
 namespace xev {
@@ -152,6 +157,7 @@ TEST_F(LatePagesTest, StartUpAndTheMainMenuBuildNoneOfThem) {
   form->Image1_Click();
   form->Image1_Click();
   EXPECT_EQ(form->latePagesBuilt(), 0);
+  EXPECT_EQ(form->summaryPage->Form2.ifMade(), nullptr) << "the load sheet waits too";
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -187,6 +193,64 @@ TEST_F(LatePagesTest, APageBuiltLateIsThePageBuiltWithTheWindow) {
   // The font change reached the boxes of a page built after it.
   EXPECT_FLOAT_EQ(Single(late->tankeringPage->MTOW->font().pointSizeF()),
                   displayFontSize(Single(8.25), late->st.layout.FontAdjust, 12));
+}
+
+// The load sheet, a window of its own, is made the first time something
+// reaches it: start-up's logo and the crew boxes typed into before then are
+// on it as on a sheet made with the window, and taking the window down
+// makes none.
+TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
+  copyWholeDemo();
+  const QString logoFile = programFile("operator logo.png");
+  QImage logo(24, 16, QImage::Format_RGB32);
+  logo.fill(Qt::darkBlue);
+  ASSERT_TRUE(logo.save(logoFile));
+  SettingsRecord rec;
+  {
+    DataFiles files;
+    files.folders.programFolder = program.path();
+    files.StripJunk("CIinfo.qtz", 1);
+    readSettingsRecord(files.channel(1), rec);
+  }
+  rec.text(13) = logoFile;
+  write(programFile("CIinfo.qtz"), "\"# test data, not for flight\"\r\n" + settingsRecordLine(rec).toLatin1());
+
+  auto crewDay = [](Form1& w, bool sheetFirst) {
+    if (sheetFirst) {
+      ASSERT_NE(w.summaryPage->Form2.get(), nullptr);
+    }
+    w.Form_Load();
+    QTest::keyClicks(w.companyInfoPage->Text1[0], "j. pilot");
+    QTest::keyClicks(w.companyInfoPage->Text1[3], "xv 101");
+    w.companyInfoPage->Text1[3]->setText("XV 102");
+    QTest::keyClicks(w.companyInfoPage->Text1[12], "crew name");  // not a crew box of the sheet
+  };
+  auto eager = std::make_unique<Form1>(program.path(), shared.path());
+  eager->endProgram = [] {};
+  crewDay(*eager, true);
+  auto late = std::make_unique<Form1>(program.path(), shared.path());
+  late->endProgram = [] {};
+  crewDay(*late, false);
+  ASSERT_EQ(late->summaryPage->Form2.ifMade(), nullptr);
+
+  LoadSheet& a = *eager->summaryPage->Form2;
+  LoadSheet& b = *late->summaryPage->Form2;
+  for (std::size_t i = 0; i < b.Text1.size(); ++i) {
+    EXPECT_EQ(b.Text1[i]->text(), a.Text1[i]->text()) << "crew box " << i;
+    EXPECT_EQ(b.Text1[i]->text(), late->companyInfoPage->Text1[i]->text()) << "crew box " << i;
+  }
+  EXPECT_EQ(b.Text1[3]->text(), "XV 102");
+  EXPECT_EQ(b.Picture2->size(), QSize(24, 16));
+  EXPECT_EQ(b.Picture2->size(), a.Picture2->size());
+  EXPECT_EQ(b.Picture2->pixmap().toImage(), a.Picture2->pixmap().toImage());
+  EXPECT_TRUE(b.isHidden());
+
+  auto unloaded = std::make_unique<Form1>(program.path(), shared.path());
+  unloaded->endProgram = [] {};
+  unloaded->Form_Load();
+  unloaded->Form_Unload();
+  EXPECT_EQ(unloaded->summaryPage->Form2.ifMade(), nullptr);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // The same after every page has been opened once through the keys: what
