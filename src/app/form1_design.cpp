@@ -54,8 +54,7 @@ void styleKey(QLabel* key, VbColor fore) {
   QFont f = key->font();
   f.setBold(true);
   key->setFont(f);
-  setBackColor(key, kKeyFaceColor);
-  setForeColor(key, fore);
+  setColors(key, fore, kKeyFaceColor);
 }
 }  // namespace
 
@@ -74,8 +73,7 @@ void Form1::buildDesign() {
   // Splash and main menu.
   BlankFrame = d.frame(this, "BlankFrame", "XEV-Pro", kPageParkLeft, 0, 5550, 3855);
   // The splash shows the product name on the dark screen for its five seconds.
-  setBackColor(BlankFrame, kMenuScreenColor);
-  setForeColor(BlankFrame, kSplashTextColor);
+  setColors(BlankFrame, kSplashTextColor, kMenuScreenColor);
   showCaptionCentred(BlankFrame);
   buildMainMenu(d);
 

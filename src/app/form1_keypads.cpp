@@ -22,8 +22,7 @@ void stylePadKey(QLabel* key) {
   QFont f = key->font();
   f.setBold(true);
   key->setFont(f);
-  setBackColor(key, kPadFace);
-  setForeColor(key, kPadLegend);
+  setColors(key, kPadLegend, kPadFace);
 }
 
 QString letterCaption(int index) {

@@ -51,8 +51,7 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
     // A control array of two frames: the shell asks for each by its index.
     frame->setObjectName(controlObjectName(QStringLiteral("Msgboard"), i));
     shell_.controls.at(shell_.controls.indexOf(frame)).arrayIndex = i;
-    setBackColor(frame, RGB(0, 0, 0));
-    setForeColor(frame, RGB(255, 255, 255));
+    setColors(frame, RGB(255, 255, 255), RGB(0, 0, 0));
   }
   for (int i = 0; i < 12; ++i) {
     Command11[std::size_t(i)] = d.button(Msgboard[0], "Command11", i, kRoles[i], kRoleLeft + (i / 4) * kRoleColumnStep,

@@ -27,7 +27,7 @@ void Designer::place(QWidget* w, const QString& name, int index, ControlKind kin
 
 static void setPointSize(QWidget* w, double pt) {
   QFont f = w->font();
-  f.setFamily("Liberation Sans");
+  f.setFamily(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(pt);
   w->setFont(f);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
+#include <initializer_list>
 
 namespace xev {
 
@@ -28,36 +29,52 @@ bool isTextEntry(const QWidget* w) {
 
 // Only the roles the widget itself paints with: a colour given to a frame
 // must not reach the buttons and boxes on it, which keep their own.
-void setRole(QWidget* w, const char* property, VbColor c, bool fore) {
-  w->setProperty(property, QVariant::fromValue<qulonglong>(c));
+// Option buttons and tick boxes draw their caption and fill their ground in
+// their own roles, push buttons in the button roles.
+QPalette::ColorRole paintedRole(const QWidget* w, bool fore) {
+  if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+    return fore ? w->foregroundRole() : w->backgroundRole();
+  if (qobject_cast<const QAbstractButton*>(w)) return fore ? QPalette::ButtonText : QPalette::Button;
+  if (isTextEntry(w)) return fore ? QPalette::Text : QPalette::Base;
+  return fore ? QPalette::WindowText : QPalette::Window;
+}
+
+struct ColorChange {
+  const char* property;
+  VbColor color;
+  bool fore;
+};
+
+// Stores each colour on the widget and paints it in its role, with one
+// change of the palette for all of them.
+void setRoles(QWidget* w, std::initializer_list<ColorChange> changes) {
   QPalette p = w->palette();
-  const QColor q = toQColor(c);
-  // Option buttons and tick boxes draw their caption and fill their ground
-  // in their own roles, push buttons in the button roles.
-  if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
-    p.setColor(fore ? w->foregroundRole() : w->backgroundRole(), q);
-  else if (qobject_cast<QAbstractButton*>(w))
-    p.setColor(fore ? QPalette::ButtonText : QPalette::Button, q);
-  else if (isTextEntry(w))
-    p.setColor(fore ? QPalette::Text : QPalette::Base, q);
-  else
-    p.setColor(fore ? QPalette::WindowText : QPalette::Window, q);
+  for (const ColorChange& c : changes) {
+    w->setProperty(c.property, QVariant::fromValue<qulonglong>(c.color));
+    p.setColor(paintedRole(w, c.fore), toQColor(c.color));
+  }
   w->setPalette(p);
 }
 }  // namespace
 
 void setForeColor(QWidget* w, VbColor c) {
-  if (w) setRole(w, kForeProperty, c, true);
+  if (w) setRoles(w, {{kForeProperty, c, true}});
 }
 
 VbColor foreColor(const QWidget* w) { return storedColor(w, kForeProperty, kVbWindowText); }
 
 void setBackColor(QWidget* w, VbColor c) {
   if (!w) return;
-  setRole(w, kBackProperty, c, false);
+  setRoles(w, {{kBackProperty, c, false}});
   w->setAutoFillBackground(true);
 }
 
 VbColor backColor(const QWidget* w) { return storedColor(w, kBackProperty, kButtonFace); }
+
+void setColors(QWidget* w, VbColor fore, VbColor back) {
+  if (!w) return;
+  setRoles(w, {{kBackProperty, back, false}, {kForeProperty, fore, true}});
+  w->setAutoFillBackground(true);
+}
 
 }  // namespace xev

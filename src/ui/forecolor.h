@@ -19,4 +19,8 @@ VbColor foreColor(const QWidget* w);
 void setBackColor(QWidget* w, VbColor c);
 VbColor backColor(const QWidget* w);
 
+// setBackColor(w, back) and setForeColor(w, fore) in one change of the
+// widget's palette: a bezel key is given both as it is made.
+void setColors(QWidget* w, VbColor fore, VbColor back);
+
 }  // namespace xev
