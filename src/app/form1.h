@@ -141,7 +141,7 @@ class Form1 : public QWidget, public Shell {
   // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp), with what each
   // family shares: the seat page "Pax", the station pages "WBCalcFrame", "WBFrame" with the load sheet
   // Form2, "Tankering", "FuelCalc".
-  PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  SummaryPage* summaryPage = nullptr;
+  PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  LatePage<SummaryPage> summaryPage{late_};
   LatePage<TankeringPage> tankeringPage{late_};  LatePage<FuelCalcPage> fuelCalcPage{late_};
   std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
   // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".

@@ -31,7 +31,7 @@ void Form1::Warning_Click() {
   // A widened window shows the load sheet (Form2) beside the head; a click on
   // the lamp brings it to the front.
   if (windowWidthTwips() > st.layout.NormalWidth)
-    if (LoadSheet* sheet = summaryPage->Form2.ifMade()) sheet->raise();
+    if (LoadSheet* sheet = madeLoadSheet(*wbPages)) sheet->raise();
 }
 
 }  // namespace xev

@@ -68,7 +68,7 @@ CommsPages& commsPages(Form1& f) {
       .readPage = [&f](int mode) { f.pageReaders->FillLabel(mode); },
       .hideLoadSheet =
           [&f] {
-            if (LoadSheet* sheet = f.summaryPage ? f.summaryPage->Form2.ifMade() : nullptr) sheet->hide();
+            if (LoadSheet* sheet = f.wbPages ? madeLoadSheet(*f.wbPages) : nullptr) sheet->hide();
           },
       .mailSetup = [&f]() -> MailSetupPage& { return *f.mailSetupPage; },
       .mailAddress = [&f]() -> MailAddressPage& { return *f.mailAddressPage; },

@@ -81,7 +81,7 @@ void Form1::buildDesign() {
   companyInfoPage = new CompanyInfoPage(d, *this, this, kPageParkLeft, 8000);
   ownedByFrame(companyInfoPage, companyInfoPage->CompanyInfo);
   companyInfoPage->crewBoxEdited = [this](int Index, const QString& text) {
-    summaryPage->copyCrewBox(Index, text);
+    copyCrewBoxToLoadSheet(*wbPages, Index, text);
   };
 
   // The key-capture box follows the User Information boxes in the control
@@ -111,7 +111,7 @@ void Form1::buildDesign() {
   late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
-  buildSummaryPage(d, *this);
+  late_.late([this](Designer& late) { buildSummaryPage(late, *this); }, summaryPage);
   aboutPage = new AboutBoxPage(d, *this, files, this, MenuBar,
                                {[this] { return showPasswordPromptIfNeeded(); }, [this] { CloseTunnel(); },
                                 [this] { endAtOnce(); }});

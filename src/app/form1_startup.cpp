@@ -167,7 +167,7 @@ void Form1::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   // A load sheet never made has no window to take down.
-  if (LoadSheet* sheet = summaryPage ? summaryPage->Form2.ifMade() : nullptr) sheet->ExitForm();
+  if (LoadSheet* sheet = wbPages ? madeLoadSheet(*wbPages) : nullptr) sheet->ExitForm();
   CloseTunnel();
   files.closeAll();
   if (endProgram) {

@@ -181,7 +181,7 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
     s.PrinterName = chosen;
   });
   // The load sheet's logo; an empty name clears it, a missing file is passed over.
-  run([&] { f.summaryPage->loadLogo(s.LogoPicture); });
+  run([&] { loadLoadSheetLogo(*f.wbPages, s.LogoPicture); });
 
   // Screen-size boxes. Filling a box runs its change handling, which
   // resets the fit factors to 1.0 whenever the text changes.

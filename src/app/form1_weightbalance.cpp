@@ -55,6 +55,7 @@ void buildSeatPage(Designer& d, Form1& f) {
     const auto& boxes = f.companyInfoPage->Text1;
     return std::array<QLineEdit*, 6>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
   };
+  pages.needSummary = [&f]() -> SummaryPage& { return *f.summaryPage; };
   pages.AccessButton1_Click = [&f] { f.AccessButton1_Click(); };
   pages.AccessButton2_Click = [&f] { f.AccessButton2_Click(); };
   pages.hideMainMenu = [&f] { f.NewFirstFrame->hide(); };
@@ -66,19 +67,19 @@ void buildStationPages(Designer& d, Form1& f) {
   auto* page = new WBCalcPage(d, pages, kStationsLeft, kStationsTop);
   pages.stations = f.wbCalcPage = ownedByFrame(page, page->WBCalcFrame);
   installTotals(pages);
+  // The station pages open the summary through these; the summary page is
+  // built when first shown, and a load sheet never made needs no hiding.
+  page->fshowCG = [&f] { f.summaryPage->fshowCG(); };
+  page->hideLoadSheet = [&pages] {
+    if (LoadSheet* sheet = madeLoadSheet(pages)) sheet->hide();
+  };
 }
 
 void buildSummaryPage(Designer& d, Form1& f) {
   WeightBalancePages& pages = *f.wbPages;
   auto* page = new SummaryPage(d, pages);
-  pages.summary = f.summaryPage = ownedByFrame(page, page->c.WBFrame);
-  // The station pages open the summary through these.
-  if (WBCalcPage* stations = f.wbCalcPage) {
-    stations->fshowCG = [page] { page->fshowCG(); };
-    stations->hideLoadSheet = [page] {
-      if (LoadSheet* sheet = page->Form2.ifMade()) sheet->hide();
-    };
-  }
+  pages.summary = ownedByFrame(page, page->c.WBFrame);
+  f.summaryPage = page;
 }
 
 }  // namespace xev

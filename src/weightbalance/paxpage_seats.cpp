@@ -171,9 +171,10 @@ void PaxPage::CalculatePaxMnt() {
     sumsNote_.clear();
   const QString caption = paxCountCaption(wb.pax.PaxCount);
   // The passenger row of the load sheet and of the summary page.
-  if (p_.summary) {
-    p_.summary->Form2->c.Label2[1]->setText(caption);
-    p_.summary->c.Label2[1]->setText(caption);
+  if (p_.needSummary) {
+    SummaryPage& summary = p_.needSummary();
+    summary.Form2->c.Label2[1]->setText(caption);
+    summary.c.Label2[1]->setText(caption);
   }
   SeatsGrid->setToolTip(paxCountTooltip(wb.pax.PaxCount));
   showNotes();

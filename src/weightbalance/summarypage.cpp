@@ -48,28 +48,35 @@ SummaryPage::SummaryPage(Designer& d, WeightBalancePages& pages) : p_(pages) {
   connectEvents();
 }
 
-static_assert(std::tuple_size_v<decltype(LoadSheet::Text1)> == 6, "one copy on the load sheet per crew box");
+static_assert(std::tuple_size_v<decltype(LoadSheet::Text1)> ==
+                  std::tuple_size_v<decltype(WeightBalancePages::LoadSheetStart::crewCopies)>,
+              "one copy on the load sheet per crew box");
 
 LoadSheet* SummaryPage::makeLoadSheet(QWidget* window) {
   auto* sheet = new LoadSheet(window);
-  for (std::size_t i = 0; i < crewCopies_.size(); ++i)
-    if (crewCopies_[i]) sheet->Text1[i]->setText(*crewCopies_[i]);
-  if (logo_) sheet->showLogo(*logo_);
-  crewCopies_ = {};
-  logo_.reset();
+  WeightBalancePages::LoadSheetStart& start = p_.sheetStart;
+  for (std::size_t i = 0; i < start.crewCopies.size(); ++i)
+    if (start.crewCopies[i]) sheet->Text1[i]->setText(*start.crewCopies[i]);
+  if (start.logo) sheet->showLogo(*start.logo);
+  start = {};
   return sheet;
 }
 
-void SummaryPage::copyCrewBox(int Index, const QString& text) {
-  if (Index < 0 || Index >= int(crewCopies_.size())) return;
-  if (LoadSheet* sheet = Form2.ifMade()) sheet->Text1[std::size_t(Index)]->setText(text);
-  else crewCopies_[std::size_t(Index)] = text;
+LoadSheet* madeLoadSheet(const WeightBalancePages& pages) {
+  return pages.summary ? pages.summary->Form2.ifMade() : nullptr;
 }
 
-void SummaryPage::loadLogo(const QString& path) {
+void copyCrewBoxToLoadSheet(WeightBalancePages& pages, int Index, const QString& text) {
+  auto& copies = pages.sheetStart.crewCopies;
+  if (Index < 0 || Index >= int(copies.size())) return;
+  if (LoadSheet* sheet = madeLoadSheet(pages)) sheet->Text1[std::size_t(Index)]->setText(text);
+  else copies[std::size_t(Index)] = text;
+}
+
+void loadLoadSheetLogo(WeightBalancePages& pages, const QString& path) {
   QPixmap logo(path);
-  if (LoadSheet* sheet = Form2.ifMade()) sheet->showLogo(logo);
-  else logo_ = std::move(logo);
+  if (LoadSheet* sheet = madeLoadSheet(pages)) sheet->showLogo(logo);
+  else pages.sheetStart.logo = std::move(logo);
 }
 
 SummaryScreen SummaryPage::screen() const {

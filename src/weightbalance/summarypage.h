@@ -6,11 +6,9 @@
 // block with its limits. The ten weight rows and the order of the summary
 // come with the summary itself; each step here is its own procedure.
 #pragma once
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
-#include <optional>
 
 #include "platform/vbtext.h"
 #include "ui/firstuse.h"
@@ -34,13 +32,6 @@ class SummaryPage {
   QScrollBar* HScroll1 = nullptr;
   // The load sheet, a window of its own, made the first time it is reached.
   MadeOnFirstUse<LoadSheet> Form2;
-
-  // ---- what start-up and the crew boxes give the load sheet -------------------
-  // A crew or flight box Text1(Index) edited: its copy on the load sheet
-  // (Index 0 to 5; other indexes have none) takes the text.
-  void copyCrewBox(int Index, const QString& text);
-  // Start-up's logo: read from `path` now, shown on the load sheet.
-  void loadLogo(const QString& path);
 
   // ---- layout ---------------------------------------------------------------
   // What the layout reads of the window and the screen now.
@@ -106,14 +97,20 @@ class SummaryPage {
   // Writes the trip's note (what the CG points leave out) on both forms.
   void writeTripNote(const QString& text);
   void printLoadSheet();
-  // Makes the load sheet with what it has been given so far.
+  // Makes the load sheet with what has reached it so far.
   LoadSheet* makeLoadSheet(QWidget* window);
   WeightBalancePages& p_;
-  // What reached the load sheet before it was made, in its place there.
-  std::array<std::optional<QString>, 6> crewCopies_;
-  std::optional<QPixmap> logo_;
   QString lastGoodBurn_;   // the burn box's text before a refused keystroke
   QString noLandingNote_;  // why the landing row has no weight; empty when it has one
 };
+
+// The load sheet if it has been made (its summary page built and the sheet
+// reached since), without making either.
+LoadSheet* madeLoadSheet(const WeightBalancePages& pages);
+// What start-up and the crew boxes give the load sheet, made or not: a crew
+// or flight box Text1(Index) edited (Index 0 to 5; other indexes have no
+// copy), and start-up's logo, read from `path` now.
+void copyCrewBoxToLoadSheet(WeightBalancePages& pages, int Index, const QString& text);
+void loadLoadSheetLogo(WeightBalancePages& pages, const QString& path);
 
 }  // namespace xev

@@ -6,6 +6,7 @@
 // pages. The window fills in the pages as it builds them and wires every
 // function; a page never holds the window.
 #pragma once
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <functional>
@@ -61,7 +62,17 @@ struct WeightBalancePages {
   // ---- one another ------------------------------------------------------------
   PaxPage* pax = nullptr;
   WBCalcPage* stations = nullptr;
+  // The summary page is built the first time it is needed: `summary` is
+  // null until then, `needSummary` builds it.
   SummaryPage* summary = nullptr;
+  std::function<SummaryPage&()> needSummary = {};
+
+  // What reaches the load sheet before it is made (summarypage.h): the
+  // copies of the crew and flight boxes Text1(0..5) and start-up's logo.
+  struct LoadSheetStart {
+    std::array<std::optional<QString>, 6> crewCopies;
+    std::optional<QPixmap> logo;
+  } sheetStart = {};
 };
 
 struct FuelPages {

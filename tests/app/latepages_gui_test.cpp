@@ -20,6 +20,7 @@
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbpagecontext.h"
 
 namespace xev {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(LatePagesTest, StartUpAndTheMainMenuBuildNoneOfThem) {
   EXPECT_EQ(form->latePagesBuilt(), 0);
   EXPECT_FALSE(form->everyPageBuilt());
   for (const char* frame : {"PerfFrame", "Chart4Frame", "Risk", "RiskReports", "FRATFrame", "WBMailSetup", "EnterEmail",
-                            "HOT", "Tankering", "FuelCalc", "WebsiteMenu", "SetupLinks"})
+                            "HOT", "Tankering", "FuelCalc", "WBFrame", "WebsiteMenu", "SetupLinks"})
     EXPECT_EQ(form->controls.find(frame, QString(frame) == "HOT" ? 0 : -1), nullptr) << frame;
   // The crew's first moves on the main menu: the lamp test, Main, a larger
   // font, the screen-fit page.
@@ -157,7 +158,7 @@ TEST_F(LatePagesTest, StartUpAndTheMainMenuBuildNoneOfThem) {
   form->Image1_Click();
   form->Image1_Click();
   EXPECT_EQ(form->latePagesBuilt(), 0);
-  EXPECT_EQ(form->summaryPage->Form2.ifMade(), nullptr) << "the load sheet waits too";
+  EXPECT_EQ(madeLoadSheet(*form->wbPages), nullptr) << "the load sheet waits too";
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -195,10 +196,10 @@ TEST_F(LatePagesTest, APageBuiltLateIsThePageBuiltWithTheWindow) {
                   displayFontSize(Single(8.25), late->st.layout.FontAdjust, 12));
 }
 
-// The load sheet, a window of its own, is made the first time something
-// reaches it: start-up's logo and the crew boxes typed into before then are
-// on it as on a sheet made with the window, and taking the window down
-// makes none.
+// The summary page and its load sheet, a window of its own, are made the
+// first time something reaches them: start-up's logo and the crew boxes
+// typed into before then are on the sheet as on one made with the window,
+// and taking the window down makes neither.
 TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
   copyWholeDemo();
   const QString logoFile = programFile("operator logo.png");
@@ -231,7 +232,8 @@ TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
   auto late = std::make_unique<Form1>(program.path(), shared.path());
   late->endProgram = [] {};
   crewDay(*late, false);
-  ASSERT_EQ(late->summaryPage->Form2.ifMade(), nullptr);
+  ASSERT_EQ(late->summaryPage.ifBuilt(), nullptr);
+  ASSERT_EQ(madeLoadSheet(*late->wbPages), nullptr);
 
   LoadSheet& a = *eager->summaryPage->Form2;
   LoadSheet& b = *late->summaryPage->Form2;
@@ -249,7 +251,8 @@ TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
   unloaded->endProgram = [] {};
   unloaded->Form_Load();
   unloaded->Form_Unload();
-  EXPECT_EQ(unloaded->summaryPage->Form2.ifMade(), nullptr);
+  EXPECT_EQ(unloaded->summaryPage.ifBuilt(), nullptr);
+  EXPECT_EQ(madeLoadSheet(*unloaded->wbPages), nullptr);
   EXPECT_TRUE(messages.shown.empty());
 }
 
