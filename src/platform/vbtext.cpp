@@ -64,7 +64,7 @@ LeadingNumber readRadix(QStringView s, qsizetype i, bool negative) {
 // division of the two is then rounded once, to the nearest, as the full
 // conversion rounds, so the value is the same. Most numbers of the
 // program's files and texts are of this kind.
-constexpr int kExactDigits = 15;  // 10^15 < 2^53
+constexpr int kExactDigits = plaindecimal::kExactDigits;
 constexpr int kExactPower = 22;   // 10^22 is the largest power of ten a double holds
 constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -270,48 +270,8 @@ bool readHeldNumber(const Unit* text, qsizetype size, bool commaAsPoint, double&
   return true;
 }
 
-// A sign, digits and at most one point read from `at` in one pass, up to
-// the first character that is none of those. Leading zeros add nothing to
-// the digits, but are counted: a number of more digits than a double holds
-// exactly, even counting such zeros, is left to the full reading.
-struct PlainDecimal {
-  std::uint64_t digits = 0;
-  qsizetype count = 0;  // digits read
-  int power = 0;        // of ten, of the last digit
-  bool point = false;
-  bool negative = false;
-  bool held() const { return count <= kExactDigits; }
-  // digits x 10^power, rounded once; no negative zero.
-  double value() const {
-    if (digits == 0) return 0;
-    const double v = power == 0 ? double(digits) : double(digits) / kPowers[-power];
-    return negative ? -v : v;
-  }
-};
-
-// Inlined where it is used: the thousands of numbers of a chart file pay
-// no call for it.
-template <typename Unit>
-[[gnu::always_inline]] inline const Unit* readPlainDecimal(const Unit* at, const Unit* end, PlainDecimal& n) {
-  using Unsigned = std::make_unsigned_t<Unit>;
-  if (at != end && (*at == Unit('+') || *at == Unit('-'))) n.negative = *at++ == Unit('-');
-  unsigned d = 0;
-  const auto digit = [&](const Unit* p) {
-    d = unsigned(static_cast<Unsigned>(*p)) - unsigned('0');
-    return d < 10;
-  };
-  const Unit* const whole = at;
-  for (; at != end && digit(at); ++at) n.digits = n.digits * 10 + d;
-  n.count = at - whole;
-  if (at != end && *at == Unit('.')) {
-    n.point = true;
-    const Unit* const fraction = ++at;
-    for (; at != end && digit(at); ++at) n.digits = n.digits * 10 + d;
-    n.power = -int(at - fraction);
-    n.count += at - fraction;
-  }
-  return at;
-}
+using plaindecimal::PlainDecimal;
+using plaindecimal::readPlainDecimal;
 
 // readHeldNumber for the usual text: a sign, digits and a point, ended by
 // the text's end or by a character that ends a number and is no blank (no
@@ -404,14 +364,6 @@ float FieldSingleBytes(const char* text, qsizetype size) {
 }
 
 double ValBytes(const char* text, qsizetype size) { return valOf(text, size, false); }
-
-const char* ValPlainDecimal(const char* text, const char* end, double& value) {
-  PlainDecimal n;
-  const char* const at = readPlainDecimal(text, end, n);
-  if (!n.held()) return nullptr;
-  value = n.value();
-  return at;
-}
 
 double ValComma(QStringView text) { return valOf(text.utf16(), text.size(), true); }
 

@@ -216,10 +216,14 @@ TEST(Val, PlainDecimalsReadAsValBytes) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int n = 0; n < 200000; ++n) {
     std::string text;
-    // Mostly runs of digits, so that long numbers and many leading zeros come.
-    const int length = pick(0, 26);
+    // Mostly runs of digits, so that long numbers and many leading zeros
+    // come; now and then any byte at all, those next to the digits' codes
+    // and beyond ASCII among them. Longer texts are read eight bytes at a time.
+    const int length = pick(0, 40);
     for (int k = 0; k < length; ++k)
-      text += pick(0, 3) ? char('0' + pick(0, 9) * pick(0, 1)) : shapes[std::size_t(pick(0, int(shapes.size()) - 1))];
+      text += pick(0, 3)        ? char('0' + pick(0, 9) * pick(0, 1))
+              : pick(0, 4) == 0 ? char(pick(0, 255))
+                                : shapes[std::size_t(pick(0, int(shapes.size()) - 1))];
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // Where the plain decimal ends, and how many digits it has.

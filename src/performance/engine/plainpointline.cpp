@@ -146,7 +146,7 @@ int pageNumber(double page) {
 
 }  // namespace
 
-std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p,
+[[gnu::flatten]] std::int64_t readPlainPointLine(QByteArrayView bytes, std::int64_t pos, const ChartPoint* before, ChartPoint& p,
                                 ChartLabelTexts& texts) {
   PlainLine line(bytes, pos);
   QByteArrayView prefix, major, minor;
