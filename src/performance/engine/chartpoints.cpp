@@ -179,12 +179,29 @@ bool pagesInOrder(const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-ChartLabelTexts::ChartLabelTexts() : texts_{QString(), QString(0, Qt::Uninitialized)} {}
+namespace {
+
+std::uint64_t shortKeyOf(const QString& text) {
+  if (text.isEmpty() || text.size() > 8) return ChartLabelTexts::kNoShortKey;
+  std::uint64_t key = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    if (unit >= 0x80) return ChartLabelTexts::kNoShortKey;
+    key |= std::uint64_t(unit) << (8 * i);
+  }
+  return key;
+}
+
+}  // namespace
+
+ChartLabelTexts::ChartLabelTexts()
+    : texts_{QString(), QString(0, Qt::Uninitialized)}, shortKeys_{kNoShortKey, kNoShortKey} {}
 
 int ChartLabelTexts::add(QString text) {
   if (text.isNull()) return kNoText;
   if (text.isEmpty()) return kEmptyText;
   if (texts_.size() > kEmptyText + 1 && texts_.back() == text) return size() - 1;
+  shortKeys_.push_back(shortKeyOf(text));
   texts_.push_back(std::move(text));
   return size() - 1;
 }

@@ -44,9 +44,15 @@ class ChartLabelTexts {
   // last entry when it holds the same text, else a new one.
   int add(QString text);
   int size() const { return static_cast<int>(texts_.size()); }
+  // The entry's text as one number, its characters' codes as bytes, the
+  // first the lowest, when it is one to eight ASCII characters (a label read
+  // from a line is compared with it at once); kNoShortKey for any other.
+  static constexpr std::uint64_t kNoShortKey = ~std::uint64_t(0);
+  std::uint64_t shortKey(int entry) const { return shortKeys_[static_cast<std::size_t>(entry)]; }
 
  private:
   std::vector<QString> texts_;
+  std::vector<std::uint64_t> shortKeys_;
 };
 
 enum class ChartFileStatus {

@@ -3,6 +3,7 @@
 #include "performance/engine/plainpointline.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -15,25 +16,21 @@ namespace xev {
 
 namespace {
 
-// What a byte can be in a plain line: part of a bare number, or the end of
-// a quoted item's text (its closing quote, or a line end that leaves it open).
-enum : unsigned char { kNumberByte = 1, kQuotedStop = 2 };
+// What a byte can be in a plain line: part of a bare number, the end of a
+// quoted item's text (its closing quote, or a line end that leaves it
+// open), or the end of a label's ASCII text (those, or a byte beyond ASCII).
+enum : unsigned char { kNumberByte = 1, kQuotedStop = 2, kAsciiQuotedStop = 4 };
 
 constexpr std::array<unsigned char, 256> byteClasses() {
   std::array<unsigned char, 256> classes{};
   for (unsigned char c : std::string_view("0123456789.-+eEdD")) classes[c] |= kNumberByte;
-  for (unsigned char c : std::string_view("\"\r\n")) classes[c] |= kQuotedStop;
+  for (unsigned char c : std::string_view("\"\r\n")) classes[c] |= kQuotedStop | kAsciiQuotedStop;
+  for (int c = 0x80; c < 0x100; ++c) classes[std::size_t(c)] |= kAsciiQuotedStop;
   return classes;
 }
 constexpr std::array<unsigned char, 256> kByteClasses = byteClasses();
 
 bool is(char c, unsigned char byteClass) { return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0; }
-
-bool isAscii(QByteArrayView bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
 
 // The bytes of one line, taken item by item in the plain form.
 class PlainLine {
@@ -43,9 +40,11 @@ class PlainLine {
   std::int64_t pos() const { return at_ - begin_; }
 
   // A quoted item that closes on its line, then a comma.
-  bool quoted(QByteArrayView& text) { return quotedText(text) && comma(); }
-  // The last item: quoted, then the line end or the file's end.
-  bool lastQuoted(QByteArrayView& text) { return quotedText(text) && lineEnd(); }
+  bool quoted(QByteArrayView& text) { return quotedText(text, kQuotedStop) && comma(); }
+  // The same of ASCII text only: a label read straight from the bytes.
+  bool asciiQuoted(QByteArrayView& text) { return quotedText(text, kAsciiQuotedStop) && comma(); }
+  // The last item: a quoted label, then the line end or the file's end.
+  bool lastAsciiQuoted(QByteArrayView& text) { return quotedText(text, kAsciiQuotedStop) && lineEnd(); }
   // The record prefix as the chart files write it, taken whole: most lines
   // begin with it.
   bool usualPrefix() {
@@ -70,10 +69,10 @@ class PlainLine {
   }
 
  private:
-  bool quotedText(QByteArrayView& text) {
+  bool quotedText(QByteArrayView& text, unsigned char stop) {
     if (at_ == end_ || *at_ != '"') return false;
     const char* from = ++at_;
-    while (at_ != end_ && !is(*at_, kQuotedStop)) ++at_;
+    while (at_ != end_ && !is(*at_, stop)) ++at_;
     if (at_ == end_ || *at_ != '"') return false;
     text = QByteArrayView(from, at_ - from);
     ++at_;
@@ -102,9 +101,19 @@ class PlainLine {
   const char* end_;
 };
 
-// Whether the ASCII bytes spell the text.
-bool spells(QByteArrayView bytes, const QString& text) {
+// Whether the ASCII bytes of a label, which lie before `end`, spell the
+// entry's text: a text of up to eight characters is compared at once when
+// eight bytes can be read from the label's start.
+bool spells(QByteArrayView bytes, const char* end, const ChartLabelTexts& texts, int entry) {
+  const QString& text = texts[entry];
   if (bytes.size() != text.size()) return false;
+  if (bytes.size() <= 8 && end - bytes.data() >= 8) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, bytes.data(), sizeof chunk);
+    if constexpr (std::endian::native != std::endian::little) chunk = __builtin_bswap64(chunk);
+    const std::uint64_t mask = bytes.size() == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * bytes.size())) - 1;
+    return (chunk & mask) == texts.shortKey(entry);
+  }
   const QChar* units = text.constData();
   for (qsizetype i = 0; i < bytes.size(); ++i)
     if (units[i].unicode() != static_cast<unsigned char>(bytes[i])) return false;
@@ -115,14 +124,14 @@ bool spells(QByteArrayView bytes, const QString& text) {
 // its text. An empty one is the empty text: the point before's may be no
 // text at all (an empty item rather than an empty quoted one). The number is
 // Val's with a decimal comma read as a point.
-void takeLabel(QByteArrayView bytes, const ChartPoint* before, int ChartPoint::*label, double ChartPoint::*value,
-               ChartPoint& p, ChartLabelTexts& texts) {
+void takeLabel(QByteArrayView bytes, const char* end, const ChartPoint* before, int ChartPoint::*label,
+               double ChartPoint::*value, ChartPoint& p, ChartLabelTexts& texts) {
   if (bytes.isEmpty()) {
     p.*label = ChartLabelTexts::kEmptyText;
     p.*value = 0;  // Val of an empty text
     return;
   }
-  if (before && spells(bytes, texts[before->*label])) {
+  if (before && spells(bytes, end, texts, before->*label)) {
     p.*label = before->*label;
     p.*value = before->*value;
     return;
@@ -153,8 +162,8 @@ int pageNumber(double page) {
   double page = 0, x = 0, y = 0, z = 0;
   try {
     if (!((line.usualPrefix() || (line.quoted(prefix) && line.quoted(prefix))) && line.number(page) &&
-          line.number(x) && line.number(y) && line.number(z) && line.quoted(major) && line.lastQuoted(minor) &&
-          isAscii(major) && isAscii(minor)))
+          line.number(x) && line.number(y) && line.number(z) && line.asciiQuoted(major) &&
+          line.lastAsciiQuoted(minor)))
       return -1;
     p.page = pageNumber(page);
     p.x = single(x);
@@ -162,8 +171,9 @@ int pageNumber(double page) {
     p.z = single(z);
     // A label beyond any number is refused here as the channel's reading
     // refuses it.
-    takeLabel(major, before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
-    takeLabel(minor, before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
+    const char* const end = bytes.data() + bytes.size();
+    takeLabel(major, end, before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
+    takeLabel(minor, end, before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
   } catch (const VbError&) {
     return -1;  // the channel meets the same refusal and marks the file damaged
   }

@@ -162,7 +162,8 @@ class RandomPointFiles {
                                          "0", "2500", "-10", "1411.2", "1e3", "+5", "-.5", "20.", "0.000001"};
     static const char* const label[] = {"9000", "\"9,000\"", "\"Z\xC3\xBCrich\"", "\"\xFC\"", "\"20\" x", "\"open",
                                         " \"20\"", "\"\"", "",
-                                        "\"9000\"", "\"9000\"", "\"-20\"", "\"0\"", "\"20.0\"", "\"20\"", "\"20,5\""};
+                                        "\"9000\"", "\"9000\"", "\"-20\"", "\"0\"", "\"20.0\"", "\"20\"", "\"20,5\"",
+                                        "\"12345.67\"", "\"12345.68\"", "\"12345.678\"", "\"12345.679\"", "\"-21\""};
     std::string fields[] = {from(prefix, 6), from(prefix, 6), from(page, 8),   from(number, 8),
                             from(number, 8), from(number, 8), from(label, 9), from(label, 9)};
     std::string out;
@@ -209,7 +210,9 @@ TEST_F(PointFileReading, RandomFilesReadAsItemByItem) {
 // allows: an empty item is no text, an empty quoted one an empty text, and
 // a repeated label is the same text either way.
 TEST_F(PointFileReading, LabelFormsFollowingEachOtherReadAsItemByItem) {
-  const char* forms[] = {"", "\"\"", "\"9000\"", "9000", " \"9000\"", "\"9,000\"", "\"9000.0\"", "\"\xFC\""};
+  const char* forms[] = {"",         "\"\"",           "\"9000\"",        "9000",
+                         " \"9000\"", "\"9,000\"",      "\"9000.0\"",      "\"\xFC\"",
+                         "\"9000.001\"", "\"9000.002\"", "\"9000.0012\"", "\"9000.0013\"", "\"9001\""};
   for (const char* first : forms)
     for (const char* second : forms)
       for (bool minor : {false, true}) {
