@@ -5,9 +5,14 @@
 #pragma once
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "datafiles/datafiles.h"
 #include "platform/vberror.h"
@@ -20,17 +25,26 @@ struct RecordFileRead {
   QString path;
 };
 
-// The lines of a file's bytes, at most: room for its records.
+// The lines of a file's bytes, at most: room for its records. The line
+// ends are counted sixteen bytes at a time where the processor can: one
+// search call per line cost a chart as much as reading a tenth of its lines.
 inline std::size_t lineCount(QByteArrayView bytes) {
   std::size_t lines = 1;
   const char* at = bytes.data();
   const char* const end = at + bytes.size();
-  while (at != end) {
-    const void* lf = std::memchr(at, '\n', std::size_t(end - at));
-    if (!lf) break;
-    at = static_cast<const char*>(lf) + 1;
-    ++lines;
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  while (end - at >= 16) {
+    // Up to 255 blocks counted in byte-wide counters, then summed.
+    const char* const stop = at + std::min<std::ptrdiff_t>((end - at) / 16, 255) * 16;
+    __m128i counts = _mm_setzero_si128();
+    for (; at != stop; at += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), lineFeed));
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    lines += std::size_t(_mm_cvtsi128_si64(sums)) + std::size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
   }
+#endif
+  for (; at != end; ++at) lines += *at == '\n';
   return lines;
 }
 

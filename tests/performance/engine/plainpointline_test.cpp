@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "datafiles/datafiles.h"
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/chartpoints.h"
+#include "performance/engine/recordfile.h"
 #include "platform/vberror.h"
 
 using namespace xev;
@@ -246,6 +248,25 @@ TEST_F(PointFileReading, NumberSpellingsReadAsItemByItem) {
       const QString name = write("\"# demo data\"\r\n" + around + line + around);
       EXPECT_TRUE(sameRecords(reference::readItemByItem(files, name), readChartRecords(files, name))) << line;
     }
+}
+
+// The room made for a file's records is its count of line ends and one,
+// whatever the file's length (blocks of sixteen bytes and a tail, and more
+// than 255 blocks) and wherever its line ends lie.
+TEST(RecordFileLines, CountsEveryLineEnd) {
+  std::mt19937_64 rng(1215);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int n = 0; n < 300; ++n) {
+    std::string bytes(std::size_t(n < 40 ? n : pick(0, 9000)), 'x');
+    const int density = pick(0, 3);
+    for (char& c : bytes)
+      if (pick(0, 9) < density * 3) c = pick(0, 1) ? '\n' : char(pick(0, 255));
+    if (n % 10 == 0) bytes.assign(std::size_t(pick(4000, 9000)), '\n');  // every byte a line end
+    // A buffer not aligned to sixteen bytes.
+    const std::string shifted = std::string(std::size_t(pick(0, 15)), '\n') + bytes;
+    const QByteArrayView view(shifted.data() + (shifted.size() - bytes.size()), qsizetype(bytes.size()));
+    EXPECT_EQ(lineCount(view), 1 + std::size_t(std::count(bytes.begin(), bytes.end(), '\n'))) << n;
+  }
 }
 
 TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
