@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
+#include <algorithm>
 #include <initializer_list>
 
 namespace xev {
@@ -45,10 +46,30 @@ struct ColorChange {
   bool fore;
 };
 
+// The widget already holds `c`: its value is stored and its role is set to
+// the matching colour in every group. Setting it again would change nothing;
+// the bezel's keys are given the colour they have many times over.
+bool holds(const QWidget* w, const QPalette& p, const ColorChange& c) {
+  const QVariant stored = w->property(c.property);
+  if (!stored.isValid() || VbColor(stored.toULongLong()) != c.color) return false;
+  const QPalette::ColorRole role = paintedRole(w, c.fore);
+  const QColor q = toQColor(c.color);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    if (!p.isBrushSet(g, role) || p.brush(g, role) != QBrush(q)) return false;
+  return true;
+}
+
 // Stores each colour on the widget and paints it in its role, with one
 // change of the palette for all of them.
 void setRoles(QWidget* w, std::initializer_list<ColorChange> changes) {
   QPalette p = w->palette();
+  // The palette is looked at first: a colour that changes is seldom
+  // already stored, and reading the stored value costs more.
+  if (std::all_of(changes.begin(), changes.end(), [&](const ColorChange& c) {
+        const QPalette::ColorRole role = paintedRole(w, c.fore);
+        return p.color(role) == toQColor(c.color) && holds(w, p, c);
+      }))
+    return;
   for (const ColorChange& c : changes) {
     w->setProperty(c.property, QVariant::fromValue<qulonglong>(c.color));
     p.setColor(paintedRole(w, c.fore), toQColor(c.color));
