@@ -48,12 +48,10 @@ constexpr int kMenuLeftColumn = 60, kMenuRightColumn = 2805, kMenuRightHalf = 41
 constexpr int kMenuFullWidth = 2670, kMenuHalfWidth = 1320;
 constexpr int menuRowTop(int row) { return kMenuRowTop + kMenuRowStep * (row - 1); }
 
+// A key's caption is bold, given with its design font (Designer::label).
 void styleKey(QLabel* key, VbColor fore) {
   key->setAlignment(Qt::AlignCenter);
   key->setWordWrap(true);
-  QFont f = key->font();
-  f.setBold(true);
-  key->setFont(f);
   setColors(key, fore, kKeyFaceColor);
 }
 }  // namespace
@@ -133,14 +131,14 @@ void Form1::buildBezel(Designer& d) {
   for (int i = 0; i < kNavKeyCount; ++i) {
     const auto& k = kNavKeys[i];
     auto* key = d.label(this, "NavButton", i, k.caption, k.rect.left, k.rect.top, k.rect.width,
-                        k.rect.height, kKeyFontPoints);
+                        k.rect.height, kKeyFontPoints, true);
     styleKey(key, kKeyDesignFore);
     NavButton[std::size_t(i)] = key;
   }
   for (int i = 0; i < kSideKeyCount; ++i) {
     auto* key = d.label(this, "LeftSide", i, kLeftSideCaptions[i],
                         i == kSideKeyCount - 1 ? kLeftSideLeftLast : kLeftSideLeft, kSideKeyTops[i],
-                        kLeftSideWidth, kSideKeyHeight, kKeyFontPoints);
+                        kLeftSideWidth, kSideKeyHeight, kKeyFontPoints, true);
     styleKey(key, kVbWindowText);
     LeftSide[std::size_t(i)] = key;
   }
@@ -163,10 +161,10 @@ void Form1::buildBezel(Designer& d) {
     MsgBrd[std::size_t(i)] = tab;
   }
   Warning = d.label(this, "Warning", -1, "WARNING", kWarningLamp.left, kWarningLamp.top,
-                    kWarningLamp.width, kWarningLamp.height, kKeyFontPoints);
+                    kWarningLamp.width, kWarningLamp.height, kKeyFontPoints, true);
   styleKey(Warning, kVbWindowText);
   ExitProgram = d.label(this, "ExitProgram", -1, "OFF", kOffKey.left, kOffKey.top, kOffKey.width,
-                        kOffKey.height, kKeyFontPoints);
+                        kOffKey.height, kKeyFontPoints, true);
   styleKey(ExitProgram, kVbGreen);
   Image1 = d.image(this, "Image1", -1, kFitSwitch.left, kFitSwitch.top, kFitSwitch.width, kFitSwitch.height);
   Image1->setToolTip("Click to align and resize FMS");

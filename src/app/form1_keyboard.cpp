@@ -99,8 +99,6 @@ constexpr FocusHandlerRow kFocusHandlers[] = {
     {"txtStaWgt", FocusVariant::ArrayMember},   {"txtStaArm", FocusVariant::ArrayMember},
 };
 
-constexpr const char* kFocusWiredProperty = "xevFocusWired";
-
 // The wind-speed box whitens itself when left; no other box does.
 class WhitenOnLeaving : public QObject {
  public:
@@ -116,8 +114,8 @@ class WhitenOnLeaving : public QObject {
 // has no handler yet its focus handler; run again after building a page.
 void Form1::connectFocusHandlers() {
   for (int i = 0; i < controls.count(); ++i) {
-    const ControlEntry& e = controls.at(i);
-    if (!e.widget || e.kind != ControlKind::TextBox || e.widget->property(kFocusWiredProperty).toBool()) continue;
+    ControlEntry& e = controls.at(i);
+    if (!e.widget || e.kind != ControlKind::TextBox || e.focusHandled) continue;
     for (const auto& row : kFocusHandlers) {
       if (e.name != QLatin1String(row.box)) continue;
       const QString name = e.name;
@@ -128,7 +126,7 @@ void Form1::connectFocusHandlers() {
         case FocusVariant::ArrayMember: onFocusIn(e.widget, [this, name, index] { focusArrayMember(name, index); }); break;
       }
       if (name == QLatin1String("WindSpeed")) e.widget->installEventFilter(new WhitenOnLeaving(e.widget));
-      e.widget->setProperty(kFocusWiredProperty, true);
+      e.focusHandled = true;
       break;
     }
   }

@@ -17,11 +17,9 @@ constexpr double kPadFontPoints = 8.25;
 constexpr int kNumPoint = 10, kNumSign = 11;
 constexpr int kLetterBase = 64;  // letter key i types the character 64 + i
 
+// A key's legend is bold, given with its design font (Designer::label).
 void stylePadKey(QLabel* key) {
   key->setAlignment(Qt::AlignCenter);
-  QFont f = key->font();
-  f.setBold(true);
-  key->setFont(f);
   setColors(key, kPadLegend, kPadFace);
 }
 
@@ -46,14 +44,14 @@ void Form1::buildKeypads(Designer& d) {
   using namespace bezel;
   for (const auto& k : kNumPad) {
     auto* key = d.label(this, "NumButton", k.index, k.caption, k.rect.left, k.rect.top, k.rect.width,
-                        k.rect.height, kPadFontPoints);
+                        k.rect.height, kPadFontPoints, true);
     stylePadKey(key);
     NumButton[std::size_t(k.index)] = key;
   }
   for (int i = 0; i < kAlphaPadCount; ++i) {
     const TwipRect r = alphaKeyRect(i);
     auto* key = d.label(this, "AlphaButton", i, letterCaption(i), r.left, r.top, r.width, r.height,
-                        kPadFontPoints);
+                        kPadFontPoints, true);
     stylePadKey(key);
     AlphaButton[std::size_t(i)] = key;
   }

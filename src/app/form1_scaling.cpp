@@ -232,9 +232,22 @@ void LateBuild::layOutControl(int i, const WindowStep& pass) {
       break;
     case ControlKind::TextBox:
     case ControlKind::CommandButton:
-      layoutStatement([&] { setFontBold(widgetOf(e), false); });
+      if (!e.widget) {
+        layoutStatement([&] { setFontBold(widgetOf(e), false); });
+        layoutStatement([&] { setFontSize(widgetOf(e), 0); });
+        break;
+      }
+      // FontBold = False, then FontSize, in one change of the font: a size
+      // that is refused leaves the bold off, as the two statements one after
+      // the other do.
       layoutStatement([&] {
-        setFontSize(widgetOf(e), displayFontSize(tagFontSize(widgetOf(e)), pass.fontAdjust, ty));
+        QWidget* w = e.widget;
+        const Single points = displayFontSize(tagFontSize(w), pass.fontAdjust, ty);
+        QFont f = w->font();
+        f.setBold(false);
+        if (points > 0) f.setPointSizeF(points);
+        w->setFont(f);
+        if (!(points > 0)) throw VbError(kErrInvalidProperty, "Invalid property value");
       });
       break;
     default:

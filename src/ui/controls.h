@@ -22,6 +22,9 @@ struct ControlEntry {
   int arrayIndex = -1;        // member index within a control array, -1 if none
   // Line controls keep their end points here (design twips, then laid out).
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // The window's focus handler is connected to the box (it is connected
+  // once, whenever the box was built).
+  bool focusHandled = false;
 };
 
 class ControlCollection {

@@ -25,10 +25,11 @@ void Designer::place(QWidget* w, const QString& name, int index, ControlKind kin
   controls_.add(w, kind, name, index);
 }
 
-static void setPointSize(QWidget* w, double pt) {
+static void setPointSize(QWidget* w, double pt, bool bold = false) {
   QFont f = w->font();
   f.setFamily(QStringLiteral("Liberation Sans"));
   f.setPointSizeF(pt);
+  if (bold) f.setBold(true);
   w->setFont(f);
 }
 
@@ -110,9 +111,9 @@ QFrame* Designer::pictureBox(QWidget* parent, const QString& name, int left, int
 }
 
 QLabel* Designer::label(QWidget* parent, const QString& name, int index, const QString& caption,
-                        int left, int top, int width, int height, double fontSize) {
+                        int left, int top, int width, int height, double fontSize, bool bold) {
   auto* l = new QLabel(caption, host(parent));
-  setPointSize(l, fontSize);
+  setPointSize(l, fontSize, bold);
   place(l, name, index, ControlKind::Label, left, top, width, height);
   return l;
 }

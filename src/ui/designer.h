@@ -31,8 +31,9 @@ class Designer {
   // kept as its accessible name.
   QFrame* frame(QWidget* parent, const QString& name, const QString& caption,
                 int left, int top, int width, int height);
+  // A label in bold (a bezel key) gets its bold with its design font.
   QLabel* label(QWidget* parent, const QString& name, int index, const QString& caption,
-                int left, int top, int width, int height, double fontSize = 8.25);
+                int left, int top, int width, int height, double fontSize = 8.25, bool bold = false);
   // A picture box: a container that is no frame, so hiding every page leaves it be.
   QFrame* pictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
   QLabel* image(QWidget* parent, const QString& name, int index,
