@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "platform/textboxstart.h"
 #include "platform/twips.h"
@@ -10,7 +12,14 @@
 namespace xev {
 
 QString controlObjectName(const QString& name, int index) {
-  return index < 0 ? name : name + "_" + QString::number(index);
+  if (index < 0) return name;
+  // Made in one piece: every member of every control array is named so.
+  char digits[16];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), index);
+  QString objectName;
+  objectName.reserve(name.size() + 1 + int(written.ptr - digits));
+  objectName.append(name).append(QLatin1Char('_')).append(QLatin1String(digits, int(written.ptr - digits)));
+  return objectName;
 }
 
 QRect Designer::designRect(int left, int top, int width, int height) {
