@@ -223,6 +223,7 @@ void indexLabelRuns(ChartRecords& records) {
   }
   numberLabels(records);
   orderRunsByX(records);
+  indexStepScan(records);
 }
 
 int labelIndex(const std::vector<double>& values, bool empty, double value) {

@@ -110,6 +110,56 @@ struct LabelRun {
   int minor = -1;
 };
 
+// The runs of one label pair (see StepScanIndex).
+struct LabelPairRuns {
+  int major = -1;  // label indexes as LabelRun's
+  int minor = -1;
+  int begin = 0;  // its runs: StepScanIndex::pairRuns[begin, end), in file order
+  int end = 0;
+};
+
+// One column of a run in the runs' X order (ChartRecords::xyzByX).
+struct RunColumn {
+  Single x = 0;
+  int begin = 0;  // its records: xyzByX[begin, end)
+  int end = 0;
+  bool rising = false;  // ChartRecords::columnRising of its records
+};
+
+// What a step's scan of the runs needs of the chart alone, so that a step
+// finds where its scan ends and the runs of each curve without weighing
+// every run. Built by indexStepScan.
+struct StepScanIndex {
+  // False when a run of a lower page follows one of a higher page: the scan
+  // is then read run by run.
+  bool pagesInOrder = false;
+  std::vector<int> runPage;          // per run, its page
+  std::vector<LabelPairRuns> pairs;  // the label pairs of the runs, by (major, minor)
+  std::vector<int> pairRuns;
+  // Per label pair (major + 1) x pairColumns + (minor + 1): its position in
+  // `pairs`, -1 for none; left empty for a chart of very many labels.
+  std::vector<int> pairAt;
+  int pairColumns = 0;
+  // The columns of every run in X order: run r's are
+  // columns[runColumns[r], runColumns[r + 1]), none for a run without an X
+  // order.
+  std::vector<RunColumn> columns;
+  std::vector<int> runColumns;
+  // Bit p-1 set: page p (1..64) carries a major label.
+  std::uint64_t majorLabelPages = 0;
+  const LabelPairRuns* find(int major, int minor) const {
+    if (major < -1 || minor < -1) return nullptr;
+    if (pairAt.empty()) return findSorted(major, minor);
+    if (minor + 1 >= pairColumns) return nullptr;
+    const std::size_t at = std::size_t(major + 1) * std::size_t(pairColumns) + std::size_t(minor + 1);
+    return at < pairAt.size() && pairAt[at] >= 0 ? &pairs[std::size_t(pairAt[at])] : nullptr;
+  }
+  const LabelPairRuns* findSorted(int major, int minor) const;
+  bool covers(std::size_t runCount) const {
+    return pagesInOrder && runPage.size() == runCount && runColumns.size() == runCount + 1;
+  }
+};
+
 // The records of one point or label file, in file order.
 struct ChartRecords {
   std::vector<ChartPoint> points;
@@ -140,6 +190,7 @@ struct ChartRecords {
   // these.
   FamilyIndex majorFamily;
   FamilyIndex minorFamily;
+  StepScanIndex stepScan;  // built by indexLabelRuns
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
   bool usable() const { return status == ChartFileStatus::Ok; }
@@ -148,6 +199,8 @@ struct ChartRecords {
 // Splits the records into label runs, numbers their label values and orders
 // each run by X; to be called once the records are read.
 void indexLabelRuns(ChartRecords& records);
+// Builds records.stepScan from the label runs and the major family's runs.
+void indexStepScan(ChartRecords& records);
 // The records with their label runs: `records` itself when they are indexed,
 // else an indexed copy made in `scratch` (records filled by hand).
 const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scratch);
