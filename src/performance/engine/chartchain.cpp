@@ -2,7 +2,6 @@
 #include "performance/engine/chartchain.h"
 
 #include <atomic>
-#include <optional>
 
 #include "performance/engine/stepreader.h"
 #include "platform/vberror.h"
@@ -58,17 +57,28 @@ Single combineFamilies(const StepCurves& s, bool marked, FamilyBrackets& fam) {
   return lowerMajor;
 }
 
+// The chain of `steps` steps (1..7) on records with their label runs.
+ChainResult runChain(const ChartRequest& request, int steps, const ChartRecords& points, FamilyBrackets& fam);
+
 }  // namespace
 
 ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                        FamilyBrackets fam) {
-  ChainResult out;
-  const int steps = chainSteps(request.stepCount);
   // No step, or no point to start from: no result, never an earlier value.
-  if (steps == 0 || records.points.empty()) return out;
-  std::optional<ChartRecords> scratch;
-  if (records.runs.empty()) scratch.emplace();
-  const ChartRecords& points = scratch ? withLabelRuns(records, *scratch) : records;
+  const int steps = chainSteps(request.stepCount);
+  if (steps == 0 || records.points.empty()) return {};
+  if (records.runs.empty()) {
+    // Records filled by hand: their label runs are made here.
+    ChartRecords scratch;
+    return runChain(request, steps, withLabelRuns(records, scratch), fam);
+  }
+  return runChain(request, steps, records, fam);
+}
+
+namespace {
+
+ChainResult runChain(const ChartRequest& request, int steps, const ChartRecords& points, FamilyBrackets& fam) {
+  ChainResult out;
   std::array<Single, kStepInputCount> input = request.stepInput;
   std::array<Single, 5> sv{};
   for (int j = 1; j <= 4; ++j) sv[j] = input[0];
@@ -78,8 +88,14 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
                            CurveLabel(fam.minor.label[1].text, fam.minor.label[1].value),
                            CurveLabel(fam.minor.label[2].text, fam.minor.label[2].value)};
   const RunClasses classes(points, labels);
-  const bool speedIncrease = LeftUCaseIs(request.rowName, 10, QLatin1String("SPEED INCR"));
-  const bool assumedTemp = request.rowName == QLatin1String("Assumed Temp");
+  // Names of the two rows with a step of their own, told apart from the
+  // others by their first letter (an ASCII one other than S upper-cases to
+  // no S) or their length before their texts are compared.
+  const QString& row = request.rowName;
+  const char16_t first = row.isEmpty() ? u'\0' : row.front().unicode();
+  const bool speedIncrease = (first >= 0x80 || first == u'S' || first == u's') &&
+                             LeftUCaseIs(row, 10, QLatin1String("SPEED INCR"));
+  const bool assumedTemp = row.size() == 12 && row == QLatin1String("Assumed Temp");
   int ptPage = points.points.front().page;
 
   for (int step = 1; step <= steps; ++step) {
@@ -116,6 +132,8 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& records,
   out.stepValue = sv;
   return out;
 }
+
+}  // namespace
 
 std::uint64_t chartEvaluationCount() { return evaluations.load(std::memory_order_relaxed); }
 

@@ -3,7 +3,6 @@
 #include "performance/engine/familybrackets.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "performance/engine/chartconstants.h"
 
@@ -29,18 +28,13 @@ bool atFirstInput(const ChartRecords& source, const FamilyRun& f, Single firstX)
   return false;
 }
 
-void markPage(QVarLengthArray<double, 24>& labelPage, int page) {
-  if (page < 1) return;
-  if (labelPage.size() < page) labelPage.resize(page, 0.0);
-  labelPage[page - 1] = page;
-}
-
 // Scans the label records for one family run by run, as the rules state
 // it; returns its flag. The records of a run carry the same label, so a run
 // is weighed once, by its label's number; only an exact hit looks at the X
-// of each of its records.
+// of each of its records. `marks` is the brackets whose label pages the
+// scan marks (the major family's scan), or null.
 int scanFamily(Family family, const ChartRecords& source, const ChartRecords& texts, Single firstX,
-               FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
+               FamilyBracket& b, FamilyBrackets* marks) {
   const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
   const double t = b.label[0].value;
   double lo = b.label[1].value;
@@ -50,7 +44,7 @@ int scanFamily(Family family, const ChartRecords& source, const ChartRecords& te
   const FamilyRun* upper = nullptr;
   for (const FamilyRun& f : index.runs) {
     const double m = f.value;
-    if (labelPage) markPage(*labelPage, f.page);
+    if (marks) marks->markLabelPage(f.page);
     if (lo <= m && m <= t) {
       lower = &f;
       lo = m;
@@ -78,9 +72,9 @@ int scanFamily(Family family, const ChartRecords& source, const ChartRecords& te
 // target's value that has a record at the first input: then both brackets
 // are that run and only the pages of the runs up to it are marked.
 int bracketFamily(Family family, const ChartRecords& source, const ChartRecords& texts, Single firstX,
-                  FamilyBracket& b, QVarLengthArray<double, 24>* labelPage) {
+                  FamilyBracket& b, FamilyBrackets* marks) {
   const FamilyIndex& index = family == Family::Major ? source.majorFamily : source.minorFamily;
-  if (!index.ordered) return scanFamily(family, source, texts, firstX, b, labelPage);
+  if (!index.ordered) return scanFamily(family, source, texts, firstX, b, marks);
   const double t = b.label[0].value;
   const std::vector<double>& values = index.values;
   const auto at = std::lower_bound(values.begin(), values.end(), t);
@@ -90,16 +84,13 @@ int bracketFamily(Family family, const ChartRecords& source, const ChartRecords&
       const int position = index.byValue[std::size_t(k)];
       const FamilyRun& f = index.runs[std::size_t(position)];
       if (!atFirstInput(source, f, firstX)) continue;
-      if (labelPage)
-        for (int i = 0; i <= position; ++i) markPage(*labelPage, index.runs[std::size_t(i)].page);
+      if (marks)
+        for (int i = 0; i <= position; ++i) marks->markLabelPage(index.runs[std::size_t(i)].page);
       b.label[1] = b.label[2] = {runText(family, source, texts, f), t};
       return 1;
     }
   }
-  if (labelPage) {
-    labelPage->clear();
-    labelPage->append(index.labelPage.data(), static_cast<qsizetype>(index.labelPage.size()));
-  }
+  if (marks) marks->labelPages = source.stepScan.majorLabelPages;
   int flag = 0;
   // The largest value not above the target, the smallest not below it.
   const int lowerIndex = at != values.end() && *at == t ? atIndex : atIndex - 1;
@@ -116,12 +107,25 @@ int bracketFamily(Family family, const ChartRecords& source, const ChartRecords&
   return flag;
 }
 
+FamilyBrackets bracketTargets(const ChartRequest& request, const ChartRecords& labelSource,
+                              const ChartRecords& records);
+
 }  // namespace
 
 FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& records) {
-  std::optional<ChartRecords> scratch;
-  if (records.runs.empty() && !records.points.empty()) scratch.emplace();
-  const ChartRecords& labelSource = scratch ? withLabelRuns(records, *scratch) : records;
+  if (records.runs.empty() && !records.points.empty()) {
+    // Records filled by hand: their label runs are made here; the labels
+    // stay views of the caller's records.
+    ChartRecords scratch;
+    return bracketTargets(request, withLabelRuns(records, scratch), records);
+  }
+  return bracketTargets(request, records, records);
+}
+
+namespace {
+
+FamilyBrackets bracketTargets(const ChartRequest& request, const ChartRecords& labelSource,
+                              const ChartRecords& records) {
   FamilyBrackets b;
   b.major.label[0].value = request.majorTargetValue ? *request.majorTargetValue : ValComma(request.majorTarget);
   b.minor.label[0].value = request.minorTargetValue ? *request.minorTargetValue : ValComma(request.minorTarget);
@@ -133,14 +137,14 @@ FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& reco
   }
   b.major.label[1] = {kNoLowerLabel, -kNoResultValue};
   b.major.label[2] = {kNoUpperLabel, kNoResultValue};
-  b.labelPage = {-999999.0, 999999.0};
+  b.labelPagePrimed = true;
   const bool hasMinor = !request.minorName.isEmpty();
   if (hasMinor) {
     b.minor.label[1] = {kNoLowerLabel, -kNoResultValue};
     b.minor.label[2] = {kNoUpperLabel, kNoResultValue};
   }
   const Single firstX = request.stepInput[0];
-  b.majorFlag = bracketFamily(Family::Major, labelSource, records, firstX, b.major, &b.labelPage);
+  b.majorFlag = bracketFamily(Family::Major, labelSource, records, firstX, b.major, &b);
   b.minorFlag =
       hasMinor ? bracketFamily(Family::Minor, labelSource, records, firstX, b.minor, nullptr) : 0;
   // One label on both sides: no interpolation between labels, whatever the
@@ -149,5 +153,7 @@ FamilyBrackets DiffISAcalc(const ChartRequest& request, const ChartRecords& reco
   if (b.minor.oneLabel()) b.minorFlag = 1;
   return b;
 }
+
+}  // namespace
 
 }  // namespace xev

@@ -4,8 +4,8 @@
 #pragma once
 #include <QString>
 #include <QStringView>
-#include <QVarLengthArray>
 #include <array>
+#include <cstdint>
 
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/chartpoints.h"
@@ -48,11 +48,20 @@ struct FamilyBrackets {
   int minorFlag = 1;
   // LabelPage: element p-1 is p when a record of page p carries a major
   // label; elements 0 and 1 are primed with -999999 and 999999. Made anew for
-  // every evaluation, so that no mark of another row's chart is seen.
-  QVarLengthArray<double, 24> labelPage;
+  // every evaluation, so that no mark of another row's chart is seen. Kept as
+  // the primed flag and a bit per page: only the pages of a chain's steps
+  // (1..7) are ever read, so pages beyond 64 are not kept.
+  bool labelPagePrimed = false;
+  std::uint64_t labelPages = 0;  // bit p-1: page p marked
 
+  void markLabelPage(int page) {
+    if (page >= 1 && page <= 64) labelPages |= std::uint64_t{1} << (page - 1);
+  }
   double labelPageAt(int index) const {
-    return index >= 0 && index < static_cast<int>(labelPage.size()) ? labelPage[index] : 0.0;
+    if (index >= 0 && index < 64 && (labelPages >> index & 1u)) return index + 1;
+    if (labelPagePrimed && index == 0) return -999999.0;
+    if (labelPagePrimed && index == 1) return 999999.0;
+    return 0.0;
   }
   // True when the major combination belongs to this step: its page carries
   // major labels, or (the rule as it stands) its mark equals the page of the

@@ -18,17 +18,14 @@ bool found(const BracketPoint& p) { return std::fabs(p.y) != kBracketUnset; }
 
 // One side of a curve's bracket: the nearest column at or below the target
 // X (lower) or at or above it (upper), with its points nearest below and
-// above the target Y.
+// above the target Y; a fresh column starts from the side's unset Y.
+template <bool Lower>
 struct Side {
-  BracketPoint& below;
-  BracketPoint& above;
-  Single unsetY;  // the Y a fresh column starts from
-  bool lower;
-  bool holds(Single x, Single tx) const { return lower ? x <= tx : x >= tx; }
+  static BracketPoint& below(CurveBracket& b) { return Lower ? b.lowerBelow : b.upperBelow; }
+  static BracketPoint& above(CurveBracket& b) { return Lower ? b.lowerAbove : b.upperAbove; }
+  static constexpr Single unsetY = Lower ? -kBracketUnset : kBracketUnset;
+  static bool holds(Single x, Single tx) { return Lower ? x <= tx : x >= tx; }
 };
-
-Side lowerSide(CurveBracket& b) { return {b.lowerBelow, b.lowerAbove, -kBracketUnset, true}; }
-Side upperSide(CurveBracket& b) { return {b.upperBelow, b.upperAbove, kBracketUnset, false}; }
 
 void orderByZ(BracketPoint& below, BracketPoint& above) {
   if (found(below) && found(above) && below.z > above.z) {
@@ -53,7 +50,7 @@ const ChartPoint& pointAt(const ChartRecords& chart, int i) {
 // the nearest below is the first of the points at the least rounded
 // distance (distances only fall towards the target, and an equal one never
 // replaces), the nearest above the first point above (they only grow).
-void bracketRisingColumn(BracketPoint& below, Single& belowDist, BracketPoint& above, Single& aboveDist, Single y,
+[[gnu::always_inline]] inline void bracketRisingColumn(BracketPoint& below, Single& belowDist, BracketPoint& above, Single& aboveDist, Single y,
                          const PointXYZ* pts, int n) {
   const int at = static_cast<int>(
       std::lower_bound(pts, pts + n, y, [](const PointXYZ& p, Single v) { return p.y < v; }) - pts);
@@ -84,23 +81,27 @@ void bracketRisingColumn(BracketPoint& below, Single& belowDist, BracketPoint& a
 // order. The first may start the column afresh (unless a nearer one is
 // held); each is then weighed by its Y alone, as offering them one by one
 // does.
-void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n, bool rising) {
+template <bool Lower>
+[[gnu::always_inline]] inline void offerColumn(CurveBracket& b, Single y, const PointXYZ* pts, int n, bool rising) {
+  using S = Side<Lower>;
+  const Single tx = b.targetX;
   const Single x = pts[0].x;
+  if (!S::holds(x, tx)) return;
   const Single dx = dist(tx, x);
-  const Single held = dist(tx, s.below.x);
-  if (!s.holds(x, tx) || !(dx <= held)) return;
-  BracketPoint below = s.below;
-  BracketPoint above = s.above;
+  const Single held = dist(tx, S::below(b).x);
+  if (!(dx <= held)) return;
+  BracketPoint below = S::below(b);
+  BracketPoint above = S::above(b);
   if (dx < held) {  // a nearer column starts afresh
-    below = {x, s.unsetY, 0};
+    below = {x, S::unsetY, 0};
     above = below;
   }
   Single belowDist = dist(y, below.y);
   Single aboveDist = dist(y, above.y);
   if (rising) {
     bracketRisingColumn(below, belowDist, above, aboveDist, y, pts, n);
-    s.below = below;
-    s.above = above;
+    S::below(b) = below;
+    S::above(b) = above;
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -123,8 +124,8 @@ void offerColumn(const Side& s, Single tx, Single y, const PointXYZ* pts, int n,
       belowDist = aboveDist = dist(y, p.y);
     }
   }
-  s.below = below;
-  s.above = above;
+  S::below(b) = below;
+  S::above(b) = above;
 }
 
 void offerRecords(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
@@ -168,16 +169,125 @@ void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelR
     }
   }
   const std::uint8_t* rising = chart.columnRising.data();
-  if (lowerFrom >= 0) offerColumn(lowerSide(b), tx, y, xyz + lowerFrom, lowerEnd - lowerFrom, rising[lowerFrom]);
-  if (upperTo >= 0) offerColumn(upperSide(b), tx, y, xyz + upperBegin, upperTo - upperBegin, rising[upperBegin]);
+  if (lowerFrom >= 0) offerColumn<true>(b, y, xyz + lowerFrom, lowerEnd - lowerFrom, rising[lowerFrom]);
+  if (upperTo >= 0) offerColumn<false>(b, y, xyz + upperBegin, upperTo - upperBegin, rising[upperBegin]);
+}
+
+// The same through the run's columns in the step-scan index: the nearest
+// column at or below the target X and the nearest at or above it are found
+// by one bisection over the columns' Xs.
+[[gnu::always_inline]] inline void offerIndexedRun(CurveBracket& b, Single y, const ChartRecords& chart, int r) {
+  const LabelRun& run = chart.runs[static_cast<std::size_t>(r)];
+  const Single tx = b.targetX;
+  const StepScanIndex& scan = chart.stepScan;
+  if (!run.xOrdered || !std::isfinite(tx)) {
+    offerRecords(b, y, chart, run);
+    return;
+  }
+  const RunColumn* first = scan.columns.data() + scan.runColumns[static_cast<std::size_t>(r)];
+  const RunColumn* last = scan.columns.data() + scan.runColumns[static_cast<std::size_t>(r) + 1];
+  const RunColumn* beyond =
+      std::upper_bound(first, last, tx, [](Single v, const RunColumn& c) { return v < c.x; });
+  const RunColumn* lower = beyond != first ? beyond - 1 : nullptr;
+  const RunColumn* upper = lower && lower->x == tx ? lower : (beyond != last ? beyond : nullptr);
+  // Distances only grow away from the target: only the column beyond the
+  // nearest one of a side can tie with it, and then file order decides.
+  if ((lower && lower != first && dist(tx, lower[-1].x) == dist(tx, lower->x)) ||
+      (upper && upper + 1 != last && dist(tx, upper[1].x) == dist(tx, upper->x))) {
+    offerRecords(b, y, chart, run);
+    return;
+  }
+  const PointXYZ* xyz = chart.xyzByX.data();
+  if (lower) offerColumn<true>(b, y, xyz + lower->begin, lower->end - lower->begin, lower->rising);
+  if (upper) offerColumn<false>(b, y, xyz + upper->begin, upper->end - upper->begin, upper->rising);
+}
+
+// The runs of `pair` on `page`, as a range of StepScanIndex::pairRuns: a
+// pair's runs are in file order, so their pages rise (and they are few).
+std::pair<const int*, const int*> runsOnPage(const StepScanIndex& scan, const LabelPairRuns* pair, int page) {
+  if (!pair) return {nullptr, nullptr};
+  const int* first = scan.pairRuns.data() + pair->begin;
+  const int* last = scan.pairRuns.data() + pair->end;
+  const int* pages = scan.runPage.data();
+  while (first != last && pages[*first] < page) ++first;
+  const int* end = first;
+  while (end != last && pages[*end] == page) ++end;
+  return {first, end};
+}
+
+// Offers the runs of a curve on one page in file order: curve 1 takes the
+// unlabelled runs and those of its own label pair, interleaved as the file
+// has them.
+void offerCurveRuns(CurveBracket& b, Single y, const ChartRecords& chart, std::pair<const int*, const int*> own,
+                    std::pair<const int*, const int*> unlabelled) {
+  auto [a, aEnd] = own;
+  auto [u, uEnd] = unlabelled;
+  while (a != aEnd || u != uEnd) {
+    const bool fromOwn = u == uEnd || (a != aEnd && *a < *u);
+    offerIndexedRun(b, y, chart, fromOwn ? *a++ : *u++);
+  }
+}
+
+// The scan of a step through the step-scan index (pages in order): it reads
+// the runs up to and with the first beyond page + 1, so the highest class it
+// meets is that of the latest pair whose first run lies there, and it offers
+// every run of the page.
+void scanIndexed(const ChartRecords& chart, int page, Single y, const RunClasses& classes, int entryPage,
+                 std::array<CurveBracket, 5>& bracket, StepReading& out) {
+  const StepScanIndex& scan = chart.stepScan;
+  out.lastPageRead = entryPage;
+  if (scan.runPage.empty() || entryPage > page + 1) return;
+  const int n = static_cast<int>(scan.runPage.size());
+  const int stop =
+      static_cast<int>(std::upper_bound(scan.runPage.begin(), scan.runPage.end(), page + 1) - scan.runPage.begin());
+  const int last = stop < n ? stop : n - 1;
+  out.lastPageRead = scan.runPage[static_cast<std::size_t>(last)];
+  for (int cls = 4; cls >= 1 && out.maxCurve == 1; --cls) {
+    const LabelPairRuns* pair = classes.runsOf(cls);
+    if (pair && scan.pairRuns[static_cast<std::size_t>(pair->begin)] <= last) out.maxCurve = cls;
+  }
+  offerCurveRuns(bracket[1], y, chart, runsOnPage(scan, classes.runsOf(1), page),
+                 runsOnPage(scan, classes.runsOf(0), page));
+  for (int cls = 2; cls <= 4; ++cls)
+    offerCurveRuns(bracket[std::size_t(cls)], y, chart, runsOnPage(scan, classes.runsOf(cls), page), {});
+}
+
+// Round(x), a half away from zero, without the library call: truncation of a
+// number below 2^52 is exact through a 64-bit integer, and x less its
+// truncation is exact too. Larger numbers, infinities and NaN are whole
+// already or stay as they are.
+double roundHalfAway(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return x;
+  const double t = static_cast<double>(static_cast<std::int64_t>(x));
+  const double frac = x - t;
+  if (frac >= 0.5) return t + 1.0;
+  if (frac <= -0.5) return t - 1.0;
+  return t == 0.0 ? std::copysign(0.0, x) : t;
 }
 
 }  // namespace
 
+RunClasses::RunClasses(const ChartRecords& chart, const CurveLabels& labels)
+    : chart_(chart),
+      majorOne_(labelIndex(chart.majorValues, labels.majorOne.empty, labels.majorOne.value)),
+      majorTwo_(labelIndex(chart.majorValues, labels.majorTwo.empty, labels.majorTwo.value)),
+      minorOne_(labelIndex(chart.minorValues, labels.minorOne.empty, labels.minorOne.value)),
+      minorTwo_(labelIndex(chart.minorValues, labels.minorTwo.empty, labels.minorTwo.value)) {
+  const StepScanIndex& scan = chart.stepScan;
+  if (!scan.covers(chart.runs.size())) return;
+  pairOf_ = {scan.find(-1, -1), scan.find(majorOne_, minorOne_), scan.find(majorOne_, minorTwo_),
+             scan.find(majorTwo_, minorOne_), scan.find(majorTwo_, minorTwo_)};
+  // A run belongs to the first class whose pair it carries, and the
+  // unlabelled runs to class 0 whatever the labels.
+  for (std::size_t k = 1; k <= 4; ++k)
+    for (std::size_t j = 0; j < k; ++j)
+      if (pairOf_[k] == pairOf_[j]) pairOf_[k] = nullptr;
+}
+
 void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
   const PointXYZ xyz{p.x, p.y, p.z};
-  offerColumn(lowerSide(b), b.targetX, y, &xyz, 1, false);
-  offerColumn(upperSide(b), b.targetX, y, &xyz, 1, false);
+  offerColumn<true>(b, y, &xyz, 1, false);
+  offerColumn<false>(b, y, &xyz, 1, false);
 }
 
 Single curveResult(CurveBracket b, Single y, int curve) {
@@ -254,6 +364,10 @@ int curveClass(const ChartRecords& chart, const ChartPoint& p, const CurveLabels
 }
 
 CurvePrecision curvePrecisionFor(const QString& rowName) {
+  // Every row is evaluated, most of them many times: a name that cannot
+  // begin with one of the prefixes is told by its first letter.
+  const char16_t first = rowName.isEmpty() ? u'\0' : rowName.front().unicode();
+  if (first != u'A' && first != u'E' && first != u'F' && first != u'V') return CurvePrecision::OneDecimal;
   return BeginsWithAny(rowName, {QLatin1String("Acceleration"), QLatin1String("Accel at Brake"),
                                  QLatin1String("EPR"), QLatin1String("Flex"), QLatin1String("V1/Vr")})
              ? CurvePrecision::ThreeDecimals
@@ -264,7 +378,7 @@ Single curveValueAsRead(Single v, CurvePrecision precision) {
   // A Single times 10 or 1000 is exact in double precision (24 + 10 bits), so
   // the half is found on the value as stored.
   const double scale = precision == CurvePrecision::ThreeDecimals ? 1000.0 : 10.0;
-  return Sng(std::round(double(v) * scale) / scale);
+  return Sng(roundHalfAway(double(v) * scale) / scale);
 }
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
@@ -273,6 +387,12 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
   for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
 
   StepReading out;
+  if (chart.stepScan.covers(chart.runs.size())) {
+    scanIndexed(chart, page, y, classes, entryPage, bracket, out);
+    for (int a = 1; a <= out.maxCurve; ++a)
+      out.curveValue[a] = curveValueAsRead(curveResult(bracket[a], y, a), precision);
+    return out;
+  }
   int ptPage = entryPage;
   // The scan reads from the start through the first record beyond page + 1;
   // all records of a run share their page and labels.

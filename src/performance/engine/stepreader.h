@@ -74,15 +74,11 @@ struct StepReading {
 
 // The classes of a chart's runs under one set of labels: each label is found
 // among the chart's label values once, and a run's class is then read from
-// its label indexes (curveClass of its records).
+// its label indexes (curveClass of its records). The runs of each class are
+// found once as well, in the chart's step-scan index.
 class RunClasses {
  public:
-  RunClasses(const ChartRecords& chart, const CurveLabels& labels)
-      : chart_(chart),
-        majorOne_(labelIndex(chart.majorValues, labels.majorOne.empty, labels.majorOne.value)),
-        majorTwo_(labelIndex(chart.majorValues, labels.majorTwo.empty, labels.majorTwo.value)),
-        minorOne_(labelIndex(chart.minorValues, labels.minorOne.empty, labels.minorOne.value)),
-        minorTwo_(labelIndex(chart.minorValues, labels.minorTwo.empty, labels.minorTwo.value)) {}
+  RunClasses(const ChartRecords& chart, const CurveLabels& labels);
   int of(int run) const {
     const LabelRun& r = chart_.runs[static_cast<std::size_t>(run)];
     if (r.major == -1 && r.minor == -1) return 0;
@@ -96,12 +92,15 @@ class RunClasses {
     if (majorTwo && minorTwo) return 4;
     return 5;
   }
+  // The runs of class `cls` (1..4; 0 the unlabelled runs), or none.
+  const LabelPairRuns* runsOf(int cls) const { return pairOf_[static_cast<std::size_t>(cls)]; }
 
  private:
   const ChartRecords& chart_;
   // Label indexes: -1 an empty label (it matches an empty one), -2 a value
   // no label of the chart has.
   int majorOne_, majorTwo_, minorOne_, minorTwo_;
+  std::array<const LabelPairRuns*, 5> pairOf_{};
 };
 
 // Reads page `page` for curves 1..4 at X targets targetX[1..4] and Y target

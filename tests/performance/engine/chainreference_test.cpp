@@ -263,7 +263,7 @@ class RandomFamilyCharts {
 
   ChartRequest request() {
     ChartRequest q;
-    q.rowName = QString::fromLatin1(from(rows_));
+    q.rowName = QString::fromUtf8(from(rows_));
     q.stepCount = pick(0, 12) == 0 ? pick(-1, 8) : pick(1, 3);
     for (int k = 0; k < kStepInputCount; ++k) q.stepInput[std::size_t(k)] = pick(0, 3) ? from(xs_) : from(ys_);
     if (pick(0, 3)) {
@@ -288,7 +288,11 @@ class RandomFamilyCharts {
                                    "-999999,0", "999999.0"};
   std::vector<const char*> targets_{"10", "15", "20", "20.0", "25", "30", "5", "35", "", "x", "999999",
                                     "-999999", "12,5", "1000000"};
-  std::vector<const char*> rows_{"T/O Distance", "T/O Distance", "Speed Incr %", "Assumed Temp", "Acceleration Ht"};
+  // The names of the two rows with steps of their own, as they are spelled
+  // and as they are not: letter case, a long s that upper-cases to S, a
+  // blank after.
+  std::vector<const char*> rows_{"T/O Distance", "T/O Distance", "Speed Incr %", "Assumed Temp", "Acceleration Ht",
+                                 "speed incr", "\u017Fpeed Incr", "Speed Inc", "assumed temp", "Assumed Temp "};
 };
 
 TEST(ChainReference, RandomFamilyChartsReadAsEveryRecordScanned) {

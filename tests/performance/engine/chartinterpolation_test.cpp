@@ -98,7 +98,10 @@ TEST_F(LinearFixture, NoResultOnCurveOneEndsTheChain) {
 TEST(CurveRounding, ReadsBackWhatTheDisplayPatternWrites) {
   // Halves on the stored value, values just off a half, large and negative ones.
   std::vector<float> values = {0.25f, 0.35f, 1.05f, 2.675f, 12.35f, -12.35f, 1234.45f, 0.0005f,
-                               0.0015f, 2.0005f, 99999.95f, 999999, -0.04f, 4.4999995f, 7150.55f};
+                               0.0015f, 2.0005f, 99999.95f, 999999, -0.04f, 4.4999995f, 7150.55f,
+                               // Exact halves of a place both ways, zeros, and values whose places
+                               // lie beyond a double's integers.
+                               -0.25f, 0.125f, -0.125f, 2.5f, -0.0f, 0.0f, -0.0004f, 1e15f, -3e38f, 3.4e38f};
   unsigned long long s = 42;
   for (int i = 0; i < 2000; ++i) {
     s = s * 6364136223846793005ULL + 1442695040888963407ULL;
