@@ -36,7 +36,14 @@ struct Search {
   double bestPass = -1;  // heaviest weight known within the limit; -1 none
   Single v = kNoResult;  // the chain result of the last evaluation
   ChartRequest request;  // the row's inputs, changed trial by trial
+  // Whether the request's families are the gross weight, read once for all
+  // the trials.
+  bool majorIsWeight = false;
+  bool minorIsWeight = false;
   int trials = 0;
+
+  explicit Search(const ChartRequest& q)
+      : request(q), majorIsWeight(grossWeightFamily(q.majorName)), minorIsWeight(grossWeightFamily(q.minorName)) {}
 
   bool withinLimit(Single value) const {
     return value != kNoResult && !(double(value) * dir > target * dir);
@@ -71,8 +78,8 @@ Single evaluateAtWeight(Search& s, const RowEvaluation& eval, const ChainEvaluat
                         double weight) {
   // The weight as a family's target: the number of its text "#", without
   // the text.
-  if (grossWeightFamily(s.request.minorName)) s.request.minorTargetValue = ShownValue(weight, 0);
-  if (grossWeightFamily(s.request.majorName)) s.request.majorTargetValue = ShownValue(weight, 0);
+  if (s.minorIsWeight) s.request.minorTargetValue = ShownValue(weight, 0);
+  if (s.majorIsWeight) s.request.majorTargetValue = ShownValue(weight, 0);
   if (eval.grossWeightAxis >= 0 && eval.grossWeightAxis < kStepInputCount)
     s.request.stepInput[std::size_t(eval.grossWeightAxis)] = Sng(weight);
   ++s.trials;
@@ -331,8 +338,7 @@ SearchOutcome runRowSearch(RowTexts& row, const RowEvaluation& eval, const Searc
   const QString U = row.name;
   if (begins(U, "ASSUMED TEMP.")) return assumedTemperature(row, eval, ctx, evaluate);
 
-  Search s;
-  s.request = eval.request;
+  Search s(eval.request);
   s.v = eval.result.value;
   SearchOutcome out;
   out.searched = true;
