@@ -16,7 +16,11 @@ std::atomic<std::uint64_t> evaluations{0};
 // run (none, negative, or more steps than a record has axes for).
 int chainSteps(double stepCount) {
   if (!(stepCount >= 0.5 && stepCount < kMaxChainSteps + 0.5)) return 0;
-  return CInt(stepCount);
+  // CInt within that range: to the nearest whole number, a half to the even
+  // one (0.5 gives 0).
+  const int whole = static_cast<int>(stepCount);
+  const double fraction = stepCount - whole;
+  return whole + ((fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) ? 1 : 0);
 }
 
 // Interpolation between the values a (at label 1) and b (at label 2) to the

@@ -11,8 +11,11 @@ namespace xev {
 
 namespace {
 
-// Distances are compared after rounding to single precision.
-Single dist(Single a, Single b) { return Sng(std::fabs(double(a) - double(b))); }
+// Distances are compared after rounding to single precision: the
+// difference of two Singles taken in single precision is their exact
+// difference rounded once, as the difference taken in double precision and
+// then rounded to a Single is.
+Single dist(Single a, Single b) { return std::fabs(a - b); }
 
 bool found(const BracketPoint& p) { return std::fabs(p.y) != kBracketUnset; }
 
@@ -204,7 +207,7 @@ void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelR
 
 // The runs of `pair` on `page`, as a range of StepScanIndex::pairRuns: a
 // pair's runs are in file order, so their pages rise (and they are few).
-std::pair<const int*, const int*> runsOnPage(const StepScanIndex& scan, const LabelPairRuns* pair, int page) {
+[[gnu::always_inline]] inline std::pair<const int*, const int*> runsOnPage(const StepScanIndex& scan, const LabelPairRuns* pair, int page) {
   if (!pair) return {nullptr, nullptr};
   const int* first = scan.pairRuns.data() + pair->begin;
   const int* last = scan.pairRuns.data() + pair->end;
@@ -218,7 +221,7 @@ std::pair<const int*, const int*> runsOnPage(const StepScanIndex& scan, const La
 // Offers the runs of a curve on one page in file order: curve 1 takes the
 // unlabelled runs and those of its own label pair, interleaved as the file
 // has them.
-void offerCurveRuns(CurveBracket& b, Single y, const ChartRecords& chart, std::pair<const int*, const int*> own,
+[[gnu::always_inline]] inline void offerCurveRuns(CurveBracket& b, Single y, const ChartRecords& chart, std::pair<const int*, const int*> own,
                     std::pair<const int*, const int*> unlabelled) {
   auto [a, aEnd] = own;
   auto [u, uEnd] = unlabelled;
@@ -250,19 +253,6 @@ void scanIndexed(const ChartRecords& chart, int page, Single y, const RunClasses
                  runsOnPage(scan, classes.runsOf(0), page));
   for (int cls = 2; cls <= 4; ++cls)
     offerCurveRuns(bracket[std::size_t(cls)], y, chart, runsOnPage(scan, classes.runsOf(cls), page), {});
-}
-
-// Round(x), a half away from zero, without the library call: truncation of a
-// number below 2^52 is exact through a 64-bit integer, and x less its
-// truncation is exact too. Larger numbers, infinities and NaN are whole
-// already or stay as they are.
-double roundHalfAway(double x) {
-  if (!(std::fabs(x) < 4503599627370496.0)) return x;
-  const double t = static_cast<double>(static_cast<std::int64_t>(x));
-  const double frac = x - t;
-  if (frac >= 0.5) return t + 1.0;
-  if (frac <= -0.5) return t - 1.0;
-  return t == 0.0 ? std::copysign(0.0, x) : t;
 }
 
 }  // namespace
@@ -374,23 +364,29 @@ CurvePrecision curvePrecisionFor(const QString& rowName) {
              : CurvePrecision::OneDecimal;
 }
 
-Single curveValueAsRead(Single v, CurvePrecision precision) {
-  // A Single times 10 or 1000 is exact in double precision (24 + 10 bits), so
-  // the half is found on the value as stored.
-  const double scale = precision == CurvePrecision::ThreeDecimals ? 1000.0 : 10.0;
-  return Sng(roundHalfAway(double(v) * scale) / scale);
+namespace {
+
+// The curves' values as the chain reads them; a curve no point reached has
+// none, without weighing its bracket.
+void readCurves(const std::array<CurveBracket, 5>& bracket, Single y, CurvePrecision precision, StepReading& out) {
+  for (int a = 1; a <= out.maxCurve; ++a) {
+    const CurveBracket& b = bracket[std::size_t(a)];
+    const bool reached = b.lowerBelow.y != -kBracketUnset || b.lowerAbove.y != -kBracketUnset;
+    out.curveValue[std::size_t(a)] = reached ? curveValueAsRead(curveResult(b, y, a), precision) : kNoResult;
+  }
 }
+
+}  // namespace
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
                                Single y, const RunClasses& classes, int entryPage, CurvePrecision precision) {
-  std::array<CurveBracket, 5> bracket{};
+  std::array<CurveBracket, 5> bracket;
   for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
 
   StepReading out;
   if (chart.stepScan.covers(chart.runs.size())) {
     scanIndexed(chart, page, y, classes, entryPage, bracket, out);
-    for (int a = 1; a <= out.maxCurve; ++a)
-      out.curveValue[a] = curveValueAsRead(curveResult(bracket[a], y, a), precision);
+    readCurves(bracket, y, precision, out);
     return out;
   }
   int ptPage = entryPage;
@@ -407,9 +403,7 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
     offerRun(bracket[cls == 0 ? 1 : cls], y, chart, run);
   }
   out.lastPageRead = ptPage;
-
-  for (int a = 1; a <= out.maxCurve; ++a)
-    out.curveValue[a] = curveValueAsRead(curveResult(bracket[a], y, a), precision);
+  readCurves(bracket, y, precision, out);
   return out;
 }
 

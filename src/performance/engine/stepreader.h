@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "performance/engine/chartconstants.h"
@@ -64,7 +65,29 @@ CurvePrecision curvePrecisionFor(const QString& rowName);
 // A curve value as the chain reads it back from its text: Val(Format(v,
 // "0.#")) or Val(Format(v, "0.000")), a half rounded away from zero on the
 // value as stored. Computed without the texts, which the chain never shows.
-Single curveValueAsRead(Single v, CurvePrecision precision);
+inline Single curveValueAsRead(Single v, CurvePrecision precision);
+
+namespace detail {
+// Round(x), a half away from zero, without the library call: truncation of a
+// number below 2^52 is exact through a 64-bit integer, and x less its
+// truncation is exact too. Larger numbers, infinities and NaN are whole
+// already or stay as they are.
+inline double roundHalfAway(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return x;
+  const double t = static_cast<double>(static_cast<std::int64_t>(x));
+  const double frac = x - t;
+  if (frac >= 0.5) return t + 1.0;
+  if (frac <= -0.5) return t - 1.0;
+  return t == 0.0 ? std::copysign(0.0, x) : t;
+}
+}  // namespace detail
+
+inline Single curveValueAsRead(Single v, CurvePrecision precision) {
+  // A Single times 10 or 1000 is exact in double precision (24 + 10 bits), so
+  // the half is found on the value as stored.
+  const double scale = precision == CurvePrecision::ThreeDecimals ? 1000.0 : 10.0;
+  return Sng(detail::roundHalfAway(double(v) * scale) / scale);
+}
 
 struct StepReading {
   std::array<Single, 5> curveValue{};  // (1..4) the rounded curve values; 0 above maxCurve

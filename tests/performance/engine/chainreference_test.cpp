@@ -264,7 +264,7 @@ class RandomFamilyCharts {
   ChartRequest request() {
     ChartRequest q;
     q.rowName = QString::fromUtf8(from(rows_));
-    q.stepCount = pick(0, 12) == 0 ? pick(-1, 8) : pick(1, 3);
+    q.stepCount = pick(0, 12) == 0 ? pick(-2, 16) * 0.5 + (pick(0, 3) == 0 ? 0.25 : 0) : pick(1, 3);
     for (int k = 0; k < kStepInputCount; ++k) q.stepInput[std::size_t(k)] = pick(0, 3) ? from(xs_) : from(ys_);
     if (pick(0, 3)) {
       q.majorName = QStringLiteral("W");

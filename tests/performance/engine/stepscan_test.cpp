@@ -5,6 +5,10 @@
 // has included.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include "chartfixtures.h"
@@ -52,6 +56,35 @@ TEST(StepScanIndex, PairTableAndBisectionNameTheSameRuns) {
           listed.assign(scan.pairRuns.begin() + table->begin, scan.pairRuns.begin() + table->end);
         ASSERT_EQ(listed, carrying) << major << ' ' << minor;
       }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A distance between two Singles taken in single precision is the distance
+// taken in double precision and rounded to a Single, as the bracketing
+// rules state it: one rounding of the exact difference either way, even for
+// operands of far apart sizes, infinities and NaN.
+TEST(BracketDistance, SingleDistanceIsTheRoundedDoubleDistance) {
+  std::mt19937_64 rng(1215);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  const float special[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1e-38f, 3.4e38f, -3.4e38f, 500000.0f, -500000.0f,
+                           std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+  auto sample = [&]() {
+    switch (bits(rng) % 4) {
+      case 0: return special[bits(rng) % std::size(special)];
+      case 1: return std::bit_cast<float>(bits(rng));
+      default: return float(std::int32_t(bits(rng) % 200001) - 100000) * 0.5f;
+    }
+  };
+  for (int n = 0; n < 2000000; ++n) {
+    const float a = sample(), b = sample();
+    const float single = std::fabs(a - b);
+    const float rounded = Sng(std::fabs(double(a) - double(b)));
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(rounded)) << a << ' ' << b;
   }
 }
 
