@@ -78,10 +78,10 @@ void resetForRow(PerfState& perf) {
   c.ChartUnit.clear();
 }
 
-SearchContext searchContextFor(const PerfState& perf, const PerfInputs& in) {
-  SearchContext s;
-  s.W1 = ValComma(in.weights.StaWgt21);
-  s.W2 = ValComma(in.weights.StaWgt22);
+// The search context of a row: `s` holds what is the same for every row of
+// the computation (the weights' bounds), the rest is read from the state the
+// row lookup left.
+SearchContext searchContextFor(SearchContext s, const PerfState& perf, const PerfInputs& in) {
   s.RwyLength = perf.env.RwyLength;
   s.ReqGradient = perf.env.ReqGradient;
   s.PathGradient = perf.path.PathGradient;
@@ -92,15 +92,33 @@ SearchContext searchContextFor(const PerfState& perf, const PerfInputs& in) {
   return s;
 }
 
-AdjustmentContext adjustmentContextFor(const PerfState& perf, const PerfInputs& in, const CalcPerfEntries& e) {
-  AdjustmentContext a;
+// What the rows' searches and adjustments read that no row changes: the
+// weights' bounds, the aircraft, the flap, the engines and the landing
+// factor boxes, read once per computation.
+struct ComputationConstants {
+  SearchContext search;
+  AdjustmentContext adjustment;
+};
+
+ComputationConstants computationConstantsFor(const PerfState& perf, const PerfInputs& in,
+                                             const CalcPerfEntries& e) {
+  ComputationConstants c;
+  c.search.W1 = ValComma(in.weights.StaWgt21);
+  c.search.W2 = ValComma(in.weights.StaWgt22);
+  AdjustmentContext& a = c.adjustment;
   a.acType = in.aircraft.acType;
   resumeNext([&] { a.flap = ValComma(perf.config.flapText()); });
+  resumeNext([&] { a.engineCount = int(ValComma(in.weights.StaWgt36)); });
+  a.boxes = e.boxes;
+  return c;
+}
+
+// The adjustment context of a row: the computation's constants and the
+// state the row lookup left.
+const AdjustmentContext& adjustmentContextFor(AdjustmentContext& a, const PerfState& perf) {
   a.IceIndex = perf.config.IceIndex;
   a.DirSegment = perf.chart.DirSegment;
   a.APSel = perf.options.APSel;
-  resumeNext([&] { a.engineCount = int(ValComma(in.weights.StaWgt36)); });
-  a.boxes = e.boxes;
   return a;
 }
 
@@ -113,6 +131,7 @@ struct RowRun {
   const CalcPerfEntries& entries;
   const ChartDirectory& dir;
   ComputationMemory& memory;
+  ComputationConstants constants;
 };
 
 // One row through lookup, chain, formatting and search; its texts.
@@ -139,12 +158,12 @@ RowTexts computeRow(RowRun& run, int r) {
       if (BeginsWith(row.name, "Crosswind")) row.value = perf.env.CrosswindText;
     } else {
       row.unit = perf.chart.ChartUnit;
-      formatRowResult(perf, v, adjustmentContextFor(perf, run.in, run.entries), run.memory, row);
+      formatRowResult(perf, v, adjustmentContextFor(run.constants.adjustment, perf), run.memory, row);
     }
   }
   const ChainEvaluator evaluate = [&](const ChartRequest& q) { return evaluateChartChain(q, *chart); };
   const SearchOutcome found =
-      runRowSearch(row, eval, searchContextFor(perf, run.in), run.memory.search, evaluate);
+      runRowSearch(row, eval, searchContextFor(run.constants.search, perf, run.in), run.memory.search, evaluate);
   // The heaviest weight within this row's limit caps the weight of the rows
   // after it, whatever the row is named; a search that found none hands
   // nothing on, and the weight an earlier search handed on stands.
@@ -212,7 +231,7 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
       perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
   const ChartDirectory& dir = *directory;
   ComputationMemory memory;
-  RowRun run{perf, files, in, entries, dir, memory};
+  RowRun run{perf, files, in, entries, dir, memory, computationConstantsFor(perf, in, entries)};
   const bool pathUsable = !perf.path.pathDataMissing && !perf.path.pathInvalid;
   const int rowCount = std::min(perf.rows.RowCount, kMaxResultRows);
   for (int r = 1; r <= rowCount; ++r) {
