@@ -4,6 +4,8 @@
 // placeholders.
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -224,9 +226,36 @@ const ParsedPattern& parsedPattern(QStringView pattern, ParsedPattern& uncached)
   return uncached;
 }
 
+QString formatParsed(double value, const ParsedPattern& parsed);
+
+// A computation writes the same values with the same patterns again and
+// again (a slot's value on every row that reads it): the texts written last
+// are remembered by the value's bits and the pattern read, a handful per
+// thread. A text is the same whatever was written before it.
+struct RememberedText {
+  std::uint64_t bits = 0;
+  const ParsedPattern* pattern = nullptr;
+  QString text;
+};
+
 QString formatNumber(double value, QStringView pattern) {
   ParsedPattern uncached;
   const ParsedPattern& parsed = parsedPattern(pattern, uncached);
+  if (&parsed == &uncached) return formatParsed(value, parsed);
+  constexpr std::size_t kRememberedTexts = 64;
+  thread_local std::array<RememberedText, kRememberedTexts> texts;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t mixed = (bits ^ (bits >> 29) ^ reinterpret_cast<std::uintptr_t>(&parsed)) * 0x9E3779B97F4A7C15ULL;
+  RememberedText& slot = texts[std::size_t(mixed >> 58)];
+  if (slot.pattern != &parsed || slot.bits != bits) {
+    slot.text = formatParsed(value, parsed);
+    slot.bits = bits;
+    slot.pattern = &parsed;
+  }
+  return slot.text;
+}
+
+QString formatParsed(double value, const ParsedPattern& parsed) {
   const std::size_t count = parsed.sections.size();
   // Two or three sections: positive;negative[;zero]; an empty one means the
   // first. A negative section writes its own sign, if any.

@@ -341,6 +341,32 @@ TEST(FormatRounding, SystemPatternsGiveTheReferenceTexts) {
   }
 }
 
+// A computation writes a few values again and again among many others:
+// each text is the reference text, whatever was written before it (the
+// texts written last are remembered), with every system pattern and both
+// zeros.
+TEST(FormatRounding, RepeatedValuesGiveTheReferenceTexts) {
+  std::mt19937_64 rng(1215);
+  std::vector<std::pair<double, DecimalDigits>> few;
+  for (double v : {0.0, -0.0, 2000.0, 25.0, 15469.0, 0.5, -12.35, 1.0 / 3})
+    few.emplace_back(v, reference::exactDigits(v));
+  std::vector<std::pair<double, DecimalDigits>> many;
+  for (double v : randomDoubles(rng, 400))
+    if (std::fabs(v) < 1e30) many.emplace_back(v, reference::exactDigits(v));
+  std::uniform_int_distribution<std::size_t> pickPattern(0, std::size(kSystemPatterns) - 1);
+  int failures = 0;
+  for (int n = 0; n < 40000 && failures < 5; ++n) {
+    const bool repeat = n % 3 != 0;
+    const auto& [v, exact] = repeat ? few[std::size_t(n) % few.size()] : many[std::size_t(n) % many.size()];
+    const reference::SimplePattern& p = kSystemPatterns[pickPattern(rng)];
+    const QString want = reference::text(exact, p);
+    const QString got = Format(v, QString::fromUtf8(p.text));
+    if (got != want && ++failures)
+      ADD_FAILURE() << describe(v) << " with " << p.text << ": " << got.toStdString() << ", reference "
+                    << want.toStdString();
+  }
+}
+
 // A percentage rounds the value x 100: two more places of the stored value.
 TEST(FormatRounding, PercentRoundsTwoMorePlaces) {
   std::mt19937_64 rng(11);
