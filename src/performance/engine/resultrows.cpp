@@ -167,11 +167,11 @@ void addAxis(PerfState& perf, const QString& n, const PerfInputs& in) {
   // The search stops at the first free slot or at the slot that holds the
   // name; with all slots below 20 taken and none holding it, the name finds
   // none (the row lookup then reports the chart's input missing).
+  const bool named = n != noAxisName();
   int i = 0;
-  while (i < kFreeSlotLimit && !p.ParamName[std::size_t(i)].isEmpty() && p.ParamName[std::size_t(i)] != n &&
-         n != noAxisName())
+  while (named && i < kFreeSlotLimit && !p.ParamName[std::size_t(i)].isEmpty() && p.ParamName[std::size_t(i)] != n)
     ++i;
-  if (n != noAxisName() && i < kFreeSlotLimit && p.ParamName[std::size_t(i)] != n) {
+  if (named && i < kFreeSlotLimit && p.ParamName[std::size_t(i)] != n) {
     if (const auto f = fixedSlotValue(n, perf, in))
       placeFixed(perf, n, *f);
     else
