@@ -44,6 +44,18 @@ double columnValue(const BracketPoint& a, double ea, const BracketPoint& b, doub
   return ea + (eb - ea) * (double(y) - a.y) / (double(b.y) - a.y);
 }
 
+// The first of [first, last) for which `before` is false, the range being
+// ordered so that it is true up to some point and false from there on (as
+// std::partition_point). A chart's columns and a column's points are few:
+// up to a handful they are stepped through, beyond that bisected.
+template <typename T, typename Before>
+[[gnu::always_inline]] inline const T* partitionPoint(const T* first, const T* last, Before before) {
+  constexpr std::ptrdiff_t kStepped = 8;
+  if (last - first > kStepped) return std::partition_point(first, last, before);
+  while (first != last && before(*first)) ++first;
+  return first;
+}
+
 const ChartPoint& pointAt(const ChartRecords& chart, int i) {
   return chart.points[static_cast<std::size_t>(i)];
 }
@@ -55,8 +67,7 @@ const ChartPoint& pointAt(const ChartRecords& chart, int i) {
 // replaces), the nearest above the first point above (they only grow).
 [[gnu::always_inline]] inline void bracketRisingColumn(BracketPoint& below, Single& belowDist, BracketPoint& above, Single& aboveDist, Single y,
                          const PointXYZ* pts, int n) {
-  const int at = static_cast<int>(
-      std::lower_bound(pts, pts + n, y, [](const PointXYZ& p, Single v) { return p.y < v; }) - pts);
+  const int at = static_cast<int>(partitionPoint(pts, pts + n, [y](const PointXYZ& p) { return p.y < y; }) - pts);
   if (at < n && pts[at].y == y) {
     below = above = pts[at];
     belowDist = aboveDist = dist(y, y);
@@ -189,8 +200,7 @@ void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelR
   }
   const RunColumn* first = scan.columns.data() + scan.runColumns[static_cast<std::size_t>(r)];
   const RunColumn* last = scan.columns.data() + scan.runColumns[static_cast<std::size_t>(r) + 1];
-  const RunColumn* beyond =
-      std::upper_bound(first, last, tx, [](Single v, const RunColumn& c) { return v < c.x; });
+  const RunColumn* beyond = partitionPoint(first, last, [tx](const RunColumn& c) { return !(tx < c.x); });
   const RunColumn* lower = beyond != first ? beyond - 1 : nullptr;
   const RunColumn* upper = lower && lower->x == tx ? lower : (beyond != last ? beyond : nullptr);
   // Distances only grow away from the target: only the column beyond the
@@ -265,13 +275,17 @@ RunClasses::RunClasses(const ChartRecords& chart, const CurveLabels& labels)
       minorTwo_(labelIndex(chart.minorValues, labels.minorTwo.empty, labels.minorTwo.value)) {
   const StepScanIndex& scan = chart.stepScan;
   if (!scan.covers(chart.runs.size())) return;
-  pairOf_ = {scan.find(-1, -1), scan.find(majorOne_, minorOne_), scan.find(majorOne_, minorTwo_),
-             scan.find(majorTwo_, minorOne_), scan.find(majorTwo_, minorTwo_)};
   // A run belongs to the first class whose pair it carries, and the
-  // unlabelled runs to class 0 whatever the labels.
-  for (std::size_t k = 1; k <= 4; ++k)
-    for (std::size_t j = 0; j < k; ++j)
-      if (pairOf_[k] == pairOf_[j]) pairOf_[k] = nullptr;
+  // unlabelled runs to class 0 whatever the labels: a class whose pair is
+  // that of an earlier one has no runs.
+  const bool unlabelledOne = majorOne_ == -1, unlabelledTwo = majorTwo_ == -1;
+  const bool sameMajor = majorOne_ == majorTwo_, sameMinor = minorOne_ == minorTwo_;
+  pairOf_[0] = scan.find(-1, -1);
+  pairOf_[1] = unlabelledOne && minorOne_ == -1 ? nullptr : scan.find(majorOne_, minorOne_);
+  pairOf_[2] = sameMinor || (unlabelledOne && minorTwo_ == -1) ? nullptr : scan.find(majorOne_, minorTwo_);
+  pairOf_[3] = sameMajor || (unlabelledTwo && minorOne_ == -1) ? nullptr : scan.find(majorTwo_, minorOne_);
+  pairOf_[4] = sameMajor || sameMinor || (unlabelledTwo && minorTwo_ == -1) ? nullptr
+                                                                            : scan.find(majorTwo_, minorTwo_);
 }
 
 void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
@@ -380,8 +394,9 @@ void readCurves(const std::array<CurveBracket, 5>& bracket, Single y, CurvePreci
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
                                Single y, const RunClasses& classes, int entryPage, CurvePrecision precision) {
-  std::array<CurveBracket, 5> bracket;
-  for (int a = 1; a <= 4; ++a) bracket[a].targetX = targetX[a];
+  // Element 0 is not used.
+  std::array<CurveBracket, 5> bracket{CurveBracket(0), CurveBracket(targetX[1]), CurveBracket(targetX[2]),
+                                      CurveBracket(targetX[3]), CurveBracket(targetX[4])};
 
   StepReading out;
   if (chart.stepScan.covers(chart.runs.size())) {

@@ -23,6 +23,8 @@ struct CurveBracket {
   BracketPoint lowerAbove{kBracketUnset, -kBracketUnset, 0};
   BracketPoint upperBelow{-kBracketUnset, kBracketUnset, 0};
   BracketPoint upperAbove{kBracketUnset, kBracketUnset, 0};
+  CurveBracket() = default;
+  explicit CurveBracket(Single x) : targetX(x) {}
 };
 
 // Offers one point to a curve's bracket at the Y target y.
@@ -67,6 +69,9 @@ CurvePrecision curvePrecisionFor(const QString& rowName);
 // value as stored. Computed without the texts, which the chain never shows.
 inline Single curveValueAsRead(Single v, CurvePrecision precision);
 
+// Below this, the quotients of curveValueAsRead are read as products.
+inline constexpr double kExactTenthsBelow = 67108864.0;  // 2^26
+
 namespace detail {
 // Round(x), a half away from zero, without the library call: truncation of a
 // number below 2^52 is exact through a 64-bit integer, and x less its
@@ -85,8 +90,15 @@ inline double roundHalfAway(double x) {
 inline Single curveValueAsRead(Single v, CurvePrecision precision) {
   // A Single times 10 or 1000 is exact in double precision (24 + 10 bits), so
   // the half is found on the value as stored.
-  const double scale = precision == CurvePrecision::ThreeDecimals ? 1000.0 : 10.0;
-  return Sng(detail::roundHalfAway(double(v) * scale) / scale);
+  const bool three = precision == CurvePrecision::ThreeDecimals;
+  const double scale = three ? 1000.0 : 10.0;
+  const double whole = detail::roundHalfAway(double(v) * scale);
+  // A whole number below 2^26 divided by 10 or 1000 rounds to the same
+  // Single as its product with 0.1 or 0.001 (the tests go through every
+  // one): the product does not wait on the divider, which every curve of
+  // every step would.
+  if (std::fabs(whole) < kExactTenthsBelow) return Sng(whole * (three ? 0.001 : 0.1));
+  return Sng(whole / scale);
 }
 
 struct StepReading {

@@ -3,6 +3,10 @@
 // every way a chart gives no result.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "chartfixtures.h"
 #include "performance/engine/chartchain.h"
 #include "performance/engine/stepreader.h"
@@ -110,6 +114,38 @@ TEST(CurveRounding, ReadsBackWhatTheDisplayPatternWrites) {
   for (float v : values) {
     EXPECT_EQ(curveValueAsRead(v, CurvePrecision::OneDecimal), Sng(Val(Format(v, u"0.#")))) << v;
     EXPECT_EQ(curveValueAsRead(v, CurvePrecision::ThreeDecimals), Sng(Val(Format(v, u"0.000")))) << v;
+  }
+}
+
+// Below kExactTenthsBelow a curve value is read back through a product
+// instead of a quotient: every whole number there gives the Single the
+// quotient gives, and any value at all reads as the quotient reads it.
+TEST(CurveRounding, TheProductGivesWhatTheQuotientGives) {
+  const auto limit = static_cast<std::int64_t>(kExactTenthsBelow);
+  std::int64_t wrongTenths = 0, wrongThousandths = 0;
+  for (std::int64_t i = -limit + 1; i < limit; ++i) {
+    const double whole = double(i);
+    wrongTenths += Sng(whole * 0.1) != Sng(whole / 10.0);
+    wrongThousandths += Sng(whole * 0.001) != Sng(whole / 1000.0);
+  }
+  EXPECT_EQ(wrongTenths, 0);
+  EXPECT_EQ(wrongThousandths, 0);
+
+  const auto quotient = [](float v, double scale) {
+    return Sng(detail::roundHalfAway(double(v) * scale) / scale);
+  };
+  std::uint32_t bits = 7;
+  for (int i = 0; i < 200000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    const float v = std::bit_cast<float>(bits);
+    const float one = curveValueAsRead(v, CurvePrecision::OneDecimal);
+    const float three = curveValueAsRead(v, CurvePrecision::ThreeDecimals);
+    if (std::isnan(v)) {
+      EXPECT_TRUE(std::isnan(one) && std::isnan(three));
+      continue;
+    }
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(one), std::bit_cast<std::uint32_t>(quotient(v, 10.0))) << v;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(three), std::bit_cast<std::uint32_t>(quotient(v, 1000.0))) << v;
   }
 }
 
