@@ -294,7 +294,13 @@ void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
   offerColumn<false>(b, y, &xyz, 1, false);
 }
 
-Single curveResult(CurveBracket b, Single y, int curve) {
+namespace {
+
+// curveResult on a bracket the caller keeps: the reading of every curve of a
+// step is made in line, one after the other, so that the divisions of one
+// curve need not wait for the next curve's to be fetched.
+[[gnu::always_inline]] inline Single readCurve(const CurveBracket& bracket, Single y, int curve) {
+  CurveBracket b = bracket;
   BracketPoint& lb = b.lowerBelow;
   BracketPoint& la = b.lowerAbove;
   BracketPoint& ub = b.upperBelow;
@@ -352,6 +358,10 @@ Single curveResult(CurveBracket b, Single y, int curve) {
   return lowerZ;
 }
 
+}  // namespace
+
+Single curveResult(CurveBracket b, Single y, int curve) { return readCurve(b, y, curve); }
+
 int curveClass(const ChartRecords& chart, const ChartPoint& p, const CurveLabels& l) {
   const QString& major = chart.majorText(p);
   const QString& minor = chart.minorText(p);
@@ -386,7 +396,7 @@ void readCurves(const std::array<CurveBracket, 5>& bracket, Single y, CurvePreci
   for (int a = 1; a <= out.maxCurve; ++a) {
     const CurveBracket& b = bracket[std::size_t(a)];
     const bool reached = b.lowerBelow.y != -kBracketUnset || b.lowerAbove.y != -kBracketUnset;
-    out.curveValue[std::size_t(a)] = reached ? curveValueAsRead(curveResult(b, y, a), precision) : kNoResult;
+    out.curveValue[std::size_t(a)] = reached ? curveValueAsRead(readCurve(b, y, a), precision) : kNoResult;
   }
 }
 
