@@ -2,7 +2,6 @@
 #include "performance/engine/chartchain.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "performance/engine/stepreader.h"
 #include "platform/vberror.h"
@@ -11,7 +10,9 @@ namespace xev {
 
 namespace {
 
-std::atomic<std::uint64_t> evaluations{0};
+// Counted per thread: a count shared by threads would make every
+// evaluation wait for the others' caches.
+thread_local std::uint64_t evaluations = 0;
 
 // The chain's step count as a whole number; 0 for a count the chain cannot
 // run (none, negative, or more steps than a record has axes for).
@@ -156,10 +157,10 @@ ChainResult runChain(const ChartRequest& request, int steps, const ChartRecords&
 
 }  // namespace
 
-std::uint64_t chartEvaluationCount() { return evaluations.load(std::memory_order_relaxed); }
+std::uint64_t chartEvaluationCount() { return evaluations; }
 
 ChainResult evaluateChartChain(const ChartRequest& request, const DigitisedChart& chart) {
-  evaluations.fetch_add(1, std::memory_order_relaxed);
+  ++evaluations;
   if (!chart.usable()) return {};
   ChainResult out;
   // A family target that is no number the runtime can hold gives no result.

@@ -30,8 +30,9 @@ ChainResult CalcCharts(const ChartRequest& request, const ChartRecords& points,
 // DiffISAcalc then CalcCharts; no result for a chart that is missing, damaged
 // or out of page order.
 ChainResult evaluateChartChain(const ChartRequest& request, const DigitisedChart& chart);
-// Chart evaluations run so far in this process: the searches evaluate one
-// chart many times, and the cost of a computation is read against this count.
+// Chart evaluations run so far on the calling thread: the searches evaluate
+// one chart many times, and the cost of a computation is read against this
+// count.
 std::uint64_t chartEvaluationCount();
 
 inline Single evaluateChart(const ChartRequest& request, const DigitisedChart& chart) {
