@@ -226,13 +226,6 @@ void indexLabelRuns(ChartRecords& records) {
   indexStepScan(records);
 }
 
-int labelIndex(const std::vector<double>& values, bool empty, double value) {
-  if (empty) return -1;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    if (values[i] == value) return static_cast<int>(i);
-  return -2;
-}
-
 const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scratch) {
   if (!records.runs.empty() || records.points.empty()) return records;
   scratch = records;

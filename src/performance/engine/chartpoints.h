@@ -207,7 +207,13 @@ const ChartRecords& withLabelRuns(const ChartRecords& records, ChartRecords& scr
 // The index of a label value among `values` (ChartRecords::majorValues or
 // minorValues): -1 for an empty label, -2 for a value no label of the
 // records has.
-int labelIndex(const std::vector<double>& values, bool empty, double value);
+inline int labelIndex(const std::vector<double>& values, bool empty, double value) {
+  if (empty) return -1;
+  const double* v = values.data();
+  for (std::size_t i = 0, n = values.size(); i < n; ++i)
+    if (v[i] == value) return static_cast<int>(i);
+  return -2;
+}
 
 // A chart as the evaluation uses it: the points, and the label records when a
 // label file exists beside the point file.
