@@ -10,8 +10,8 @@ namespace xev {
 
 namespace {
 
-// Counted per thread: a count shared by threads would make every
-// evaluation wait for the others' caches.
+// Counted per thread: a count shared by threads takes a locked add at every
+// evaluation, a good part of a light evaluation's time.
 thread_local std::uint64_t evaluations = 0;
 
 // The chain's step count as a whole number; 0 for a count the chain cannot

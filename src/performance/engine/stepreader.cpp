@@ -296,9 +296,9 @@ void FindPoints(CurveBracket& b, Single y, const ChartPoint& p) {
 
 namespace {
 
-// curveResult on a bracket the caller keeps: the reading of every curve of a
-// step is made in line, one after the other, so that the divisions of one
-// curve need not wait for the next curve's to be fetched.
+// curveResult on a bracket the caller keeps, made in line where a step reads
+// its curves: one curve's divisions then run while the next curve's are
+// fetched, instead of across a call.
 [[gnu::always_inline]] inline Single readCurve(const CurveBracket& bracket, Single y, int curve) {
   CurveBracket b = bracket;
   BracketPoint& lb = b.lowerBelow;
