@@ -56,6 +56,13 @@ template <typename T, typename Before>
   return first;
 }
 
+// The brackets of a step's curves 1..4.
+struct StepBrackets {
+  std::array<CurveBracket, 4> curve;
+  CurveBracket& operator[](int a) { return curve[static_cast<std::size_t>(a - 1)]; }
+  const CurveBracket& operator[](int a) const { return curve[static_cast<std::size_t>(a - 1)]; }
+};
+
 const ChartPoint& pointAt(const ChartRecords& chart, int i) {
   return chart.points[static_cast<std::size_t>(i)];
 }
@@ -246,7 +253,7 @@ void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelR
 // meets is that of the latest pair whose first run lies there, and it offers
 // every run of the page.
 void scanIndexed(const ChartRecords& chart, int page, Single y, const RunClasses& classes, int entryPage,
-                 std::array<CurveBracket, 5>& bracket, StepReading& out) {
+                 StepBrackets& bracket, StepReading& out) {
   const StepScanIndex& scan = chart.stepScan;
   out.lastPageRead = entryPage;
   if (scan.runPage.empty() || entryPage > page + 1) return;
@@ -262,7 +269,7 @@ void scanIndexed(const ChartRecords& chart, int page, Single y, const RunClasses
   offerCurveRuns(bracket[1], y, chart, runsOnPage(scan, classes.runsOf(1), page),
                  runsOnPage(scan, classes.runsOf(0), page));
   for (int cls = 2; cls <= 4; ++cls)
-    offerCurveRuns(bracket[std::size_t(cls)], y, chart, runsOnPage(scan, classes.runsOf(cls), page), {});
+    offerCurveRuns(bracket[cls], y, chart, runsOnPage(scan, classes.runsOf(cls), page), {});
 }
 
 }  // namespace
@@ -392,9 +399,9 @@ namespace {
 
 // The curves' values as the chain reads them; a curve no point reached has
 // none, without weighing its bracket.
-void readCurves(const std::array<CurveBracket, 5>& bracket, Single y, CurvePrecision precision, StepReading& out) {
+void readCurves(const StepBrackets& bracket, Single y, CurvePrecision precision, StepReading& out) {
   for (int a = 1; a <= out.maxCurve; ++a) {
-    const CurveBracket& b = bracket[std::size_t(a)];
+    const CurveBracket& b = bracket[a];
     const bool reached = b.lowerBelow.y != -kBracketUnset || b.lowerAbove.y != -kBracketUnset;
     out.curveValue[std::size_t(a)] = reached ? curveValueAsRead(readCurve(b, y, a), precision) : kNoResult;
   }
@@ -404,9 +411,8 @@ void readCurves(const std::array<CurveBracket, 5>& bracket, Single y, CurvePreci
 
 StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::array<Single, 5>& targetX,
                                Single y, const RunClasses& classes, int entryPage, CurvePrecision precision) {
-  // Element 0 is not used.
-  std::array<CurveBracket, 5> bracket{CurveBracket(0), CurveBracket(targetX[1]), CurveBracket(targetX[2]),
-                                      CurveBracket(targetX[3]), CurveBracket(targetX[4])};
+  StepBrackets bracket{{CurveBracket(targetX[1]), CurveBracket(targetX[2]), CurveBracket(targetX[3]),
+                        CurveBracket(targetX[4])}};
 
   StepReading out;
   if (chart.stepScan.covers(chart.runs.size())) {
