@@ -17,8 +17,10 @@ namespace plaindecimal {
 // one division by a power of ten: rounded once, to the nearest, as the
 // full conversion rounds, so the value is the same.
 inline constexpr int kExactDigits = 15;  // 10^15 < 2^53
-inline constexpr double kPowers[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+inline constexpr int kExactPower = 22;   // 10^22 is the largest power of ten a double holds
+inline constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A sign, digits and at most one point read in one pass. Leading zeros add
 // nothing to the digits, but are counted: a number of more digits than a

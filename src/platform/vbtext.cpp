@@ -64,11 +64,9 @@ LeadingNumber readRadix(QStringView s, qsizetype i, bool negative) {
 // division of the two is then rounded once, to the nearest, as the full
 // conversion rounds, so the value is the same. Most numbers of the
 // program's files and texts are of this kind.
-constexpr int kExactDigits = plaindecimal::kExactDigits;
-constexpr int kExactPower = 22;   // 10^22 is the largest power of ten a double holds
-constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using plaindecimal::kExactDigits;
+using plaindecimal::kExactPower;
+using plaindecimal::kPowers;
 
 // The full reading of the leading number of a packed text (no blanks, a
 // decimal comma already a point): &H and &O texts, and decimal ones through

@@ -25,8 +25,8 @@ class LoadSheet : public QWidget {
   std::array<QLineEdit*, 6> Text1{};  // crew and flight boxes, copies of the page's
   QLabel* Picture2 = nullptr;         // the company logo
 
-  // Loads the logo; a missing or unreadable picture leaves the place empty.
-  void loadLogo(const QString& path) { showLogo(QPixmap(path)); }
+  // Shows the company logo; a missing or unreadable picture (a null one)
+  // leaves the place empty.
   void showLogo(const QPixmap& logo);
   // The window's place on the screen and its size (every summary).
   void placeWindow(const SheetLayout& l);

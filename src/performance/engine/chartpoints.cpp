@@ -73,35 +73,32 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before, ChartLabelTexts& tex
 // a run already in order is only checked.
 void orderRunsByX(ChartRecords& records) {
   const auto& pts = records.points;
-  records.byX.resize(pts.size());
-  records.xByX.resize(pts.size());
+  std::vector<int> order(pts.size());  // per run, its records' indices by X
   records.xyzByX.resize(pts.size());
-  records.columnBegin.resize(pts.size());
   records.columnEnd.resize(pts.size());
   records.columnRising.resize(pts.size());
   const auto xOf = [&](int i) { return pts[static_cast<std::size_t>(i)].x; };
   const auto byX = [&](int a, int b) { return xOf(a) < xOf(b); };
   for (LabelRun& run : records.runs) {
-    const auto first = records.byX.begin() + run.begin;
-    const auto last = records.byX.begin() + run.end;
+    const auto first = order.begin() + run.begin;
+    const auto last = order.begin() + run.end;
     std::iota(first, last, run.begin);
     run.xOrdered = std::none_of(first, last, [&](int i) { return std::isnan(xOf(i)); });
     if (run.xOrdered && !std::is_sorted(first, last, byX)) std::stable_sort(first, last, byX);
     for (int k = run.begin; k < run.end; ++k) {
-      const ChartPoint& p = pts[static_cast<std::size_t>(records.byX[static_cast<std::size_t>(k)])];
-      records.xByX[static_cast<std::size_t>(k)] = p.x;
+      const ChartPoint& p = pts[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
       records.xyzByX[static_cast<std::size_t>(k)] = {p.x, p.y, p.z};
     }
     // Columns: the records of one X (equal as numbers, so 0 and -0 are one).
     for (int k = run.begin; k < run.end;) {
       int end = k + 1;
-      while (end < run.end && records.xByX[static_cast<std::size_t>(end)] == records.xByX[static_cast<std::size_t>(k)])
+      while (end < run.end &&
+             records.xyzByX[static_cast<std::size_t>(end)].x == records.xyzByX[static_cast<std::size_t>(k)].x)
         ++end;
       bool rising = !std::isnan(records.xyzByX[static_cast<std::size_t>(k)].y);
       for (int i = k + 1; i < end && rising; ++i)
         rising = records.xyzByX[static_cast<std::size_t>(i - 1)].y < records.xyzByX[static_cast<std::size_t>(i)].y;
       for (int i = k; i < end; ++i) {
-        records.columnBegin[static_cast<std::size_t>(i)] = k;
         records.columnEnd[static_cast<std::size_t>(i)] = end;
         records.columnRising[static_cast<std::size_t>(i)] = rising ? 1 : 0;
       }
@@ -125,12 +122,6 @@ void orderFamily(FamilyIndex& f) {
   f.lastRun.clear();
   f.valueStart.clear();
   f.byValue.clear();
-  f.labelPage = {-999999.0, 999999.0};
-  for (const FamilyRun& run : f.runs) {
-    if (run.page < 1) continue;
-    if (f.labelPage.size() < std::size_t(run.page)) f.labelPage.resize(std::size_t(run.page), 0.0);
-    f.labelPage[std::size_t(run.page - 1)] = run.page;
-  }
   f.ordered = std::none_of(f.runs.begin(), f.runs.end(), [](const FamilyRun& r) { return std::isnan(r.value); });
   if (!f.ordered) return;
   std::vector<int> order(f.runs.size());

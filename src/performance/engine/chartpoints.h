@@ -87,9 +87,6 @@ struct FamilyIndex {
   // byValue[valueStart[i] .. valueStart[i + 1]).
   std::vector<int> valueStart;
   std::vector<int> byValue;
-  // LabelPage as a scan of every run leaves it: element p-1 is p for a
-  // labelled page, elements 0 and 1 primed with -999999 and 999999.
-  std::vector<double> labelPage;
   bool ordered = false;  // false: the values could not be ordered; read run by run
 };
 
@@ -167,16 +164,12 @@ struct ChartRecords {
   const QString& majorText(const ChartPoint& p) const { return labelTexts[p.majorLabel]; }
   const QString& minorText(const ChartPoint& p) const { return labelTexts[p.minorLabel]; }
   std::vector<LabelRun> runs;  // built by indexLabelRuns
-  // Within each run's span [begin, end): the indices of its records ordered
-  // by X (file order kept among equal Xs) and those Xs, so that a step finds
-  // a run's nearest columns by bisection. Built by indexLabelRuns.
-  std::vector<int> byX;
-  std::vector<Single> xByX;
-  // In the same order: each record's X, Y and Z, and the span of the column
-  // it belongs to (the records of one X: [columnBegin, columnEnd), in file
-  // order), so that a column is read without looking for its ends.
+  // Within each run's span [begin, end), its records ordered by X (file
+  // order kept among equal Xs): each one's X, Y and Z, and the end of the
+  // column it belongs to (the records of one X, in file order), so that a
+  // step finds a run's nearest columns (StepScanIndex::columns) and reads a
+  // column without looking for its ends. Built by indexLabelRuns.
   std::vector<PointXYZ> xyzByX;
-  std::vector<int> columnBegin;
   std::vector<int> columnEnd;
   // Per record in the same order: whether its column's Ys rise from record
   // to record (no two alike, none not a number), so that the column is

@@ -156,47 +156,11 @@ void offerRecords(CurveBracket& b, Single y, const ChartRecords& chart, const La
 // Offers a run's records to a curve's bracket. Of the records offered to a
 // side, only those of the column nearest the target X decide it: the first
 // of them starts the column afresh and every farther one is passed over.
-// So only that column is offered, found by bisection over the run's X
-// order. Where a column farther along lies at the same rounded distance,
-// the file order of the two decides: then, as for a run without an X order
-// or a target that is not a finite number, every record is offered in
-// file order.
-void offerRun(CurveBracket& b, Single y, const ChartRecords& chart, const LabelRun& run) {
-  const Single tx = b.targetX;
-  if (!run.xOrdered || !std::isfinite(tx) || chart.xyzByX.size() != chart.points.size() ||
-      chart.columnRising.size() != chart.points.size()) {
-    offerRecords(b, y, chart, run);
-    return;
-  }
-  const Single* xs = chart.xByX.data();
-  const PointXYZ* xyz = chart.xyzByX.data();
-  const int lowerEnd = static_cast<int>(std::upper_bound(xs + run.begin, xs + run.end, tx) - xs);
-  const int upperBegin = static_cast<int>(std::lower_bound(xs + run.begin, xs + run.end, tx) - xs);
-  // Distances only grow away from the target: the nearest column of a side
-  // lies next to it, and only the column beyond it can tie.
-  int lowerFrom = -1, upperTo = -1;
-  if (lowerEnd > run.begin) {
-    lowerFrom = chart.columnBegin[static_cast<std::size_t>(lowerEnd - 1)];
-    if (lowerFrom > run.begin && dist(tx, xs[lowerFrom - 1]) == dist(tx, xs[lowerEnd - 1])) {
-      offerRecords(b, y, chart, run);
-      return;
-    }
-  }
-  if (upperBegin < run.end) {
-    upperTo = chart.columnEnd[static_cast<std::size_t>(upperBegin)];
-    if (upperTo < run.end && dist(tx, xs[upperTo]) == dist(tx, xs[upperBegin])) {
-      offerRecords(b, y, chart, run);
-      return;
-    }
-  }
-  const std::uint8_t* rising = chart.columnRising.data();
-  if (lowerFrom >= 0) offerColumn<true>(b, y, xyz + lowerFrom, lowerEnd - lowerFrom, rising[lowerFrom]);
-  if (upperTo >= 0) offerColumn<false>(b, y, xyz + upperBegin, upperTo - upperBegin, rising[upperBegin]);
-}
-
-// The same through the run's columns in the step-scan index: the nearest
-// column at or below the target X and the nearest at or above it are found
-// by one bisection over the columns' Xs.
+// So only that column is offered, found among the run's columns in the
+// step-scan index (in X order). Where a column farther along lies at the
+// same rounded distance, the file order of the two decides: then, as for a
+// run without an X order or a target that is not a finite number, every
+// record is offered in file order.
 [[gnu::always_inline]] inline void offerIndexedRun(CurveBracket& b, Single y, const ChartRecords& chart, int r) {
   const LabelRun& run = chart.runs[static_cast<std::size_t>(r)];
   const Single tx = b.targetX;
@@ -420,6 +384,7 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
     readCurves(bracket, y, precision, out);
     return out;
   }
+  const bool columnsIndexed = chart.stepScan.runColumns.size() == chart.runs.size() + 1;
   int ptPage = entryPage;
   // The scan reads from the start through the first record beyond page + 1;
   // all records of a run share their page and labels.
@@ -431,7 +396,11 @@ StepReading calculatenextpoint(const ChartRecords& chart, int page, const std::a
     if (cls != 5) out.maxCurve = std::max(out.maxCurve, cls);
     if (run.page > page + 1) break;  // only its first record was read
     if (cls == 5 || run.page != page) continue;
-    offerRun(bracket[cls == 0 ? 1 : cls], y, chart, run);
+    CurveBracket& b = bracket[cls == 0 ? 1 : cls];
+    if (columnsIndexed)
+      offerIndexedRun(b, y, chart, r);
+    else
+      offerRecords(b, y, chart, run);
   }
   out.lastPageRead = ptPage;
   readCurves(bracket, y, precision, out);

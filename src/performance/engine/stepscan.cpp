@@ -62,8 +62,8 @@ void indexStepScan(ChartRecords& records) {
   s.columns.clear();
   s.runColumns.assign(1, 0);
   const std::size_t n = records.points.size();
-  const bool xIndexed = records.xyzByX.size() == n && records.columnBegin.size() == n &&
-                        records.columnEnd.size() == n && records.columnRising.size() == n;
+  const bool xIndexed =
+      records.xyzByX.size() == n && records.columnEnd.size() == n && records.columnRising.size() == n;
   for (const LabelRun& run : runs) {
     if (xIndexed && run.xOrdered)
       for (int k = run.begin; k < run.end; k = records.columnEnd[std::size_t(k)])
