@@ -7,7 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 #include "absurdnumbers.h"
@@ -507,13 +510,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SaneCase{"FontOffsetFarTooSmall", false, 25, "-100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartUp, TemporariesOfAKilledSaveAreRemoved) {
+// Sets a file's modification time back by `seconds`.
+void ageBy(const QString& path, int seconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+// A second copy of the program starting while the first one saves: the
+// first copy's temporary (held locked by its save, however long the save
+// takes) and one just made stay; the temporaries of a save killed an hour
+// ago go, in the program folder and the shared settings folder alike.
+TEST_F(StartUp, ASecondCopyRemovesOnlyTheTemporariesOfAKilledSave) {
   copyAllDemo();
-  write(programFile(".CIinfo.qtz.xevsave-Ab12Cd"), "half written");
-  write(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh"), "half written");
+  const QString killed = programFile(".CIinfo.qtz.xevsave-Ab12Cd");
+  const QString killedShared = sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh");
+  const QString saving = programFile(".XEVPassword.qtz.xevsave-Ij56Kl");
+  const QString justMade = programFile(".Links.qtz.xevsave-Mn78Op");
+  for (const QString& path : {killed, killedShared, saving, justMade}) write(path, "half written");
+  for (const QString& path : {killed, killedShared, saving}) ageBy(path, 3600);
+  // The first copy's save holds its temporary through a file of its own.
+  const int firstCopy = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(firstCopy, 0);
+  ASSERT_EQ(::flock(firstCopy, LOCK_EX | LOCK_NB), 0);
   start();
-  EXPECT_FALSE(QFile::exists(programFile(".CIinfo.qtz.xevsave-Ab12Cd")));
-  EXPECT_FALSE(QFile::exists(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh")));
+  ::close(firstCopy);
+  EXPECT_FALSE(QFile::exists(killed));
+  EXPECT_FALSE(QFile::exists(killedShared));
+  EXPECT_TRUE(QFile::exists(saving));
+  EXPECT_TRUE(QFile::exists(justMade));
   EXPECT_TRUE(QFile::exists(programFile("CIinfo.qtz")));
 }
 
