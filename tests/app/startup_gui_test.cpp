@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -540,6 +541,32 @@ TEST_F(StartUp, ASecondCopyRemovesOnlyTheTemporariesOfAKilledSave) {
   EXPECT_TRUE(QFile::exists(saving));
   EXPECT_TRUE(QFile::exists(justMade));
   EXPECT_TRUE(QFile::exists(programFile("CIinfo.qtz")));
+}
+
+// A program killed outright leaves its tunnel's password-helper folder in
+// the temporary folder: the next start removes it, and leaves the folder of
+// a copy still running (its helper held locked), however old.
+TEST_F(StartUp, TheNextStartRemovesAKilledProgramsPasswordHelperFolder) {
+  copyAllDemo();
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString killed = tmp.filePath("xevpro-askpass-Ab12Cd");
+  const QString running = tmp.filePath("xevpro-askpass-Ef34Gh");
+  for (const QString& dir : {killed, running}) write(dir + "/askpass", "#!/bin/sh\n");
+  const int runningCopy = ::open(QFile::encodeName(running + "/askpass").constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(runningCopy, 0);
+  ASSERT_EQ(::flock(runningCopy, LOCK_EX | LOCK_NB), 0);
+  const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const QString& dir : {killed, running})
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), hourAgo, 0), 0);
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+  start();
+  if (oldTmp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", oldTmp);
+  ::close(runningCopy);
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_TRUE(QFileInfo::exists(running + "/askpass"));
 }
 
 // ---- the splash ---------------------------------------------------------------
