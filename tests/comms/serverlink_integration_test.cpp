@@ -200,7 +200,10 @@ TEST_F(CentralServer, ThePasswordIsInNoEnvironmentArgumentOrFile) {
   const QByteArray secret = settings.tunnel.password.toUtf8();
   ASSERT_FALSE(secret.isEmpty());
   ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  // Logged in with it: the database is reached through the tunnel.
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   const qint64 ssh = link.tunnelProcessId();
+  ASSERT_TRUE(processExists(ssh));
   auto procFile = [&](const char* name) {
     QFile f(QStringLiteral("/proc/%1/%2").arg(ssh).arg(QLatin1String(name)));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
@@ -221,7 +224,6 @@ TEST_F(CentralServer, ThePasswordIsInNoEnvironmentArgumentOrFile) {
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_FALSE(in.readAll().contains(secret)) << f.fileName().toStdString();
   }
-  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   // The helper's folder goes with the tunnel.
   link.CloseTunnel();
   EXPECT_FALSE(helperDir.exists());

@@ -14,15 +14,13 @@ WebSettings readWebSettings(const QString& path) {
   // A server is taken only when it is trusted (https, or plain http on a
   // loopback address): the crew's reports and the portal account never
   // travel in the clear. An untrusted weather server keeps the built-in one;
-  // an untrusted portal leaves the portal unset.
+  // an untrusted portal leaves the portal unset, so the portal's password,
+  // the default one included, goes to no server at all.
   const QString metar = ini.value(QStringLiteral("Web/MetarServer")).toString().trimmed();
   if (!metar.isEmpty() && isTrustedWebServer(metar)) s.metarServer = metar;
   const QString portal = ini.value(QStringLiteral("Web/PortalServer")).toString().trimmed();
-  if (portal.isEmpty() || !isTrustedWebServer(portal)) return s;
-  s.portalServer = portal;
-  // The default password belongs to that portal: a file whose portal is
-  // refused hands it to no one. An empty one would log no one in: the
-  // built-in one stays.
+  if (!portal.isEmpty() && isTrustedWebServer(portal)) s.portalServer = portal;
+  // An empty password would log no one in: the built-in one stays.
   const QString password = ini.value(QStringLiteral("Web/PortalDefaultPassword")).toString().trimmed();
   if (!password.isEmpty()) s.portalDefaultPassword = password;
   return s;

@@ -124,10 +124,10 @@ TEST(WebSettings, FileOverridesTheBuiltInServers) {
   QFile::remove(path);
 }
 
-// What each server and the portal's default password become when the file
-// names them: only https servers, or plain http on a loopback address, are
-// taken, so neither the METAR requests nor the portal account go out in the
-// clear.
+// What each server becomes when the file names it: only https servers, or
+// plain http on a loopback address, are taken, so neither the METAR requests
+// nor the portal account (the default password included, which goes only
+// to the portal server) go out in the clear.
 struct WebFileCase {
   const char* name;
   const char* file;
@@ -164,16 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://127.0.0.1:8123", "http://[::1]:8124", "1"},
         WebFileCase{"LocalhostByNameRefused", "MetarServer=http://localhost:8123\nPortalServer=http://localhost:8124\n"
                                               "PortalDefaultPassword=7\n",
-                    "https://weather.noaa.gov", "", "1"},
+                    "https://weather.noaa.gov", "", "7"},
         WebFileCase{"RemoteHttpRefused", "MetarServer=http://wx.example.org\nPortalServer=http://portal.example.org\n"
                                          "PortalDefaultPassword=7\n",
-                    "https://weather.noaa.gov", "", "1"},
+                    "https://weather.noaa.gov", "", "7"},
         WebFileCase{"OtherSchemesRefused", "MetarServer=ftp://wx.example.org\nPortalServer=file:///tmp/portal\n",
                     "https://weather.noaa.gov", "", "1"},
         WebFileCase{"NoHostRefused", "MetarServer=https://\nPortalServer=https:portal\n", "https://weather.noaa.gov",
                     "", "1"},
-        WebFileCase{"PasswordWithoutPortalIgnored", "PortalDefaultPassword=7\n", "https://weather.noaa.gov", "",
-                    "1"}),
+        WebFileCase{"EmptyPasswordKeepsTheBuiltInOne", "PortalServer=https://portal.example.org\n"
+                                                       "PortalDefaultPassword=\n",
+                    "https://weather.noaa.gov", "https://portal.example.org", "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ServerCase {
