@@ -94,6 +94,10 @@ WebEngineView* WebPane::view() {
   events.titleChanged = [this](const QString& title) { emit TitleChanged(title); };
   events.newWindowRequested = [this](WebNewWindowRequest& request) { emit NewWindowRequested(request); };
   events.certificateRefused = [this](const QUrl& url, const QString& description) {
+    // A part of a page already shown (an image from another server) is
+    // left out quietly; only a page that does not arrive is named. One that
+    // arrives after all clears this when it completes.
+    if (!busy_) return;
     certificateProblem_ = certificateProblemText(url, description);
     if (!problemNotice_) {
       problemNotice_ = new QLabel(this);
