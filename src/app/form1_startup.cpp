@@ -16,6 +16,7 @@
 #include "app/startupreads.h"
 #include "comms/msgboardpage.h"
 #include "comms/portalbrowser.h"
+#include "comms/tunnel.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/recordwriter.h"
 #include "performance/engine/chartdirectory.h"
@@ -104,6 +105,8 @@ void Form1::Form_Load() {
     swept << path;
     removeLeftoverTemporaryFiles(folder);
   }
+  // A program killed outright left its tunnel's password-helper folder.
+  removeStaleTunnelHelpers();
 
   // 24: the aircraft's weight-and-balance definition and its seat map;
   //     channels 1 and 2 are done with.

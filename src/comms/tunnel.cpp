@@ -1,11 +1,18 @@
 #include "comms/tunnel.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/filelock.h"
 
 namespace xev {
 
@@ -19,7 +26,22 @@ constexpr int kTerminateWaitMs = 2000;
 constexpr int kGracefulEndMs = 250;
 // What ssh says on its error output is a few lines; keep no more than this.
 constexpr qsizetype kMaxErrorBytes = 16 * 1024;
-const char* const kSecretVariable = "XEV_TUNNEL_SECRET";
+// Older builds handed the password to the helper in ssh's environment under
+// this name; it is kept out of ssh's environment should the program's own
+// environment carry it.
+const char* const kOldSecretVariable = "XEV_TUNNEL_SECRET";
+// ssh asks the helper once for every prompt of one login: a key's
+// passphrase, a keyboard-interactive and a password prompt. The helper
+// takes one line per asking; a line no prompt took stays in the pipe, which
+// only ssh and the helper can read, and goes with ssh.
+constexpr int kSecretLines = 3;
+// The helper's folder, made owner-only in the temporary folder; the name
+// lets a later start find the folders of a program that was killed.
+const char* const kHelperFolderPrefix = "xevpro-askpass-";
+const char* const kHelperName = "askpass";
+// A helper folder is locked a moment after it is made; one nobody holds
+// that is older than this is a killed program's.
+constexpr double kUnlockedHelperFreshSeconds = 60;
 // A server that stops answering after the login is noticed after this many
 // keep-alives left unanswered, this many seconds apart.
 constexpr int kKeepAliveSeconds = 5;
@@ -48,12 +70,15 @@ QString literalPath(const QString& path) {
   return p.replace(QLatin1Char('%'), QLatin1String("%%"));
 }
 
-// The askpass helper prints the secret that ssh passes it in its environment.
+// The askpass helper: ssh runs it with its own standard input, a pipe the
+// program wrote the password into, and reads the line it prints. The
+// password is in no environment, no argument and no file.
 const char* const kAskpassScript =
     "#!/bin/sh\n"
-    "# Hands the tunnel's password to ssh; the password itself is in the\n"
-    "# environment of the ssh process only.\n"
-    "printf '%s\\n' \"$XEV_TUNNEL_SECRET\"\n";
+    "# Hands the tunnel's password to ssh: one line of ssh's standard input,\n"
+    "# a pipe from the program, printed for the prompt that asked.\n"
+    "IFS= read -r secret\n"
+    "printf '%s\\n' \"$secret\"\n";
 
 }  // namespace
 
@@ -111,19 +136,21 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
     return TunnelStart::Failed;
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QString::fromLatin1(kSecretVariable));
+  env.remove(QString::fromLatin1(kOldSecretVariable));
   if (!s.password.isEmpty()) {
     if (!writeAskpassHelper()) {
       failure_ = QStringLiteral("The password helper for ssh could not be written.");
       return TunnelStart::Failed;
     }
-    env.insert(QStringLiteral("SSH_ASKPASS"), helperDir_->filePath(QStringLiteral("askpass")));
+    env.insert(QStringLiteral("SSH_ASKPASS"), helperDir_->filePath(QLatin1String(kHelperName)));
     env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
-    env.insert(QString::fromLatin1(kSecretVariable), s.password);
   }
   process_ = std::make_unique<QProcess>();
   process_->setProcessEnvironment(env);
-  process_->setStandardInputFile(QProcess::nullDevice());
+  // Without a password ssh's input is empty; with one it is the pipe the
+  // helper reads the password from (ssh itself reads nothing there: it
+  // runs no command).
+  if (s.password.isEmpty()) process_->setStandardInputFile(QProcess::nullDevice());
   process_->setStandardOutputFile(QProcess::nullDevice());
   // ssh ends with the program even when the program is killed outright and
   // closes nothing: left running, it would keep the local port, and the next
@@ -141,8 +168,17 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   if (!process_->waitForStarted(kStartWaitMs)) {
     failure_ = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
     process_.reset();
-    helperDir_.reset();
+    dropHelper();
     return TunnelStart::Failed;
+  }
+  if (!s.password.isEmpty()) {
+    // A few dozen bytes: the pipe takes them at once, whoever reads them.
+    const QByteArray line = s.password.toUtf8() + '\n';
+    for (int i = 0; i < kSecretLines; ++i) process_->write(line);
+    // Written now, not when the window next runs its events: ssh may ask
+    // before then.
+    process_->waitForBytesWritten(kStartWaitMs);
+    process_->closeWriteChannel();
   }
   return TunnelStart::Started;
 }
@@ -158,7 +194,7 @@ void Tunnel::close() {
     }
   }
   process_.reset();
-  helperDir_.reset();
+  dropHelper();
   started_.invalidate();
 }
 
@@ -187,14 +223,46 @@ QString Tunnel::failureReason() {
 }
 
 bool Tunnel::writeAskpassHelper() {
-  helperDir_ = std::make_unique<QTemporaryDir>();  // made for the owner only
+  dropHelper();
+  // Made for the owner only.
+  helperDir_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QLatin1String(kHelperFolderPrefix) +
+                                                                     QStringLiteral("XXXXXX")));
   if (!helperDir_->isValid()) return false;
-  QFile helper(helperDir_->filePath(QStringLiteral("askpass")));
+  const QString path = helperDir_->filePath(QLatin1String(kHelperName));
+  QFile helper(path);
   if (!helper.open(QIODevice::WriteOnly)) return false;
   const QByteArray script(kAskpassScript);
   if (helper.write(script) != script.size()) return false;
   helper.close();
-  return helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) return false;
+  // Held open and locked while this program runs: a later start removes
+  // only the folders of programs that have ended.
+  helperLock_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  holdFileLock(helperLock_);
+  return true;
+}
+
+void Tunnel::dropHelper() {
+  if (helperLock_ >= 0) ::close(helperLock_);
+  helperLock_ = -1;
+  helperDir_.reset();
+}
+
+void removeStaleTunnelHelpers(const QString& folder) {
+  const QString where = folder.isEmpty() ? QDir::tempPath() : folder;
+  QDirIterator it(where, {QLatin1String(kHelperFolderPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden);
+  while (it.hasNext()) {
+    const QString dir = it.next();
+    // Only a real folder of this user's, never a link someone planted.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+      continue;
+    const QString helper = QDir(dir).filePath(QLatin1String(kHelperName));
+    // A folder without its helper was killed while it was being made.
+    const FileLockState state = QFileInfo::exists(helper) ? fileLockState(helper) : FileLockState::Free;
+    if (state == FileLockState::Free && secondsSinceModified(dir) >= kUnlockedHelperFreshSeconds)
+      QDir(dir).removeRecursively();
+  }
 }
 
 }  // namespace xev

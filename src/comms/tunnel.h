@@ -25,6 +25,12 @@ enum class TunnelStart { Started, AlreadyRunning, Failed };
 // host is missing or would be read by ssh as an option.
 QStringList tunnelArguments(const TunnelSettings& s);
 
+// Removes the password-helper folders that programs killed outright left in
+// `folder` (the temporary folder when empty): the user's own folders of the
+// tunnel's name that no running program holds. A running copy's folder is
+// held and stays. Run at start-up.
+void removeStaleTunnelHelpers(const QString& folder = {});
+
 class Tunnel {
  public:
   Tunnel() = default;
@@ -53,11 +59,13 @@ class Tunnel {
 
  private:
   bool writeAskpassHelper();
+  void dropHelper();
   void collectErrors();
   // The running client never brought its forward up in its time.
   bool stuck();
   std::unique_ptr<QProcess> process_;
   std::unique_ptr<QTemporaryDir> helperDir_;
+  int helperLock_ = -1;  // the helper held open and locked while it exists
   QByteArray errors_;
   QString failure_;
   QElapsedTimer started_;

@@ -20,6 +20,11 @@ constexpr int kVersionReader = 2;  // the page reader's version mode
 VersionCheck::VersionCheck(CommsPages& pages, Designer& d) : pages_(pages) {
   WebBrowser4 =
       d.browser(&pages.shell.mainWindow(), "WebBrowser4", kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
+  // The page is never shown and start-up goes on without it; the operator
+  // learns from the error output why no update is announced.
+  QObject::connect(WebBrowser4, &WebPane::CertificateRefused, WebBrowser4, [](const QString& problem) {
+    qWarning("The version page was not read: %s", qUtf8Printable(problem));
+  });
 }
 
 void VersionCheck::CheckVersion() {

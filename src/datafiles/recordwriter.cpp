@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/filelock.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -29,6 +30,14 @@ constexpr QFileDevice::Permissions kOrdinaryFile = kOwnerOnly | QFileDevice::Rea
 // Marks the temporary files of a save, so that those a killed save left
 // behind can be told from every other file of the folder.
 constexpr const char* kTemporaryMark = ".xevsave-";
+// A save holds its temporary locked from the moment it is made until it is
+// renamed, so another copy of the program starting up meanwhile leaves it
+// alone. One nobody holds is a killed save's, once it is older than the
+// instant between making the file and locking it.
+constexpr double kUnlockedFreshSeconds = 60;
+// On a file system that keeps no locks only the age tells: a save never
+// takes this long.
+constexpr double kNoLockSaveSeconds = 3600;
 
 // A text field cannot hold a double quote or a line break: either would cut
 // the record short when it is read back. Entry refuses them; this is the last
@@ -50,6 +59,8 @@ void syncFolder(const QString& folder) {
 int codeForErrno(int err) { return err == EACCES || err == EPERM || err == EROFS ? kErrPermission : kErrPathFileAccess; }
 
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+std::function<void()> g_beforeRenames;
 
 // One file written to its temporary file, not yet renamed over the old one.
 struct Prepared {
@@ -84,6 +95,12 @@ Prepared prepare(const FileToWrite& f) {
     tmp.remove();
     throw FileWriteError(codeForErrno(err), target, reason);
   };
+  // Named at once, as on the file systems that make no unnamed files (a
+  // network folder), so that a save is the same everywhere; and held locked
+  // until it is renamed or removed (it stays open until then), so that
+  // another copy's start-up leaves it alone.
+  if (tmp.fileName().isEmpty()) fail(0);
+  holdFileLock(tmp.handle());
   const QByteArray bytes = f.contents.toUtf8();
   errno = 0;
   if (tmp.write(bytes) != bytes.size() || !tmp.flush()) fail(errno);
@@ -91,7 +108,6 @@ Prepared prepare(const FileToWrite& f) {
   QFileDevice::Permissions perms = kOwnerOnly;
   if (!f.ownerOnly) perms = info.exists() ? info.permissions() : kOrdinaryFile;
   if (!tmp.setPermissions(perms)) fail(errno);
-  tmp.close();
   return p;
 }
 
@@ -176,6 +192,7 @@ void writeWholeFiles(const std::vector<FileToWrite>& files) {
     discard(prepared);
     throw;
   }
+  if (g_beforeRenames) g_beforeRenames();
   QStringList folders;
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     Prepared& p = prepared[i];
@@ -193,6 +210,22 @@ void writeWholeFiles(const std::vector<FileToWrite>& files) {
   for (const QString& folder : folders) syncFolder(folder);
 }
 
+void setBeforeSaveRenamesForTests(std::function<void()> hook) { g_beforeRenames = std::move(hook); }
+
+bool isLeftoverTemporary(const QString& path) {
+  const double age = secondsSinceModified(path);
+  if (age < 0) return false;
+  switch (fileLockState(path)) {
+    case FileLockState::Held:
+      return false;  // a running copy's save in progress
+    case FileLockState::Free:
+      return age >= kUnlockedFreshSeconds;
+    case FileLockState::Unknown:
+      return age >= kNoLockSaveSeconds;
+  }
+  return false;
+}
+
 void removeLeftoverTemporaryFiles(const QString& folder) {
   if (folder.isEmpty()) return;
   // A save's temporary is "." + the file's name + the mark + six characters
@@ -207,7 +240,8 @@ void removeLeftoverTemporaryFiles(const QString& folder) {
     const QString path = it.next();
     const QString name = it.fileName();
     if (name.size() > tail && name.startsWith(QLatin1Char('.')) &&
-        QStringView(name).sliced(name.size() - tail, mark.size()).compare(mark, Qt::CaseInsensitive) == 0)
+        QStringView(name).sliced(name.size() - tail, mark.size()).compare(mark, Qt::CaseInsensitive) == 0 &&
+        isLeftoverTemporary(path))
       QFile::remove(path);
   }
 }

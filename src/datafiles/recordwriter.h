@@ -3,6 +3,7 @@
 // that replaces a file atomically.
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/messagebox.h"
@@ -93,8 +94,17 @@ void writeWholeFiles(const std::vector<FileToWrite>& files);
 
 // Removes the temporary files a save left in `folder` when the program was
 // killed between writing and renaming them. Run at start-up, before any
-// save; the files the program reads are never touched.
+// save; the files the program reads are never touched, nor is the temporary
+// of another running copy's save in progress: a save holds its temporary
+// locked until it is renamed, and one nobody holds is taken for a leftover
+// only once it is a minute old (an hour where the file system keeps no
+// locks).
 void removeLeftoverTemporaryFiles(const QString& folder);
+// True when the save temporary at `path` is such a leftover.
+bool isLeftoverTemporary(const QString& path);
+// Tests only: runs `hook` in every save once its temporaries are written and
+// before the first is renamed (another copy's start-up at that moment).
+void setBeforeSaveRenamesForTests(std::function<void()> hook);
 
 // Runs `writes` (one save of a page) and reports a failed write as the rule
 // above says: one message naming the file and the reason. Returns false

@@ -40,6 +40,9 @@ struct WebEngineViewEvents {
   std::function<void(bool ok)> loadFinished;
   std::function<void(const QString& title)> titleChanged;
   std::function<void(WebNewWindowRequest& request)> newWindowRequested;
+  // A server's certificate was refused (the page at `url` is not loaded):
+  // the engine's own words for what is wrong with it.
+  std::function<void(const QUrl& url, const QString& description)> certificateRefused;
 };
 
 // One engine view. Its widget is a child of the parent it was made for and
@@ -75,5 +78,5 @@ class WebEngine {
 
 }  // namespace xev
 
-#define XEV_WEBENGINE_IID "org.xevpro.WebEngine/1"
+#define XEV_WEBENGINE_IID "org.xevpro.WebEngine/2"
 Q_DECLARE_INTERFACE(xev::WebEngine, XEV_WEBENGINE_IID)

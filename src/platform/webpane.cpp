@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QOpenGLContext>
 #include <QPalette>
 #include <QPluginLoader>
@@ -87,10 +88,35 @@ WebEngineView* WebPane::view() {
   events.loadFinished = [this](bool ok) {
     busy_ = false;
     loadOk_ = ok;
+    if (ok) clearProblem();
     emit DocumentComplete(view_->url(), ok);
   };
   events.titleChanged = [this](const QString& title) { emit TitleChanged(title); };
   events.newWindowRequested = [this](WebNewWindowRequest& request) { emit NewWindowRequested(request); };
+  events.certificateRefused = [this](const QUrl& url, const QString& description) {
+    // A part of a page already shown (an image from another server) is
+    // left out quietly; only a page that does not arrive is named. One that
+    // arrives after all clears this when it completes.
+    if (!busy_) return;
+    certificateProblem_ = certificateProblemText(url, description);
+    if (!problemNotice_) {
+      problemNotice_ = new QLabel(this);
+      problemNotice_->setObjectName(QStringLiteral("CertificateProblem"));
+      problemNotice_->setWordWrap(true);
+      problemNotice_->setAlignment(Qt::AlignCenter);
+      problemNotice_->setMargin(24);
+      problemNotice_->setAutoFillBackground(true);
+      QPalette notice = problemNotice_->palette();
+      notice.setColor(QPalette::Window, Qt::white);
+      notice.setColor(QPalette::WindowText, Qt::black);
+      problemNotice_->setPalette(notice);
+    }
+    problemNotice_->setText(QStringLiteral("This page was not opened: ") + certificateProblem_);
+    problemNotice_->setGeometry(rect());
+    problemNotice_->raise();
+    problemNotice_->show();
+    emit CertificateRefused(certificateProblem_);
+  };
   view_ = engine->createView(this, std::move(events));
   layout()->addWidget(view_->widget());
   return view_;
@@ -102,7 +128,18 @@ void WebPane::failLoad(const QUrl& url) {
   QTimer::singleShot(0, this, [this, url] { emit DocumentComplete(url, false); });
 }
 
+void WebPane::clearProblem() {
+  certificateProblem_.clear();
+  if (problemNotice_) problemNotice_->hide();
+}
+
+void WebPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (problemNotice_) problemNotice_->setGeometry(rect());
+}
+
 void WebPane::Navigate(const QUrl& url) {
+  clearProblem();
   WebEngineView* v = view();
   if (!v) return failLoad(url);
   busy_ = true;
@@ -111,6 +148,7 @@ void WebPane::Navigate(const QUrl& url) {
 }
 
 void WebPane::SetHtml(const QString& html, const QUrl& baseUrl) {
+  clearProblem();
   WebEngineView* v = view();
   if (!v) return failLoad(baseUrl);
   busy_ = true;
@@ -235,6 +273,16 @@ void WebPane::SubmitForm(const QList<std::pair<QString, QString>>& fields, std::
 }
 
 void WebPane::ScrollTo(int x, int y) { runScript(QStringLiteral("window.scrollTo(%1,%2)").arg(x).arg(y), {}); }
+
+QString certificateProblemText(const QUrl& url, const QString& description) {
+  const QString server = url.host().isEmpty() ? url.toString() : url.host();
+  QString why = description.trimmed();
+  while (why.endsWith(QLatin1Char('.'))) why.chop(1);
+  if (why.isEmpty()) why = QStringLiteral("no reason given");
+  return QStringLiteral("the certificate of %1 cannot be trusted (%2). Tell the operator; the connection may not "
+                        "be safe.")
+      .arg(server, why);
+}
 
 QString jsStringLiteral(const QString& text) {
   QString out;

@@ -10,6 +10,8 @@
 #pragma once
 #include <QList>
 #include <QString>
+
+class QLabel;
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -39,6 +41,11 @@ class WebPane : public QWidget {
   // True when the last load ended with a document (false for a server or
   // network failure, which still ends Busy).
   bool LoadSucceeded() const { return loadOk_; }
+  // Why the last load was refused when the server's certificate could not
+  // be trusted, in words for the crew ("the certificate of wx.example.org
+  // ..."); empty for any other outcome. A pane on screen shows it in place
+  // of the page.
+  QString CertificateProblem() const { return certificateProblem_; }
   QUrl LocationURL() const;
   // The page's <title>, as the view last reported it.
   QString Title() const;
@@ -82,6 +89,12 @@ class WebPane : public QWidget {
   // A page of the pane asks for a window of its own. Answer it in the slot
   // (OpenNewWindow on another pane); one left unanswered is refused.
   void NewWindowRequested(xev::WebNewWindowRequest& request);
+  // A load was refused for the server's certificate (CertificateProblem
+  // says why); DocumentComplete follows, failed.
+  void CertificateRefused(const QString& problem);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The engine view, made on the first call; null when the engine cannot be
@@ -92,10 +105,20 @@ class WebPane : public QWidget {
   // A load that cannot start: reported complete and failed, as the engine
   // reports a page that does not arrive.
   void failLoad(const QUrl& url);
+  // Forgets the last refusal; its notice goes.
+  void clearProblem();
   WebEngineView* view_ = nullptr;
+  // The notice over the page naming a refused certificate; made on the
+  // first refusal.
+  QLabel* problemNotice_ = nullptr;
+  QString certificateProblem_;
   bool busy_ = false;
   bool loadOk_ = false;
 };
+
+// What the crew is told of a certificate the engine refused for the page
+// at `url`: the server's name and the engine's words for what is wrong.
+QString certificateProblemText(const QUrl& url, const QString& description);
 
 // Quotes `text` as a JavaScript string literal, so typed text placed in a
 // script stays a value and never becomes code.

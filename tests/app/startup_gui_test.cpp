@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 #include "absurdnumbers.h"
@@ -507,14 +511,62 @@ INSTANTIATE_TEST_SUITE_P(
                       SaneCase{"FontOffsetFarTooSmall", false, 25, "-100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartUp, TemporariesOfAKilledSaveAreRemoved) {
+// Sets a file's modification time back by `seconds`.
+void ageBy(const QString& path, int seconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+// A second copy of the program starting while the first one saves: the
+// first copy's temporary (held locked by its save, however long the save
+// takes) and one just made stay; the temporaries of a save killed an hour
+// ago go, in the program folder and the shared settings folder alike.
+TEST_F(StartUp, ASecondCopyRemovesOnlyTheTemporariesOfAKilledSave) {
   copyAllDemo();
-  write(programFile(".CIinfo.qtz.xevsave-Ab12Cd"), "half written");
-  write(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh"), "half written");
+  const QString killed = programFile(".CIinfo.qtz.xevsave-Ab12Cd");
+  const QString killedShared = sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh");
+  const QString saving = programFile(".XEVPassword.qtz.xevsave-Ij56Kl");
+  const QString justMade = programFile(".Links.qtz.xevsave-Mn78Op");
+  for (const QString& path : {killed, killedShared, saving, justMade}) write(path, "half written");
+  for (const QString& path : {killed, killedShared, saving}) ageBy(path, 3600);
+  // The first copy's save holds its temporary through a file of its own.
+  const int firstCopy = ::open(QFile::encodeName(saving).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(firstCopy, 0);
+  ASSERT_EQ(::flock(firstCopy, LOCK_EX | LOCK_NB), 0);
   start();
-  EXPECT_FALSE(QFile::exists(programFile(".CIinfo.qtz.xevsave-Ab12Cd")));
-  EXPECT_FALSE(QFile::exists(sharedFile(".XEVPassword.qtz.xevsave-Ef34Gh")));
+  ::close(firstCopy);
+  EXPECT_FALSE(QFile::exists(killed));
+  EXPECT_FALSE(QFile::exists(killedShared));
+  EXPECT_TRUE(QFile::exists(saving));
+  EXPECT_TRUE(QFile::exists(justMade));
   EXPECT_TRUE(QFile::exists(programFile("CIinfo.qtz")));
+}
+
+// A program killed outright leaves its tunnel's password-helper folder in
+// the temporary folder: the next start removes it, and leaves the folder of
+// a copy still running (its helper held locked), however old.
+TEST_F(StartUp, TheNextStartRemovesAKilledProgramsPasswordHelperFolder) {
+  copyAllDemo();
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString killed = tmp.filePath("xevpro-askpass-Ab12Cd");
+  const QString running = tmp.filePath("xevpro-askpass-Ef34Gh");
+  for (const QString& dir : {killed, running}) write(dir + "/askpass", "#!/bin/sh\n");
+  const int runningCopy = ::open(QFile::encodeName(running + "/askpass").constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(runningCopy, 0);
+  ASSERT_EQ(::flock(runningCopy, LOCK_EX | LOCK_NB), 0);
+  const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  for (const QString& dir : {killed, running})
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), hourAgo, 0), 0);
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+  start();
+  if (oldTmp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", oldTmp);
+  ::close(runningCopy);
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_TRUE(QFileInfo::exists(running + "/askpass"));
 }
 
 // ---- the splash ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,6 +27,7 @@
 #include "app/form1.h"
 #include "comms/serverlink.h"
 #include "comms/sqlvalues.h"
+#include "comms/tunnel.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/qstring_print.h"
@@ -185,6 +189,92 @@ TEST_F(CentralServer, ClosingTheWindowEndsTheTunnel) {
   }
   EXPECT_FALSE(processExists(pid));
   EXPECT_EQ(sshChildren(), 0);
+}
+
+// The password reaches ssh's helper through a pipe: it is in no environment
+// (where `ps eww` and every program ssh starts would see it), no argument
+// and no file, and the login with it still works.
+TEST_F(CentralServer, ThePasswordIsInNoEnvironmentArgumentOrFile) {
+  settings.tunnel.keyFile = fixtureFile("sshd", "client_key_locked");
+  settings.tunnel.password = fixtureText("sshd", "client_key_locked.passphrase");
+  const QByteArray secret = settings.tunnel.password.toUtf8();
+  ASSERT_FALSE(secret.isEmpty());
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  // Logged in with it: the database is reached through the tunnel.
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  const qint64 ssh = link.tunnelProcessId();
+  ASSERT_TRUE(processExists(ssh));
+  auto procFile = [&](const char* name) {
+    QFile f(QStringLiteral("/proc/%1/%2").arg(ssh).arg(QLatin1String(name)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+  };
+  const QByteArray environ = procFile("environ");
+  EXPECT_FALSE(environ.isEmpty());
+  EXPECT_FALSE(environ.contains(secret));
+  EXPECT_FALSE(procFile("cmdline").contains(secret));
+  // The helper ssh is told of, and everything beside it, hold no password.
+  QString helper;
+  for (const QByteArray& entry : environ.split('\0'))
+    if (entry.startsWith("SSH_ASKPASS=")) helper = QString::fromLocal8Bit(entry.mid(12));
+  ASSERT_FALSE(helper.isEmpty());
+  const QDir helperDir = QFileInfo(helper).dir();
+  for (const QFileInfo& f : helperDir.entryInfoList(QDir::Files | QDir::Hidden)) {
+    QFile in(f.filePath());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(in.readAll().contains(secret)) << f.fileName().toStdString();
+  }
+  // The helper's folder goes with the tunnel.
+  link.CloseTunnel();
+  EXPECT_FALSE(helperDir.exists());
+}
+
+// A program killed outright leaves its helper's owner-only folder behind;
+// the next start removes the folders no running program holds and leaves a
+// running copy's (here: this program's open tunnel) and every other folder.
+TEST_F(CentralServer, AStartRemovesOnlyTheHelperFoldersOfEndedPrograms) {
+  settings.tunnel.keyFile = fixtureFile("sshd", "client_key_locked");
+  settings.tunnel.password = fixtureText("sshd", "client_key_locked.passphrase");
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  // The tunnel's helper goes where the program's temporary files go.
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  if (oldTmp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", oldTmp);
+  const QStringList running = QDir(tmp.path()).entryList({"xevpro-askpass-*"}, QDir::Dirs);
+  ASSERT_EQ(running.size(), 1);
+  // A killed program's folder, its helper left as written, an hour old; one
+  // made a moment ago (its helper not yet written and locked); one not ours.
+  auto folder = [&](const QString& name, int ageSeconds, bool withHelper) {
+    const QString dir = tmp.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(dir));
+    if (withHelper) {
+      QFile f(dir + "/askpass");
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n");
+    }
+    if (ageSeconds > 0) {
+      const struct timespec when[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
+      EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(dir).constData(), when, 0), 0);
+    }
+  };
+  // The running tunnel's folder an hour old too: only its lock tells.
+  const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(tmp.filePath(running.first())).constData(), hourAgo, 0), 0);
+  folder("xevpro-askpass-Killed", 3600, true);
+  folder("xevpro-askpass-Halfway", 3600, false);
+  folder("xevpro-askpass-JustMade", 0, false);
+  folder("xevpro-other-Kept", 3600, true);
+  removeStaleTunnelHelpers(tmp.path());
+  QStringList left = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  QStringList kept = {"xevpro-askpass-JustMade", "xevpro-other-Kept", running.first()};
+  left.sort();
+  kept.sort();
+  EXPECT_EQ(left, kept);
+  // The running tunnel's helper still answers ssh.
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
 }
 
 // A program killed outright runs none of its closing: its ssh must still

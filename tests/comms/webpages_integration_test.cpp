@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
@@ -388,6 +389,41 @@ INSTANTIATE_TEST_SUITE_P(
         PortalCase{"AirportSearchLeavesTheAccount", "", "", false,
                    "/AwMainToAirportSearch.exe?CRN10=1&CARRYUNAME=PILOT&MODE=SEARCH&end=end", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pane on a server whose certificate cannot be trusted, whichever key
+// opened it: the page is refused and the pane says which server and what is
+// wrong, in place of the page; Close closes it as any page.
+struct UntrustedCase {
+  const char* name;
+  bool portal;
+};
+
+class UntrustedServer : public WebPagesTest, public ::testing::WithParamInterface<UntrustedCase> {};
+
+TEST_P(UntrustedServer, ThePaneNamesTheCertificateProblem) {
+  const int httpsPort = testfixtures::port("https");
+  if (httpsPort == 0) GTEST_SKIP() << "the https web server fixture is not running (run through ctest)";
+  const QString untrusted = QStringLiteral("https://127.0.0.1:%1").arg(httpsPort);
+  write(programFile("XEVWeb.ini"),
+        ("[Web]\nPortalServer=" + untrusted + "/web/portal\nAuthorityServer=" + untrusted + "/web/ref\n").toUtf8());
+  ASSERT_TRUE(loads([&] { GetParam().portal ? form->AccessButton3_Click() : pane->websites(2); }));
+  WebPane* shown = pane->WebBrowser1;
+  EXPECT_FALSE(shown->LoadSucceeded());
+  EXPECT_TRUE(shown->CertificateProblem().startsWith("the certificate of 127.0.0.1 cannot be trusted ("))
+      << shown->CertificateProblem().toStdString();
+  auto* notice = shown->findChild<QLabel*>("CertificateProblem");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->isHidden());
+  EXPECT_TRUE(notice->text().contains(shown->CertificateProblem()));
+  EXPECT_TRUE(besideTheWindow());
+  saveScreenshot(form.get(), QStringLiteral("pane-untrusted-certificate-%1.png").arg(GetParam().name));
+  form->NavButton_Click(kNavKeyClose);
+  EXPECT_EQ(form->windowWidthTwips(), normalWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UntrustedServer,
+                         ::testing::Values(UntrustedCase{"ReferencePage", false}, UntrustedCase{"PortalLogin", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
   ASSERT_TRUE(loads([&] { pane->websites(2); }));

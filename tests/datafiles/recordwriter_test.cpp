@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <optional>
+#include <unistd.h>
 
 #include "datafiles/datafiles.h"
 #include "datafiles_fixture.h"
@@ -15,6 +19,32 @@ using namespace xev;
 using dftest::ScratchDir;
 
 namespace {
+
+// Sets a file's modification time `seconds` back from now, as a save
+// killed that long ago left it.
+void ageFile(const QString& path, int seconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+// Holds `path` locked as a running copy's save holds its temporary: through
+// an open file of its own, so the lock is another's to whoever opens the
+// file afresh.
+class HeldByAnotherSave {
+ public:
+  explicit HeldByAnotherSave(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+  }
+  ~HeldByAnotherSave() { ::close(fd_); }
+  HeldByAnotherSave(const HeldByAnotherSave&) = delete;
+  HeldByAnotherSave& operator=(const HeldByAnotherSave&) = delete;
+
+ private:
+  int fd_;
+};
 
 mode_t modeOf(const QString& path) {
   struct stat st {};
@@ -171,22 +201,85 @@ TEST(WriteWholeFileTest, FilesThatBelongTogetherAreReplacedTogetherOrNotAtAll) {
 
 TEST(WriteWholeFileTest, TemporariesOfAKilledSaveAreRemovedAndNothingElse) {
   ScratchDir dir;
-  dir.write(".CIinfo.qtz.xevsave-a1B2c3", "half a save");
-  dir.write(".XEVPassword.qtz.xevsave-Zz9yY8", "half a save");
-  dir.write("CIinfo.qtz", "kept");
-  dir.write(".hidden-file", "kept");
-  dir.write("notes.xevsave-a1B2c3", "kept: not one of ours");
+  // Every file as a save killed an hour ago would have left it.
+  auto old = [&](const QString& name, const QByteArray& bytes) { ageFile(dir.write(name, bytes), 3600); };
+  old(".CIinfo.qtz.xevsave-a1B2c3", "half a save");
+  old(".XEVPassword.qtz.xevsave-Zz9yY8", "half a save");
+  old("CIinfo.qtz", "kept");
+  old(".hidden-file", "kept");
+  old("notes.xevsave-a1B2c3", "kept: not one of ours");
   // The name a save gives, read as a name filter reads it: any letter case,
   // exactly six characters after the mark, a name before it.
-  dir.write(".A.QTZ.XEVSAVE-a1B2c3", "half a save");
-  dir.write(".a.qtz.xevsave-a1B2c3d", "kept: seven after the mark");
-  dir.write(".a.qtz.xevsave-a1B2c", "kept: five after the mark");
-  dir.write(".xevsave-a1B2c3", "kept: no name before the mark");
-  dir.write("..xevsave-a1B2c3", "half a save");
+  old(".A.QTZ.XEVSAVE-a1B2c3", "half a save");
+  old(".a.qtz.xevsave-a1B2c3d", "kept: seven after the mark");
+  old(".a.qtz.xevsave-a1B2c", "kept: five after the mark");
+  old(".xevsave-a1B2c3", "kept: no name before the mark");
+  old("..xevsave-a1B2c3", "half a save");
   removeLeftoverTemporaryFiles(dir.path());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             QStringList({".a.qtz.xevsave-a1B2c", ".a.qtz.xevsave-a1B2c3d", ".hidden-file", ".xevsave-a1B2c3",
                          "CIinfo.qtz", "notes.xevsave-a1B2c3"}));
+}
+
+// Another copy of the program may be saving while this one starts: its
+// temporary is held locked until it is renamed, and one just made may not be
+// locked yet. Only a temporary nobody holds, and not freshly made, is a
+// killed save's.
+struct TemporaryCase {
+  const char* name;
+  int ageSeconds;
+  bool held;
+  bool removed;
+};
+
+class LeftoverTemporary : public ::testing::TestWithParam<TemporaryCase> {};
+
+TEST_P(LeftoverTemporary, OnlyAStaleOneNobodyHoldsIsRemoved) {
+  ScratchDir dir;
+  const QString tmp = dir.write(".CIinfo.qtz.xevsave-a1B2c3", "a save's new contents");
+  ageFile(tmp, GetParam().ageSeconds);
+  std::optional<HeldByAnotherSave> save;
+  if (GetParam().held) save.emplace(tmp);
+  removeLeftoverTemporaryFiles(dir.path());
+  EXPECT_EQ(!QFile::exists(tmp), GetParam().removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, LeftoverTemporary,
+                         ::testing::Values(TemporaryCase{"FreshAndHeld", 0, true, false},
+                                           TemporaryCase{"FreshNotYetLocked", 5, false, false},
+                                           TemporaryCase{"LongSaveStillHeld", 7200, true, false},
+                                           TemporaryCase{"KilledSaveAMinuteAgo", 61, false, true},
+                                           TemporaryCase{"KilledSaveLongAgo", 86400, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The save itself holds its temporaries: another copy starting up while the
+// save runs (between writing its temporaries and renaming them) leaves them,
+// and the save completes.
+TEST(WriteWholeFileTest, AnotherCopysStartUpLeavesASaveInProgressAlone) {
+  ScratchDir dir;
+  const QString settings = dir.write("CIinfo.qtz", "old settings\r\n");
+  const QString password = dir.write("XEVPassword.qtz", "old password\r\n");
+  int temporariesSeen = 0;
+  setBeforeSaveRenamesForTests([&] {
+    // Made long ago as far as their age tells (a slow disk): only the lock
+    // says the save is alive.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+      if (name.contains(".xevsave-")) {
+        ++temporariesSeen;
+        ageFile(dir.file(name), 7200);
+      }
+    removeLeftoverTemporaryFiles(dir.path());
+  });
+  EXPECT_EQ(resumeNext([&] {
+              writeWholeFiles({{settings, "new settings\r\n"}, {password, "new password\r\n", true}});
+            }),
+            0);
+  setBeforeSaveRenamesForTests({});
+  EXPECT_EQ(temporariesSeen, 2);
+  EXPECT_EQ(dftest::readBytes(settings), "new settings\r\n");
+  EXPECT_EQ(dftest::readBytes(password), "new password\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({"CIinfo.qtz", "XEVPassword.qtz"}));
 }
 
 TEST(WriteWholeFileTest, SaveOrReportShowsOneMessageAndTellsTheCaller) {

@@ -3,6 +3,7 @@
 // a script stays text.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
@@ -103,4 +104,37 @@ TEST_F(WebPaneTest, SubmitsTheFormItFilledAndNoFormWithAFieldMissing) {
   EXPECT_EQ(answer, std::optional<bool>(true));
   EXPECT_EQ(pane.LocationURL().path(), "/index.html");
   EXPECT_EQ(pane.LocationURL().query(QUrl::FullyEncoded), "user=a%26b");
+}
+
+// A server whose certificate cannot be trusted: the page is refused, never
+// shown, and the pane says which server and what is wrong, over the page,
+// until the next page it opens.
+TEST_F(WebPaneTest, ARefusedCertificateIsNamedInThePaneUntilTheNextPage) {
+  const int httpsPort = testfixtures::port("https");
+  if (httpsPort == 0) GTEST_SKIP() << "the https web server fixture is not running (run through ctest)";
+  WebPane pane;
+  pane.resize(400, 300);
+  QSignalSpy complete(&pane, &WebPane::DocumentComplete);
+  QSignalSpy refused(&pane, &WebPane::CertificateRefused);
+  pane.Navigate(QUrl(QStringLiteral("https://127.0.0.1:%1/index.html").arg(httpsPort)));
+  ASSERT_TRUE(complete.wait(20000));
+  EXPECT_FALSE(pane.LoadSucceeded());
+  ASSERT_EQ(refused.size(), 1);
+  const QString problem = pane.CertificateProblem();
+  EXPECT_TRUE(problem.startsWith("the certificate of 127.0.0.1 cannot be trusted (")) << problem.toStdString();
+  EXPECT_EQ(refused.first().first().toString(), problem);
+  EXPECT_NE(pane.Title(), "XEV-Pro test page");
+  auto* notice = pane.findChild<QLabel*>("CertificateProblem");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->isHidden());
+  EXPECT_EQ(notice->text(), "This page was not opened: " + problem);
+  EXPECT_EQ(notice->geometry(), pane.rect());
+
+  // The next page is the crew's again.
+  pane.Navigate(page("index.html"));
+  EXPECT_TRUE(pane.CertificateProblem().isEmpty());
+  ASSERT_TRUE(complete.wait(20000));
+  EXPECT_TRUE(pane.LoadSucceeded());
+  EXPECT_TRUE(notice->isHidden());
+  EXPECT_EQ(pane.Title(), "XEV-Pro test page");
 }

@@ -5,10 +5,12 @@ Serves the files under --root. A request with a query string is answered
 from the file named after the path and the query joined by "@" when it
 exists (for example "mgetmetar.php@cccc=KDEN"), otherwise from the path's
 own file. The chosen port is written to --port-file once the server listens.
+With --cert and --key it speaks https with that certificate.
 """
 import argparse
 import http.server
 import os
+import ssl
 import urllib.parse
 
 
@@ -47,9 +49,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--port-file", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
     args = parser.parse_args()
     os.chdir(args.root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     tmp = args.port_file + ".tmp"
     with open(tmp, "w") as f:
         f.write(str(server.server_address[1]))

@@ -58,6 +58,12 @@ void AirportSelectPage::FillMetar() {
     // airport's reports, so the crew is told the METAR is unavailable.
     if (MetarFound != 1 && WebBrowser2->Busy()) WebBrowser2->Stop();
     if (MetarFound == 1 || !metarPageFailed()) break;
+    // A server whose certificate cannot be trusted is not asked again (no
+    // retry mends a certificate): the crew is told what is wrong with it.
+    if (const QString problem = WebBrowser2->CertificateProblem(); !problem.isEmpty()) {
+      Label9->setText(metarCertificateText(problem));
+      return;
+    }
     const MetarFailure failure = countMetarFailure(MetarRetry);
     Label9->setText(metarFailureText(failure));
     if (failure == MetarFailure::SelectNewAirport) {

@@ -71,6 +71,10 @@ QString metarFailureText(MetarFailure failure) {
                                            : QStringLiteral("Select a new airport, then retry");
 }
 
+QString metarCertificateText(const QString& problem) {
+  return QStringLiteral("METAR Unavailable: ") + problem;
+}
+
 QString metarDesignText() { return QStringLiteral("METAR"); }
 QString metarProcessingText() { return QStringLiteral("processing...."); }
 QString metarSearchingText() { return QStringLiteral("Searching earlier data"); }

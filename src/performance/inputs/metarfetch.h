@@ -47,6 +47,9 @@ QString zuluTimeText(const QTime& utc);
 enum class MetarFailure { TryAgain, SelectNewAirport };
 MetarFailure countMetarFailure(int& MetarRetry);
 QString metarFailureText(MetarFailure failure);
+// The label's text when the weather service's certificate was refused:
+// `problem` names the server and what is wrong with its certificate.
+QString metarCertificateText(const QString& problem);
 
 // Texts the METAR label shows while and after fetching.
 QString metarDesignText();          // "METAR": no report yet

@@ -3,15 +3,23 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "comms/webaddresssettings.h"
+
 namespace xev {
 
 WebSettings readWebSettings(const QString& path) {
   WebSettings s;
   if (!QFileInfo(path).isFile()) return s;
   QSettings ini(path, QSettings::IniFormat);
+  // A server is taken only when it is trusted (https, or plain http on a
+  // loopback address): the crew's reports and the portal account never
+  // travel in the clear. An untrusted weather server keeps the built-in one;
+  // an untrusted portal leaves the portal unset, so the portal's password,
+  // the default one included, goes to no server at all.
   const QString metar = ini.value(QStringLiteral("Web/MetarServer")).toString().trimmed();
-  if (!metar.isEmpty()) s.metarServer = metar;
-  s.portalServer = ini.value(QStringLiteral("Web/PortalServer"), s.portalServer).toString().trimmed();
+  if (!metar.isEmpty() && isTrustedWebServer(metar)) s.metarServer = metar;
+  const QString portal = ini.value(QStringLiteral("Web/PortalServer")).toString().trimmed();
+  if (!portal.isEmpty() && isTrustedWebServer(portal)) s.portalServer = portal;
   // An empty password would log no one in: the built-in one stays.
   const QString password = ini.value(QStringLiteral("Web/PortalDefaultPassword")).toString().trimmed();
   if (!password.isEmpty()) s.portalDefaultPassword = password;

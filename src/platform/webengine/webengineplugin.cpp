@@ -2,6 +2,7 @@
 // program links no part of the engine; it loads this library when a pane
 // first has a page to show (platform/webpane.cpp).
 #include <QObject>
+#include <QWebEngineCertificateError>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -22,6 +23,13 @@ class EngineView : public QWebEngineView, public xev::WebEngineView {
     });
     connect(this, &QWebEngineView::titleChanged, this, [this](const QString& title) {
       if (events_.titleChanged) events_.titleChanged(title);
+    });
+    // A certificate that cannot be trusted is refused, never accepted: the
+    // pane is told why, so the crew can be.
+    connect(page(), &QWebEnginePage::certificateError, this, [this](const QWebEngineCertificateError& error) {
+      QWebEngineCertificateError refused(error);
+      refused.rejectCertificate();
+      if (events_.certificateRefused) events_.certificateRefused(error.url(), error.description());
     });
     connect(page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
       NewWindow wrapped(request);

@@ -13,6 +13,7 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/webpane.h"
+#include "support/screenshot.h"
 #include "webfixture.h"
 
 namespace xev::testing {
@@ -202,6 +203,32 @@ TEST_P(MetarFailure, EndsOnTheBoundedMessagesWithoutHanging) {
 INSTANTIATE_TEST_SUITE_P(Servers, MetarFailure,
                          ::testing::Values(FailureCase{"ServerStopped", true}, FailureCase{"ServerAnswersAnError", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A weather service whose certificate cannot be trusted: the crew is told
+// which server and what is wrong with its certificate, not asked for another
+// airport, and the server is not asked again (no retry mends a certificate).
+TEST_F(AirportMetar, AnUntrustedCertificateIsNamedAndNotRetried) {
+  const int httpsPort = testfixtures::port("https");
+  if (httpsPort == 0) GTEST_SKIP() << "the https web server fixture is not running (run through ctest)";
+  setTime(12, 53);
+  setMetarServer(QStringLiteral("https://127.0.0.1:%1").arg(httpsPort));
+  QSignalSpy loads(page->WebBrowser2, &WebPane::DocumentComplete);
+  pressRwy();
+  const QString shown = page->Label9->text();
+  EXPECT_TRUE(shown.startsWith("METAR Unavailable: the certificate of 127.0.0.1 cannot be trusted ("))
+      << shown.toStdString();
+  EXPECT_EQ(shown, "METAR Unavailable: " + page->WebBrowser2->CertificateProblem());
+  EXPECT_EQ(loads.size(), 1);
+  EXPECT_EQ(page->MetarRetry, 0);
+  EXPECT_EQ(page->MetarFound, 0);
+  saveScreenshot(form.get(), "metar-untrusted-certificate.png");
+  // Nothing of it is taken for weather on Accept.
+  const QString wind = form->weatherPage->WindDirection->text(), oat = form->weatherPage->OAT->text();
+  page->List1->setCurrentRow(0);
+  form->NavButton_Click(kNavKeyEnter);
+  EXPECT_EQ(form->weatherPage->WindDirection->text(), wind);
+  EXPECT_EQ(form->weatherPage->OAT->text(), oat);
+}
 
 TEST_F(AirportMetar, AcceptCopiesTheRunwayAndDecodesTheReportIntoTheWeatherPage) {
   setTime(12, 53);

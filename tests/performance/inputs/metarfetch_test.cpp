@@ -124,6 +124,59 @@ TEST(WebSettings, FileOverridesTheBuiltInServers) {
   QFile::remove(path);
 }
 
+// What each server becomes when the file names it: only https servers, or
+// plain http on a loopback address, are taken, so neither the METAR requests
+// nor the portal account (the default password included, which goes only
+// to the portal server) go out in the clear.
+struct WebFileCase {
+  const char* name;
+  const char* file;
+  const char* metar;
+  const char* portal;
+  const char* defaultPassword;
+};
+
+class WebSettingsRule : public ::testing::TestWithParam<WebFileCase> {};
+
+TEST_P(WebSettingsRule, TakesOnlyTrustedServers) {
+  const QString dir = QDir::temp().filePath("xev_websettings_rule_test");
+  QDir().mkpath(dir);
+  const QString path = dir + "/" + GetParam().name + ".ini";
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("[Web]\n") + GetParam().file);
+  }
+  const xev::WebSettings s = xev::readWebSettings(path);
+  EXPECT_EQ(s.metarServer, GetParam().metar);
+  EXPECT_EQ(s.portalServer, GetParam().portal);
+  EXPECT_EQ(s.portalDefaultPassword, GetParam().defaultPassword);
+  QFile::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WebSettingsRule,
+    ::testing::Values(
+        WebFileCase{"HttpsTaken", "MetarServer=https://wx.example.org\nPortalServer=https://portal.example.org\n"
+                                  "PortalDefaultPassword=7\n",
+                    "https://wx.example.org", "https://portal.example.org", "7"},
+        WebFileCase{"LoopbackHttpTaken", "MetarServer=http://127.0.0.1:8123\nPortalServer=http://[::1]:8124\n",
+                    "http://127.0.0.1:8123", "http://[::1]:8124", "1"},
+        WebFileCase{"LocalhostByNameRefused", "MetarServer=http://localhost:8123\nPortalServer=http://localhost:8124\n"
+                                              "PortalDefaultPassword=7\n",
+                    "https://weather.noaa.gov", "", "7"},
+        WebFileCase{"RemoteHttpRefused", "MetarServer=http://wx.example.org\nPortalServer=http://portal.example.org\n"
+                                         "PortalDefaultPassword=7\n",
+                    "https://weather.noaa.gov", "", "7"},
+        WebFileCase{"OtherSchemesRefused", "MetarServer=ftp://wx.example.org\nPortalServer=file:///tmp/portal\n",
+                    "https://weather.noaa.gov", "", "1"},
+        WebFileCase{"NoHostRefused", "MetarServer=https://\nPortalServer=https:portal\n", "https://weather.noaa.gov",
+                    "", "1"},
+        WebFileCase{"EmptyPasswordKeepsTheBuiltInOne", "PortalServer=https://portal.example.org\n"
+                                                       "PortalDefaultPassword=\n",
+                    "https://weather.noaa.gov", "https://portal.example.org", "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ServerCase {
   const char* name;
   const char* page;

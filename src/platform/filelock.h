@@ -1,0 +1,30 @@
+// Files a running program works on for a while and that another copy of the
+// program, starting up, must not take for leftovers of a killed one: a save's
+// temporary file, the tunnel's password helper. The program holds such a file
+// with an exclusive lock for as long as it uses it; the lock goes with the
+// program, however it ends, so a file nobody holds is a leftover.
+#pragma once
+#include <QString>
+
+namespace xev {
+
+// Takes an exclusive lock on the open file `fd` without waiting. False when
+// the file system keeps no locks (the file is then told apart by its age
+// alone) or another holds one.
+bool holdFileLock(int fd);
+
+enum class FileLockState {
+  Held,     // a running program holds the file
+  Free,     // nobody does: a leftover
+  Unknown,  // it could not be told (no locks on that file system, no access)
+};
+// Whether someone holds `path` locked, asked without waiting and without
+// keeping any lock. A symbolic link is not followed: it is Unknown.
+FileLockState fileLockState(const QString& path);
+
+// Seconds since `path` was last changed, by the real clock (file times are
+// the system's, whatever clock the program runs on); negative when it cannot
+// be read.
+double secondsSinceModified(const QString& path);
+
+}  // namespace xev
