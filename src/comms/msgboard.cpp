@@ -43,15 +43,14 @@ QString controlCharacterName(QChar c) {
 
 std::optional<QString> boardMessageRefusal(const QString& text) {
   if (text.size() > kLongestBoardMessage)
-    return QStringLiteral("The text is longer than the %1 characters a board message holds, and was not taken: "
-                          "post it in parts.")
+    return QStringLiteral("The text is longer than the %1 characters a board message holds: post it in parts.")
         .arg(QLocale(QLocale::English).toString(kLongestBoardMessage));
   for (QChar c : text)
     if (c.category() == QChar::Other_Control)
-      return QStringLiteral("The text holds %1, which a board message cannot hold, and was not taken.%2")
-          .arg(controlCharacterName(c),
-               c == QLatin1Char('\n') || c == QLatin1Char('\r') ? QStringLiteral(" Paste it as one line.")
-                                                                 : QString());
+      return QStringLiteral("The text holds %1, which a board message cannot hold%2")
+          .arg(controlCharacterName(c), c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                                            ? QStringLiteral(": paste it as one line.")
+                                            : QStringLiteral("."));
   return std::nullopt;
 }
 

@@ -95,7 +95,8 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
     refusalPending_ = true;
     QTimer::singleShot(0, Text8Entry, [this, entryCheck] {
       refusalPending_ = false;
-      if (!entryCheck->lastRefusal.isEmpty()) MsgBox(entryCheck->lastRefusal, kOkOnly);
+      if (!entryCheck->lastRefusal.isEmpty())
+        MsgBox(entryCheck->lastRefusal + QStringLiteral("\nThe box keeps what it held."), kOkOnly);
       entryCheck->lastRefusal.clear();
     });
   });
@@ -244,6 +245,12 @@ void MsgBoardPage::PostMessage() {
   if (!boardShown() || !online(shell_) || pages_.server().busy()) return;
   const QString text = Text8Entry->text();
   if (text.isEmpty()) return;
+  // The screen's keypads set the box's text whole, past the box's own
+  // check: a message the board cannot hold whole is never posted cut.
+  if (const std::optional<QString> refusal = boardMessageRefusal(text)) {
+    MsgBox(QStringLiteral("The message was not posted:\n") + *refusal, kOkOnly);
+    return;
+  }
   ServerLink& server = pages_.server();
   QString failure;
   // One message says why, a tunnel that cannot start included.

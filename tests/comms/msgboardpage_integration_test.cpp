@@ -33,6 +33,7 @@
 #include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "app/startupfixture.h"
+#include "comms/msgboard.h"
 #include "comms/msgboardpage.h"
 #include "comms/serverlink.h"
 #include "support/centralserver.h"
@@ -640,6 +641,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryPaste{"ANul", QStringLiteral("B1") + QChar(0) + QStringLiteral("B2"),
                                  "a control character (code 0)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The screen's keypads set the box's text whole, past the box's own check:
+// a letter clicked into a full box makes a message longer than the board
+// holds, which SEND refuses with a word instead of posting it cut.
+TEST_F(MessageBoard, AMessageKeyedPastTheLongestIsNotPostedCut) {
+  openBoardAs(0);
+  const QString full(kLongestBoardMessage, 'x');
+  board().Text8Entry->setText(full);
+  board().Text8_GotFocus(1);  // the keypads type into the entry box
+  testing::clickOn(form->AlphaButton[1]);  // "A"
+  ASSERT_EQ(board().Text8Entry->text().size(), kLongestBoardMessage + 1) << "the letter clicked is lost";
+  form->NavButton_Click(kNavKeyEnter);
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted:\nThe text is longer than the 32,767"))
+      << lastMessageBox().toStdString();
+  EXPECT_EQ(board().Text8Entry->text().size(), kLongestBoardMessage + 1) << "the message stays to be shortened";
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
+}
 
 TEST_F(MessageBoard, Screenshots) {
   const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
