@@ -5,6 +5,7 @@
 #include "ui/forecolor.h"
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include "app/form1.h"
 #include "comms/serverlink.h"
 
@@ -26,14 +27,14 @@ ServerLink& Form1::server() {
   return *server_;
 }
 
-// Shows what the window waits for from the company server on the line at
-// the foot of the screen area; an empty text hides the line.
+// Shows what the window waits for from a server on the line below the
+// screen area; an empty text hides the line.
 void Form1::showServerWork(const QString& doing) {
+  QWidget* area = ClientArea ? ClientArea : this;
   if (!ServerWork) {
-    ServerWork = new QLabel(ClientArea ? ClientArea : this);
+    ServerWork = new QLabel(area);
     ServerWork->setObjectName(QStringLiteral("ServerWork"));
     ServerWork->setAlignment(Qt::AlignCenter);
-    ServerWork->setWordWrap(true);
     ServerWork->setAutoFillBackground(true);
     setBackColor(ServerWork, RGB(0, 0, 0));
     setForeColor(ServerWork, kVbYellow);
@@ -42,11 +43,17 @@ void Form1::showServerWork(const QString& doing) {
     ServerWork->hide();
     return;
   }
-  // Across the foot of the screen area, over whatever page shows there.
-  const QRect screenArea = NewFirstFrame ? NewFirstFrame->geometry() : rect();
-  const int height = 2 * ServerWork->fontMetrics().height();
-  ServerWork->setGeometry(screenArea.left(), screenArea.bottom() - height, screenArea.width(), height);
-  ServerWork->setText(doing);
+  // In the strip of bezel between the screen area and the row of keys
+  // below it, as wide as the screen: it covers no page, box or key, so the
+  // crew can read and type while the window waits.
+  const QRect screenArea = NewFirstFrame ? QRect(NewFirstFrame->mapTo(area, QPoint(0, 0)), NewFirstFrame->size())
+                                         : area->rect();
+  const int keysTop = NavButton[0] ? NavButton[0]->mapTo(area, QPoint(0, 0)).y() : screenArea.bottom() + 1;
+  const int top = screenArea.bottom() + 1;
+  const int height = std::max(keysTop - top, 1);
+  ServerWork->setGeometry(screenArea.left(), top, screenArea.width(), height);
+  ServerWork->setText(ServerWork->fontMetrics().elidedText(doing, Qt::ElideMiddle, screenArea.width()));
+  ServerWork->setToolTip(doing);
   ServerWork->raise();
   ServerWork->show();
 }

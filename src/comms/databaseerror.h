@@ -1,5 +1,6 @@
 // How the procedures on the central databases report a failed statement.
 #pragma once
+#include <QString>
 
 namespace xev {
 
@@ -11,5 +12,8 @@ class VbError;
 // number. True for the connection failures, after which the procedure ends
 // at once.
 bool reportDatabaseError(const VbError& e);
+// The same, with `reason` (why the server could not be reached or the
+// connection was lost) on the line after the connection sentence.
+bool reportDatabaseError(const VbError& e, const QString& reason);
 
 }  // namespace xev

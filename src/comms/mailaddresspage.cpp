@@ -7,6 +7,7 @@
 #include "ui/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
 #include "comms/resultmailer.h"
+#include "comms/serverlink.h"
 #include "platform/vberror.h"
 #include "ui/shell.h"
 
@@ -51,6 +52,9 @@ void MailAddressPage::showForEmailKey() {
 }
 
 void MailAddressPage::Command9_Click(int Index) {
+  // The mail of the last Send is still being waited for: a second one would
+  // be refused, and the page stays until the crew has heard how it went.
+  if (pages_.server().busy()) return;
   if (Index == kSend) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {

@@ -97,17 +97,18 @@ QString headerText(const QString& text) {
   return t;
 }
 
-std::optional<QString> sendMailReporting(const MailMessage& message, const MailService& service) {
+std::optional<QString> sendMailReporting(const MailMessage& message, const MailService& service,
+                                         const TransferWait& wait) {
   const MailMessage m = withSendDefaults(message, service);
   if (m.to.isEmpty()) return std::nullopt;
   // The server would take a mail without recipients and deliver it nowhere.
   if (envelopeAddresses(m.to).isEmpty())
     return QStringLiteral("The receiver \"%1\" holds no mail address.").arg(headerText(m.to));
-  return runSmtpTransfer(transferFor(m), service);
+  return runSmtpTransfer(transferFor(m), service, wait);
 }
 
-void SendMail(const MailMessage& message, const MailService& service) {
-  if (const std::optional<QString> failure = sendMailReporting(message, service))
+void SendMail(const MailMessage& message, const MailService& service, const TransferWait& wait) {
+  if (const std::optional<QString> failure = sendMailReporting(message, service, wait))
     MsgBox(QStringLiteral("ERROR: ") + *failure);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "comms/mailsettings.h"
+#include "comms/mailtransfer.h"
 
 namespace xev {
 
@@ -50,10 +51,12 @@ QString headerText(const QString& text);
 // Sends the message (defaults applied, nothing for an empty `to`) without
 // showing anything. Returns the description of the failure, none when the
 // server took the message or there was nothing to send.
-std::optional<QString> sendMailReporting(const MailMessage& message, const MailService& service);
+// `wait` is how the window waits for the server (runSmtpTransfer).
+std::optional<QString> sendMailReporting(const MailMessage& message, const MailService& service,
+                                         const TransferWait& wait = {});
 
 // SendMail: sends as above; a failure shows "ERROR: " and its description
 // in a message box under the program's title. The caller learns nothing.
-void SendMail(const MailMessage& message, const MailService& service);
+void SendMail(const MailMessage& message, const MailService& service, const TransferWait& wait = {});
 
 }  // namespace xev

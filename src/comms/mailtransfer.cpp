@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <QDeadlineTimer>
+#include <QSslSocket>
+#include <algorithm>
 #include <memory>
 
 #include "platform/wait.h"
@@ -10,10 +13,12 @@ namespace xev {
 
 namespace {
 
-// Time granted beyond libcurl's own total limit before the event-loop wait
-// hands over to a plain wait on the transfer (libcurl's limit ends it).
-constexpr int kWaitGraceMs = 2000;
-constexpr long kPlainWaitSliceMs = 100;
+// How often the wait lets libcurl go on with the transfer.
+constexpr int kAdvanceEveryMs = 20;
+// A TLS server answers a handshake within this long (a fraction of a
+// second even far away); the question is never given more than half the
+// transfer's own time limit.
+constexpr int kTlsQuestionMs = 2000;
 
 void initialiseCurlOnce() {
   static const bool initialised = [] {
@@ -50,11 +55,21 @@ struct MimeDeleter {
   void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
 
+// Counts what the server sent (its greeting and answers), so that a server
+// that took the connection and said nothing can be told apart from one that
+// stopped half-way.
+int countServerBytes(CURL*, curl_infotype type, char*, size_t size, void* received) {
+  if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_SSL_DATA_IN)
+    *static_cast<size_t*>(received) += size;
+  return 0;
+}
+
 // Everything libcurl reads during the transfer lives here until it ends.
 // Members end in the reverse order: the easy handle first, while the texts,
 // lists and MIME part it points to still exist.
 struct TransferHandles {
   char error[CURL_ERROR_SIZE] = {};
+  size_t received = 0;  // bytes the server sent
   QByteArray url, user, password, mailFrom, caFile;
   SList recipients, headers, connectTo;
   std::unique_ptr<curl_mime, MimeDeleter> mime;
@@ -72,6 +87,10 @@ void configure(TransferHandles& h, const SmtpTransfer& t, const MailService& s) 
   curl_easy_setopt(e, CURLOPT_URL, h.url.constData());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // The conversation goes to the counter above only, never to an output.
+  curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, countServerBytes);
+  curl_easy_setopt(e, CURLOPT_DEBUGDATA, &h.received);
+  curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
   // TLS for all of the conversation or no conversation: on a plain port the
   // server must offer STARTTLS before the login is sent.
   curl_easy_setopt(e, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -121,6 +140,43 @@ QString describe(CURLcode result, const char* detail) {
   return d.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : d;
 }
 
+// Waits in an event loop of the transfer's own: the window goes on, and no
+// other wait running meanwhile can refuse this one.
+bool waitInOwnLoop(const std::function<bool()>& ended) { return waitInEventLoop(ended, kAdvanceEveryMs); }
+
+// Whether `ip`:`port` answers a TLS handshake within `limitMs`. Nothing but
+// the handshake is sent (no name, no password), so the server's
+// certificate need not be judged: only whether it speaks TLS at once.
+bool answersTls(const QString& ip, int port, int limitMs, const TransferWait& wait) {
+  if (!QSslSocket::supportsSsl()) return false;
+  QSslSocket socket;
+  socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+  bool finished = false, tls = false;
+  QObject::connect(&socket, &QSslSocket::encrypted, [&] { finished = tls = true; });
+  QObject::connect(&socket, &QAbstractSocket::errorOccurred, [&] { finished = true; });
+  socket.connectToHostEncrypted(ip, quint16(port));
+  const QDeadlineTimer deadline(limitMs);
+  wait([&] { return finished || deadline.hasExpired(); });
+  socket.abort();
+  return tls;
+}
+
+// The address libcurl really connected to (after any connect-to setting),
+// and whether the connection was made at all.
+struct ConnectedTo {
+  QString ip;
+  int port = 0;
+};
+std::optional<ConnectedTo> connectedTo(CURL* easy) {
+  curl_off_t connectUs = 0;
+  char* ip = nullptr;
+  long port = 0;
+  if (curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectUs) != CURLE_OK || connectUs <= 0) return std::nullopt;
+  if (curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip) != CURLE_OK || !ip || !*ip) return std::nullopt;
+  curl_easy_getinfo(easy, CURLINFO_PRIMARY_PORT, &port);
+  return ConnectedTo{QString::fromLatin1(ip), int(port)};
+}
+
 bool g_transferRunning = false;
 
 class RunningFlag {
@@ -142,26 +198,52 @@ QString smtpUrl(const QString& host, int port) {
   return scheme + QStringLiteral("://") + h + QLatin1Char(':') + QString::number(port);
 }
 
-std::optional<QString> runSmtpTransfer(const SmtpTransfer& transfer, const MailService& service) {
+QString silentStarttlsText(const QString& description, const QString& host, int port, bool answersTls) {
+  const QString tried = QStringLiteral("Port %1 of %2 was tried with STARTTLS (a plain start, then TLS), as every "
+                                       "port but %3 is, and the server took the connection but sent nothing, not "
+                                       "even its greeting.")
+                            .arg(port)
+                            .arg(host)
+                            .arg(kImplicitTlsPort);
+  const QString cause =
+      answersTls
+          ? QStringLiteral("It answers TLS at once instead, so the port most likely expects implicit TLS. Mail "
+                           "goes over implicit TLS on port %1 only: set the port to %1 when the server takes "
+                           "implicit TLS there, or to its STARTTLS port (often 587).")
+                .arg(kImplicitTlsPort)
+          : QStringLiteral("It does not answer TLS either: the mail server is most likely stopped or overloaded, "
+                           "or the port belongs to another service.");
+  return description + QLatin1Char('\n') + tried + QLatin1Char(' ') + cause;
+}
+
+std::optional<QString> runSmtpTransfer(const SmtpTransfer& transfer, const MailService& service,
+                                       const TransferWait& wait) {
   if (g_transferRunning) return QStringLiteral("Another mail is still being sent. Try again when it has gone.");
   RunningFlag running;
   initialiseCurlOnce();
+  const TransferWait waitHere = wait ? wait : TransferWait(waitInOwnLoop);
   TransferHandles h;
   if (!h.easy || !h.multi) return QStringLiteral("The mail component could not be started.");
   configure(h, transfer, service);
   curl_multi_add_handle(h.multi.get(), h.easy.get());
 
+  // libcurl's own time limits end the transfer; the wait only lets it run.
   CURLcode result = CURLE_OK;
-  bool ended = waitFor(service.totalTimeoutMs + kWaitGraceMs, [&] { return advance(h, result); });
-  // Another wait was running (which refuses this one) or the clock ran out
-  // first: the transfer still ends within libcurl's own time limit.
-  while (!ended) {
-    curl_multi_poll(h.multi.get(), nullptr, 0, int(kPlainWaitSliceMs), nullptr);
-    ended = advance(h, result);
-  }
+  const bool ended = waitHere([&] { return advance(h, result); });
   curl_multi_remove_handle(h.multi.get(), h.easy.get());
+  if (!ended) return QStringLiteral("The program is closing: the mail was not sent.");
   if (result == CURLE_OK) return std::nullopt;
-  return describe(result, h.error);
+  const QString description = describe(result, h.error);
+  // Silence on a STARTTLS port is most often an implicit-TLS port: asked
+  // once, briefly, so the crew is told what to change.
+  if (transfer.port != kImplicitTlsPort && result == CURLE_OPERATION_TIMEDOUT && h.received == 0) {
+    if (const std::optional<ConnectedTo> peer = connectedTo(h.easy.get())) {
+      const int limitMs = std::min(kTlsQuestionMs, service.totalTimeoutMs / 2);
+      return silentStarttlsText(description, transfer.host, transfer.port,
+                                answersTls(peer->ip, peer->port, limitMs, waitHere));
+    }
+  }
+  return description;
 }
 
 }  // namespace xev

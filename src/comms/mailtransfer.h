@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "comms/mailsettings.h"
@@ -28,9 +29,25 @@ struct SmtpTransfer {
 // The address libcurl is given: "smtps://host:465" or "smtp://host:port".
 QString smtpUrl(const QString& host, int port);
 
+// How a transfer is waited for: `ended` is asked again and again while the
+// window processes its events, until it returns true; false when the wait
+// was cut short (the program closes). The window shows what it waits for
+// and refuses the crew's keys meanwhile; without one (the default) a plain
+// event-loop wait is used. Never a wait that holds the window.
+using TransferWait = std::function<bool(const std::function<bool()>& ended)>;
+
 // Runs the transfer; the failure's description, none when the server took
 // the message. Only one transfer runs at a time: a second one asked for
-// while the first waits is refused with a description.
-std::optional<QString> runSmtpTransfer(const SmtpTransfer& transfer, const MailService& service);
+// while the first waits is refused with a description. A port other than
+// 465 that took the connection and never greeted is asked whether it speaks
+// TLS from the first byte, and the description says what was tried and the
+// likely cause.
+std::optional<QString> runSmtpTransfer(const SmtpTransfer& transfer, const MailService& service,
+                                       const TransferWait& wait = {});
+
+// What the crew is told when a STARTTLS attempt on `port` of `host` got no
+// greeting: curl's `description`, what was tried, and the likely cause,
+// which `answersTls` (the port took a TLS handshake) decides.
+QString silentStarttlsText(const QString& description, const QString& host, int port, bool answersTls);
 
 }  // namespace xev

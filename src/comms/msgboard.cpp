@@ -30,7 +30,29 @@ QTime timeValue(const QVariant& v) {
   return QTime::fromString(v.toString().left(8), Qt::ISODate);
 }
 
+// A control character by the name a crew knows it by.
+QString controlCharacterName(QChar c) {
+  switch (c.unicode()) {
+    case '\n': case '\r': return QStringLiteral("a line break");
+    case '\t': return QStringLiteral("a tab");
+    default: return QStringLiteral("a control character (code %1)").arg(c.unicode());
+  }
+}
+
 }  // namespace
+
+std::optional<QString> boardMessageRefusal(const QString& text) {
+  if (text.size() > kLongestBoardMessage)
+    return QStringLiteral("The text is longer than the %1 characters a board message holds: post it in parts.")
+        .arg(QLocale(QLocale::English).toString(kLongestBoardMessage));
+  for (QChar c : text)
+    if (c.category() == QChar::Other_Control)
+      return QStringLiteral("The text holds %1, which a board message cannot hold%2")
+          .arg(controlCharacterName(c), c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                                            ? QStringLiteral(": paste it as one line.")
+                                            : QStringLiteral("."));
+  return std::nullopt;
+}
 
 QString boardTailKey(const QString& aircraftName) {
   QString key = aircraftName;

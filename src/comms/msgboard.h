@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTime>
+#include <optional>
 #include <vector>
 
 namespace xev {
@@ -19,6 +20,16 @@ struct BoardMessage {
   QTime time;
   QString text;
 };
+
+// The longest message the board takes, in characters: what its entry box
+// has always held.
+inline constexpr int kLongestBoardMessage = 32767;
+
+// Why a text cannot go on the board whole, in the crew's words: longer than
+// kLongestBoardMessage, or holding a control character (a line break, a
+// tab...), which would come back from the database cut short or would break
+// the board's lines. None when it can.
+std::optional<QString> boardMessageRefusal(const QString& text);
 
 // The aircraft name with every "-" removed: N-12-3 is filed as N123.
 QString boardTailKey(const QString& aircraftName);

@@ -1,6 +1,8 @@
 #include "comms/msgboardpage.h"
 
+#include <QValidator>
 #include <memory>
+#include <optional>
 
 #include "ui/designer.h"
 #include "ui/focusevents.h"
@@ -15,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/messagebox.h"
-#include "platform/textentry.h"
 #include "platform/vberror.h"
 #include "ui/shell.h"
 
@@ -36,6 +37,25 @@ constexpr int kChk = 0, kDay = 1, kAll = 2, kPax = 3;
 const char* const kRoles[12] = {"PIC", "SIC", "ATN", "DSP", "DO", "CP", "FSO", "CHK", "DM", "ADM", "OWN", "OTH"};
 
 bool online(const Shell& shell) { return shell.isOnline && shell.isOnline(); }
+
+// Why a tunnel could not start, as the board's one message tells it.
+QString tunnelFailure(ServerLink& server) {
+  return QStringLiteral("Connection with server Failed! ") + DatabaseOutcome::notReached(server.failureReason()).reason();
+}
+
+// The entry box takes a text only when the board can post it whole; why
+// it refused the last one waits here until the crew is told.
+class BoardEntryValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    const std::optional<QString> refusal = boardMessageRefusal(input);
+    if (!refusal) return Acceptable;
+    lastRefusal = *refusal;
+    return Invalid;
+  }
+  mutable QString lastRefusal;
+};
 
 // What the window tells the crew it waits for.
 const QString kLoading = QStringLiteral("Loading the messages from the company server...");
@@ -63,8 +83,23 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
   Text8Entry = d.textBox(Msgboard[1], "Text8", 1, "", 150, 2805, 5280, 975, kFontPoints);
   // A box several lines high: the message starts at its top, as typed.
   Text8Entry->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // A control character would be stored whole and read back cut short.
-  refuseControlCharacters(Text8Entry);
+  // A text the board cannot post whole (too long, a control character) is
+  // refused whole, and the crew is told why once the box has undone it. The
+  // box takes one character more than a message holds, so that a longer
+  // paste reaches the check instead of being cut without a word.
+  auto* entryCheck = new BoardEntryValidator(Text8Entry);
+  Text8Entry->setValidator(entryCheck);
+  Text8Entry->setMaxLength(kLongestBoardMessage + 1);
+  QObject::connect(Text8Entry, &QLineEdit::inputRejected, Text8Entry, [this, entryCheck] {
+    if (refusalPending_) return;  // one paste can be refused twice: one message
+    refusalPending_ = true;
+    QTimer::singleShot(0, Text8Entry, [this, entryCheck] {
+      refusalPending_ = false;
+      if (!entryCheck->lastRefusal.isEmpty())
+        MsgBox(entryCheck->lastRefusal + QStringLiteral("\nThe box keeps what it held."), kOkOnly);
+      entryCheck->lastRefusal.clear();
+    });
+  });
   Text8List = new QPlainTextEdit(Msgboard[1]);
   Text8List->setObjectName(QStringLiteral("Text8_0"));
   Text8List->setGeometry(Designer::designRect(135, 90, 5295, 2550));
@@ -95,23 +130,25 @@ void MsgBoardPage::fTableCount() {
     const int pax = PaxMsgFlag;
     const QDate first = foreColor(shell_.MsgBrd[kDay]) == kTabChosen ? dayViewFirstDate(today) : QDate();
     auto messages = std::make_shared<std::vector<BoardMessage>>();
-    // A tunnel that could not start has told the crew; no database can be
-    // reached without it.
+    // No database can be reached without the tunnel; a tunnel that could
+    // not start is told in the one message below.
     const DatabaseOutcome outcome =
-        server.OpenTunnel() == TunnelStart::Failed
-            ? DatabaseOutcome::notReached(server.failureReason())
+        server.OpenTunnel(TunnelReport::Caller) == TunnelStart::Failed
+            ? DatabaseOutcome::notReached(tunnelFailure(server))
             : server.run(
                   kMessageDatabase,
                   [messages, tail, pax, first](QSqlDatabase& db, DatabaseJobControl&) {
                     *messages = loadBoardMessages(db, tail, pax, first);
                   },
                   kLoading);
+    // The crew is told why, on the line after the connection sentence: the
+    // next try works once the server is back, whatever page is shown.
     if (!outcome.reached) {
-      reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+      reportDatabaseError(VbError(kErrConnectionUnusable, QString()), outcome.reason());
       return;
     }
     if (outcome.failed) {
-      if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return;
+      if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description), outcome.reason())) return;
     } else {
       Text8List->setPlainText(boardText(*messages));
       if (!messages->empty()) shell_.common().settings.LastMsgIndex = messages->front().index;
@@ -208,10 +245,17 @@ void MsgBoardPage::PostMessage() {
   if (!boardShown() || !online(shell_) || pages_.server().busy()) return;
   const QString text = Text8Entry->text();
   if (text.isEmpty()) return;
+  // The screen's keypads set the box's text whole, past the box's own
+  // check: a message the board cannot hold whole is never posted cut.
+  if (const std::optional<QString> refusal = boardMessageRefusal(text)) {
+    MsgBox(QStringLiteral("The message was not posted:\n") + *refusal, kOkOnly);
+    return;
+  }
   ServerLink& server = pages_.server();
   QString failure;
-  if (server.OpenTunnel() == TunnelStart::Failed) {
-    failure = DatabaseOutcome::notReached(server.failureReason()).reason();
+  // One message says why, a tunnel that cannot start included.
+  if (server.OpenTunnel(TunnelReport::Caller) == TunnelStart::Failed) {
+    failure = tunnelFailure(server);
   } else {
     const QString author = MsgAuthor, tail = boardTailKey(shell_.common().aircraft.currentName());
     const int pax = PaxMsgFlag;

@@ -60,7 +60,8 @@ class MsgBoardPage {
   CommsPages& pages_;
   Shell& shell_;
   bool pollRunning_ = false;
-  bool pollAgain_ = false;  // asked for while one ran: the answer may be another aircraft's
+  bool pollAgain_ = false;
+  bool refusalPending_ = false;  // the entry box refused a text; the crew is told next  // asked for while one ran: the answer may be another aircraft's
 };
 
 }  // namespace xev

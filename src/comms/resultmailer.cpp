@@ -6,6 +6,7 @@
 
 #include "comms/commspagecontext.h"
 #include "comms/mailsettingsfile.h"
+#include "comms/serverlink.h"
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfstate.h"
 #include "performance/engine/wind.h"
@@ -113,7 +114,15 @@ ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const Q
                                              clock().localNow());
   if (plan.error) return {plan.message.to, plan.error};
   if (plan.message.to.isEmpty()) return {};
-  return {plan.message.to, sendMailReporting(plan.message, mail.service)};
+  // Waited for as the company server's work is: the line says what goes
+  // where, and the crew stays on the page until the server has answered, so
+  // a failure is told on the page it belongs to.
+  ServerLink& server = pages.server();
+  const QString doing = QStringLiteral("Sending the mail to %1...").arg(headerText(plan.message.to));
+  const TransferWait wait = [&server, doing](const std::function<bool()>& ended) {
+    return server.waitUntil(doing, ended);
+  };
+  return {plan.message.to, sendMailReporting(plan.message, mail.service, wait)};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "comms/connectionstring.h"
 #include "comms/sqlvalues.h"
 #include "platform/messagebox.h"
+#include "platform/wait.h"
 
 namespace xev {
 
@@ -22,6 +23,9 @@ constexpr int kMsPerSecond = 1000;
 constexpr int kOperationMarginMs = 5000;
 // How often the wait looks at the tunnel and the clock.
 constexpr int kWatchMs = 50;
+// How often a wait for another server asks whether its work has ended (a
+// mail's conversation moves on at each question).
+constexpr int kOutsideWatchMs = 20;
 
 QString tunnelFailedText() { return QStringLiteral("Connection with server Failed!"); }
 
@@ -61,7 +65,7 @@ TunnelStart ServerLink::OpenTunnel(TunnelReport report) {
   failure_ = tunnel_.failureReason();
   if (report == TunnelReport::Box) {
     MsgBox(tunnelFailedText(), kOkOnly);
-  } else if (!tunnelFailureNoticed_) {
+  } else if (report == TunnelReport::NoticeOnce && !tunnelFailureNoticed_) {
     tunnelFailureNoticed_ = true;
     Notice(tunnelFailedText());
   }
@@ -70,7 +74,7 @@ TunnelStart ServerLink::OpenTunnel(TunnelReport report) {
 
 void ServerLink::CloseTunnel() {
   // A work the crew waits for keeps its tunnel to the end.
-  if (busy()) {
+  if (waiting_) {
     closeWhenDone_ = true;
     return;
   }
@@ -119,12 +123,24 @@ void ServerLink::finished(const std::shared_ptr<Job>& j) {
   if (job->done) job->done(job->outcome);
 }
 
-void ServerLink::showBusy(const QString& doing) {
+void ServerLink::beginBusy(const QString& doing) {
+  busyTexts_ << doing;
   if (busyDisplay) busyDisplay(doing);
-  if (doing.isEmpty())
-    QApplication::restoreOverrideCursor();
-  else
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void ServerLink::endBusy() {
+  if (!busyTexts_.isEmpty()) busyTexts_.removeLast();
+  // A wait this one ran inside shows its own text again.
+  if (busyDisplay) busyDisplay(busyTexts_.isEmpty() ? QString() : busyTexts_.last());
+  QApplication::restoreOverrideCursor();
+}
+
+bool ServerLink::waitUntil(const QString& doing, const std::function<bool()>& ended) {
+  beginBusy(doing);
+  const bool done = waitInEventLoop(ended, kOutsideWatchMs);
+  endBusy();
+  return done;
 }
 
 void ServerLink::noteOutcome(const DatabaseOutcome& outcome) {
@@ -185,9 +201,9 @@ DatabaseOutcome ServerLink::run(int selector, DatabaseWork work, const QString& 
   }
   const std::shared_ptr<Job> job = start(selector, s, std::move(work));
   waiting_ = job.get();
-  showBusy(doing);
+  beginBusy(doing);
   const DatabaseOutcome outcome = wait(job);
-  showBusy(QString());
+  endBusy();
   waiting_ = nullptr;
   noteOutcome(outcome);
   if (closeWhenDone_) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,8 +26,10 @@ namespace xev {
 
 // How a tunnel that cannot be started is told: a message box for the crew's
 // own request, a notice shown once for the background poll (until the server
-// is reached again), so that an unattended window never piles up boxes.
-enum class TunnelReport { Box, NoticeOnce };
+// is reached again), so that an unattended window never piles up boxes; or
+// not at all, where the caller tells the crew in its one message, with the
+// reason failureReason() gives.
+enum class TunnelReport { Box, NoticeOnce, Caller };
 
 class ServerLink : public QObject {
  public:
@@ -70,9 +73,17 @@ class ServerLink : public QObject {
   // work has ended (never after the link is gone).
   void runInBackground(int selector, DatabaseWork work, std::function<void(const DatabaseOutcome&)> done);
 
-  // A wait of run() is going on: the crew's keys that would start another
-  // server operation are refused meanwhile.
-  bool busy() const { return waiting_ != nullptr; }
+  // Waits for work on another server (a mail being sent) as run() waits:
+  // `doing` on the window's line, the busy cursor, busy() true, every event
+  // processed, until `ended` returns true (asked every few milliseconds).
+  // Inside a wait of run() the line shows `doing`, then that wait's own
+  // text again. False when the program began to close first.
+  bool waitUntil(const QString& doing, const std::function<bool()>& ended);
+
+  // A wait of run() or waitUntil() is going on: the crew's keys that would
+  // start another server operation, or leave the page the answer belongs
+  // to, are refused meanwhile.
+  bool busy() const { return waiting_ != nullptr || !busyTexts_.empty(); }
   // Works started with runInBackground that have not yet reported.
   int backgroundRunning() const { return background_; }
   // How long run() waits for a work, in milliseconds: the open's retries, a
@@ -93,12 +104,14 @@ class ServerLink : public QObject {
   std::shared_ptr<Job> start(int selector, const ServerSettings& s, DatabaseWork work);
   void finished(const std::shared_ptr<Job>& job);
   DatabaseOutcome wait(const std::shared_ptr<Job>& job);
-  void showBusy(const QString& doing);
+  void beginBusy(const QString& doing);
+  void endBusy();
   void noteOutcome(const DatabaseOutcome& outcome);
   Tunnel tunnel_;
   QString failure_;
   std::vector<std::shared_ptr<Job>> jobs_;
   Job* waiting_ = nullptr;
+  QStringList busyTexts_;  // what the waits going on wait for, the innermost last
   int background_ = 0;
   bool closeWhenDone_ = false;
   bool tunnelFailureNoticed_ = false;

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/filelock.h"
 
 namespace xev {
@@ -68,6 +70,21 @@ bool usableName(const QString& s) {
 QString literalPath(const QString& path) {
   QString p = path;
   return p.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// What keeps these settings from starting a tunnel, in the crew's words;
+// empty when they can be used. Each setting is named by its key in the
+// server settings file, so an operator knows what to mend.
+QString settingsProblem(const TunnelSettings& s) {
+  if (s.host.isEmpty()) return QStringLiteral("The server settings name no company server (no Host).");
+  const std::pair<const char*, const QString*> names[] = {{"Host", &s.host}, {"User", &s.user}, {"RemoteHost", &s.remoteHost}};
+  for (const auto& [key, value] : names)
+    if (!usableName(*value))
+      return QStringLiteral("The server settings' %1 \"%2\" cannot be used.").arg(QLatin1String(key), *value);
+  if (s.program.isEmpty()) return QStringLiteral("The server settings name no SSH client (Program).");
+  if (s.knownHosts.contains(QLatin1Char('"')))
+    return QStringLiteral("The server settings' KnownHosts file name cannot hold a double quote.");
+  return {};
 }
 
 // The askpass helper: ssh runs it with its own standard input, a pipe the
@@ -127,12 +144,17 @@ bool Tunnel::stuck() {
 
 TunnelStart Tunnel::open(const TunnelSettings& s) {
   if (running() && !stuck()) return TunnelStart::AlreadyRunning;
+  // A client that ended by itself says why the server was lost (stopped,
+  // login refused); that comes first in what the crew is told, whatever
+  // else keeps a new client from starting.
+  const QString ended = hasEnded() ? failureReason() : QString();
   close();
   errors_.clear();
   failure_.clear();
   const QStringList args = tunnelArguments(s);
-  if (args.isEmpty() || s.program.isEmpty() || s.knownHosts.contains(QLatin1Char('"'))) {
-    failure_ = QStringLiteral("The server settings name no usable host, user or known hosts file.");
+  if (const QString problem = settingsProblem(s); args.isEmpty() || !problem.isEmpty()) {
+    const QString why = problem.isEmpty() ? QStringLiteral("The server settings cannot be used.") : problem;
+    failure_ = ended.isEmpty() ? why : QStringLiteral("The tunnel to the company server ended: %1\n%2").arg(ended, why);
     return TunnelStart::Failed;
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

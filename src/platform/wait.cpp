@@ -1,5 +1,8 @@
 #include "platform/wait.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 
 #include "platform/clock.h"
@@ -39,6 +42,23 @@ bool waitFor(int ms, const std::function<bool()>& done) {
     c.idle(int(std::min<std::int64_t>(left, kSliceMs)));
   }
   return finished;
+}
+
+bool waitInEventLoop(const std::function<bool()>& ended, int pollMs) {
+  if (ended()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  bool done = false;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (ended()) {
+      done = true;
+      loop.quit();
+    }
+  });
+  poll.start(pollMs);
+  // exec() also returns when the program ends every event loop to close.
+  loop.exec();
+  return done;
 }
 
 void waitUntil(std::int64_t startMs, int ms) {

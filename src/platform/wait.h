@@ -13,6 +13,13 @@ namespace xev {
 // nesting (a click during the splash cannot stack a second splash wait).
 bool waitFor(int ms, const std::function<bool()>& done = {});
 
+// Waits in an event loop of its own until `ended` returns true, asking it
+// every `pollMs` milliseconds of real time; every event is processed
+// meanwhile. Unlike waitFor it nests inside any other wait, so work that
+// must be waited for (a mail being sent) is never refused, nor left to a
+// wait that holds the window. False when the program began to close first.
+bool waitInEventLoop(const std::function<bool()>& ended, int pollMs);
+
 // Waits until `ms` milliseconds have passed since `startMs` (a reading of
 // clock().monotonicMs()); no wait when that time has already passed.
 void waitUntil(std::int64_t startMs, int ms);

@@ -213,5 +213,40 @@ TEST_F(SendMailServers, AServerThatNeverAnswersIsGivenUpWithinTheLimitWhileTheWi
   EXPECT_GT(ticks, 10);
 }
 
+// Every port but 465 is tried with STARTTLS. A server that takes the
+// connection there and never greets is asked whether it speaks TLS at once,
+// and the crew is told what was tried and what the likely cause is: an
+// implicit-TLS port, or a server that does not answer at all.
+struct SilentPort {
+  const char* name;
+  const char* port;   // the fixture's port file
+  const char* cause;  // what the message gives as the likely cause
+};
+
+class SilentStarttlsPorts : public SendMailServers, public ::testing::WithParamInterface<SilentPort> {};
+
+TEST_P(SilentStarttlsPorts, SayWhatWasTriedAndTheLikelyCause) {
+  service.connectTimeoutMs = 1500;
+  service.totalTimeoutMs = 3000;
+  MailMessage m = crewMessage();
+  m.port = serverPort(GetParam().port);
+  ASSERT_NE(m.port, kImplicitTlsPort);
+  sendCountingTicks(m);
+  expectOneErrorAndNothingDelivered();
+  const QString told = shown.shown.empty() ? QString() : shown.shown[0].text;
+  EXPECT_TRUE(told.contains(QStringLiteral("Port %1 of 127.0.0.1 was tried with STARTTLS").arg(m.port)))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().cause))) << told.toStdString();
+  EXPECT_EQ(authLog("smtps"), "") << "no login reached the server";
+  EXPECT_LT(elapsedMs, 3000 + 2500);
+  EXPECT_GT(ticks, 10) << "the window went on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, SilentStarttlsPorts,
+    ::testing::Values(SilentPort{"ImplicitTlsPort", "port", "so the port most likely expects implicit TLS"},
+                      SilentPort{"ServerThatNeverAnswers", "silent_port", "does not answer TLS either"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace xev

@@ -4,12 +4,24 @@
 // crew's post but not for the crew's own. Faults keep the typed message and
 // never freeze the window.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <set>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
@@ -21,6 +33,7 @@
 #include "ui/navprofile.h"
 #include "app/shellfixture.h"
 #include "app/startupfixture.h"
+#include "comms/msgboard.h"
 #include "comms/msgboardpage.h"
 #include "comms/serverlink.h"
 #include "support/centralserver.h"
@@ -402,6 +415,251 @@ INSTANTIATE_TEST_SUITE_P(Shell, ShellPolls,
                                            ShellPoll{"ACSelection", [](Form1& f) { f.aircraftSelectPage->ACSelection(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A load that cannot reach the server keeps the connection sentence and
+// says why on the next line; the next try works once the server is back,
+// without Main.
+struct LoadFault {
+  const char* name;
+  void (*breakIt)(ServerSettings& s);
+  const char* reasonHas;  // what the reason line names
+};
+
+class LoadFaults : public MessageBoard, public ::testing::WithParamInterface<LoadFault> {};
+
+TEST_P(LoadFaults, SayWhyOnTheNextLineAndTheNextTryWorks) {
+  if (port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  openBoardAs(0);
+  ASSERT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  const ServerSettings good = settings;
+  form->CloseTunnel();
+  GetParam().breakIt(settings);
+  Ticker ticker;
+  testing::clickOn(form->MsgBrd[0]);  // Chk
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  const QStringList lines = messages.shown[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 2) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
+  EXPECT_TRUE(lines[1].contains(QString::fromUtf8(GetParam().reasonHas))) << lines[1].toStdString();
+  EXPECT_EQ(messages.shown[0].title, "Error = 3709");
+  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+
+  // The server back where it was; a tunnel forwarding to the place the
+  // test broke it at would not be.
+  form->CloseTunnel();
+  settings = good;
+  messages.shown.clear();
+  postAs("DSP", "server back at 12Z");
+  testing::clickOn(form->MsgBrd[0]);
+  EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  EXPECT_TRUE(board().Text8List->toPlainText().contains("server back at 12Z"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, LoadFaults,
+    ::testing::Values(
+        LoadFault{"DatabaseStopped", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, "Lost connection"},
+        LoadFault{"SshServerStopped", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); }, "Connection refused"},
+        LoadFault{"SshServerThatNeverAnswers",
+                  [](ServerSettings& s) {
+                    s.tunnel.port = port("silent");
+                    s.tunnel.connectTimeout = 2;
+                  },
+                  "timed out"},
+        LoadFault{"NoServerSet", [](ServerSettings& s) { s.tunnel.host.clear(); },
+                  "Connection with server Failed! The server settings name no company server (no Host)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An SSH server of the test's own, stopped the way an operator stops one:
+// its logins first (the tunnel's ssh ends with its connection), then the
+// server, each waited for until it is gone. Stopping is safe from any thread.
+class OwnSshServer {
+ public:
+  OwnSshServer() {
+    QProcess start;
+    start.start("bash", {QStringLiteral(XEV_SOURCE_DIR "/tests/support/fixtures/sshd_start.sh"), path()});
+    started_ = start.waitForFinished(60000) && start.exitCode() == 0;
+    pid_ = pid_t(text("pid").toInt());
+  }
+  ~OwnSshServer() { stop(); }
+  bool started() const { return started_ && pid_ > 0; }
+  // Settings for a tunnel over this server to the shared database.
+  ServerSettings settings() const {
+    ServerSettings s = centralServerSettings();
+    s.tunnel.port = text("port").toInt();
+    s.tunnel.user = text("user");
+    s.tunnel.keyFile = QDir(path()).filePath("client_key");
+    s.tunnel.knownHosts = QDir(path()).filePath("known_hosts");
+    return s;
+  }
+  void stop() {
+    if (pid_ <= 0) return;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid_));
+    std::vector<pid_t> logins;
+    if (children.open(QIODevice::ReadOnly))
+      for (const QByteArray& c : children.readAll().split(' '))
+        if (c.trimmed().toInt() > 0) logins.push_back(pid_t(c.trimmed().toInt()));
+    logins.push_back(pid_);
+    for (pid_t p : logins) ::kill(p, SIGTERM);
+    for (pid_t p : logins)
+      for (int i = 0; i < 100 && ::kill(p, 0) == 0; ++i) QThread::msleep(50);
+    pid_ = 0;
+  }
+
+ private:
+  QString path() const { return dir_.filePath("sshd"); }
+  QString text(const char* file) const {
+    QFile f(QDir(path()).filePath(file));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+  }
+  QTemporaryDir dir_;
+  bool started_ = false;
+  pid_t pid_ = 0;
+};
+
+// The SSH server stops while a message is being posted; the crew presses
+// SEND again with it still stopped, its settings kept or removed with it
+// (as the demo server's stop removes them). Each SEND gives one message,
+// which says why, and the message stays in its box.
+struct StoppedPost {
+  const char* name;
+  bool settingsRemoved;
+  const char* secondReasonHas;  // what the second SEND's message names
+};
+
+class PostWhenTheServerStops : public MessageBoard, public ::testing::WithParamInterface<StoppedPost> {};
+
+TEST_P(PostWhenTheServerStops, GivesOneMessageWithTheTrueReason) {
+  OwnSshServer ssh;
+  ASSERT_TRUE(ssh.started());
+  const ServerSettings own = ssh.settings();
+  std::atomic<bool> gone{false};
+  const bool removed = GetParam().settingsRemoved;
+  form->server().settingsSource = [&] { return gone && removed ? ServerSettings{} : own; };
+  openBoardAs(0);
+  ASSERT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  board().Text8Entry->setText("stand 12 is free");
+  form->server().afterOpen = [&](QSqlDatabase&) {
+    ssh.stop();
+    gone = true;
+  };
+  form->NavButton_Click(kNavKeyEnter);
+  form->server().afterOpen = nullptr;
+  ASSERT_TRUE(gone);
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted:\n")) << lastMessageBox().toStdString();
+  EXPECT_FALSE(lastMessageBox().contains("settings")) << lastMessageBox().toStdString();
+
+  messages.shown.clear();
+  form->NavButton_Click(kNavKeyEnter);
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted:\n")) << lastMessageBox().toStdString();
+  EXPECT_TRUE(lastMessageBox().contains(QString::fromUtf8(GetParam().secondReasonHas))) << lastMessageBox().toStdString();
+  EXPECT_FALSE(lastMessageBox().contains("no usable host")) << lastMessageBox().toStdString();
+  EXPECT_EQ(board().Text8Entry->text(), "stand 12 is free");
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, PostWhenTheServerStops,
+    ::testing::Values(StoppedPost{"SettingsKept", false, "Connection refused"},
+                      StoppedPost{"SettingsRemovedWithIt", true, "The tunnel to the company server ended: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The line saying what the window waits for covers nothing the crew uses
+// while the board loads: not the page, its entry box, a key or a tab.
+TEST_F(MessageBoard, TheWaitLineCoversNothingTheCrewUses) {
+  openBoardAs(0);
+  std::vector<QWidget*> used = {board().Msgboard[1], board().Text8Entry, board().Text8List};
+  for (QLabel* key : form->NavButton) used.push_back(key);
+  for (QLabel* tab : form->MsgBrd) used.push_back(tab);
+  for (QLabel* side : form->LeftSide) used.push_back(side);
+  std::set<QString> covered;
+  bool seen = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QLabel* line = form->ServerWork;
+    if (!line || line->isHidden()) return;
+    seen = true;
+    const QRect lineRect(line->mapTo(form.get(), QPoint(0, 0)), line->size());
+    EXPECT_TRUE(form->rect().contains(lineRect)) << "the line lies outside the window";
+    for (QWidget* w : used) {
+      if (!isShown(w)) continue;
+      const QRect r(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+      if (r.intersects(lineRect)) covered.insert(w->objectName());
+    }
+  });
+  look.start(20);
+  form->server().afterOpen = [](QSqlDatabase&) { QThread::msleep(300); };  // a load that takes a moment
+  testing::clickOn(form->MsgBrd[2]);  // All
+  form->server().afterOpen = nullptr;
+  EXPECT_TRUE(seen) << "the line never showed";
+  EXPECT_TRUE(covered.empty()) << QStringList(covered.begin(), covered.end()).join(", ").toStdString();
+  EXPECT_TRUE(form->ServerWork->isHidden());
+}
+
+// The entry box takes a message only whole: a text longer than a board
+// message holds, or one with a control character, is refused whole and the
+// crew is told why; a text of exactly the longest length is taken and
+// posted whole.
+struct EntryPaste {
+  const char* name;
+  QString pasted;
+  const char* toldHas;  // empty: taken without a word
+};
+
+class EntryPastes : public MessageBoard, public ::testing::WithParamInterface<EntryPaste> {};
+
+TEST_P(EntryPastes, AreTakenWholeOrRefusedWithAWord) {
+  openBoardAs(0);
+  testing::typeInto(board().Text8Entry, QStringLiteral("Gate "));
+  QApplication::clipboard()->setText(GetParam().pasted);
+  QTest::keyClick(board().Text8Entry, Qt::Key_V, Qt::ControlModifier);
+  QTest::qWait(50);  // the box has undone a refused paste before the crew is told
+  const QString told = QString::fromUtf8(GetParam().toldHas);
+  if (told.isEmpty()) {
+    EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+    ASSERT_EQ(board().Text8Entry->text(), "Gate " + GetParam().pasted);
+    form->NavButton_Click(kNavKeyEnter);
+    EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+    EXPECT_EQ(admin.value("SELECT MsgTxt FROM MsgTable WHERE TailNumber = '" + key() + "'").toString(),
+              "Gate " + GetParam().pasted)
+        << "posted whole";
+    return;
+  }
+  EXPECT_EQ(board().Text8Entry->text(), "Gate ") << "the box keeps what it held";
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastMessageBox().contains(told)) << lastMessageBox().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EntryPastes,
+    ::testing::Values(EntryPaste{"LongerThanAMessageHolds", QString(40000, 'x'), "longer than the 32,767 characters"},
+                      EntryPaste{"OneCharacterTooLong", QString(32767 - 4, 'y'), "longer than the 32,767 characters"},
+                      EntryPaste{"ExactlyTheLongest", QString(32767 - 5, 'z'), ""},
+                      EntryPaste{"ALineBreak", QStringLiteral("B1\nB2"), "a line break"},
+                      EntryPaste{"ATab", QStringLiteral("B1\tB2"), "a tab"},
+                      EntryPaste{"ANul", QStringLiteral("B1") + QChar(0) + QStringLiteral("B2"),
+                                 "a control character (code 0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The screen's keypads set the box's text whole, past the box's own check:
+// a letter clicked into a full box makes a message longer than the board
+// holds, which SEND refuses with a word instead of posting it cut.
+TEST_F(MessageBoard, AMessageKeyedPastTheLongestIsNotPostedCut) {
+  openBoardAs(0);
+  const QString full(kLongestBoardMessage, 'x');
+  board().Text8Entry->setText(full);
+  board().Text8_GotFocus(1);  // the keypads type into the entry box
+  testing::clickOn(form->AlphaButton[1]);  // "A"
+  ASSERT_EQ(board().Text8Entry->text().size(), kLongestBoardMessage + 1) << "the letter clicked is lost";
+  form->NavButton_Click(kNavKeyEnter);
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted:\nThe text is longer than the 32,767"))
+      << lastMessageBox().toStdString();
+  EXPECT_EQ(board().Text8Entry->text().size(), kLongestBoardMessage + 1) << "the message stays to be shortened";
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
+}
+
 TEST_F(MessageBoard, Screenshots) {
   const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
@@ -415,6 +673,43 @@ TEST_F(MessageBoard, Screenshots) {
   EXPECT_TRUE(form->grab().save(dir + "/msgboard_crew.png"));
   board().MsgBrd_Click(3);
   EXPECT_TRUE(form->grab().save(dir + "/msgboard_pax.png"));
+}
+
+// The board while it loads (the line below the screen) and after a reload
+// with the SSH server stopped, the box drawn over the window as the crew
+// sees it.
+TEST_F(MessageBoard, ScreenshotsOfAStoppedServer) {
+  const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
+  postAs("DSP", "Catering for six loaded, special meal seat 2A");
+  openBoardAs(0);
+  board().Text8Entry->setText("Fuel 2400 lb requested");
+  bool shot = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (shot || !form->ServerWork || form->ServerWork->isHidden()) return;
+    shot = form->grab().save(dir + "/msgboard_loading.png");
+  });
+  look.start(20);
+  form->server().afterOpen = [](QSqlDatabase&) { QThread::msleep(500); };
+  testing::clickOn(form->MsgBrd[2]);
+  form->server().afterOpen = nullptr;
+  look.stop();
+  EXPECT_TRUE(shot);
+
+  form->CloseTunnel();
+  settings.tunnel.port = freeLocalPort();  // the SSH server stopped
+  messages.shown.clear();
+  testing::clickOn(form->MsgBrd[0]);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  QMessageBox box(QMessageBox::NoIcon, messages.shown[0].title, messages.shown[0].text, QMessageBox::Ok, form.get());
+  box.adjustSize();
+  QPixmap picture = form->grab();
+  const QPixmap drawn = box.grab();
+  QPainter paint(&picture);
+  paint.drawPixmap((picture.width() - drawn.width()) / 2, (picture.height() - drawn.height()) / 3, drawn);
+  paint.end();
+  EXPECT_TRUE(picture.save(dir + "/msgboard_server_stopped.png"));
 }
 
 }  // namespace
