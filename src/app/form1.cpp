@@ -14,6 +14,7 @@
 #include "weightbalance/wbpagecontext.h"
 #include "performance/inputs/perfpagecontext.h"
 #include "platform/vberror.h"
+#include "ui/teardown.h"
 
 namespace xev {
 
@@ -68,6 +69,10 @@ Form1::~Form1() {
   // otherwise still see the events of the window's teardown, on a window half
   // destroyed: they go first.
   for (QObject* filter : findChildren<QObject*>(kWindowFilterName, Qt::FindDirectChildrenOnly)) delete filter;
+  // So do the pages' handlers, all at once: the state and the control list
+  // they reach through the shell are destroyed before the widgets, whose
+  // destruction still moves the focus out of the box being edited.
+  closeHandlers(*this);
 }
 
 int Form1::menuBarHeight() const { return MenuBar->sizeHint().height(); }

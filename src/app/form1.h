@@ -76,6 +76,7 @@ class Form1 : public QWidget, public Shell {
 
   // ---- pages and keys (form1_pages.cpp) -------------------------------------
   void NewFirstFrameCenter(), MainMenuAppear(), ResetMainButtons();
+  void closeBrowserPane();  // hides the browser pane and its bar
   void NavButton_MouseDown(int Index), NavButton_MouseUp(int Index);  // the lamp test
 
   // ---- screen scaling (form1_scaling.cpp) ------------------------------------

@@ -108,10 +108,12 @@ void stationKey(Form1& f, Steps& step, int key) {
 }
 
 // Close with the window widened or the browser pane shown: back to the
-// normal width, the keys of the page underneath, and the portal buttons
-// enabled again.
+// normal width with the pane closed (beside the head or over it, it would
+// otherwise cover the next page that widens the window), the keys of the
+// page underneath, and the portal buttons enabled again.
 void closeWide(Form1& f, Steps& step) {
   step("NormalWidth", [&] { f.setWindowWidthTwips(f.st.layout.NormalWidth); });
+  step("close the browser pane", [&] { f.closeBrowserPane(); });
   if (f.controls.shown("NewFirstFrame")) {
     step("SetNavButton", [&] { f.SetNavButton(""); });
   } else if (f.controls.shown("Departure")) {

@@ -98,16 +98,6 @@ constexpr FocusHandlerRow kFocusHandlers[] = {
     {"Text13", FocusVariant::ArrayMember},      {"txtStaName", FocusVariant::ArrayMember},
     {"txtStaWgt", FocusVariant::ArrayMember},   {"txtStaArm", FocusVariant::ArrayMember},
 };
-
-// The wind-speed box whitens itself when left; no other box does.
-class WhitenOnLeaving : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) setBackColor(static_cast<QWidget*>(watched), kIdleBack);
-    return false;
-  }
-};
 }  // namespace
 
 // Gives every input box of the focus table that is in the control list and
@@ -125,7 +115,11 @@ void Form1::connectFocusHandlers() {
         case FocusVariant::RecordAndColour: onFocusIn(e.widget, [this, name] { focusRecordAndColour(name); }); break;
         case FocusVariant::ArrayMember: onFocusIn(e.widget, [this, name, index] { focusArrayMember(name, index); }); break;
       }
-      if (name == QLatin1String("WindSpeed")) e.widget->installEventFilter(new WhitenOnLeaving(e.widget));
+      // The wind-speed box whitens itself when left; no other box does.
+      if (name == QLatin1String("WindSpeed")) {
+        QWidget* box = e.widget;
+        onFocusOut(box, [box] { setBackColor(box, kIdleBack); });
+      }
       e.focusHandled = true;
       break;
     }

@@ -1,6 +1,7 @@
 // Pages and the navigation keys: showing a page, hiding all pages, the main
 // menu, lighting the keys of a key profile, and the lamp test.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ui/bezellayout.h"
@@ -9,6 +10,7 @@
 #include "app/passwordpromptpage.h"
 #include "ui/navprofile.h"
 #include "comms/mailsetuppage.h"
+#include "comms/webbrowserpane.h"
 #include "platform/twips.h"
 
 namespace xev {
@@ -18,6 +20,7 @@ constexpr VbColor kClockRunOut = RGB(250, 0, 0);
 constexpr VbColor kMsgTabOn = 0xE0E0E0;
 constexpr VbColor kMsgTabOff = 0x808080;
 constexpr int kPollIntervalMs = 60000;
+constexpr int kMakeDefaultKey = 15;
 
 // The screen area's top-left corner in design twips.
 constexpr int kPageLeft = bezel::kScreenArea.left;
@@ -27,7 +30,24 @@ constexpr int kPageTop = bezel::kScreenArea.top;
 Single Form1::windowWidthTwips() const { return Single(width() * TwipsPerPixelX()); }
 
 void Form1::setWindowWidthTwips(Single twips) {
+  const bool narrowed = st.layout.NormalWidth > 0 && windowWidthTwips() > st.layout.NormalWidth &&
+                        twips <= st.layout.NormalWidth;
   setFixedWidth(twipsToPixels(twips, TwipsPerPixelX()));
+  if (narrowed) closeBrowserPane();
+}
+
+// The browser pane lives in the widened part of the window, or over the
+// window with its bar: once the window is back to its normal width, or a
+// page is shown, the pane is closed. Left shown, it would be back on top of
+// the next page that widens the window (the risk questionnaire, the report
+// grid), with that page's Send and Print keys lit under it.
+// The portal's keys, kept off while it is open, come back with the pane's
+// closing, whichever way the crew left it.
+void Form1::closeBrowserPane() {
+  if (!webBrowserPane) return;
+  webBrowserPane->WebBrowser1->hide();
+  webBrowserPane->Command7->hide();
+  for (QPushButton* portal : {Button2572, AccessButton3, Button2400}) portal->setEnabled(true);
 }
 
 // The page position: ScaleX x 1185 x TwipsPerPixelX / 15 twips from the left,
@@ -57,6 +77,7 @@ void Form1::Framesoff() {
     const QWidget* holder = e.widget->parentWidget();
     if (holder == ClientArea || holder == this) e.widget->hide();
   }
+  closeBrowserPane();
   // NormalWidth is 0 until the first layout; narrowing to it then would
   // collapse the window.
   if (st.layout.NormalWidth > 0 && windowWidthTwips() > st.layout.NormalWidth)
@@ -139,6 +160,10 @@ void Form1::MainMenuAppear() {
 void Form1::ResetMainButtons() {
   NavButton[kNavKeyEnter]->setText("ENTER");
   NavButton[kNavKeyTest]->setText("Test");
+  // The risk trip page captions the key "Risk Report", and the key acts by
+  // its caption: left so, Make Default on the airport page would open the
+  // risk reports instead of storing the home airport.
+  NavButton[kMakeDefaultKey]->setText("Make Default");
   MsgBrd[0]->setText("Msg");
   setForeColor(MsgBrd[0], kMsgTabOn);
   for (int i = 1; i < 4; ++i) setForeColor(MsgBrd[std::size_t(i)], kMsgTabOff);

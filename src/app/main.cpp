@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/form1.h"
-#include "app/startupreport.h"
-#include "comms/isonline.h"
+#include "app/programrun.h"
 #include "platform/browsersandbox.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +14,5 @@ int main(int argc, char** argv) {
   // when a pane first shows a page (platform/webpane.cpp), not here.
   QApplication app(argc, argv);
   QApplication::setApplicationName("XEV-Pro");
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString xevpro = QDir::home().filePath("XEVPRO");
-  xev::Form1 window(programFolder, xevpro);
-  window.isOnline = xev::IsOnline;
-  window.Form_Load();
-  xev::reportStartupEnd(window);
-  return app.exec();
+  return xev::runProgram(QCoreApplication::applicationDirPath(), QDir::home().filePath("XEVPRO"));
 }

@@ -2,8 +2,6 @@
 // of its controls to their handlers.
 #include "deicing/holdoverinputpage.h"
 
-#include <QEvent>
-
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
@@ -25,19 +23,6 @@ constexpr VbColor kPageColour = 0;                     // black
 constexpr VbColor kCaptionColour = 0xFFFFFF;           // white
 constexpr int kLabelHeight = 285, kOptionHeight = 348, kSmallOption = 255;
 constexpr double kPageFontPoints = 9.75;
-
-// The leaving of the temperature box: its LostFocus.
-class FocusOutFilter : public QObject {
- public:
-  FocusOutFilter(QWidget* w, std::function<void()> h) : QObject(w), handler_(std::move(h)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) handler_();
-    return false;
-  }
-
- private:
-  std::function<void()> handler_;
-};
 }  // namespace
 
 std::optional<int> chosenItemData(const QComboBox* box) {
@@ -177,7 +162,7 @@ void HoldoverInputPage::connectEvents() {
   });
   QObject::connect(DeiceCond, &QComboBox::activated, HOT, [this] { runHandler([&] { DeiceCond_Click(); }); });
   onFocusIn(DeiceOAT, [this] { runHandler([&] { DeiceOAT_GotFocus(); }); });
-  DeiceOAT->installEventFilter(new FocusOutFilter(DeiceOAT, [this] { runHandler([&] { DeiceOAT_LostFocus(); }); }));
+  onFocusOut(DeiceOAT, [this] { runHandler([&] { DeiceOAT_LostFocus(); }); });
   QObject::connect(DeiceOAT, &QLineEdit::textChanged, HOT, [this] { runHandler([&] { DeiceOAT_Change(); }); });
   QObject::connect(dayGroup_, &QButtonGroup::idToggled, HOT, [this](int id, bool on) {
     if (on) runHandler([&] { DeiceDay_Click(id); });

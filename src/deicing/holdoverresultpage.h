@@ -48,7 +48,8 @@ class HoldoverResultPage {
   void Command2_Click(int Index);
   void Command10_Click();
   void Timer1_Timer();
-  // The Back key on this page: the clock stops and the input page returns.
+  // The Back key on this page: the clock stops and the input page returns;
+  // the start time of a clock that ran is kept for the next Start.
   void BackToInputs();
 
  private:
@@ -64,11 +65,15 @@ class HoldoverResultPage {
   void startClock();
   void resetClock();
   void showStoppedClock();
+  void showStartKept(bool kept);
   int nowMinutes() const;
 
   HoldoverPages& pages_;
   // The note an allowance result brings, restored when its clock is reset.
   QString resultNote_;
+  // The start time shown was kept by Back from a clock that ran; it stays
+  // until Reset.
+  bool startKept_ = false;
 };
 
 }  // namespace xev

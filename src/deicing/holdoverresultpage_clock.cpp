@@ -26,6 +26,8 @@ constexpr int kMsPerSecond = 1000;
 constexpr int kMaxSelectedHours = 23;  // the selected time is read as a time of day
 const QString kStartClock = QStringLiteral("Start Clock");
 const QString kReset = QStringLiteral("Reset");
+const QString kStartTime = QStringLiteral("Start Time");
+const QString kStartTimeKept = QStringLiteral("Start Time kept");
 }  // namespace
 
 int HoldoverResultPage::nowMinutes() const {
@@ -75,6 +77,13 @@ void HoldoverResultPage::startClock() {
   for (QPushButton* b : Command2) b->hide();
 }
 
+// The start time's caption says when the start was kept from a clock that
+// ran, so that the crew knows where Start Clock will count from.
+void HoldoverResultPage::showStartKept(bool kept) {
+  startKept_ = kept;
+  Label20[5]->setText(kept ? kStartTimeKept : kStartTime);
+}
+
 // The stopped clock's look: magenta display, the start-time keys offered, and
 // the selected time and slider open where the result offers a range.
 void HoldoverResultPage::showStoppedClock() {
@@ -90,6 +99,7 @@ void HoldoverResultPage::resetClock() {
   Label21[0]->setText(Text6->text());
   Label21[1]->setText(QStringLiteral(":00"));
   Label23->clear();
+  showStartKept(false);
   Timer1->setInterval(kTickMs);
   Timer1->stop();
   Command10->setText(kStartClock);
@@ -120,6 +130,10 @@ void HoldoverResultPage::Timer1_Timer() {
 }
 
 void HoldoverResultPage::BackToInputs() {
+  // A clock that has run (running, or run out) keeps the time its fluid went
+  // on, and so does a start kept before: the protection counts from the
+  // application, and a Start pressed later must not count it from then.
+  const bool keepStart = (pages_.keys.HOTClockOn == 1 || startKept_) && !Label23->text().isEmpty();
   HOT->hide();
   pages_.input->HOT->show();
   Timer1->stop();
@@ -127,7 +141,8 @@ void HoldoverResultPage::BackToInputs() {
   Command10->setText(kStartClock);
   Label21[0]->setText(QStringLiteral("0:00"));
   Label21[1]->setText(QStringLiteral(":00"));
-  Label23->clear();
+  if (!keepStart) Label23->clear();
+  showStartKept(keepStart);
   // A stopped clock looks stopped, also when it ran out or ran: the next
   // result must not start in red or with its start-time keys missing.
   showStoppedClock();

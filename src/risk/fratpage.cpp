@@ -25,6 +25,9 @@
 namespace xev {
 
 namespace {
+// The grid's own alignment of a cell's text, which a report's centring
+// replaces until the questionnaire is built again.
+constexpr Qt::Alignment kGridDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 // Design of the page, twips at design scale.
 constexpr int kPageWidth = 10500, kPageHeight = 9660;
 constexpr QRect kGridDesign{60, 120, 7188, 8928};
@@ -206,11 +209,23 @@ void FRATPage::clearGrid() {
   FlexGrid& g = *FRATGrid;
   g.Clear();
   g.setCols(2);
-  // Colours of an earlier questionnaire's headings go with it.
+  // Colours of an earlier questionnaire's headings go with it, and so does
+  // the centring of a report drawn in the grid: the items read from the left.
   resetCellColours();
+  resetCellAlignment();
   // Until this leg is scored the page shows no score of another leg.
   showNoScore();
   RiskScore->show();
+}
+
+void FRATPage::resetCellAlignment() {
+  FlexGrid& g = *FRATGrid;
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) {
+      g.setRow(r);
+      g.setCol(c);
+      g.setCellAlignment(kGridDefaultAlignment);
+    }
 }
 
 void FRATPage::resetCellColours() {

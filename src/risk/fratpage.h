@@ -50,6 +50,8 @@ class FRATPage {
   void clearGrid();
   // Every cell back to the grid's own colours.
   void resetCellColours();
+  // Every cell back to the grid's own alignment (text from the left).
+  void resetCellAlignment();
   void layOutPage();
   void setPageKeys();
   bool loadQuestionnaire();  // false when the questionnaire could not be read

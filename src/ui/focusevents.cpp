@@ -9,16 +9,21 @@ namespace xev {
 namespace {
 constexpr const char* kFilterName = "xevFocusIn";
 
-class FocusInFilter : public QObject {
+// The focus arriving at (FocusIn) or leaving (FocusOut) one widget.
+class FocusFilter : public QObject {
  public:
-  FocusInFilter(QWidget* w, std::function<void()> h) : QObject(w), handler(std::move(h)) {
-    setObjectName(kFilterName);
+  FocusFilter(QWidget* w, QEvent::Type type, std::function<void()> h, const char* name = "")
+      : QObject(w), handler(std::move(h)), type_(type) {
+    setObjectName(name);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) handler();
+    if (event->type() == type_) handler();
     return false;
   }
   std::function<void()> handler;
+
+ private:
+  QEvent::Type type_;
 };
 
 class KeyPressFilter : public QObject {
@@ -43,7 +48,11 @@ class KeyPressFilter : public QObject {
 }  // namespace
 
 void onFocusIn(QWidget* w, std::function<void()> handler) {
-  w->installEventFilter(new FocusInFilter(w, std::move(handler)));
+  w->installEventFilter(new FocusFilter(w, QEvent::FocusIn, std::move(handler), kFilterName));
+}
+
+void onFocusOut(QWidget* w, std::function<void()> handler) {
+  w->installEventFilter(new FocusFilter(w, QEvent::FocusOut, std::move(handler)));
 }
 
 void onKeyPress(QWidget* w, std::function<void(QChar& KeyAscii)> handler) {
@@ -54,7 +63,7 @@ void giveFocus(QWidget* w) {
   if (!w) return;
   w->setFocus(Qt::OtherFocusReason);
   if (QApplication::focusWidget() == w) return;  // the focus event ran the handler
-  if (auto* filter = w->findChild<FocusInFilter*>(kFilterName, Qt::FindDirectChildrenOnly)) filter->handler();
+  if (auto* filter = w->findChild<FocusFilter*>(kFilterName, Qt::FindDirectChildrenOnly)) filter->handler();
 }
 
 }  // namespace xev

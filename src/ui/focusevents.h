@@ -11,6 +11,12 @@ namespace xev {
 // Installs `handler` as the focus handler of `w` (one per widget).
 void onFocusIn(QWidget* w, std::function<void()> handler);
 
+// Installs `handler` as the handler of `w` losing the focus ("LostFocus").
+void onFocusOut(QWidget* w, std::function<void()> handler);
+
+// The window's teardown closes every handler installed here with the rest
+// (ui/teardown.h): none runs while the window is destroyed.
+
 // Gives `w` the focus and makes sure its focus handler has run once.
 void giveFocus(QWidget* w);
 

@@ -190,14 +190,14 @@ const std::vector<Row> kRows = {
     // HOT.
     {"HotWithTheClockStopped", on({mainMenu}), 11, {"show HOT(1)", "SetNavButton"}, page(holdoverResult), "A1B1"},
     // Close.
-    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12, Steps{"NormalWidth", "SetNavButton"} + kPortalButtons,
+    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12, Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons,
      page(mainMenu), ""},
     {"CloseTheBrowserOverTheDeparturePage", on({departure, browser}), 12,
-     Steps{"NormalWidth", "SetNavButton"} + kPortalButtons, page(departure), "A1A6B1B7C1C3"},
+     Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons, page(departure), "A1A6B1B7C1C3"},
     {"CloseOnAWideLinksMenu", on({linksMenu}, widened), 12,
-     Steps{"NormalWidth", "AccessButton5_Click"} + kPortalButtons, page(linksMenu), "A1"},
+     Steps{"NormalWidth", "close the browser pane", "AccessButton5_Click"} + kPortalButtons, page(linksMenu), "A1"},
     {"CloseOnAWideWeatherPage", on({weather}, widened), 12,
-     Steps{"NormalWidth", "SetNavButton", "ExitArptSelect(0)"} + kPortalButtons, page(weather), "A1A2B7C1C3"},
+     Steps{"NormalWidth", "close the browser pane", "SetNavButton", "ExitArptSelect(0)"} + kPortalButtons, page(weather), "A1A2B7C1C3"},
     {"CloseTheAirportList", on({weather, airportList}), 12, {"ExitArptSelect(0)"}, page(weather), "A1A2B7C1C3"},
     {"CloseOnLinkSetupReturnsToTheLinksMenu", on({linkSetup}), 12, {"AccessButton5_Click"}, page(linksMenu), "A1"},
     {"CloseAtNormalWidthDoesNothing", on({mainMenu}), 12, {}, page(mainMenu), std::nullopt},

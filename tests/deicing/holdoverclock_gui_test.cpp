@@ -286,7 +286,8 @@ TEST_F(HoldoverClock, BackStopsTheClockAndReturnsToTheInputs) {
   EXPECT_EQ(keys().HOTClockOn, 0);
   EXPECT_EQ(result().Command10->text(), "Start Clock");
   EXPECT_EQ(display(), "0:00:00");
-  EXPECT_EQ(result().Label23->text(), "");
+  // The start of the fluid application is kept (below).
+  EXPECT_EQ(result().Label23->text(), "10:10");
   EXPECT_EQ(keyColour(kNavKeyHot), kVbWindowText);
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7");
   for (int key = 0; key < 17; ++key) EXPECT_EQ(lit(key), key == 0 || key == 7 || key == kNextKey) << key;
@@ -300,6 +301,84 @@ TEST_F(HoldoverClock, BackStopsTheClockAndReturnsToTheInputs) {
   form->NavButton_Click(kMainKey);
   form->NavButton_Click(kNavKeyHot);
   EXPECT_FALSE(form->controls.shown("HOT", 1));
+}
+
+// Back on a clock that has run keeps the time the fluid went on: the next
+// result shows it, says it was kept, and Start Clock counts the result's
+// selected time from it, not from the moment Start is pressed. A start time
+// only set with the keys, on a clock never started, goes with Back as before.
+struct KeptStart {
+  const char* name;
+  const char* selected;  // the first clock's selected time
+  const char* start;     // its start time; "" for now (10:20)
+  int runMs;             // how long it ran before Back
+  bool started;          // Start Clock pressed at all
+  const char* kept;      // the start time after Back and Next
+  const char* counts;    // the clock at the second Start, from the result's 0:20
+};
+
+TEST_F(HoldoverClock, BackOnAClockThatRanKeepsItsStartTime) {
+  const KeptStart cases[] = {
+      // 10:20 + 7 minutes: 20 - 7 minutes left of the new result's 0:20.
+      {"running from now", "0:20", "", 7 * 60000, true, "10:20", "0:13:00"},
+      {"running from a set start", "0:45", "10:10", 2 * 60000, true, "10:10", "0:08:00"},
+      // Run out at its first tick: the new result counts from the same start.
+      {"run out", "0:05", "10:10", 1000, true, "10:10", "0:10:00"},
+      {"run out long ago", "0:05", "9:50", 1000, true, "9:50", "0:-10"},
+      {"never started", "0:20", "10:19", 0, false, "", "0:20:00"},
+  };
+  for (const KeptStart& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock = ManualClock(QDateTime(QDate(2026, 12, 14), QTime(10, 20), Qt::UTC));
+    form->NavButton_Click(kMainKey);
+    if (result().Command10->text() == "Reset") result().Command10->click();
+    tableResult();
+    if (c.started) {
+      start(c.selected, c.start);
+      if (c.runMs > 0) tick(c.runMs);
+    } else {
+      result().Label23->setText(c.start);
+    }
+    back();
+    EXPECT_EQ(result().Label23->text(), c.kept);
+    next();
+    ASSERT_TRUE(form->controls.shown("HOT", 1));
+    EXPECT_EQ(result().Text6->text(), "0:20");  // the new result's selected time
+    EXPECT_EQ(result().Label23->text(), c.kept);
+    EXPECT_EQ(result().Label20[5]->text(), QString(c.started ? "Start Time kept" : "Start Time"));
+    EXPECT_EQ(result().Command10->text(), "Start Clock");
+    result().Command10->click();
+    EXPECT_EQ(result().Label21[0]->text() + (QString(c.counts).contains('-') ? "" : result().Label21[1]->text()),
+              c.counts);
+    EXPECT_EQ(result().Text6->text(), "0:20");
+  }
+}
+
+// The crew's road of the fault: a clock started, the main menu, the way back
+// through Hold Over Time and Agree to the running clock, Back, Next.
+TEST_F(HoldoverClock, TheRunningClockReachedAgainKeepsItsStartThroughBack) {
+  tableResult();
+  result().Command10->click();  // from now, 10:20
+  ASSERT_EQ(result().Label23->text(), "10:20");
+  tick(5 * 60000);
+  form->NavButton_Click(kMainKey);
+  openInputPage();  // Agree shows the running clock
+  ASSERT_TRUE(form->controls.shown("HOT", 1));
+  back();
+  next();
+  EXPECT_EQ(result().Label23->text(), "10:20");
+  EXPECT_EQ(result().Label20[5]->text(), "Start Time kept");
+  screenshot("holdover-start-kept.png");
+  result().Command10->click();
+  EXPECT_EQ(display(), "0:15:00");
+  EXPECT_EQ(keys().ClockSecondsLeft, 15 * 60);
+  // Reset lets the kept start go.
+  result().Command10->click();
+  EXPECT_EQ(result().Label23->text(), "");
+  EXPECT_EQ(result().Label20[5]->text(), "Start Time");
+  back();
+  next();
+  EXPECT_EQ(result().Label23->text(), "");
 }
 
 }  // namespace
