@@ -131,34 +131,16 @@ TEST_F(SetupEntries, AValueOutOfItsRangeIsKeptNamedAndNeverSavedOrComputed) {
   }
 }
 
-// What a definition holds by design as text is taken as typed: the season
-// starts, the zero-fuel-only flag, a tank's "MN" in any case, the runway and
-// ice captions of page 6.
-TEST_F(SetupEntries, TheTextsADefinitionHoldsAreTakenAsTyped) {
-  startOnCabin();
-  form->AccessButton2_Click();  // Defaults, the season page
-  page().txtStaWgt[1]->setText("05/01");
-  page().txtStaArm[5]->setText("Y");
-  form->NavButton_Click(kNext);
-  form->NavButton_Click(kNext);  // the fuel stations
-  page().txtStaArm[2]->setText("mn");
-  EXPECT_EQ(page().StationNote->text(), "");
-  form->NavButton_Click(kNavKeyMain);
-  form->AccessButton1_Click();  // Setup
-  form->NavButton_Click(kNext);  // the runway and ice captions
-  page().txtStaWgt[2]->setText("Ice On (TKS)");
-  EXPECT_EQ(page().StationNote->text(), "");
-  messages.shown.clear();
-  form->NavButton_Click(kSave);
-  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
-  EXPECT_TRUE(read(definitionFile()).contains(R"x("C2","Wet Runway","Ice On (TKS)")x"));
-}
-
 // A box of the set-up pages stays clearable: emptied and typed again key by
-// key, it ends on the number typed, with no note left.
-TEST_F(SetupEntries, ABoxIsClearedAndTypedAgainKeyByKey) {
+// key, it ends on the number typed, with no note left. What a definition
+// holds by design as text is taken as typed: the season starts, the
+// zero-fuel-only flag, a tank's "MN" in any case, the runway and ice
+// captions of page 6; and the definition saves with them.
+TEST_F(SetupEntries, ABoxIsClearedAndTypedAgainAndTheDefinitionsTextsStayTexts) {
   startOnCabin();
   form->AccessButton2_Click();
+  page().txtStaWgt[1]->setText("05/01");  // the season page
+  page().txtStaArm[5]->setText("Y");
   form->NavButton_Click(kNext);  // the person stations
   QLineEdit* arm = page().txtStaArm[1];
   arm->setFocus();
@@ -169,6 +151,23 @@ TEST_F(SetupEntries, ABoxIsClearedAndTypedAgainKeyByKey) {
   QTest::keyClicks(arm, "97.5");
   EXPECT_EQ(stations().StaArm[6], "97.5");
   EXPECT_EQ(page().StationNote->text(), "");
+
+  form->NavButton_Click(kNext);  // the fuel stations
+  page().txtStaArm[2]->setText("mn");
+  EXPECT_EQ(page().StationNote->text(), "");
+  form->NavButton_Click(kSave);
+  form->NavButton_Click(kNavKeyMain);
+  form->AccessButton1_Click();  // Setup
+  form->NavButton_Click(kNext);  // the runway and ice captions
+  page().txtStaWgt[2]->setText("Ice On (TKS)");
+  EXPECT_EQ(page().StationNote->text(), "");
+  messages.shown.clear();
+  form->NavButton_Click(kSave);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  const QByteArray saved = read(definitionFile());
+  EXPECT_TRUE(saved.contains(R"x("C2","Wet Runway","Ice On (TKS)")x"));
+  EXPECT_TRUE(saved.contains(R"x("P6","Pilot","190","97.5")x"));
+  EXPECT_TRUE(saved.contains(R"x("F2","Nacelle Tanks","","mn")x"));
 }
 
 // In winter a seated man weighs the winter standard weight as saved; while
