@@ -68,7 +68,7 @@ void applyTravellingSettings(Form1& f, const SettingsRecord& rec) {
 }
 
 // A settings file found damaged is named once per start, with what the crew
-// can do about it; the Parts' "Err = n" messages of its reading stand beside.
+// can do about it; start-up's own "Err = n" messages of its reading stand beside.
 void nameDamagedSettingsFile(StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
                              const QString& consequence) {
   if (!check.damaged || run.damagedFilesNamed.contains(check.path)) return;

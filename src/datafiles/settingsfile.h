@@ -120,7 +120,7 @@ void writeSettingsFile(const QString& path, const QString& contents);
 // ---- damage -------------------------------------------------------------------
 // A settings file as it lies on disk, read afresh from its start: whether
 // it is whole, and how much of it is. The start-up reading itself goes its
-// own way (the Parts' "Err = n" messages); this tells it which of what it
+// own way (its "Err = n" messages); this tells it which of what it
 // read came from the file whole, so nothing read from damage is used.
 class DataFiles;
 struct SettingsFileCheck {

@@ -1,6 +1,6 @@
 // Start-up on a damaged company settings file CIinfo.qtz or settings-password
-// file XEVPassword.qtz (empty, cut in half, random bytes, junk records): the
-// Parts' "Err = n" boxes stand, one more message names the damaged file and
+// file XEVPassword.qtz (empty, cut in half, random bytes, junk records):
+// start-up's "Err = n" boxes stand, one more message names the damaged file and
 // says what to do, the program starts on what it can still use (its aircraft
 // list among it), and the set-up pages stay behind the password prompt.
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ std::vector<SettingsDamage> settingsDamages(const QByteArray& junkRecord) {
 
 class SettingsDamaged : public StartupFixture {
  protected:
-  // The messages of the start about `file`, the others being the Parts'
+  // The messages of the start about `file`, the others being start-up's
   // "Err = n" boxes.
   QStringList namingMessages(const QString& file) {
     QStringList about;
