@@ -15,6 +15,7 @@
 #include "weightbalance/summarypage.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/departurefiles.h"
+#include "datafiles/settingspassword.h"
 #include "performance/inputs/airportselectpage.h"
 #include "platform/messagebox.h"
 
@@ -66,6 +67,53 @@ void applyTravellingSettings(Form1& f, const SettingsRecord& rec) {
   for (int slot = 2; slot <= 14; ++slot) f.st.settings.SettingsText[std::size_t(slot)] = rec.text(slot);
 }
 
+// A settings file found damaged is named once per start, with what the crew
+// can do about it; start-up's own "Err = n" messages of its reading stand beside.
+void nameDamagedSettingsFile(StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
+                             const QString& consequence) {
+  if (!check.damaged || run.damagedFilesNamed.contains(check.path)) return;
+  run.damagedFilesNamed << check.path;
+  MsgBox(QStringLiteral("The ") + kind + QStringLiteral(" ") + check.path + QStringLiteral(" is damaged: ") + check.why +
+             QStringLiteral(". ") + consequence,
+         kOkOnly, QStringLiteral("Settings"));
+}
+
+// What the settings-password file set before a reading, to go back to for
+// the records the file does not hold whole.
+struct PasswordFileValues {
+  QString airport;
+  Single fitX = 0, fitY = 0;
+};
+PasswordFileValues passwordFileValues(Form1& f) {
+  return {f.airportSelectPage->AirportID->text(), f.st.layout.FitFactorX, f.st.layout.FitFactorY};
+}
+
+// Takes back what a damaged settings-password file gave from the records it
+// does not hold whole: nothing read from damage is used. A settings password
+// that could not be read locks the set-up pages rather than open them.
+void undoDamagedPasswordRecords(Form1& f, StartupStatements& run, const SettingsFileCheck& check,
+                                const PasswordFileValues& before, bool first) {
+  if (!check.damaged) return;
+  SettingsState& s = f.st.settings;
+  const bool locked = first && check.whole < 1;
+  if (first) {
+    if (locked) s.settingsPasswordStored = unmatchableSettingsPassword();
+    if (check.whole < 2) s.pwReserved2.clear();
+    if (check.whole < 4) s.pwReserved4.clear();
+    run([&] { f.companyInfoPage->showSettingsPasswordState(); });
+  }
+  if (check.whole < 3) run([&] { f.airportSelectPage->AirportID->setText(before.airport); });
+  if (check.whole < 5) f.st.layout.FitFactorX = before.fitX;
+  if (check.whole < 6) f.st.layout.FitFactorY = before.fitY;
+  nameDamagedSettingsFile(
+      run, check, QStringLiteral("settings-password file"),
+      locked ? QStringLiteral("The settings password cannot be read, so the set-up pages stay locked behind the "
+                              "password prompt: restore the file from a backup, or have it removed and set a new "
+                              "settings password on the User Information page.")
+             : QStringLiteral("What follows the damage (home airport, screen fit) is not used; saving the settings "
+                              "writes the file whole again."));
+}
+
 // Opens the settings-password file by the folder rule; the channel it gives
 // fails every read (52) when the file could not be opened.
 std::function<Channel&()> openPasswordFile(Form1& f, StartupStatements& run) {
@@ -91,11 +139,38 @@ void readFitFactor(StartupStatements& run, const std::function<Channel&()>& pwFi
   });
 }
 
+// The settings-password file looked over before start-up reads it.
+SettingsFileCheck checkPasswordFileAtStart(Form1& f, StartupStatements& run) {
+  SettingsFileCheck check;
+  run([&] { check = checkPasswordFile(f.files, kPasswordFile, f.files.FileNumber("XEVPassword")); });
+  return check;
+}
+
+// Reads the company settings record into `rec`; of a damaged file only the
+// fields read whole before the damage are kept, the others as `rec` held
+// them. Random bytes give none: a data folder or aircraft read from them
+// would leave the program with no aircraft at all.
+void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, SettingsRecord& rec) {
+  const SettingsRecord before = rec;
+  SettingsFileCheck check;
+  run([&] { check = checkSettingsFile(f.files, kSettingsFile, channel); });
+  run([&] { f.files.StripJunk(kSettingsFile, channel); });
+  run([&] { readSettingsRecord(f.files.channel(channel), rec); });
+  if (!check.damaged) return;
+  keepWholeSettingsFields(rec, before, check.whole);
+  nameDamagedSettingsFile(run, check, QStringLiteral("company settings file"),
+                          QStringLiteral("The settings it does not hold whole start as a new installation has them: "
+                                         "check them on the User Information page and save, which writes the file "
+                                         "whole again."));
+}
+
 }  // namespace
 
 void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   SettingsState& s = f.st.settings;
   QString& pw = run.PwFileValue;
+  const PasswordFileValues before = passwordFileValues(f);
+  const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
   const auto pwFile = openPasswordFile(f, run);
   // A record that is missing (a short or missing file) sets nothing: the
   // handler's "0" is no password and no screen fit.
@@ -109,6 +184,7 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   run([&] { s.pwReserved4 = pw.size() >= kReservedPasswordMinLength ? pw : QString(); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
   readFitFactor(run, pwFile, f.st.layout.FitFactorY);
+  undoDamagedPasswordRecords(f, run, check, before, true);
 }
 
 StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
@@ -119,8 +195,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
   read.first = settingsRecordFromPages(f);
   int ciChannel = 0;
   run([&] { ciChannel = f.files.FileNumber("CIinfo"); });
-  run([&] { f.files.StripJunk(kSettingsFile, ciChannel); });
-  run([&] { readSettingsRecord(f.files.channel(ciChannel), read.first); });
+  readSettingsRecordOf(f, run, ciChannel, read.first);
   applyTravellingSettings(f, read.first);
   applyFirstSettings(f, run, read.first);
 
@@ -133,8 +208,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
     return read;
   }
   folders.BaseFolder = f.xevproFolder;
-  run([&] { f.files.StripJunk(kSettingsFile, ciChannel); });
-  run([&] { readSettingsRecord(f.files.channel(ciChannel), read.latest); });
+  readSettingsRecordOf(f, run, ciChannel, read.latest);
   applyTravellingSettings(f, read.latest);
   s.SettingsText[0] = read.latest.fontAdjust;
   s.SettingsText[1] = read.latest.gridFontAdjust;
@@ -275,6 +349,8 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   // Now from the settings folder: the home airport, and the fit factors only
   // when given.
   QString& pw = run.PwFileValue;
+  const PasswordFileValues before = passwordFileValues(f);
+  const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
   const auto pwFile = openPasswordFile(f, run);
   run([&] { readFirstPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
@@ -283,6 +359,7 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   run([&] { readPasswordRecord(pwFile(), pw); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
   readFitFactor(run, pwFile, f.st.layout.FitFactorY);
+  undoDamagedPasswordRecords(f, run, check, before, false);
 }
 
 }  // namespace xev

@@ -4,6 +4,7 @@
 // one statement under the handler.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "datafiles/settingsfile.h"
@@ -21,6 +22,7 @@ class Form1;
 class StartupStatements {
  public:
   QString PwFileValue;  // the settings-password value last read
+  QStringList damagedFilesNamed;  // settings files already named as damaged in this start
 
   // Runs one statement; false when it failed (and was handled).
   template <typename F>

@@ -15,12 +15,14 @@ constexpr int kRecordFields = 5;
 constexpr int kSlotField = 2, kCaptionField = 3, kAddressField = 4;
 
 // The items of the line that ends at byte `lineEnd`, read from the channel's
-// position on.
-QStringList itemsOfLine(Channel& ch, std::int64_t lineEnd) {
+// position on; `cut` tells of an item whose quote the line never closed.
+QStringList itemsOfLine(Channel& ch, std::int64_t lineEnd, bool& cut) {
   QStringList items;
+  cut = false;
   while (ch.position() < lineEnd) {
     QString item;
     if (resumeNext([&] { item = ch.readItem(); }) != 0) break;
+    cut = cut || ch.lastItemUnclosed();
     items << item;
   }
   return items;
@@ -39,6 +41,8 @@ LinksFileRead readLinksFile(Channel& ch, const QString& path) {
   LinksFileRead read;
   if (resumeNext([&] { ch.open(path); }) != 0) return read;
   read.found = true;
+  int records = 0, damagedLines = 0;
+  bool cutRecord = false;
   while (!ch.atEnd()) {
     const std::int64_t lineStart = ch.position();
     QString line;
@@ -46,16 +50,29 @@ LinksFileRead readLinksFile(Channel& ch, const QString& path) {
     if (line.trimmed().isEmpty()) continue;
     const std::int64_t lineEnd = ch.position();
     ch.seek(lineStart);
-    const QStringList items = itemsOfLine(ch, lineEnd);
+    bool cut = false;
+    const QStringList items = itemsOfLine(ch, lineEnd, cut);
     ch.seek(lineEnd);
     const std::optional<int> slot = items.size() == kRecordFields ? slotOf(items[kSlotField]) : std::nullopt;
-    if (!slot) {
+    // A caption or address cut short would open another page than the one
+    // the operator named.
+    if (!slot || cut) {
       ++read.skipped;
+      const bool comment = !items.isEmpty() && items[0].startsWith(QLatin1Char('#'));
+      if (!comment) ++damagedLines;
+      cutRecord = cutRecord || (slot && cut);
       continue;
     }
+    ++records;
     read.links[std::size_t(*slot)] = UserLink{items[kCaptionField], items[kAddressField]};
   }
   ch.close();
+  if (records == 0)
+    read.damage = QStringLiteral("it holds no link");
+  else if (cutRecord)
+    read.damage = QStringLiteral("a link is cut short");
+  else if (damagedLines > 0)
+    read.damage = QString::number(damagedLines) + QStringLiteral(" of its lines are no link");
   return read;
 }
 

@@ -26,11 +26,16 @@ struct LinksFileRead {
   // The slots the file names; a slot it does not name keeps what it showed.
   std::array<std::optional<UserLink>, kUserLinkCount> links;
   int skipped = 0;  // lines that are no link record (bad slot, missing fields, comments)
+  // Why the file is damaged, when it is: it holds no link record (empty,
+  // random bytes), a line that is neither a link record nor a comment, or a
+  // record cut inside a quoted field. Such lines give no link.
+  QString damage;
 };
 
 // Reads the links file at `path` on `ch` and closes it again. A line is taken
 // whole: a damaged line costs that record alone and never shifts the fields
-// of the lines after it. A missing file reads as no links.
+// of the lines after it. A missing file reads as no links. Lines whose first
+// item begins with "#" are comments.
 LinksFileRead readLinksFile(Channel& ch, const QString& path);
 
 // The file's text: seven records, slots 0 to 6 in order.

@@ -2,6 +2,9 @@
 // set-up page, and its buttons.
 #include "comms/linksmenupage.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "comms/commspagecontext.h"
@@ -10,6 +13,7 @@
 #include "comms/webbrowserpane.h"
 #include "comms/webreferences.h"
 #include "datafiles/datafiles.h"
+#include "platform/messagebox.h"
 #include "ui/shell.h"
 
 namespace xev {
@@ -61,6 +65,17 @@ void WebsiteMenuPage::AccessButton5_Click() {
       setup.LinkLabel[std::size_t(k)]->setText(link->caption);
       Command14[std::size_t(kFirstUserLinkPage + k)]->setText(link->caption);
       setup.LinkLink[std::size_t(k)]->setText(link->address);
+    }
+    // The same damaged file is named once; a file changed since is named again.
+    const QFileInfo file(path);
+    const QString seen = path + read.damage + QString::number(file.size()) +
+                         file.lastModified().toString(Qt::ISODateWithMs);
+    if (!read.damage.isEmpty() && !damageNamed_.contains(seen)) {
+      damageNamed_.insert(seen);
+      MsgBox(QStringLiteral("The user links file ") + path + QStringLiteral(" is damaged: ") + read.damage +
+                 QStringLiteral(". The links it could not give keep the buttons they had; Save on the Setup Links "
+                                "page writes the file whole again."),
+             kOkOnly, QStringLiteral("Library"));
     }
   }
   WebsiteMenu->show();

@@ -4,6 +4,8 @@
 #pragma once
 #include <QFrame>
 #include <QPushButton>
+#include <QSet>
+#include <QString>
 #include <array>
 
 namespace xev {
@@ -21,7 +23,8 @@ class WebsiteMenuPage {
   std::array<QPushButton*, 14> Command14{};
 
   // ---- procedures and event handlers --------------------------------------------
-  // The main menu's "Library": the menu with the links read afresh.
+  // The main menu's "Library": the menu with the links read afresh. A
+  // damaged links file is named once; its good lines still give links.
   void AccessButton5_Click();
   void Command14_Click(int Index);
 
@@ -29,6 +32,7 @@ class WebsiteMenuPage {
 
  private:
   CommsPages& pages_;
+  QSet<QString> damageNamed_;  // the damaged links files already named (path, damage, size, time)
 };
 
 }  // namespace xev

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "datafiles/datafiles.h"
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -173,6 +174,128 @@ QString sharedPasswordFileText(const PasswordValues& values) { return passwordRe
 
 void writeSettingsFile(const QString& path, const QString& contents) {
   writeWholeFile(path, contents, /*ownerOnly=*/true);
+}
+
+// ---- damage -------------------------------------------------------------------
+
+namespace {
+const QString kFirstPrefix = QStringLiteral("0x00000000");
+const QString kSecondPrefix = QStringLiteral("0x0000");
+
+// Reads the next item; false at the end of the file or for an item whose
+// quote its line never closed (the file was cut inside it).
+bool readWhole(Channel& ch, QString& item) {
+  if (resumeNext([&] { item = ch.readItem(); }) != 0) return false;
+  return !ch.lastItemUnclosed();
+}
+
+// Opens the file for the check; false (and `out` not opened) when it is missing.
+bool openForCheck(DataFiles& files, const QString& fileName, int channel, SettingsFileCheck& out) {
+  files.StripJunk(fileName, channel);
+  Channel& ch = files.channel(channel);
+  if (!ch.isOpen()) return false;
+  out.opened = true;
+  out.path = ch.path();
+  return true;
+}
+
+void damage(SettingsFileCheck& out, int whole, const QString& why) {
+  out.damaged = true;
+  out.whole = whole;
+  out.why = why;
+}
+}  // namespace
+
+SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel) {
+  SettingsFileCheck out;
+  if (!openForCheck(files, fileName, channel, out)) return out;
+  Channel& ch = files.channel(channel);
+  QString item;
+  // StripJunk took the first prefix field; a file of random bytes fails here.
+  if (!readWhole(ch, item) || item != kSecondPrefix) {
+    damage(out, 0, ch.atEnd() && item.isEmpty() ? QStringLiteral("it holds no settings")
+                                                : QStringLiteral("it does not begin with a settings record"));
+    ch.close();
+    return out;
+  }
+  for (int n = 1; n <= kSettingsFieldCount; ++n) {
+    if (!readWhole(ch, item)) {
+      damage(out, std::max(0, n - 2), QStringLiteral("its record ends at field ") + QString::number(n) +
+                                          QStringLiteral(" of ") + QString::number(kSettingsFieldCount));
+      ch.close();
+      return out;
+    }
+  }
+  out.whole = kSettingsFieldCount;
+  if (!ch.atEnd()) damage(out, kSettingsFieldCount, QStringLiteral("something follows its record"));
+  ch.close();
+  return out;
+}
+
+SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, int channel) {
+  SettingsFileCheck out;
+  if (!openForCheck(files, fileName, channel, out)) return out;
+  Channel& ch = files.channel(channel);
+  int records = 0;
+  for (bool first = true; !ch.atEnd() || first; first = false) {
+    QString prefix1 = kFirstPrefix, prefix2, number, value;
+    const bool whole = (first || readWhole(ch, prefix1)) && readWhole(ch, prefix2) && readWhole(ch, number) &&
+                       readWhole(ch, value);
+    if (!whole || prefix1 != kFirstPrefix || prefix2 != kSecondPrefix) {
+      damage(out, records, records == 0 && ch.atEnd() && prefix2.isEmpty() ? QStringLiteral("it holds no record")
+                                                                          : QStringLiteral("record ") + QString::number(records + 1) +
+                                                                                QStringLiteral(" cannot be read"));
+      ch.close();
+      return out;
+    }
+    ++records;
+    if (records > kPasswordRecordCount) {
+      damage(out, kPasswordRecordCount, QStringLiteral("it holds more than six records"));
+      ch.close();
+      return out;
+    }
+  }
+  out.whole = records;
+  ch.close();
+  return out;
+}
+
+void keepWholeSettingsFields(SettingsRecord& r, const SettingsRecord& d, int whole) {
+  for (int n = whole + 1; n <= kSettingsFieldCount; ++n) {
+    if (n >= 10 && n <= 19) {
+      r.acName5to14[std::size_t(n - 10)] = d.acName5to14[std::size_t(n - 10)];
+    } else if (n >= 22 && n <= 24) {
+      r.acName17to19[std::size_t(n - 22)] = d.acName17to19[std::size_t(n - 22)];
+    } else if (n >= 27 && n <= 39) {
+      r.settingsText[std::size_t(n - 27)] = d.settingsText[std::size_t(n - 27)];
+    } else {
+      switch (n) {
+        case 1: r.name = d.name; break;
+        case 2: r.reserved2 = d.reserved2; break;
+        case 3: r.reserved3 = d.reserved3; break;
+        case 4: r.reserved4 = d.reserved4; break;
+        case 5: r.dataFolder = d.dataFolder; break;
+        case 6: r.perACFolders = d.perACFolders; break;
+        case 7: r.email = d.email; break;
+        case 8: r.reserved8 = d.reserved8; break;
+        case 9: r.reserved9 = d.reserved9; break;
+        case 20: r.portalPassword = d.portalPassword; break;
+        case 21: r.portalUser = d.portalUser; break;
+        case 25: r.fontAdjust = d.fontAdjust; break;
+        case 26: r.gridFontAdjust = d.gridFontAdjust; break;
+        case 40: r.reserved40 = d.reserved40; break;
+        case 41: r.dockingOn = d.dockingOn; break;
+        case 42: r.windowWidth = d.windowWidth; break;
+        case 43: r.windowHeight = d.windowHeight; break;
+        case 44: r.metricUnits = d.metricUnits; break;
+        case 45: r.currentAC = d.currentAC; break;
+        case 46: r.suppressNegPA = d.suppressNegPA; break;
+        case 47: r.cgInMAC = d.cgInMAC; break;
+        case 48: r.landing80 = d.landing80; break;
+        default: break;
+      }
+    }
+  }
 }
 
 }  // namespace xev

@@ -117,4 +117,30 @@ QString sharedPasswordFileText(const PasswordValues& values);
 // passwords).
 void writeSettingsFile(const QString& path, const QString& contents);
 
+// ---- damage -------------------------------------------------------------------
+// A settings file as it lies on disk, read afresh from its start: whether
+// it is whole, and how much of it is. The start-up reading itself goes its
+// own way (its "Err = n" messages); this tells it which of what it
+// read came from the file whole, so nothing read from damage is used.
+class DataFiles;
+struct SettingsFileCheck {
+  bool opened = false;   // the file was there and could be read
+  QString path;
+  bool damaged = false;  // empty, cut short, random bytes or junk records
+  // The company settings: fields 1..48 read whole before the damage. The
+  // settings-password file: records 1..6 read whole before it. A field or
+  // record the file ended in is not counted: it may have been cut.
+  int whole = 0;
+  QString why;           // what is wrong, for the message naming the file
+};
+// CIinfo.qtz (or its shared copy, by the folder rule of `fileName`): one
+// record of the two prefix fields and 48 fields, nothing after it.
+SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel);
+// XEVPassword.qtz: records of the two prefix fields, a number and a quoted
+// value, at least one and at most six; fewer than six is an older file.
+SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, int channel);
+
+// Keeps fields 1..`whole` of `read` and takes the others from `defaults`.
+void keepWholeSettingsFields(SettingsRecord& read, const SettingsRecord& defaults, int whole);
+
 }  // namespace xev

@@ -54,6 +54,12 @@ bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
 }
 }  // namespace
 
+QString unmatchableSettingsPassword() {
+  QByteArray secret(kHashBytes, '\0');
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(secret.data()), kHashBytes / 4);
+  return hashSettingsPassword(QString::fromLatin1(secret.toHex()));
+}
+
 QString hashSettingsPassword(const QString& password) {
   if (password.isEmpty()) return {};
   QByteArray salt(kSaltBytes, '\0');

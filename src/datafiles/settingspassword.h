@@ -10,6 +10,12 @@ namespace xev {
 // with a fresh random salt. An empty password is stored as an empty text.
 QString hashSettingsPassword(const QString& password);
 
+// A stored form that no typed text matches: the hash of a random secret
+// forgotten at once. It stands for a settings password that could not be
+// read (a damaged file), so that the set-up pages stay behind the prompt
+// rather than open to anyone; saving keeps it until a new password is set.
+QString unmatchableSettingsPassword();
+
 // True when `stored` is a hash made by hashSettingsPassword.
 bool isHashedSettingsPassword(const QString& stored);
 

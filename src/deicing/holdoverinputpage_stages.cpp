@@ -278,6 +278,11 @@ void HoldoverInputPage::DeiceCheck() {
     MsgBox(kIncompleteInformation, kOkOnly, *title);
     return;
   }
+  // A temperature no airfield has is refused by its range, not looked up.
+  if (const std::optional<QString> refusal = temperatureRefusal(e.oatText)) {
+    MsgBox(*refusal, kOkOnly, QStringLiteral("Enter OAT"));
+    return;
+  }
   pages_.result->DeiceResult();
 }
 

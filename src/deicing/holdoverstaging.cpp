@@ -32,6 +32,12 @@ std::optional<double> temperatureOf(const QString& text) {
 
 bool isTemperatureText(const QString& text) { return temperatureOf(text).has_value(); }
 
+std::optional<QString> temperatureRefusal(const QString& text) {
+  const std::optional<double> t = temperatureOf(text);
+  if (!t || kOatRange.holds(*t)) return std::nullopt;
+  return outOfRangeMessage(QStringLiteral("OAT"), text.trimmed(), kOatRange);
+}
+
 std::optional<QString> missingEntry(const DeiceEntries& e) {
   if (e.brandText == kBrandPrompt || !e.brandIsListItem) return QStringLiteral("Select a fluid brand");
   if (!e.precipitationIsListItem) return QStringLiteral("Select Precipitation");

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/typednumber.h"
+
 namespace xev {
 
 // The precipitation list, item i having the condition code i.
@@ -39,6 +41,15 @@ PrecipitationChoice precipitationChoice(const QString& itemText, const QString& 
 // the tables are never read with one.
 std::optional<double> temperatureOf(const QString& text);
 bool isTemperatureText(const QString& text);
+
+// The outside air temperatures the page takes, degrees Celsius: colder than
+// any airfield has been, and below the 60 no airfield has reached. A
+// temperature beyond them is a slip, never a holdover time.
+inline constexpr NumberRange kOatRange{-70, 59};
+
+// The message for a temperature the page refuses though it is a number
+// (out of kOatRange); none for one it takes or for text that is no number.
+std::optional<QString> temperatureRefusal(const QString& text);
 
 // What the Next key's check looks at.
 struct DeiceEntries {

@@ -296,8 +296,11 @@ bool FRATPage::loadQuestionnaire() {
   for (AnswerPicture p : {AnswerPicture::Checked, AnswerPicture::UnChecked, AnswerPicture::Radio, AnswerPicture::UnRadio})
     pictures_[std::size_t(p)] = answerPictureImage(dataFolder, p);
   const QString name = pages_.common().settings.FRATName;
+  questionnaireIncomplete_ = false;
   const FratDefinitionRead read = readFratDefinition(pages_.files, name, pages_.risk.lines);
+  // A leg that cannot be scored shows no score of 0 either.
   if (!read.opened) {
+    RiskScore->setText(QStringLiteral("Pending"));
     MsgBox(QStringLiteral("The risk questionnaire \"") + name +
                QStringLiteral(".qtz\" could not be read from the data folder. The leg cannot be assessed."),
            kOkOnly, kTitle);
@@ -306,6 +309,7 @@ bool FRATPage::loadQuestionnaire() {
   // A questionnaire of no line (an empty file, one cut before its first
   // record, random bytes) would score every leg 0.
   if (read.lines.empty()) {
+    RiskScore->setText(QStringLiteral("Pending"));
     MsgBox(QStringLiteral("The risk questionnaire \"") + read.path +
                QStringLiteral("\" is damaged: no line could be read. The leg cannot be assessed."),
            kOkOnly, kTitle);
@@ -340,10 +344,14 @@ bool FRATPage::loadQuestionnaire() {
                   QStringLiteral(" are missing");
   if (read.junk > 0)
     damage << QString::number(read.junk) + QStringLiteral(" of its records are no questionnaire line and are left out");
-  if (!damage.isEmpty())
+  if (!damage.isEmpty()) {
+    // The lines that read are shown and can be answered, but a total of
+    // some of the lines is no score of the leg.
+    questionnaireIncomplete_ = true;
     MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") +
-               damage.join(QStringLiteral("; ")) + ".",
+               damage.join(QStringLiteral("; ")) + QStringLiteral(". No score is given: the assessment stays Pending."),
            kOkOnly, kTitle);
+  }
   return true;
 }
 
@@ -401,7 +409,12 @@ void FRATPage::sizeRows() {
 // ---- scoring ------------------------------------------------------------------------
 
 void FRATPage::RiskCalc() {
-  const RiskScoreResult s = scoreRisk(pages_.risk.lines, lastRow(), pages_.files, pages_.common().settings.FRATName);
+  const QString fratName = pages_.common().settings.FRATName;
+  RiskScoreResult s = scoreRisk(pages_.risk.lines, lastRow(), pages_.files, fratName);
+  if (questionnaireIncomplete_) {
+    s.scoreText = QStringLiteral("Pending");
+    s.approvalFound = false;
+  }
   RiskScore->setText(s.scoreText);
   if (s.overflowLine != 0)
     reportOnce(QStringLiteral("The risk score cannot be held: the points of line ") + QString::number(s.overflowLine) +
@@ -411,10 +424,11 @@ void FRATPage::RiskCalc() {
   // total never stands beside this one.
   RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());
   pages_.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
+  const QString approvals = fratName + QStringLiteral("Result.qtz");
   for (const QString& table : s.unreadableTables)
-    reportOnce(QStringLiteral("The risk table \"") + table +
-               QStringLiteral("\" is missing or damaged in the data folder: the score or its approval may be "
-                              "incomplete."));
+    reportOnce(QStringLiteral("The risk table \"") + table + QStringLiteral("\" is missing or damaged in the data folder: ") +
+               (table == approvals ? QStringLiteral("the score or its approval may be incomplete.")
+                                   : QStringLiteral("no score is given and the assessment stays Pending.")));
   RiskApproval->move(RiskScore->x() + RiskScore->width(), RiskApproval->y());
 }
 

@@ -61,7 +61,8 @@ class FRATPage {
   // Scores the answers on the grid and shows the total, its approval text
   // (or "Pending" when no range holds it) and places the approval right of
   // the score. A range or approval table that cannot be read is reported
-  // once per page build.
+  // once per page build. While the questionnaire or a range table could
+  // not be read whole the score reads "Pending", with no approval.
   void RiskCalc();
 
   // ---- answering -------------------------------------------------------------------
@@ -146,6 +147,9 @@ class FRATPage {
   bool holdsReport_ = false;
   std::array<QPixmap, 5> pictures_;  // by AnswerPicture, loaded at each build
   QSet<QString> reported_;           // messages shown during this build
+  // The questionnaire of this build did not read whole (lines missing or
+  // junk): no total is made from the lines that did.
+  bool questionnaireIncomplete_ = false;
 };
 
 }  // namespace xev

@@ -148,8 +148,10 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
         break;
     }
   }
-  if (out.overflowLine != 0) {
-    // No total, so no range of the approval table holds it.
+  if (out.overflowLine != 0 || !out.unreadableTables.isEmpty()) {
+    // No total, so no range of the approval table holds it: a total without
+    // the points of a table that could not be read would be lower than the
+    // leg's, and could fall in an approval it does not deserve.
     out.scoreText = QStringLiteral("Pending");
     return out;
   }

@@ -21,7 +21,9 @@ struct RiskScoreResult {
   QString mailTo;             // its recipient; empty without a match
   // Range and approval tables that were missing, empty or not read whole
   // (a record cut short, a bound that is no number): their file names, each
-  // once. Nothing of such a table is scored or approved.
+  // once. Nothing of such a table is scored or approved; while a range
+  // table is among them there is no total: scoreText reads "Pending" and no
+  // approval range is looked up.
   QStringList unreadableTables;
   // The line whose points took the total beyond what a Single holds (0 when
   // none did), and the range table they came from for a computed line. The

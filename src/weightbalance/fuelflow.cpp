@@ -23,16 +23,26 @@ bool isUsableFuelFlowCode(const QString& code) { return isSafeFileNamePart(code)
 
 namespace {
 
+// A number field of a record: a bare number. Text there ("junk", "\"12\"")
+// is a damaged record, never a weight or flow of 0.
+QString bareNumber(Channel& ch) {
+  const QString item = ch.readItem();
+  if (ch.lastItemQuoted() || !IsNumeric(item)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  return item;
+}
+
 FuelFlowRecord readFuelFlowRecord(Channel& ch) {
   FuelFlowRecord r;
   ch.readItem();  // record prefix
   ch.readItem();
-  r.page = ch.readInteger();
-  r.x = ch.readSingle();
-  r.y = ch.readSingle();
-  r.z = ch.readSingle();
+  r.page = CInt(Val(bareNumber(ch)));
+  r.x = FieldSingle(bareNumber(ch));
+  r.y = FieldSingle(bareNumber(ch));
+  r.z = FieldSingle(bareNumber(ch));
   r.major = ch.readItem();
   r.minor = ch.readItem();
+  // A file cut inside its last text would give a shortened name or file code.
+  if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
   return r;
 }
 
@@ -47,7 +57,9 @@ FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QSt
   if (channel == 0) return out;
   const RecordFileRead read = readRecordFile(files, fileName, channel, out.records, readFuelFlowRecord);
   if (!read.opened) return out;
-  out.status = read.damaged ? FuelFlowFileStatus::Damaged : FuelFlowFileStatus::Ok;
+  // A file of no record (empty, or cut before its first) lists nothing and
+  // is as damaged as one cut inside a record.
+  out.status = read.damaged || out.records.empty() ? FuelFlowFileStatus::Damaged : FuelFlowFileStatus::Ok;
   return out;
 }
 

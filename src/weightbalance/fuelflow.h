@@ -50,7 +50,8 @@ QString fuelFlowTableFileName(const QString& acType, const QString& machCode, co
 
 // Reads one fuel-flow file of the aircraft type from the aircraft folder, on
 // the channel of the type's name. A type that cannot be part of a file name
-// gives a missing file.
+// gives a missing file; a file holding no record, or cut inside one (its
+// last text left open included), is damaged.
 FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QString& fileName);
 
 // A list of display names and file codes filled from an index file. Entries

@@ -151,7 +151,16 @@ void PaxPage::CreateLayout() {
 SeatArmsRead PaxPage::sumSeatPassengers() {
   WeightBalanceState& wb = p_.wb;
   const AircraftState& ac = p_.shell.common().aircraft;
-  const SeatArmsRead read = loadSeatArms(p_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
+  SeatArmsRead read = loadSeatArms(p_.files, {ac.currentName(), ac.CurrentAC, ac.HaveACInfo}, wb.arms);
+  // A seat of the layout the file gives no arm is as damaged as a cut row:
+  // a passenger there would weigh in at the datum.
+  if (read.armFile && read.damage.isEmpty()) {
+    const auto armName = seatArmFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
+    if (const auto noArm = seatWithoutArm(wb.seats, wb.arms, armName.value_or(QString()))) {
+      read.damage = *noArm;
+      wb.arms = SeatArms{};
+    }
+  }
   // Without a seat-arm file the aircraft has no seat map: nobody is aboard
   // it. A damaged one gives no sums at all, and says why.
   wb.pax = read.armFile && read.damage.isEmpty() ? sumPassengers(wb.seats, wb.arms, wb.season) : PaxSums{};

@@ -3,8 +3,10 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 #include "weightbalance/seatfiles.h"
+#include "weightbalance/stationentry.h"
 
 namespace xev {
 
@@ -13,20 +15,36 @@ namespace {
 // Family letter and "Seat_" come before the kind in a seat's picture name.
 constexpr int kKindStart = 7;
 
-// Reads the values of a seat file (a decimal comma read as a point). A value
-// no Single holds is the file's damage: `damage` then says where, and false.
+QString seatFileDamage(const QString& fileName, const QString& why) {
+  return QStringLiteral("The seat file ") + fileName + QStringLiteral(" is damaged: ") + why + QStringLiteral(".");
+}
+
+QString cellName(int row, int column) {
+  return QStringLiteral("row ") + Format(row, u"0") + QStringLiteral(", cabin column ") + Format(column, u"0");
+}
+
+// Reads the values of a seat file (a decimal comma read as a point; an empty
+// cell is no value). A file that does not read whole, holds no row, or has a
+// cell that is no number is damaged: `damage` then says where, and false.
 bool readValues(DataFiles& files, const QString& fileName, SeatColumnValues& into, QString& damage) {
   const int channel = files.FileNumber(QStringLiteral("XEVSA"));
   const SeatFileRead read = readSeatFile(files, fileName, channel);
+  const auto damaged = [&](const QString& why) {
+    damage = seatFileDamage(fileName, why);
+    return false;
+  };
+  if (read.badRow) return damaged(QStringLiteral("a row \"") + quotedEntry(*read.badRow) + QStringLiteral("\" is not 0 to 25"));
+  if (read.cutShort) return damaged(QStringLiteral("a row is cut short"));
+  if (read.records.empty()) return damaged(QStringLiteral("it holds no row"));
   for (const SeatRowRecord& rec : read.records) {
     for (int c = 0; c < kCabinColumns; ++c) {
+      const QString& cell = rec.cells[std::size_t(c)];
       Single v = 0;
-      if (resumeNext([&] { v = FieldSingle(rec.cells[std::size_t(c)], true); }) != 0) {
-        damage = QStringLiteral("The seat file ") + fileName + QStringLiteral(" is damaged: row ") +
-                 Format(rec.row, u"0") + QStringLiteral(", cabin column ") + Format(c + 1, u"0") +
-                 QStringLiteral(" holds a number no value can hold.");
-        return false;
-      }
+      if (resumeNext([&] { v = FieldSingle(cell, true); }) != 0)
+        return damaged(cellName(rec.row, c + 1) + QStringLiteral(" holds a number no value can hold"));
+      if (!cell.trimmed().isEmpty() && !typedNumber(cell, DecimalMark::PointOrComma))
+        return damaged(cellName(rec.row, c + 1) + QStringLiteral(" holds \"") + quotedEntry(cell) +
+                       QStringLiteral("\", no number"));
       into[std::size_t(c)][std::size_t(rec.row)] = v;
     }
   }
@@ -72,6 +90,23 @@ SeatArmsRead loadSeatArms(DataFiles& files, const AircraftSeatFiles& ac, SeatArm
   }
   if (!readValues(files, *removableWeights, arms.RemovableSeatWgt, out.damage)) return damaged();
   return out;
+}
+
+std::optional<QString> seatWithoutArm(const SeatMap& map, const SeatArms& arms, const QString& armFileName) {
+  if (!map.LayoutLoaded) return std::nullopt;
+  const int lastRow = std::min(map.SeatRowCount, kSeatRows - 1);
+  for (int r = 0; r <= lastRow; ++r) {
+    for (int c = kFirstCabinColumn; c <= kLastCabinColumn; ++c) {
+      if (!isSeatPicture(map.SeatPicture(c, r))) continue;
+      const Single arm = arms.SeatArm[std::size_t(c - 1)][std::size_t(r)];
+      if (kStationArmRange.holds(arm)) continue;
+      const QString why = arm == 0 ? QStringLiteral("the seat in ") + cellName(r, c) + QStringLiteral(" has no arm")
+                                   : QStringLiteral("the seat in ") + cellName(r, c) + QStringLiteral(" has an arm of ") +
+                                         CStr(arm) + QStringLiteral(" in, outside 1 to 3000");
+      return seatFileDamage(armFileName, why);
+    }
+  }
+  return std::nullopt;
 }
 
 PaxSums sumPassengers(const SeatMap& map, const SeatArms& arms, const SeasonWeights& season) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/vbtext.h"
 #include "weightbalance/season.h"
@@ -46,9 +47,9 @@ struct SeatArmsRead {
   bool armFile = false;                 // the seat-arm file was read
   bool removableSeats = false;          // the removable-seat arm file was read
   QString missingRemovableWeightFile;   // named when the arm file is there without it
-  // Why no arm counts: one of the files holds a number no Single holds
-  // (naming the file and the cell). Every arm is then 0 and the passenger
-  // sums are not to be made.
+  // Why no arm counts: one of the files is damaged (naming it and, where
+  // there is one, the cell). Every arm is then 0 and the passenger sums are
+  // not to be made.
   QString damage;
 };
 
@@ -61,10 +62,15 @@ struct AircraftSeatFiles {
 // Reads the arms of the current aircraft into `arms` (all zero first): the
 // seat arms from the data folder, the removable seats' arms and weights from
 // the aircraft folder when their arm file is there. A value is read with a
-// decimal comma taken as a point; a record whose row is not 0..25 is skipped.
-// A value beyond any Single (or spelling an infinity) leaves every arm 0 and
-// names the damage.
+// decimal comma taken as a point; an empty cell is no value. A file that is
+// damaged (empty, a row cut short or not 0..25, a cell that is no number or
+// a value beyond any Single) leaves every arm 0 and names the damage.
 SeatArmsRead loadSeatArms(DataFiles& files, const AircraftSeatFiles& aircraft, SeatArms& arms);
+
+// A seat of the loaded layout (rows 0..SeatRowCount) whose arm the seat-arm
+// file does not give, or gives outside the arms a station may have: the
+// file's damage, naming it and the seat; none when every seat has an arm.
+std::optional<QString> seatWithoutArm(const SeatMap& map, const SeatArms& arms, const QString& armFileName);
 
 // The sums over every cell of rows 0..25, cabin column 1 to 4 in turn.
 PaxSums sumPassengers(const SeatMap& map, const SeatArms& arms, const SeasonWeights& season);

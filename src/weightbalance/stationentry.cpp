@@ -1,9 +1,91 @@
-// The station box entry rule.
+// The station box entry rule, and what every value of a definition must hold.
 #include "weightbalance/stationentry.h"
 
+#include <cmath>
+
 #include "datafiles/recordwriter.h"
+#include "platform/vbtext.h"
 
 namespace xev {
+
+namespace {
+
+// "Pilot weight", but "Max Landing Weight" as it stands.
+QString weightEntry(const QString& stationName) {
+  const QString name = stationName.trimmed();
+  if (name.isEmpty()) return QStringLiteral("The weight");
+  return name.endsWith(QLatin1String("weight"), Qt::CaseInsensitive) ? name : name + QStringLiteral(" weight");
+}
+
+// The slots of the season page's standard weights and of the stations.
+constexpr int kFirstStandardWeight = stationslot::MaleWeight, kLastStandardWeight = stationslot::ChildWeight;
+constexpr int kFirstPersonSlot = stationslot::FirstPerson, kLastPersonSlot = 10;
+constexpr int kFirstTankSlot = stationslot::FirstTank, kLastTankSlot = 13;
+constexpr int kFirstBaggageSlot = stationslot::FirstBaggage, kLastBaggageSlot = 20;
+constexpr int kFirstPoundsSlot = kFirstPersonSlot, kLastPoundsSlot = stationslot::MaxLanding;
+// The last slot of the pages the "Defaults" key opens (pages 1 to 4).
+constexpr int kLastDefaultsSlot = 20;
+
+bool isMomentTableArm(const QString& text) { return text.toUpper() == QLatin1String("MN"); }
+
+QString entryName(const StationTable& t, int slot, StationColumn column, StationValueKind kind) {
+  const QString name = t.StaName[std::size_t(slot)].trimmed();
+  switch (kind) {
+    case StationValueKind::StandardWeight:
+      return (name.isEmpty() ? QStringLiteral("Passenger") : name) +
+             (column == StationColumn::Weight ? QStringLiteral(" summer weight") : QStringLiteral(" winter weight"));
+    case StationValueKind::Pounds:
+      return weightEntry(name);
+    case StationValueKind::MacLength:
+      return QStringLiteral("MAC length");
+    case StationValueKind::EngineCount:
+      return QStringLiteral("Number of engines");
+    case StationValueKind::Arm:
+      if (slot == stationslot::Lemac) return QStringLiteral("LEMAC");
+      [[fallthrough]];
+    case StationValueKind::TankArm:
+      return (name.isEmpty() ? QStringLiteral("Station ") + QString::number(slot) : name) + QStringLiteral(" arm");
+    case StationValueKind::Text:
+      break;
+  }
+  return name;
+}
+
+NumberRange rangeOf(StationValueKind kind) {
+  switch (kind) {
+    case StationValueKind::Pounds: return kStationWeightRange;
+    case StationValueKind::StandardWeight: return kStandardPassengerWeightRange;
+    case StationValueKind::MacLength: return kMacLengthRange;
+    case StationValueKind::EngineCount: return kEngineCountRange;
+    case StationValueKind::Arm:
+    case StationValueKind::TankArm: return kStationArmRange;
+    case StationValueKind::Text: break;
+  }
+  return {};
+}
+
+// How a kind's number is written: arms and the MAC are read with a decimal
+// comma taken as a point; weights and counts up to the first comma.
+DecimalMark markOf(StationValueKind kind) {
+  switch (kind) {
+    case StationValueKind::Arm:
+    case StationValueKind::TankArm:
+    case StationValueKind::MacLength: return DecimalMark::PointOrComma;
+    default: return DecimalMark::Point;
+  }
+}
+
+QString whatToEnter(StationValueKind kind, const NumberRange& r) {
+  const QString number = kind == StationValueKind::EngineCount ? QStringLiteral("a whole number") : QStringLiteral("a number");
+  return QStringLiteral("enter %1 from %2 to %3").arg(number, CStr(r.low), CStr(r.high));
+}
+
+// A named station's values count; an unnamed row's do not, so may be empty
+// (a definition being made holds nothing yet: whether it can be used at
+// all is the definition's test, not the entry's).
+bool required(const StationTable& t, int slot) { return !t.StaName[std::size_t(slot)].isEmpty(); }
+
+}  // namespace
 
 bool weightColumnIsPounds(int page) { return page >= 2 && page <= 5; }
 
@@ -21,11 +103,7 @@ StationEntryCheck checkStationEntry(const QString& text, StationColumn column, i
 }
 
 QString stationEntryMessage(StationEntryCheck check, const QString& stationName, const QString& text) {
-  // "Pilot weight", but "Max Landing Weight" as it stands.
-  const QString name = stationName.trimmed();
-  const QString entry = name.isEmpty()                                    ? QStringLiteral("The weight")
-                        : name.endsWith(QLatin1String("weight"), Qt::CaseInsensitive) ? name
-                                                                          : name + QStringLiteral(" weight");
+  const QString entry = weightEntry(stationName);
   switch (check) {
     case StationEntryCheck::NotANumber:
       return notANumberMessage(entry, text);
@@ -39,6 +117,60 @@ QString stationEntryMessage(StationEntryCheck check, const QString& stationName,
       break;
   }
   return QString();
+}
+
+StationValueKind stationValueKind(int slot, StationColumn column) {
+  if (column == StationColumn::Name) return StationValueKind::Text;
+  if (slot >= kFirstStandardWeight && slot <= kLastStandardWeight) return StationValueKind::StandardWeight;
+  if (column == StationColumn::Weight) {
+    if (slot >= kFirstPoundsSlot && slot <= kLastPoundsSlot) return StationValueKind::Pounds;
+    if (slot == stationslot::EngineCount) return StationValueKind::EngineCount;
+    return StationValueKind::Text;
+  }
+  if ((slot >= kFirstPersonSlot && slot <= kLastPersonSlot) || (slot >= kFirstBaggageSlot && slot <= kLastBaggageSlot) ||
+      slot == stationslot::BasicWeight || slot == stationslot::Lemac)
+    return StationValueKind::Arm;
+  if (slot >= kFirstTankSlot && slot <= kLastTankSlot) return StationValueKind::TankArm;
+  if (slot == stationslot::Mac) return StationValueKind::MacLength;
+  return StationValueKind::Text;
+}
+
+std::optional<QString> stationValueProblem(const StationTable& t, int slot, StationColumn column) {
+  if (slot < 1 || slot > kDefinitionSlots) return std::nullopt;
+  const StationValueKind kind = stationValueKind(slot, column);
+  if (kind == StationValueKind::Text) return std::nullopt;
+  const QString& text = column == StationColumn::Weight ? t.StaWgt[std::size_t(slot)] : t.StaArm[std::size_t(slot)];
+  if (kind == StationValueKind::TankArm && isMomentTableArm(text)) return std::nullopt;
+  const DecimalMark mark = markOf(kind);
+  const NumberRange range = rangeOf(kind);
+  const QString entry = entryName(t, slot, column, kind);
+  // A weight of pounds reads as 0 while it is empty or on its way to a
+  // number, as the weight boxes take it keystroke by keystroke.
+  if (kind == StationValueKind::Pounds && isNumberBeingTyped(text, mark)) return std::nullopt;
+  if (text.trimmed().isEmpty()) {
+    if (!required(t, slot)) return std::nullopt;
+    return QStringLiteral("%1 is empty: %2.").arg(entry, whatToEnter(kind, range));
+  }
+  const std::optional<double> v = typedNumber(text, mark);
+  if (!v) return QStringLiteral("%1 \"%2\" is not a number: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
+  if (!range.holds(*v))
+    return QStringLiteral("%1 \"%2\" is out of range: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
+  if (kind == StationValueKind::EngineCount && *v != std::floor(*v))
+    return QStringLiteral("%1 \"%2\" is not a whole number: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
+  return std::nullopt;
+}
+
+std::optional<QString> stationTableEntryProblem(const StationTable& t) {
+  for (int slot = 1; slot <= kDefinitionSlots; ++slot) {
+    for (StationColumn column : {StationColumn::Weight, StationColumn::Arm}) {
+      if (const auto problem = stationValueProblem(t, slot, column)) {
+        QString where = *problem;
+        where.chop(1);  // its full stop
+        return where + (slot <= kLastDefaultsSlot ? QStringLiteral(" (Defaults pages)") : QStringLiteral(" (Setup pages)"));
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace xev

@@ -26,6 +26,12 @@ void SummaryPage::fshowCG() {
     MsgBox(p_.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
     return;
   }
+  // Nor from passengers that could not be counted (a damaged seat file).
+  if (!p_.wb.pax.problem.isEmpty()) {
+    MsgBox(p_.wb.pax.problem + QStringLiteral(" The weight and balance cannot be computed."), kOkOnly,
+           QStringLiteral("W&B"));
+    return;
+  }
   // 1. The browser pane would lie over the page.
   p_.hideBrowser();
   // 2. The title names the aircraft on both forms.

@@ -1,6 +1,7 @@
 // The cost comparison of the tankering table.
 #include "weightbalance/tankering.h"
 
+#include <QStringList>
 #include <limits>
 
 #include "platform/vberror.h"
@@ -103,6 +104,20 @@ std::optional<QString> tankeringTypingRefusal(const QString& flightTime, const Q
     if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark)) return refusal;
   }
   return std::nullopt;
+}
+
+std::optional<QString> tankeringCalcWaitingFor(const QString& flightTime, const QString& mtow) {
+  QStringList waiting;
+  const char* const names[] = {"flight time", "takeoff weight"};
+  int i = 0;
+  for (const CalcBox& b : calcBoxes(flightTime, mtow)) {
+    const std::optional<double> v = typedNumber(b.text, b.mark);
+    if (!v || !(*v > 0)) waiting << QString::fromLatin1(names[i]);
+    ++i;
+  }
+  if (waiting.isEmpty()) return std::nullopt;
+  return QStringLiteral("Calc stays dark until the %1 %2 above 0.")
+      .arg(waiting.join(QStringLiteral(" and the ")), waiting.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
 }
 
 TankerChoice tankerChoice(const TankeringPrices& in, double G, int FB, int FT, bool ok) {

@@ -68,6 +68,11 @@ bool tankeringCalcReady(const QString& flightTime, const QString& mtow);
 // first; none for an empty box, one still being typed ("-", "0.") or 0.
 std::optional<QString> tankeringTypingRefusal(const QString& flightTime, const QString& mtow);
 
+// Why the Calc key stays dark though nothing typed is refused: the flight
+// time or the weight is empty, still being typed or 0 (a dark key does
+// nothing, so the page says what it waits for). None once Calc may be lit.
+std::optional<QString> tankeringCalcWaitingFor(const QString& flightTime, const QString& mtow);
+
 // One row's answer: gallons to tanker, gallons to buy on arrival, dollars saved.
 struct TankerChoice {
   Single Tanker = 0;

@@ -149,9 +149,11 @@ void TankeringPage::PopMach() {
   const FuelFlowFile index = readFuelFlowFile(p_.files, type, machIndexFileName(type));
   machCount = 0;
   listProblem_.clear();
+  machIndexProblem_.clear();
   if (!index.usable()) {
     listProblem_ = index.status == FuelFlowFileStatus::Missing ? machIndexMissingMessage(index.name)
                                                                : fileProblem(index, "no Mach numbers");
+    machIndexProblem_ = listProblem_;
     say(listProblem_);
     Mach->setEditText({});
     return;
@@ -159,6 +161,8 @@ void TankeringPage::PopMach() {
   const IndexFill fill = fillFuelFlowList(index, machs);
   machCount = int(fill.names.size());
   Mach->addItems(fill.names);
+  sayIndexEntriesLeftOut(index, fill);
+  machIndexProblem_ = listProblem_;
   // Only a Mach read now is offered; an earlier aircraft's first entry would
   // name a file of that aircraft.
   Mach->setEditText(machCount > 0 ? machs.Name[0] : QString());
@@ -168,7 +172,7 @@ void TankeringPage::PopFL() {
   FlightLevel->clear();
   levelCount = 0;
   // A problem of the Mach index stands until the Machs are read again.
-  if (machCount > 0) listProblem_.clear();
+  listProblem_ = machIndexProblem_;
   const int k = findFuelFlowEntry(machs, Mach->currentText(), machCount);
   if (k < 0) {
     FlightLevel->setEditText({});
@@ -185,8 +189,18 @@ void TankeringPage::PopFL() {
   const IndexFill fill = fillFuelFlowList(index, levels);
   levelCount = int(fill.names.size());
   FlightLevel->addItems(fill.names);
+  sayIndexEntriesLeftOut(index, fill);
   FlightLevel->setEditText(levelCount > 0 ? levels.Name[0] : QString());
   FlightLevel->show();
+}
+
+// Entries whose code names no file are left out of the list; the index is
+// named so that the list's gap is not taken for the aircraft's data.
+void TankeringPage::sayIndexEntriesLeftOut(const FuelFlowFile& index, const IndexFill& fill) {
+  if (fill.skippedCodes == 0) return;
+  listProblem_ = index.name + QStringLiteral(" is damaged: ") + QString::number(fill.skippedCodes) +
+                 QStringLiteral(" of its entries name no file and are left out");
+  say(listProblem_);
 }
 
 void TankeringPage::Mach_Click() {
@@ -198,14 +212,19 @@ void TankeringPage::FlightTime_Change() {
   const bool ready = tankeringCalcReady(FlightTime->text(), MTOW->text());
   setForeColor(p_.shell.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
   // A text that can never be a flight time or weight is named as it is
-  // typed: the dark Calc key alone would not say why.
+  // typed: the dark Calc key alone would not say why. So is an empty or zero
+  // one, on a line that holds nothing else (a fuel-flow file to blame, a
+  // thousands separator just refused, stay until the entries change them).
   const std::optional<QString> refusal = tankeringTypingRefusal(FlightTime->text(), MTOW->text());
-  if (refusal) {
-    say(*refusal);
-  } else if (typingRefusalShown_) {
-    say({});
+  const std::optional<QString> waiting =
+      listProblem_.isEmpty() ? tankeringCalcWaitingFor(FlightTime->text(), MTOW->text()) : std::nullopt;
+  const bool lineIsFree = typingRefusalShown_ || TankerMessage->text().isEmpty();
+  if (refusal || (waiting && lineIsFree)) {
+    say(refusal ? *refusal : *waiting);
+    typingRefusalShown_ = true;
+  } else if (!waiting && typingRefusalShown_) {
+    say(listProblem_);
   }
-  typingRefusalShown_ = refusal.has_value();
 }
 
 void TankeringPage::MTOW_Change() { FlightTime_Change(); }

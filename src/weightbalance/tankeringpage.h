@@ -69,10 +69,12 @@ class TankeringPage {
   void connectEvents();
   void say(const QString& text);
   void sayChoiceMissing();
+  void sayIndexEntriesLeftOut(const FuelFlowFile& index, const IndexFill& fill);
   TankeringEntries entries() const;
   bool readTable(std::vector<FuelFlowRecord>& records);
-  bool typingRefusalShown_ = false;  // the message line names a flight time or weight being typed
+  bool typingRefusalShown_ = false;  // the message line names a flight time or weight refused or awaited
   QString listProblem_;  // why the Mach or flight-level list is empty, if a file is to blame
+  QString machIndexProblem_;  // the Mach index's part of it, standing until the Machs are read again
   FuelPages& p_;
 };
 

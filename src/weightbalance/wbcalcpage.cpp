@@ -13,6 +13,7 @@
 #include "datafiles/datafiles.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
+#include "weightbalance/wbsettings.h"
 #include "weightbalance/wbstate.h"
 
 namespace xev {
@@ -97,7 +98,9 @@ void WBCalcPage::connectEvents() {
 StationTotals WBCalcPage::tripTotals() {
   StationTotals none;
   none.available = false;
-  if (!fCalculatedTotals) return none;
+  // Passengers that could not be counted (a damaged seat file) give no
+  // ramp weight or CG; the page says why.
+  if (!fCalculatedTotals || !p_.wb.pax.problem.isEmpty()) return none;
   StationTotals out = none;
   // Sums that fail leave the row without totals rather than stop the drawing.
   resumeNext([&] { out = fCalculatedTotals(); });
@@ -131,7 +134,10 @@ void WBCalcPage::wbpages(int page, int wbsetupmode) {
   in.mode = wbsetupmode;
   in.maintenance = maintenanceRenameMode(p_.altimeter());
   in.acType = ac.currentType();
-  if (wbsetupmode == kTripMode) in.totals = tripTotals();
+  if (wbsetupmode == kTripMode) {
+    in.totals = tripTotals();
+    showPassengerProblem();
+  }
   showView(stationPageView(wb.stations, in));
 
   PaxPage& pax = *p_.pax;
@@ -171,6 +177,16 @@ void WBCalcPage::showView(const StationPageView& v) {
   NewCG->setText(v.NewCG);
   showIf(NewWgt, v.totals);
   showIf(NewCG, v.totals);
+}
+
+void WBCalcPage::showPassengerProblem() {
+  const QString& problem = p_.wb.pax.problem;
+  const QString note = problem.isEmpty() ? QString() : problem + QStringLiteral(" No ramp weight or CG is shown.");
+  if (!note.isEmpty())
+    StationNote->setText(note);
+  else if (StationNote->text() == passengerNote_)
+    StationNote->clear();
+  passengerNote_ = note;
 }
 
 int WBCalcPage::pageShown() const { return p_.wb.WBBasePage + p_.wb.WBPage; }
@@ -214,9 +230,19 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
   }
   setForeColor(p_.shell.NavButton[kNavKeySave], kVbYellow);
   column[std::size_t(slot)] = box->text();
+  refreshDefinitionProblem(p_);
   wb.WBPageLive = 0;
   wbpages(pageShown(), wb.WBSetupMode);
   wb.WBPageLive = 1;
+  // A value kept that is no number in its range is named at once (a name
+  // may make its row's arm required); Save and the trip refuse it until
+  // it is mended.
+  std::optional<QString> problem = stationValueProblem(wb.stations, slot, kind);
+  if (kind == StationColumn::Name) {
+    problem = stationValueProblem(wb.stations, slot, StationColumn::Weight);
+    if (!problem) problem = stationValueProblem(wb.stations, slot, StationColumn::Arm);
+  }
+  if (problem) StationNote->setText(*problem);
   box->setCursorPosition(box->text().size());
   // A name emptied in set-up may hide its box with its row.
   if (kind != StationColumn::Name || !box->isHidden()) box->setFocus();

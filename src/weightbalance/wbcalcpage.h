@@ -79,6 +79,10 @@ class WBCalcPage {
   // Stores an edit of row Index's box in its column; false when nothing was stored.
   bool edited(QLineEdit* box, std::array<QString, kStationSlots>& column, StationColumn kind, int Index);
   int pageShown() const;
+  // On a trip page: why the passengers could not be counted, if they could
+  // not (a damaged seat file), in place of a note of the same kind.
+  void showPassengerProblem();
+  QString passengerNote_;
   // Runs the first row of the station pages' key table that answers the
   // bezel key Index on the page shown.
   void runKey(int Index);

@@ -7,6 +7,7 @@
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 #include "weightbalance/recordreader.h"
+#include "weightbalance/stationentry.h"
 
 namespace xev {
 
@@ -140,7 +141,23 @@ std::optional<QString> definitionTableProblem(const QString& fileName, const Sta
   if (!positiveWeight(table.StaWgt[basic]) || !hasLeadingNumber(table.StaArm[basic]) ||
       !positiveWeight(table.StaWgt[std::size_t(stationslot::MaxTakeoff)]))
     return damagedDefinition(fileName, QStringLiteral("it holds no basic weight with its arm and maximum weights"));
+  // A value a set-up page would refuse is refused from the file too: an arm
+  // of "abc" or a standard weight of 1e400 would be read as 0.
+  if (const auto entry = stationTableEntryProblem(table)) return damagedDefinition(fileName, *entry);
   return std::nullopt;
+}
+
+std::optional<QString> definitionEntryProblem(const StationTable& table) {
+  const auto basic = std::size_t(stationslot::BasicWeight);
+  QString why;
+  if (const auto entry = stationTableEntryProblem(table))
+    why = *entry;
+  else if (!positiveWeight(table.StaWgt[basic]) || !hasLeadingNumber(table.StaArm[basic]) ||
+           !positiveWeight(table.StaWgt[std::size_t(stationslot::MaxTakeoff)]))
+    why = QStringLiteral("it holds no basic weight with its arm and maximum weights (Setup pages)");
+  if (why.isEmpty()) return std::nullopt;
+  return QStringLiteral("No weight or CG is computed from the weight and balance definition as set up: ") + why +
+         QStringLiteral(". Mend it there and save.");
 }
 
 std::optional<QString> definitionProblem(const QString& fileName, const DefinitionLoad& load,

@@ -57,13 +57,18 @@ DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, Station
 
 // Why a definition just loaded cannot be used for a trip's weights and CG:
 // the file missing, a record cut short or naming no station (random bytes,
-// junk), or no basic weight with its arm and no maximum takeoff weight (a
-// file cut before its weight records, or empty). None when it can be used.
-// Every message names the file.
+// junk), no basic weight with its arm and no maximum takeoff weight (a file
+// cut before its weight records, or empty), or a value the set-up pages
+// would refuse (stationTableEntryProblem). None when it can be used. Every
+// message names the file.
 std::optional<QString> definitionProblem(const QString& fileName, const DefinitionLoad& load,
                                          const StationTable& table);
 // The same test for a table just written whole to `fileName`.
 std::optional<QString> definitionTableProblem(const QString& fileName, const StationTable& table);
+// The test of the table in memory, as the set-up pages leave it keystroke by
+// keystroke: a value they refuse, or no basic weight with its arm and
+// maximum takeoff weight. None when a trip can be computed from it.
+std::optional<QString> definitionEntryProblem(const StationTable& table);
 
 // The aircraft values V2..V4 (slots 37..39) as the numbers they start with
 // ("12.50 kt" becomes "12.5", an empty text "0"), as the station page keeps

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
+#include "weightbalance/stationentry.h"
 #include "weightbalance/wbdefinition.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -42,6 +43,7 @@ void load(WeightBalancePages& p) {
                   ? QStringLiteral("No aircraft is chosen: there is no weight and balance definition to read.")
                   : QStringLiteral("The aircraft name \"") + ac.currentName() +
                         QStringLiteral("\" cannot name a file: no weight and balance definition is read for it.");
+    p.wb.definitionFileProblem = problem;
     return;
   }
   DefinitionLoad read;
@@ -52,6 +54,7 @@ void load(WeightBalancePages& p) {
     read.damaged = true;
   }
   problem = definitionProblem(*name, read, table).value_or(QString());
+  p.wb.definitionFileProblem = problem;
 }
 
 bool save(WeightBalancePages& p) {
@@ -60,6 +63,14 @@ bool save(WeightBalancePages& p) {
   if (!name) {
     MsgBox(QStringLiteral("The aircraft name \"") + ac.currentName() +
            QStringLiteral("\" cannot name a file: its weight and balance definition was not saved."));
+    return false;
+  }
+  // A value the set-up pages hold that is no number in its range is never
+  // written: the file keeps the definition it had.
+  if (const auto entry = stationTableEntryProblem(p.wb.stations)) {
+    MsgBox(QStringLiteral("The weight and balance definition was not saved: ") + *entry + QStringLiteral("."), kOkOnly,
+           QStringLiteral("W&B"));
+    refreshDefinitionProblem(p);
     return false;
   }
   const int channel = p.files.FileNumber(QStringLiteral("XEV_AC"));
@@ -71,11 +82,18 @@ bool save(WeightBalancePages& p) {
     return false;
   }
   // The file now holds the table whole: it is as usable as the table is.
-  p.wb.definitionProblem = definitionTableProblem(*name, p.wb.stations).value_or(QString());
+  p.wb.definitionFileProblem = definitionTableProblem(*name, p.wb.stations).value_or(QString());
+  p.wb.definitionProblem = p.wb.definitionFileProblem;
   return true;
 }
 
 }  // namespace
+
+void refreshDefinitionProblem(WeightBalancePages& p) {
+  WeightBalanceState& wb = p.wb;
+  wb.definitionProblem =
+      wb.definitionFileProblem.isEmpty() ? definitionEntryProblem(wb.stations).value_or(QString()) : wb.definitionFileProblem;
+}
 
 bool wbsettings(WeightBalancePages& p, int whichone) {
   bool saved = true;

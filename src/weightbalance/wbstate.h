@@ -33,8 +33,12 @@ struct WeightBalanceState {
   CGMarkers markers;      // the last CG marker of each kind, for the program's life
   TripResults trip;       // zero-fuel and takeoff points of the last trip path
   // Why the current aircraft's definition cannot be used for a trip's
-  // weights and CG (missing, damaged), naming its file; empty when it can.
+  // weights and CG (missing, damaged, or a set-up entry since that holds no
+  // number in its range), naming its file or the entry; empty when it can.
   QString definitionProblem;
+  // Why the definition file, as last read or written, cannot be used;
+  // edits on the set-up pages do not clear it, only a save does.
+  QString definitionFileProblem;
   int WBSetupMode = 0;
   int WBBasePage = 0;
   int WBPage = 1;

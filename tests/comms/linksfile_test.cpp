@@ -81,11 +81,29 @@ TEST_F(LinksFile, DamagedLinesAreSkippedAlone) {
   const LinksFileRead r = read();
   EXPECT_TRUE(r.found);
   EXPECT_EQ(r.skipped, 5);  // the blank line is no record at all
+  EXPECT_EQ(r.damage, "4 of its lines are no link");  // the comment is none of them
   ASSERT_TRUE(r.links[0].has_value());
   EXPECT_EQ(r.links[0]->caption, "Ops");
   ASSERT_TRUE(r.links[4].has_value());
   EXPECT_EQ(*r.links[4], (UserLink{"Wx", "https://wx.example.com"}));
   for (int k : {1, 2, 3, 5, 6}) EXPECT_FALSE(r.links[std::size_t(k)].has_value()) << k;
+}
+
+// A file of no link record is damaged, and so is one whose last link is
+// cut inside its address: that link is not taken.
+TEST_F(LinksFile, AnEmptyOrCutFileIsDamaged) {
+  writeRaw("");
+  EXPECT_EQ(read().damage, "it holds no link");
+  writeRaw("\"# demo links, not for flight\"\r\n");
+  EXPECT_EQ(read().damage, "it holds no link");
+  writeRaw("\"0x00000000\",\"0x0000\",0,\"Ops\",\"https://ops.example.com\"\r\n"
+           "\"0x00000000\",\"0x0000\",1,\"Wx\",\"https://wx.exa");
+  const LinksFileRead r = read();
+  EXPECT_EQ(r.damage, "a link is cut short");
+  EXPECT_TRUE(r.links[0].has_value());
+  EXPECT_FALSE(r.links[1].has_value());
+  writeRaw("\"0x00000000\",\"0x0000\",0,\"Ops\",\"https://ops.example.com\"\r\n");
+  EXPECT_TRUE(read().damage.isEmpty());
 }
 
 // A failed write is reported to the caller and leaves the old file whole.

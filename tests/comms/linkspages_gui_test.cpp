@@ -176,6 +176,46 @@ TEST_F(LinksPages, FailedSaveIsReportedAndSaveStaysLit) {
   EXPECT_EQ(keyColour(kNavKeySave), kVbYellow);
 }
 
+// A damaged links file (empty, cut in half, random bytes, junk records) is
+// named once, when the library opens; a link it cuts short is not taken
+// (its address would open another page), the whole ones still are.
+TEST_F(LinksPages, ADamagedLinksFileIsNamedOnceAndGivesNoCutLink) {
+  const QByteArray whole = "\"# demo links, not for flight\"\r\n"
+                           "\"0x00000000\",\"0x0000\",0,\"Company\",\"https://ops.example.com/desk\"\r\n"
+                           "\"0x00000000\",\"0x0000\",1,\"Handling\",\"https://fbo.example.com/arrivals\"\r\n";
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QString why;
+    QStringList captions;  // the first two buttons afterwards
+  };
+  QByteArray random;
+  for (int i = 0; i < 300; ++i) random += char((i * 7919 + 13) % 251);
+  const std::vector<Case> cases = {
+      {"empty", "", "it holds no link", {" ", " "}},
+      {"cut in half", whole.left(whole.indexOf("fbo.example") + 3), "a link is cut short", {"Company", " "}},
+      {"random bytes", random, "", {" ", " "}},
+      {"junk records", whole + "\"0x00000000\",\"0x0000\",\"junk\",17,\"x\",\"y\"\r\n", "1 of its lines are no link",
+       {"Company", "Handling"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 0; k < 7; ++k) menu->Command14[std::size_t(kFirstLinkButton + k)]->setText(" ");
+    writeLinks(dir.path(), c.bytes);
+    messages.shown.clear();
+    form->AccessButton5_Click();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+    const QString m = messages.shown[0].text;
+    EXPECT_TRUE(m.startsWith("The user links file " + linksPath() + " is damaged: " + c.why)) << m.toStdString();
+    EXPECT_EQ(linkCaptions().mid(0, 2), c.captions);
+    EXPECT_FALSE(menu->WebsiteMenu->isHidden());
+    // Named once: opened again, the library says nothing more.
+    messages.shown.clear();
+    form->AccessButton5_Click();
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
 // Pictures of the pages for a person to look at, when asked for with
 // XEV_SCREENSHOT_DIR.
 TEST_F(LinksPages, Screenshots) {

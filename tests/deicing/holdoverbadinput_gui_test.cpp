@@ -31,6 +31,7 @@ struct OatCase {
   QString text;
   bool accepted;      // Next opens the result page
   const char* low;    // the range's low end, when accepted
+  QString refusal = kIncompleteInformation;  // the message's text, when refused
 };
 
 TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
@@ -47,8 +48,14 @@ TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
       {"control character", controlEntry(), false, ""},
       {"beyond a double", beyondADoubleEntry(), false, ""},
       {"5000 digits", thousandsOfDigitsEntry(), false, ""},
+      // Temperatures no airfield has are refused by their range.
+      {"eleven nines", elevenNinesEntry(), false, "",
+       "OAT \"99999999999\" is out of range: enter a number from -70 to 59."},
+      {"sixty", "60", false, "", "OAT \"60\" is out of range: enter a number from -70 to 59."},
+      {"below the coldest", "-71", false, "", "OAT \"-71\" is out of range: enter a number from -70 to 59."},
+      {"the warmest taken", "59", true, "0:20"},
       // No band holds it: the page opens with no time and no clock.
-      {"eleven nines", elevenNinesEntry(), true, "N/A"},
+      {"below every band", "-45", true, "N/A"},
   };
   toTemperature();
   for (const OatCase& c : cases) {
@@ -65,7 +72,7 @@ TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
       continue;
     }
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, kIncompleteInformation);
+    EXPECT_EQ(messages.shown[0].text, c.refusal);
     EXPECT_EQ(messages.shown[0].title, "Enter OAT");
     EXPECT_EQ(input().DeiceOAT->text(), c.text);
   }

@@ -2,6 +2,7 @@
 // whole (empty, cut in half, random bytes, junk records): one message names
 // the file, and no score or approval is shown as if the file were sound.
 #include <QFile>
+#include <functional>
 
 #include "support/crewinputs.h"
 #include "riskshell.h"
@@ -58,6 +59,54 @@ TEST_F(FratDamaged, ADamagedQuestionnaireIsNamedOnce) {
       // Nothing could be read: no leg is assessed against nothing.
       EXPECT_TRUE(about[0].endsWith("no line could be read. The leg cannot be assessed.")) << about[0].toStdString();
     }
+  }
+}
+
+// The demo leg unanswered scores 10 (duty hours left 0: 10 points from
+// C1.qtz), "Mitigate and inform the duty manager". With its range table or
+// its questionnaire damaged or missing there is no total: a total without
+// the points it could not read would be lower, and could fall in an approval
+// the leg does not deserve.
+TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
+  struct Case {
+    const char* file;
+    DamagedRiskFile damage;
+    QString named;  // the message's start
+  };
+  const QString rangeNamed = "The risk table \"C1.qtz\" is missing or damaged in the data folder: no score is given "
+                             "and the assessment stays Pending.";
+  const QString questionnaireNamed = "The risk questionnaire \"" + dir.filePath("FRAT.qtz") + "\" is damaged: ";
+  std::vector<Case> cases;
+  for (const DamagedRiskFile& d : damagedVariants("\"0x00000000\",\"0x0000\",\"low\",\"high\",\"lots\"\r\n"))
+    cases.push_back({"C1.qtz", d, rangeNamed});
+  cases.push_back({"C1.qtz", {"missing", nullptr}, rangeNamed});
+  for (const DamagedRiskFile& d : damagedVariants(
+           "\"0x00000000\",\"0x0000\",\"seven\",\"Q\",\"junk\",\"lots\",0,\"\",\"\",\"\",\"\",\"\",\"\"\r\n")) {
+    cases.push_back({"FRAT.qtz", d, questionnaireNamed});
+  }
+  cases.push_back({"FRAT.qtz", {"missing", nullptr}, "The risk questionnaire \"FRAT.qtz\" could not be read"});
+
+  copyDemoRisk();
+  buildLeg("T1", "1");
+  ASSERT_EQ(frat().RiskScore->text(), "10");
+  ASSERT_EQ(frat().RiskApproval->text(), "Mitigate and inform the duty manager");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.damage.name);
+    copyDemoRisk();
+    if (c.damage.bytes)
+      writeBytes(c.file, c.damage.bytes(demo(c.file)));
+    else
+      QFile::remove(dir.filePath(c.file));
+    messages.shown.clear();
+    form->NavButton_Click(kNavKeyMain);
+    buildLeg("T1", "1");
+    const QStringList about = messages.texts().filter(c.file);
+    ASSERT_EQ(about.size(), 1) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(about[0].startsWith(c.named)) << about[0].toStdString();
+    EXPECT_EQ(frat().RiskScore->text(), "Pending");
+    EXPECT_EQ(frat().RiskApproval->text(), "Pending");
+    EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
   }
 }
 

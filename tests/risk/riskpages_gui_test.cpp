@@ -319,7 +319,7 @@ TEST_F(RiskPages, AMissingQuestionnaireSaysSoAndShowsNoEarlierScore) {
   EXPECT_EQ(message(),
             "The risk questionnaire \"FRAT.qtz\" could not be read from the data folder. The leg cannot be assessed.");
   EXPECT_EQ(messages.shown[0].title, "Risk Assessment");
-  EXPECT_EQ(frat().RiskScore->text(), "0");
+  EXPECT_EQ(frat().RiskScore->text(), "Pending");
   EXPECT_EQ(frat().RiskApproval->text(), "Pending");
   EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
 }
@@ -332,8 +332,11 @@ TEST_F(RiskPages, ADamagedQuestionnaireKeepsItsFirstLinesAndSaysWhere) {
   EXPECT_EQ(grid().TextMatrix(1, 0), "first");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(message(), "The risk questionnaire \"" + dir.path() + "/FRAT.qtz\" is damaged: the lines after line 1 are "
-                                                                  "missing.");
-  EXPECT_EQ(frat().RiskScore->text(), "1");  // scored all the same
+                                                                  "missing. No score is given: the assessment stays "
+                                                                  "Pending.");
+  // The lines that read are answered, but no total is made of them.
+  EXPECT_EQ(frat().RiskScore->text(), "Pending");
+  EXPECT_EQ(frat().RiskApproval->text(), "Pending");
 }
 
 TEST_F(RiskPages, AQuestionnaireNameThatIsNoFileNameIsRefused) {
@@ -350,8 +353,8 @@ TEST_F(RiskPages, AMissingTableIsReportedOncePerBuild) {
   writeApprovals();
   buildLeg("T1", "1");
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(message(), "The risk table \"C4.qtz\" is missing or damaged in the data folder: the score or its approval "
-                       "may be incomplete.");
+  EXPECT_EQ(message(), "The risk table \"C4.qtz\" is missing or damaged in the data folder: no score is given and the "
+                       "assessment stays Pending.");
   frat().RiskCalc();
   frat().RiskCalc();
   EXPECT_EQ(messages.shown.size(), 1u);

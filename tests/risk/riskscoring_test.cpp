@@ -130,13 +130,16 @@ class ScoringTables : public ::testing::Test {
   }
 };
 
-TEST_F(ScoringTables, AMissingRangeTableAddsNothingAndIsNamed) {
+// A total without the points of a missing range table would be too low:
+// there is none, and no approval.
+TEST_F(ScoringTables, AMissingRangeTableLeavesTheScorePendingAndIsNamed) {
   testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
   computedLine();
   const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
-  EXPECT_EQ(r.scoreText, "0");
+  EXPECT_EQ(r.scoreText, "Pending");
   EXPECT_EQ(r.unreadableTables, QStringList{"C1.qtz"});
-  EXPECT_TRUE(r.approvalFound);
+  EXPECT_FALSE(r.approvalFound);
+  EXPECT_TRUE(r.mailTo.isEmpty());
 }
 
 TEST_F(ScoringTables, AMissingApprovalTableLeavesTheTotalPending) {
@@ -183,7 +186,8 @@ class DamagedRangeTable : public ScoringTables, public ::testing::WithParamInter
 
 // A table that cannot be read whole is reported, wherever the damage lies:
 // an empty table, a record cut short, a bound that is no bare number; and
-// nothing of it is scored, not even a match before the damage.
+// nothing of it is scored, not even a match before the damage: there is no
+// total without it.
 TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
   testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
   testing::writeDataFile(folder.path(), "C1.qtz", GetParam().ranges);
@@ -195,17 +199,17 @@ TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DamagedRangeTable,
-    ::testing::Values(DamagedTable{"NonNumbersAreJunk", {rangeRecord("low", "high", "5")}, "0", true},
-                      DamagedTable{"QuotedNumbersAreJunk", {rangeRecord("\"0\"", "\"0\"", "5")}, "0", true},
-                      DamagedTable{"CutShortBeforeTheMatch", {R"("0x00000000","0x0000",0)"}, "0", true},
-                      DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "0",
+    ::testing::Values(DamagedTable{"NonNumbersAreJunk", {rangeRecord("low", "high", "5")}, "Pending", true},
+                      DamagedTable{"QuotedNumbersAreJunk", {rangeRecord("\"0\"", "\"0\"", "5")}, "Pending", true},
+                      DamagedTable{"CutShortBeforeTheMatch", {R"("0x00000000","0x0000",0)"}, "Pending", true},
+                      DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "Pending",
                                    true},
-                      DamagedTable{"JunkAfterTheMatch", {rangeRecord("0", "0", "2"), rangeRecord("x", "y", "z")}, "0",
+                      DamagedTable{"JunkAfterTheMatch", {rangeRecord("0", "0", "2"), rangeRecord("x", "y", "z")}, "Pending",
                                    true},
-                      DamagedTable{"PointsBeyondSingle", {rangeRecord("0", "0", "1e40")}, "0", true},
-                      DamagedTable{"PointsSpellingAnInfinity", {rangeRecord("0", "0", "1.#INF")}, "0", true},
-                      DamagedTable{"BoundSpellingNotANumber", {rangeRecord("NaN", "0", "2")}, "0", true},
-                      DamagedTable{"Empty", {}, "0", true},
+                      DamagedTable{"PointsBeyondSingle", {rangeRecord("0", "0", "1e40")}, "Pending", true},
+                      DamagedTable{"PointsSpellingAnInfinity", {rangeRecord("0", "0", "1.#INF")}, "Pending", true},
+                      DamagedTable{"BoundSpellingNotANumber", {rangeRecord("NaN", "0", "2")}, "Pending", true},
+                      DamagedTable{"Empty", {}, "Pending", true},
                       DamagedTable{"Whole", {rangeRecord("-5", "5", "3"), rangeRecord("6", "9", "1")}, "3", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -119,18 +119,61 @@ class SeatArmFiles : public wbtest::DataFolderTest {
 };
 
 TEST_F(SeatArmFiles, DecimalCommaArmsAndAnyRecordOrder) {
-  write("XEVSA_N2.qtz", commented(record({"22", "Row 22", "215,5", "0", "216.25", "aft"}) +
-                                  record({"30", "Far aft", "999", "999", "999", "999"}) +
+  write("XEVSA_N2.qtz", commented(record({"22", "Row 22", "215,5", "0", "216.25", ""}) +
                                   record({"0", "Entry", "150", "150", "150", "150"})));
   SeatArms arms;
   const SeatArmsRead r = load(arms);
   EXPECT_TRUE(r.armFile);
   EXPECT_FALSE(r.removableSeats);
+  EXPECT_TRUE(r.damage.isEmpty()) << r.damage.toStdString();
   EXPECT_FLOAT_EQ(arms.SeatArm[0][22], 215.5f);
   EXPECT_FLOAT_EQ(arms.SeatArm[2][22], 216.25f);
-  EXPECT_FLOAT_EQ(arms.SeatArm[3][22], 0);  // no number: arm 0
+  EXPECT_FLOAT_EQ(arms.SeatArm[3][22], 0);  // an empty cell: no arm
   EXPECT_FLOAT_EQ(arms.SeatArm[0][0], 150);
   EXPECT_FLOAT_EQ(arms.SeatArm[0][21], 0);  // no record: arm 0
+}
+
+// A seat-arm file that does not read whole is damaged, wherever the damage
+// lies: it is named, and no arm of it counts, not even those before it.
+TEST_F(SeatArmFiles, AFileThatDoesNotReadWholeIsDamaged) {
+  const QByteArray entry = record({"0", "Entry", "150", "150", "150", "150"});
+  const std::vector<std::pair<const char*, QByteArray>> cases = {
+      {"it holds no row", commented("")},
+      {"a row \"30\" is not 0 to 25", commented(entry + record({"30", "Far aft", "999", "999", "999", "999"}))},
+      {"row 22, cabin column 4 holds \"aft\", no number",
+       commented(entry + record({"22", "Row 22", "215,5", "0", "216.25", "aft"}))},
+      {"a row is cut short", commented(entry) + "\"0x00000000\",\"0x0000\",\"1\",\"Club\",\"170"},
+  };
+  for (const auto& [why, bytes] : cases) {
+    SCOPED_TRACE(why);
+    write("XEVSA_N2.qtz", bytes);
+    SeatArms arms;
+    const SeatArmsRead r = load(arms);
+    EXPECT_EQ(r.damage, "The seat file XEVSA_N2.qtz is damaged: " + QString::fromLatin1(why) + ".");
+    EXPECT_FLOAT_EQ(arms.SeatArm[0][0], 0);
+  }
+}
+
+// A seat of the layout the file gives no arm, or an arm no station has.
+TEST(SeatWithoutArm, IsTheArmFilesDamage) {
+  SeatMap map;
+  map.LayoutLoaded = true;
+  map.SeatRowCount = 2;
+  map.SeatPicture(1, 1) = "ASeat_empty";
+  map.SeatPicture(2, 1) = "aisle";
+  SeatArms arms;
+  arms.SeatArm[0][1] = 170;
+  EXPECT_FALSE(seatWithoutArm(map, arms, "XEVSA_N2.qtz").has_value());
+  map.SeatPicture(3, 2) = "FSeat_male";
+  EXPECT_EQ(seatWithoutArm(map, arms, "XEVSA_N2.qtz").value_or(QString()),
+            "The seat file XEVSA_N2.qtz is damaged: the seat in row 2, cabin column 3 has no arm.");
+  arms.SeatArm[2][2] = 5000;
+  EXPECT_EQ(seatWithoutArm(map, arms, "XEVSA_N2.qtz").value_or(QString()),
+            "The seat file XEVSA_N2.qtz is damaged: the seat in row 2, cabin column 3 has an arm of 5000 in, outside "
+            "1 to 3000.");
+  // Rows past the layout's last are not the aircraft's.
+  map.SeatRowCount = 1;
+  EXPECT_FALSE(seatWithoutArm(map, arms, "XEVSA_N2.qtz").has_value());
 }
 
 TEST_F(SeatArmFiles, RemovableSeatWeightsMissingBesideTheirArmsAreNamed) {

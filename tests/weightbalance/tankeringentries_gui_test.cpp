@@ -64,8 +64,8 @@ TEST_F(TankeringEntriesTest, EveryBoxRefusesWhatIsNoNumberItCanHold) {
       {"flight time of eleven nines", "FlightTime", elevenNinesEntry(),
        "Flight time \"99999999999\" is out of range: enter a number from 0 to 24."},
       {"flight time of letters", "FlightTime", lettersEntry(), "Flight time \"abc\" is not a number."},
-      // Calc stays dark for a flight time of 0: nothing to refuse yet.
-      {"flight time of 0", "FlightTime", "0", ""},
+      // Calc stays dark for a flight time of 0, and the page says why.
+      {"flight time of 0", "FlightTime", "0", "Calc stays dark until the flight time is above 0."},
       {"flight time with a decimal comma", "FlightTime", "1,5", "", true},
       {"weight beyond a double", "MTOW", beyondADoubleEntry(), "Takeoff weight \"1e400\" is not a number."},
       {"weight of 5000 digits", "MTOW", thousandsOfDigitsEntry(), "Takeoff weight \"" + digits24 + "\" is not a number."},

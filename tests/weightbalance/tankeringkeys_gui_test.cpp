@@ -5,6 +5,7 @@
 // (scripts/gen_demo_fuelflow.py): at M.74 FL390 and standard temperature
 // the flow is 1458 lb/h + 0.055 lb/h per pound above 10000 lb.
 #include <QDir>
+#include <QPushButton>
 
 #include "app/crewkeys.h"
 #include "app/startupfixture.h"
