@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/wbdefinition.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -86,6 +87,8 @@ bool wbsettings(WeightBalancePages& p, int whichone) {
   WeightBalanceState& wb = p.wb;
   selectSeason(wb.season, wb.stations, clock().localNow().date());
   if (p.pax) resumeNext([&] { p.pax->showSeason(); });
+  // The loading of the definition as it now stands.
+  recomputeLoading(p);
   return saved;
 }
 

@@ -2,6 +2,7 @@
 // saved when the crew moves on, cleared with CLR and with a change of
 // aircraft, and turned into passenger sums; damaged files on the way.
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 
 #include "ui/navprofile.h"
