@@ -198,23 +198,23 @@ void FuelCalcPage::loadTankCapacities() {
     if (!plan.named || plan.plannable) continue;
     switch (read.status) {
       case TankCapacityRead::FixedArm:
-        unplanned << name + QStringLiteral(" (a fixed arm: no fuel moment table gives its capacity)");
+        unplanned << name + QStringLiteral(" (fixed arm, no moment table)");
         break;
       case TankCapacityRead::Missing:
-        unplanned << name + QStringLiteral(" (fuel moment table ") + read.fileName + QStringLiteral(" is missing)");
+        unplanned << name + QStringLiteral(" (") + read.fileName + QStringLiteral(" missing)");
         break;
       case TankCapacityRead::Damaged:
-        unplanned << name + QStringLiteral(" (fuel moment table ") + read.fileName + QStringLiteral(" is damaged)");
+        unplanned << name + QStringLiteral(" (") + read.fileName + QStringLiteral(" damaged)");
         break;
       case TankCapacityRead::Ok:
         break;
     }
   }
-  tanksNote_ = unplanned.isEmpty()
-                   ? QString()
-                   : QStringLiteral("Not planned here: ") + unplanned.join(QStringLiteral(", ")) +
-                         QStringLiteral(". The fuel entered on the weight and balance pages stays in ") +
-                         (unplanned.size() == 1 ? QStringLiteral("that tank.") : QStringLiteral("those tanks."));
+  // No capacity is known for these: their fuel stays as entered on the
+  // weight and balance pages.
+  tanksNote_ = unplanned.isEmpty() ? QString()
+                                   : QStringLiteral("Not planned, fuel kept as entered: ") +
+                                         unplanned.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
 void FuelCalcPage::Combo1_Click(int index) {

@@ -235,14 +235,15 @@ const LoadingChange kChanges[] = {
      },
      "the takeoff weight is now 14820 lb (14920 lb computed)", again},
     // The aircraft set-up reads the definition from its file again (the
-    // trip's unsaved fuel and bags go with it), then the basic operating
-    // weight, 10520 -> 10620 lb, is saved.
+    // trip's unsaved fuel and bags go with it: no fuel for taxi), then the
+    // basic operating weight, 10520 -> 10620 lb, is saved.
     {"SetUpSave",
      [](LoadingCurrency& t) {
        auto& c = static_cast<LoadingChanges&>(t);
        c.setUpEntry(c.window().AccessButton1, 0, SetUpColumn::Weight, 1, "10620");
+       EXPECT_EQ(c.window().st.wb.stations.StaWgt[21], "10620");
      },
-     "the basic weight is now 10620 (10520 computed)", again},
+     "the takeoff weight is now none (14920 lb computed)", again},
     {"Aircraft", [](LoadingCurrency& t) { static_cast<LoadingChanges&>(t).selectAircraft("N101XJ"); },
      "the aircraft is now N101XJ (computed for N303XJ)", again},
 };

@@ -55,9 +55,8 @@ TEST_F(LoadingFigures, TheFuelPageLeavesTanksItCannotPlanAsTheyAre) {
   planFuel("14500");
   FuelCalcPage& fuel = *form->fuelCalcPage;
   EXPECT_EQ(fuel.FuelMessage->text(),
-            "Not planned here: Wing Tanks (a fixed arm: no fuel moment table gives its capacity), Nacelle Tanks (a "
-            "fixed arm: no fuel moment table gives its capacity). The fuel entered on the weight and balance pages "
-            "stays in those tanks.");
+            "Not planned, fuel kept as entered: Wing Tanks (fixed arm, no moment table); Nacelle Tanks (fixed arm, "
+            "no moment table).");
   // 14500 less the basic 8200 lb, the crew 380 lb and the man of 205 lb.
   EXPECT_EQ(fuel.Text10[1]->text(), "5715");
   EXPECT_EQ(form->st.wb.stations.StaWgt[11], "2000");
@@ -87,6 +86,21 @@ TEST_F(LoadingFigures, TaxiFuelAboveTheFuelOnBoardIsNoTakeoffWeight) {
   EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B out of limits");
   // The performance takes no takeoff weight from it: the maximum.
   EXPECT_EQ(perfInputs(*form).weights.TakeoffWgt, 0);
+}
+
+// A million pounds in the aft cargo of N202XT, a weight its boxes take: the
+// summary names the weight its envelope cannot place and shows no CG or
+// limits from it.
+TEST_F(LoadingFigures, AWeightTheEnvelopeCannotPlaceIsNamedWithNoCGOrLimits) {
+  selectAircraft("N202XT");
+  weightAndBalance({{{1, 1}}, {{1, "2000"}}, {{2, "999999"}}, "1000"});
+  SummaryControls& s = summary();
+  EXPECT_EQ(s.Label5[cgblock::TakeoffCG]->text(), "N/A");
+  EXPECT_EQ(s.Label5[cgblock::TakeoffLimits]->text(), "Off envelope");
+  EXPECT_EQ(s.Label5[cgblock::LandingCG]->text(), "N/A");
+  EXPECT_TRUE(s.tripNote->text().startsWith("Takeoff weight 1010634 lb is outside the envelope ("))
+      << s.tripNote->text().toStdString();
+  EXPECT_EQ(form->st.shell.WBAlert[4], 10);
 }
 
 // N101XJ at 35 C and 6000 ft: the keypad appends, so 14000 pressed into the

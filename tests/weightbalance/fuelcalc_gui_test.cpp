@@ -165,9 +165,7 @@ TEST_F(FuelCalcPageTest, AMissingMomentTableLeavesThatTanksFuelAlone) {
   EXPECT_FLOAT_EQ(fuel().TankCapacity[11], 2000);
   EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 0);
   EXPECT_FLOAT_EQ(fuel().TankCapacity[13], 800);
-  EXPECT_EQ(fuel().FuelMessage->text(),
-            "Not planned here: Fuselage Tank (fuel moment table TJ1_Mnt2.qtz is missing). The fuel entered on the "
-            "weight and balance pages stays in that tank.");
+  EXPECT_EQ(fuel().FuelMessage->text(), "Not planned, fuel kept as entered: Fuselage Tank (TJ1_Mnt2.qtz missing).");
   EXPECT_FALSE(fuel().Text11[1]->isEnabled());
   pick(0);
   // 12500 - 7400 - 1100 = 4000 lb may be loaded; 300 lb are in tank 2.
@@ -198,9 +196,7 @@ TEST_F(FuelCalcPageTest, AFixedArmTankKeepsItsFuelAndIsNotPlanned) {
   EXPECT_EQ(fuel().Text10[1]->text(), "4000");
   EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "", ""}));
   EXPECT_EQ(StaWgt[12], "300");
-  EXPECT_EQ(fuel().FuelMessage->text(),
-            "Not planned here: Fuselage Tank (a fixed arm: no fuel moment table gives its capacity). The fuel "
-            "entered on the weight and balance pages stays in that tank.");
+  EXPECT_EQ(fuel().FuelMessage->text(), "Not planned, fuel kept as entered: Fuselage Tank (fixed arm, no moment table).");
 }
 
 TEST_F(FuelCalcPageTest, EachOpeningShowsTheCurrentAircraftsTanks) {

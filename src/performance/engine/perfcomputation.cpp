@@ -82,8 +82,12 @@ PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now) {
     return c;
   }
   if (!(used.weights == now.weights)) {
+    // The first two changes named (the takeoff and landing weights come
+    // first), the others counted: the note stays short beside the results.
+    const QStringList changes = loadingChanges(used.weights, now.weights);
     c.kind = PerfCurrency::Loading;
-    c.what = loadingChanges(used.weights, now.weights).join(QStringLiteral(", "));
+    c.what = changes.mid(0, 2).join(QStringLiteral(", "));
+    if (changes.size() > 2) c.what += QStringLiteral(" and ") + QString::number(changes.size() - 2) + QStringLiteral(" more");
     return c;
   }
   QStringList inputs;
