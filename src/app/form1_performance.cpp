@@ -132,7 +132,7 @@ PerfBasis Form1::perfBasisNow() {
   b.acName = ac.currentName();
   b.acType = ac.currentType();
   b.metricUnits = st.settings.MetricUnits;
-  if (perfPages) b.weights = xev::perfInputs(*this).weights;
+  if (perfPages && weatherPage) b.weights = xev::perfInputs(*this).weights;
   // The inputs page once there are figures to compare it with (reading it
   // builds it).
   if (st.perfComputation.held && perfInputsPage.ifBuilt()) {

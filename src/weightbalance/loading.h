@@ -93,8 +93,8 @@ struct Loading {
 
   // The takeoff and zero-fuel CG the performance charts read: 0 where the
   // point's CG is not known.
-  Single takeoffCG_in() const { return trip.takeoff.known() ? trip.takeoff.cg : Single(0); }
-  Single zeroFuelCG_in() const { return trip.zeroFuel.known() ? trip.zeroFuel.cg : Single(0); }
+  Single takeoffCGInches() const { return trip.takeoff.known() ? trip.takeoff.cg : Single(0); }
+  Single zeroFuelCGInches() const { return trip.zeroFuel.known() ? trip.zeroFuel.cg : Single(0); }
 };
 
 // The loading of a station table and what else it is made of.

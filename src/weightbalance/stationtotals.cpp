@@ -86,9 +86,9 @@ void recomputeLoading(WeightBalancePages& p) {
   wb.trip = TripResults{};
   if (wb.loading.usable) {
     wb.trip.ZFWWgt = wb.loading.trip.zeroFuel.weight;
-    wb.trip.ZFWCG = wb.loading.zeroFuelCG_in();
+    wb.trip.ZFWCG = wb.loading.zeroFuelCGInches();
     wb.trip.TOWgt = wb.loading.trip.takeoff.weight;
-    wb.trip.TOCG = wb.loading.takeoffCG_in();
+    wb.trip.TOCG = wb.loading.takeoffCGInches();
   }
   // The checks reach the alert line only for a loading the crew has looked
   // at on the summary: until then it reads "W&B not performed".

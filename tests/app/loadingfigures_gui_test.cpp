@@ -7,6 +7,7 @@
 #include "app/companyinfopage.h"
 #include "performance/inputs/configurationpage.h"
 #include "support/pdfread.h"
+#include "weightbalance/tankeringpage.h"
 
 namespace xev::testing {
 namespace {
@@ -88,6 +89,17 @@ TEST_F(LoadingFigures, TaxiFuelAboveTheFuelOnBoardIsNoTakeoffWeight) {
   EXPECT_EQ(perfInputs(*form).weights.TakeoffWgt, 0);
 }
 
+// The tankering page takes the loading's takeoff weight into an empty
+// takeoff weight box.
+TEST_F(LoadingFigures, TankeringIsOfferedTheLoadingsTakeoffWeight) {
+  selectAircraft("N303XJ");
+  weightAndBalance(n303xjTrip());
+  toMainMenu();
+  click(form->Button1946);
+  ASSERT_TRUE(isShown(form->tankeringPage->Tankering));
+  EXPECT_EQ(form->tankeringPage->MTOW->text(), "14920");
+}
+
 // A million pounds in the aft cargo of N202XT, a weight its boxes take: the
 // summary names the weight its envelope cannot place and shows no CG or
 // limits from it.
@@ -110,6 +122,9 @@ TEST_F(LoadingFigures, AWeightTheEnvelopeCannotPlaceIsNamedWithNoCGOrLimits) {
 TEST_F(LoadingFigures, TheWeightBoxesTakeTheStationWeightRangeAndWarnAboveTheMaximum) {
   selectAircraft("N101XJ");
   takeoffResults({"240", "10", "35", "5", "2992", "6000", "0", "9000", "24"});
+  // No loading entered: the maximum takeoff weight, and the checks of a
+  // loading nobody looked at are not done.
+  EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B not performed");
   key(kRoadBack);
   ASSERT_EQ(grossWeightBox(), "16500");
   QLineEdit* gross = inputBox("Gross Weight");

@@ -35,8 +35,8 @@ PerfInputs perfInputs(const PerfPages& pages) {
     in.weights.FuelLoadWgt = loading.totals.FuelLoadWgt;
     in.weights.TakeoffWgt = loading.takeoffKnown ? loading.weights.takeoff : Single(0);
     in.weights.LandingWgt = loading.landingKnown ? loading.LandingWgt : Single(0);
-    in.weights.ZFWCG = loading.zeroFuelCG_in();
-    in.weights.TOCG = loading.takeoffCG_in();
+    in.weights.ZFWCG = loading.zeroFuelCGInches();
+    in.weights.TOCG = loading.takeoffCGInches();
   }
   // The station table's values.
   const StationTable& t = wb.stations;
