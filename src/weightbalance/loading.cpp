@@ -101,8 +101,8 @@ CGRowView checkCG(const TripPoint& point, const QString& what, const EnvelopeLoa
     const auto [lo, hi] = envelopeWeights(envelope.env);
     v.cgText = kNotApplicable;
     v.limitsText = QStringLiteral("Off envelope");
-    v.why = what + QStringLiteral(" weight ") + pounds(point.weight) + QStringLiteral(" is outside the envelope (") +
-            Format(lo, u"0") + QStringLiteral(" to ") + pounds(hi) + QStringLiteral("): no CG limits");
+    v.why = what + QStringLiteral(" ") + pounds(point.weight) + QStringLiteral(": off the envelope (") +
+            Format(lo, u"0") + QStringLiteral("-") + pounds(hi) + QStringLiteral(")");
     v.red = true;
     v.alert = kOver;
     v.weightProblem = true;
@@ -162,8 +162,8 @@ Loading computeLoading(const StationTable& t, const LoadingInputs& in) {
   if (L.takeoffKnown) {
     check(kTakeoffRow, kTakeoffItem);
   } else {
-    L.takeoffProblem = QStringLiteral("Not enough fuel for taxi: the taxi fuel is ") + pounds(L.weights.taxi) +
-                       QStringLiteral(", the fuel on board ") + pounds(taxiFuel);
+    L.takeoffProblem = QStringLiteral("Not enough fuel for taxi: ") + pounds(L.weights.taxi) +
+                       QStringLiteral(" of taxi fuel, ") + pounds(taxiFuel) + QStringLiteral(" aboard");
     L.value[kTakeoffRow] = shortOfTaxiFuelText();
     L.alerts[kTakeoffItem] = kOver;
   }

@@ -27,7 +27,7 @@ constexpr double kHimetricPerPixel = 2540.0 / 96;  // 0.01 mm per pixel at 96 dp
 // The bezel art is drawn for the head at its design size; that is its own
 // height, whatever size the window stretches it to.
 constexpr double kBezelArtPixels = double(bezel::kHead.height) / kDesignTwipsPerPixel;
-constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0);
+constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0), kNotReached = RGB(0, 0, 0);
 const QString kNotApplicable = QStringLiteral("N/A");
 
 int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)); }
@@ -148,8 +148,10 @@ void SummaryPage::showCGRow(const CGRowView& row, bool takeoff) {
   writeCGLabel(cgLabel, row.cgText);
   writeCGLabel(limitsLabel, row.limitsText);
   QLabel* shown = c.Label5[std::size_t(cgLabel)];
-  // Only the page's CG takes the colour; the load sheet's keeps its own.
-  setForeColor(shown, row.red ? kOutside : kWithin);
+  // Only the page's CG takes the colour; the load sheet's keeps its own. A
+  // row the trip has not reached is neither within nor outside.
+  const bool reached = row.alert != 0 || !row.why.isEmpty();
+  setForeColor(shown, row.red ? kOutside : reached ? kWithin : kNotReached);
   shown->setToolTip(row.why.isEmpty() ? QString() : row.why + QStringLiteral(": the CG is not checked."));
 }
 

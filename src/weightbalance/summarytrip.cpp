@@ -23,6 +23,8 @@ void SummaryPage::CGTripWB() {
   const TripPath& trip = l.trip;
   Form2->c.tripNote->setText(l.note);
   c.tripNote->setText(l.note);
+  // The note has one line under the CG block: the whole of it on a hover.
+  c.tripNote->setToolTip(l.note);
 
   writeCGLabel(cgblock::Heading, l.cgHeading);
   showCGRow(l.takeoffCG, true);

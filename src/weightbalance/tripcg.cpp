@@ -42,8 +42,7 @@ TripPoint pointOf(Single weight, Single moment, QString problem, const QString& 
   TripPoint p;
   p.weight = weight;
   if (problem.isEmpty() && !(weight > 0))
-    problem = what + QStringLiteral(" weight ") + Format(weight, u"0") +
-              QStringLiteral(" lb: no CG at a weight of 0 or less");
+    problem = what + QStringLiteral(" weight ") + Format(weight, u"0") + QStringLiteral(" lb: no CG");
   p.problem = problem;
   if (p.known()) p.cg = Sng(double(moment) / double(weight));
   return p;

@@ -81,10 +81,11 @@ TEST_F(LoadingFigures, TaxiFuelAboveTheFuelOnBoardIsNoTakeoffWeight) {
   EXPECT_EQ(s.Label4[7]->text(), "Fuel < taxi");
   EXPECT_EQ(foreColor(s.Label4[7]), RGB(255, 0, 0));
   EXPECT_EQ(s.Label4[9]->text(), "N/A");
-  EXPECT_EQ(s.tripNote->text(), "Not enough fuel for taxi: the taxi fuel is 150 lb, the fuel on board 0 lb");
+  EXPECT_EQ(s.tripNote->text(), "Not enough fuel for taxi: 150 lb of taxi fuel, 0 lb aboard");
   EXPECT_EQ(form->summaryPage->Form2->c.Label4[7]->text(), "Fuel < taxi");
   EXPECT_EQ(form->st.shell.WBAlert[2], 10);
   EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B out of limits");
+  saveScreenshot(s.WBFrame, "summary-N202XT-fuel-short-of-taxi.png");
   // The performance takes no takeoff weight from it: the maximum.
   EXPECT_EQ(perfInputs(*form).weights.TakeoffWgt, 0);
 }
@@ -110,7 +111,7 @@ TEST_F(LoadingFigures, AWeightTheEnvelopeCannotPlaceIsNamedWithNoCGOrLimits) {
   EXPECT_EQ(s.Label5[cgblock::TakeoffCG]->text(), "N/A");
   EXPECT_EQ(s.Label5[cgblock::TakeoffLimits]->text(), "Off envelope");
   EXPECT_EQ(s.Label5[cgblock::LandingCG]->text(), "N/A");
-  EXPECT_TRUE(s.tripNote->text().startsWith("Takeoff weight 1010634 lb is outside the envelope ("))
+  EXPECT_TRUE(s.tripNote->text().startsWith("Takeoff 1010634 lb: off the envelope ("))
       << s.tripNote->text().toStdString();
   EXPECT_EQ(form->st.shell.WBAlert[4], 10);
 }

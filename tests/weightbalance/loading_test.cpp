@@ -80,9 +80,9 @@ void PrintTo(const TaxiCase& c, std::ostream* os) { *os << c.name; }
 
 const TaxiCase kTaxi[] = {
     {"NoFuelAtAll", "", "0", false, "Fuel < taxi", "N/A",
-     "Not enough fuel for taxi: the taxi fuel is 150 lb, the fuel on board 0 lb"},
+     "Not enough fuel for taxi: 150 lb of taxi fuel, 0 lb aboard"},
     {"LessFuelThanTaxi", "100", "", false, "Fuel < taxi", "N/A",
-     "Not enough fuel for taxi: the taxi fuel is 150 lb, the fuel on board 100 lb"},
+     "Not enough fuel for taxi: 150 lb of taxi fuel, 100 lb aboard"},
     // Exactly the taxi fuel: a takeoff at the zero-fuel weight, and nothing
     // left to burn.
     {"JustTheTaxiFuel", "150", "", true, "9680", "9680", ""},
@@ -126,11 +126,10 @@ void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
 
 const ExtremeCase kExtremes[] = {
     {"AMillionPoundsOfBags", "999999", "N/A", "Off envelope", 10,
-     "Takeoff weight 1011229 lb is outside the envelope (8000 to 15000 lb): no CG limits"},
-    {"AMillionPoundsTakenOut", "-999999", "?", "Takeoff weight -988769 lb: no CG at a weight of 0 or less", 0,
-     "Takeoff weight -988769 lb: no CG at a weight of 0 or less"},
+     "Takeoff 1011229 lb: off the envelope (8000-15000 lb)"},
+    {"AMillionPoundsTakenOut", "-999999", "?", "Takeoff weight -988769 lb: no CG", 0, "Takeoff weight -988769 lb: no CG"},
     {"LighterThanTheEnvelope", "-3500", "N/A", "Off envelope", 10,
-     "Takeoff weight 7730 lb is outside the envelope (8000 to 15000 lb): no CG limits"},
+     "Takeoff 7730 lb: off the envelope (8000-15000 lb)"},
     {"WithinTheEnvelope", "300", "", "", 1, ""},
 };
 
