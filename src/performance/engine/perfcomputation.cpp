@@ -20,8 +20,9 @@ QString stationText(const QString& text) { return text.trimmed().isEmpty() ? QSt
 bool sameRows(const PerfBasis& a, const PerfBasis& b) {
   for (std::size_t i = 0; i < a.rows.size(); ++i)
     if (a.rows[i].caption != b.rows[i].caption || a.rows[i].text != b.rows[i].text) return false;
-  return a.boxes.ap2Available == b.boxes.ap2Available && a.boxes.ap2Checked == b.boxes.ap2Checked &&
-         a.boxes.ai115 == b.boxes.ai115;
+  // Whether the "80%" member is on view follows the page of rows shown,
+  // not a choice: only the ticks count.
+  return a.boxes.ap2Checked == b.boxes.ap2Checked && a.boxes.ai115 == b.boxes.ai115;
 }
 
 bool sameOptions(const OptionSelections& a, const OptionSelections& b) {
@@ -29,8 +30,11 @@ bool sameOptions(const OptionSelections& a, const OptionSelections& b) {
          a.BASel == b.BASel && a.FFSel == b.FFSel && a.AGSel == b.AGSel;
 }
 
+// The flap by its place in the list: an empty entry of the list is given
+// the aircraft's default flap when the envelope is chosen, which chooses
+// nothing new for the charts.
 bool sameConfiguration(const PerfBasis& a, const PerfBasis& b) {
-  return a.segment == b.segment && a.flapIndex == b.flapIndex && a.flap == b.flap && a.iceIndex == b.iceIndex &&
+  return a.segment == b.segment && a.flapIndex == b.flapIndex && a.iceIndex == b.iceIndex &&
          a.rwyCondIndex == b.rwyCondIndex && a.chartTick == b.chartTick;
 }
 

@@ -66,7 +66,8 @@ const CurrencyCase kCases[] = {
     {"AnEntryOfTheInputsPage", [](PerfBasis& b) { b.rows[0].text = "15000"; }, PerfCurrency::Inputs, "the inputs page"},
     {"AnOption", [](PerfBasis& b) { b.options.AISel = 2; }, PerfCurrency::Inputs, "the inputs page"},
     {"TheFieldConditions", [](PerfBasis& b) { b.oatC = 30; }, PerfCurrency::Inputs, "the field conditions"},
-    {"TheConfiguration", [](PerfBasis& b) { b.flap = "35"; }, PerfCurrency::Inputs, "the configuration"},
+    {"TheConfiguration", [](PerfBasis& b) { b.flapIndex = 1, b.flap = "35"; }, PerfCurrency::Inputs,
+     "the configuration"},
     {"TheUnitsAndTheConditions", [](PerfBasis& b) { b.metricUnits = 1, b.fieldElev = 152; }, PerfCurrency::Inputs,
      "the unit setting, the field conditions"},
     // The aircraft is named first: its loading and inputs are another's.
