@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/paxsums.h"
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
@@ -34,8 +35,11 @@ void SummaryPage::fshowCG() {
   // 3. The load sheet beside the window.
   placeLoadSheet();
   // 4. A narrow window means the page is being opened: from now on the
-  // loading's checks are the alert line's, this one's first.
+  // loading's checks are the alert line's, this one's first. The envelope
+  // follows the flap chosen on the configuration page, which no change of
+  // the loading brings: it is read again as the page opens.
   if (!(p_.shell.windowWidthTwips() > p_.shell.common().layout.NormalWidth)) {
+    recomputeLoading(p_);
     wb.loadingReviewed = true;
     p_.shell.common().shell.WBAlert = wb.loading.usable ? wb.loading.alerts : std::array<int, 6>{};
     p_.shell.CheckAlerts();
