@@ -42,7 +42,6 @@ DemoComputation levelOffScanTakeoff() {
 ComputationFixture xt200Takeoff() {
   ComputationFixture c(testpaths::demoDir(), QStringLiteral("XT200"), QStringLiteral("10"), 0);
   c.in.aircraft.acName = QStringLiteral("N202XT");
-  c.in.weights.StaWgt15 = QStringLiteral("0");
   c.in.weights.StaWgt21 = QStringLiteral("11000");
   c.in.weights.StaWgt22 = QStringLiteral("17000");
   c.in.weights.StaWgt25 = QStringLiteral("13500");

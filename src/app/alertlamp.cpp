@@ -7,7 +7,7 @@ constexpr int kAllItemsPassed = 6;    // six items, each 1
 constexpr int kOutOfLimits = 10;      // one item outside its limit
 }  // namespace
 
-AlertReading readAlerts(const std::array<int, 6>& WBAlert, int PerfAlert) {
+AlertReading readAlerts(const std::array<int, 6>& WBAlert, int PerfAlert, bool perfNotCurrent) {
   int s = 0;
   for (int item : WBAlert) s += item;
   AlertReading r;
@@ -20,6 +20,10 @@ AlertReading readAlerts(const std::array<int, 6>& WBAlert, int PerfAlert) {
   else if (s > 0)
     r.wbLine = QStringLiteral("Missing W&&B Data");
   r.perfLine = PerfAlert == 0 ? QStringLiteral("No Performance") : QString();
+  if (PerfAlert != 0 && perfNotCurrent) {
+    r.perfLine = kPerformanceNotCurrent;
+    PerfAlert = 0;
+  }
   const int t = s + PerfAlert;
   if (t >= 0 && t <= kAllItemsPassed)
     r.lamp = kLampYellow;

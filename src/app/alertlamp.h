@@ -22,7 +22,12 @@ struct AlertReading {
   VbColor lamp = kLampYellow;
 };
 
-// The lines keep the label's escape: "W&&B" shows as W&B.
-AlertReading readAlerts(const std::array<int, 6>& WBAlert, int PerfAlert);
+// The performance line while a computation's figures no longer answer for
+// the aircraft, its loading or the inputs.
+inline const QString kPerformanceNotCurrent = QStringLiteral("Performance not current");
+
+// The lines keep the label's escape: "W&&B" shows as W&B. Figures that are
+// not current count as no performance for the lamp, and say so.
+AlertReading readAlerts(const std::array<int, 6>& WBAlert, int PerfAlert, bool perfNotCurrent = false);
 
 }  // namespace xev

@@ -5,6 +5,7 @@
 #pragma once
 #include "comms/mailsettings.h"
 #include "deicing/holdoverstate.h"
+#include "performance/engine/perfcomputation.h"
 #include "performance/engine/perfstate.h"
 #include "performance/inputs/airportrunways.h"
 #include "risk/risklines.h"
@@ -16,6 +17,8 @@ namespace xev {
 struct AppState : CommonState {
   DepartureFileState departure;  // the departure-procedure runway file
   PerfState perf;  // the performance engine's slots, rows, path and environment
+  // The last performance computation: what it was made from and what it gave.
+  PerfComputation perfComputation;
   RiskState risk;  // the risk assessment's line table and mail recipient
   WeightBalanceState wb;
   MailState mail;  // the mail account settings and the operator's mail service

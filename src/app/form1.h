@@ -101,6 +101,10 @@ class Form1 : public QWidget, public Shell {
   void AccessButton3_Click(), Button2572_Click(), Button2400_Click(), AccessButton5_Click(), HOTCalculate_Click();
   // The departure page and the performance computation (form1_performance.cpp).
   void ShowDP(), CalcPerf(), HighlightLowest();
+  // What the performance figures would be computed from now, and whether the
+  // kept computation still answers for it.
+  PerfBasis perfBasisNow();
+  PerfCurrency performanceCurrency();
   bool showPasswordPromptIfNeeded();  // the settings-password gate
   // Save on the weight-and-balance stations page; an aircraft change's emptying of the trip.
   void SaveAC(), forgetPreviousAircraftsTrip();
@@ -180,6 +184,9 @@ class Form1 : public QWidget, public Shell {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Keeps what a computation was made from and what it gave (form1_performance.cpp).
+  void keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
+                       const CalcPerfOutcome& out);
   void layOutMenuAndClient();
   void paintClientArea(QPainter& p);  // the bezel art (form1_scaling.cpp)
   QSize bezelArea_;  // the client area of the size setOuterSize gave: the picture's

@@ -44,20 +44,29 @@ void Form1::buildAircraftSelect(Designer& d) {
 
 // An aircraft change empties the trip of the aircraft before: passenger
 // sums, totals, CG points, burn and landing weight, and what the
-// performance charts took from them.
+// performance charts took from them. The new aircraft's loading is made
+// when its definition is loaded.
 void Form1::forgetPreviousAircraftsTrip() {
   WeightBalanceState& wb = st.wb;
   wb.pax = PaxSums{};
   wb.totals = WBTotals{};
   wb.trip = TripResults{};
-  // Its checks are of the loading just emptied.
+  if (SummaryPage* summary = summaryPage.ifBuilt()) {
+    summary->forgetBurn();
+  } else {
+    wb.burnText = QString::fromLatin1(kPageBurnDesignText);
+    wb.burnTyped = false;
+  }
+  // Nobody has entered or looked at the new aircraft's loading yet: its
+  // checks are not done, and the charts take its maximum weights.
+  wb.loadingEntered = false;
+  wb.loadingReviewed = false;
   st.shell.WBAlert.fill(0);
-  CheckAlerts();
-  // What the performance charts took from it: the landing weight of its
-  // burn, and the results worked from its weights.
-  st.perf.LandingWgt = 0;
+  // Every figure of the aircraft before is not current: the alert line says
+  // there is no performance (the results of that aircraft say why).
+  st.shell.PerfAlert = 0;
   st.perf.rows.ResultsValid = 0;
-  if (summaryPage) summaryPage->forgetBurn();
+  CheckAlerts();
 }
 
 void Form1::SaveAC() {

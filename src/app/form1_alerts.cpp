@@ -5,16 +5,23 @@
 #include "app/alertpopuppage.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "performance/inputs/perfresultspage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 
 namespace xev {
 
 void Form1::CheckAlerts() {
-  const AlertReading r = readAlerts(st.shell.WBAlert, st.shell.PerfAlert);
+  // The performance figures against the aircraft, its loading and the
+  // inputs as they are now: the alert line and the results page say when
+  // they no longer answer for them.
+  const PerfCurrency currency = performanceCurrency();
+  const AlertReading r = readAlerts(st.shell.WBAlert, st.shell.PerfAlert, !currency.current());
   if (r.wbLine) alertPage->AlertMessage[0]->setText(*r.wbLine);
   alertPage->AlertMessage[1]->setText(r.perfLine);
   setForeColor(Warning, r.lamp);
+  if (PerfResultsPage* results = perfResultsPage.ifBuilt())
+    results->showCurrency(notCurrentText(currency), landingWeightUsedText(st.perfComputation));
 }
 
 void Form1::Warning_Click() {

@@ -45,6 +45,8 @@ CommsPages& commsPages(Form1& f) {
       .files = f.files,
       .mail = f.st.mail,
       .perf = f.st.perf,
+      .computation = f.st.perfComputation,
+      .wb = f.st.wb,
       .risk = f.st.risk,
       .server = [&f]() -> ServerLink& { return f.server(); },
       .settingsFolder = [&f] { return settingsFolder(f); },
@@ -59,9 +61,7 @@ CommsPages& commsPages(Form1& f) {
           [&f](bool enabled) {
             for (QPushButton* key : {f.AccessButton3, f.Button2400, f.Button2572}) key->setEnabled(enabled);
           },
-      .performanceGrid = [&f]() -> const FlexGrid* {
-        return f.perfResultsPage ? f.perfResultsPage->PerformGrid : nullptr;
-      },
+      .performanceNotCurrent = [&f] { return notCurrentText(f.performanceCurrency()); },
       .weatherPage = [&f]() -> const WeatherPage* { return f.weatherPage; },
       .configurationPage = [&f]() -> const ConfigurationPage* { return f.configurationPage; },
       .airportId = [&f] { return f.airportSelectPage->AirportID->text(); },

@@ -26,6 +26,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "comms/msgboardpage.h"
 #include "risk/centralrisk.h"
@@ -135,6 +136,10 @@ void closeWide(Form1& f, Steps& step) {
 // performance computation, once the entries are acceptable.
 void computePerformance(Form1& f, Steps& step) {
   if (!f.perfInputsPage->entriesAcceptable()) return;
+  // A weight above the aircraft's maximum is computed, and said.
+  resumeNext([&] {
+    for (const QString& warning : f.perfInputsPage->weightWarnings()) MsgBox(warning);
+  });
   f.st.shell.PerfAlert = 1;
   step("CheckAlerts", [&] { f.CheckAlerts(); });
   step("ResultsLayout", [&] { f.perfResultsPage->ResultsLayout(); });
@@ -255,10 +260,12 @@ const Route kRoutes[] = {
        step("PrintRiskReport", [&] { f.fratPage->PrintRiskReport(); });
      }},
     // Otherwise the takeoff/landing card, then its mail, whether the card
-    // printed or not.
+    // printed or not; neither from figures that are no longer current.
     {kPrint, {}, nullptr,
      [](Form1& f, Steps& step) {
-       step("PrintTOLDCard", [&] { PrintTOLDCard(*f.commsPages); });
+       step("PrintTOLDCard", [&] {
+         if (performanceCardMayGo(*f.commsPages, CardRoad::Print)) PrintTOLDCard(*f.commsPages);
+       });
        step("MakeMessage(1)", [&] { MakeMessage(*f.commsPages, kPerformanceDocument); });
      }},
 

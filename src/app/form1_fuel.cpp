@@ -20,18 +20,16 @@ namespace {
 constexpr int kDesignLeft = 8400;
 constexpr int kTankeringTop = 80000, kFuelCalcTop = 84500;  // twips
 
-std::optional<QString> grossWeight(const ParameterSlots& p) {
-  if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < int(p.CondValue.size()))
-    return p.CondValue[std::size_t(p.GrossWeightSlot)];
-  return std::nullopt;
+// The gross weight the last computation read from its inputs, in pounds.
+std::optional<QString> grossWeight(const PerfComputation& c) {
+  if (!c.held || !c.hasGrossWeightRow) return std::nullopt;
+  return Format(c.grossWeightLb, "0");
 }
 
-std::vector<ResultLine> resultLines(const PerfResultsPage* results) {
-  std::vector<ResultLine> lines;
-  if (!results) return lines;
-  const FlexGrid& g = *results->PerformGrid;
-  for (int r = 0; r < g.Rows(); ++r) lines.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2)});
-  return lines;
+// The results of the last computation, as computed.
+std::vector<ResultLine> resultLines(const PerfComputation& c) {
+  if (!c.held) return {};
+  return std::vector<ResultLine>(c.lines.begin(), c.lines.end());
 }
 
 
@@ -41,8 +39,8 @@ FuelPages& fuelPagesOf(Form1& f) {
     f.fuelPages = std::make_unique<FuelPages>(FuelPages{f, f.files, f.st.fuel});
     FuelPages& pages = *f.fuelPages;
     pages.definitionProblem = [&f] { return f.st.wb.definitionProblem; };
-    pages.grossWeight = [&f] { return grossWeight(f.st.perf.params); };
-    pages.resultLines = [&f] { return resultLines(f.perfResultsPage); };
+    pages.grossWeight = [&f] { return grossWeight(f.st.perfComputation); };
+    pages.resultLines = [&f] { return resultLines(f.st.perfComputation); };
   }
   return *f.fuelPages;
 }
@@ -70,6 +68,12 @@ void Form1::Button1946_Click() {
   placeAtPagePosition(tankeringPage->Tankering);
   Framesoff();
   tankeringPage->ShowTanker();
+  // An empty takeoff weight box is offered the loading's takeoff weight, once
+  // the crew has entered a loading that has one.
+  const Loading& loading = st.wb.loading;
+  if (tankeringPage->MTOW->text().trimmed().isEmpty() && st.wb.loadingEntered && loading.usable &&
+      loading.takeoffKnown)
+    tankeringPage->MTOW->setText(Format(loading.weights.takeoff, "0"));
   SetNavButton(QStringLiteral("A1"));
   // Entries kept from the last visit light Calc as a new entry would.
   tankeringPage->FlightTime_Change();

@@ -16,6 +16,7 @@
 #include "performance/inputs/stationcaptions.h"
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/windowperfinputs.h"
+#include "performance/engine/wind.h"
 #include "ui/designer.h"
 #include "ui/navprofile.h"
 
@@ -112,6 +113,110 @@ void Form1::ShowDP() {
   departurePage->FtNMGradient->setFocus();
 }
 
+namespace {
+// The inputs page's row that carries the landing weight, or -1.
+int landingWeightRow(const CalcPerfEntries& entries) {
+  for (int i = 0; i < kInputRows; ++i)
+    if (entries.rows[std::size_t(i)].caption == QLatin1String("Landing Weight")) return i;
+  return -1;
+}
+
+QString textOf(const QLineEdit* box) { return box ? box->text() : QString(); }
+QString textOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
+}  // namespace
+
+PerfBasis Form1::perfBasisNow() {
+  PerfBasis b;
+  const AircraftState& ac = st.aircraft;
+  b.currentAC = ac.CurrentAC;
+  b.acName = ac.currentName();
+  b.acType = ac.currentType();
+  b.metricUnits = st.settings.MetricUnits;
+  if (perfPages && weatherPage) b.weights = xev::perfInputs(*this).weights;
+  // The inputs page once there are figures to compare it with (reading it
+  // builds it).
+  if (st.perfComputation.held && perfInputsPage.ifBuilt()) {
+    const CalcPerfEntries entries = perfInputsPage->calcEntries();
+    b.rows = entries.rows;
+    b.boxes = entries.boxes;
+  }
+  const PerfState& perf = st.perf;
+  b.options = perf.options;
+  b.segment = perf.config.Segment;
+  b.flapIndex = perf.config.FlapIndex;
+  b.flap = perf.config.flapText();
+  b.iceIndex = perf.config.IceIndex;
+  b.rwyCondIndex = perf.config.RwyCondIndex;
+  b.chartTick = perf.config.ChartTick;
+  const PerfEnvironment& e = perf.env;
+  b.fieldElev = e.FieldElev;
+  b.rwyLength = e.RwyLength;
+  b.rwyNumber = e.RwyNumber;
+  b.windDir = e.WindDir;
+  b.windSpd = e.WindSpd;
+  b.dpTop = e.DPTop;
+  b.tempUnit = e.TempUnit;
+  b.rwySlope = e.RwySlope;
+  b.oatC = e.OATC;
+  b.dewPointC = e.DewPointC;
+  b.reqGradient = e.ReqGradient;
+  b.altimeter = e.Altimeter;
+  b.pressAlt = e.PressAlt;
+  return b;
+}
+
+PerfCurrency Form1::performanceCurrency() {
+  if (!st.perfComputation.held) return {};
+  return perfCurrency(st.perfComputation, perfBasisNow());
+}
+
+void Form1::keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
+                            const CalcPerfOutcome& out) {
+  PerfComputation c;
+  c.held = true;
+  c.lines = lines;
+  const PerfState& perf = st.perf;
+  const ParameterSlots& p = perf.params;
+  const int g = p.GrossWeightSlot;
+  if (g >= 0 && g < kInputRows && !entries.rows[std::size_t(g)].caption.isEmpty()) {
+    c.hasGrossWeightRow = true;
+    c.grossWeightText = entries.rows[std::size_t(g)].text;
+    c.grossWeightLb = p.ParamValue[std::size_t(g)];
+  }
+  const int l = landingWeightRow(entries);
+  c.hasLandingWeightRow = l >= 0 && out.haveLandingWgt;
+  if (c.hasLandingWeightRow) {
+    c.landingWeightText = entries.rows[std::size_t(l)].text;
+    c.landingWgt = out.landingWgt;
+    c.landingWeightTyped = entries.rows[std::size_t(l)].text != p.HandedText[std::size_t(l)];
+  } else {
+    c.landingWgt = in.weights.LandingWgt;
+  }
+  if (perf.search.WeightLimitHeld) c.perfGrossWgt = perf.search.WeightLimit;
+  PerfConditions& k = c.conditions;
+  if (airportSelectPage) {
+    k.airport = airportSelectPage->AirportID->text();
+    k.runwayId = airportSelectPage->RunwayID->text();
+  }
+  k.runwayNumber = textOf(weatherPage->RNumber);
+  k.runwayConditionCaption = textOf(weatherPage->RWcond);
+  k.flapCaption = textOf(configurationPage->Flap);
+  k.iceCaption = textOf(configurationPage->Ice);
+  if (const QCheckBox* ai = perfInputsPage->member(OptionGroup::AI, perf.options.AISel)) k.antiIceCaption = ai->text();
+  k.celsius = weatherPage->TempScale[0] && weatherPage->TempScale[0]->isChecked();
+  k.elevationText = textOf(weatherPage->Elevation);
+  k.runwayLengthText = textOf(weatherPage->RLength);
+  k.slopeText = textOf(weatherPage->Slope);
+  k.barometricText = textOf(weatherPage->Barometric);
+  k.baroUnitCaption = weatherPage->baroLabel ? weatherPage->baroLabel->text() : QString();
+  k.headwind = Headwindcomp(perf.env.RwyNumber, perf.env.WindDir, perf.env.WindSpd).headwind;
+  // Held before the basis is read: the inputs page is read for it.
+  st.perfComputation.held = true;
+  c.basis = perfBasisNow();
+  c.basis.weights = in.weights;
+  st.perfComputation = std::move(c);
+}
+
 void Form1::CalcPerf() {
   PerfState& perf = st.perf;
   SetNavButton(perf.config.Segment != 0 ? "A1B1B3B6" : "A1B1B2B3B6");
@@ -123,12 +228,17 @@ void Form1::CalcPerf() {
   const bool current = perf.rows.ResultsValid == 1;
   if (!current) perfResultsPage->ResultsLayout();
   ResultLines lines;
-  const CalcPerfOutcome out = xev::CalcPerf(perf, files, xev::perfInputs(*this), perfInputsPage->calcEntries(), lines);
-  if (out.haveLandingWgt) perf.LandingWgt = out.landingWgt;
-  if (out.recomputed) perfResultsPage->showLines(lines);
+  const PerfInputs in = xev::perfInputs(*this);
+  const CalcPerfEntries entries = perfInputsPage->calcEntries();
+  const CalcPerfOutcome out = xev::CalcPerf(perf, files, in, entries, lines);
+  if (out.recomputed) {
+    perfResultsPage->showLines(lines);
+    keepComputation(in, entries, lines, out);
+  }
   if (out.captionToAircraftName) perfResultsPage->setCaption(st.aircraft.currentName());
   perfResultsPage->PerformGrid->show();
   frame->show();
+  CheckAlerts();
   Text14->setFocus();
 }
 

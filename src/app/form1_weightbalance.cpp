@@ -43,7 +43,13 @@ void buildSeatPage(Designer& d, Form1& f) {
   WeightBalancePages& pages = *f.wbPages;
   pages.altimeter = [&f] { return f.st.perf.env.Altimeter; };
   pages.envelopeFlapText = [&f] { return envelopeFlapText(f.st); };
-  pages.setLandingWgt = [&f](Single weight) { f.st.perf.LandingWgt = weight; };
+  // A new loading reaches the summary on screen, the alert line and the
+  // results page's word on whether its figures are current.
+  pages.loadingChanged = [&f] {
+    if (SummaryPage* summary = f.summaryPage.ifBuilt(); summary && f.controls.shown(QStringLiteral("WBFrame")))
+      summary->showLoading();
+    f.CheckAlerts();
+  };
   pages.hideBrowser = [&f] {
     if (f.webBrowserPane && f.webBrowserPane->WebBrowser1) f.webBrowserPane->WebBrowser1->hide();
   };

@@ -14,12 +14,13 @@ namespace xev {
 class DataFiles;
 class Shell;
 class ServerLink;
-class FlexGrid;
 class WeatherPage;
 class ConfigurationPage;
 struct MailState;
 struct PerfState;
+struct PerfComputation;
 struct RiskState;
+struct WeightBalanceState;
 class MailSetupPage;
 class MailAddressPage;
 class WebBrowserPane;
@@ -30,9 +31,13 @@ struct CommsPages {
   Shell& shell;
   DataFiles& files;
   MailState& mail;
-  // Read only: the performance figures a result card and mail show, and the
-  // receiver the risk score chose for its summary.
+  // Read only: the performance state, the last computation (what the card
+  // and its mail print), the weight and balance with its loading (what the
+  // load sheet's mail prints), and the receiver the risk score chose for its
+  // summary.
   const PerfState& perf;
+  const PerfComputation& computation;
+  const WeightBalanceState& wb;
   const RiskState& risk;
 
   // ---- the window ----------------------------------------------------------
@@ -51,8 +56,10 @@ struct CommsPages {
   std::function<void(bool enabled)> enablePortalKeys;
 
   // ---- the performance and weight-and-balance pages ------------------------
-  // The performance results grid; null before the results page exists.
-  std::function<const FlexGrid*()> performanceGrid;
+  // Why the kept computation's figures no longer answer for the aircraft,
+  // its loading or the inputs, as the results page says it; empty while
+  // they do.
+  std::function<QString()> performanceNotCurrent;
   // The field-conditions and configuration pages; null before they exist.
   std::function<const WeatherPage*()> weatherPage;
   std::function<const ConfigurationPage*()> configurationPage;

@@ -46,7 +46,10 @@ MailAddressPage::MailAddressPage(Designer& d, CommsPages& pages, int left, int t
 }
 
 void MailAddressPage::showForEmailKey() {
-  Label27[1]->setText(pages_.shell.controls.shown("WBCalcFrame") ? weightBalanceTitle() : performanceTitle());
+  const bool weightBalance = pages_.shell.controls.shown("WBCalcFrame");
+  // No address is asked for a card that would not go.
+  if (!weightBalance && !performanceCardMayGo(pages_, CardRoad::Email)) return;
+  Label27[1]->setText(weightBalance ? weightBalanceTitle() : performanceTitle());
   pages_.shell.showAtPagePosition(EnterEmail);
   NewEmailAddress->setFocus();
 }
@@ -59,7 +62,9 @@ void MailAddressPage::Command9_Click(int Index) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {
       if (!pages_.mailSetup().SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
-      MakeMessage(pages_, pages_.shell.controls.shown("WBCalcFrame") ? kWeightBalanceDocument : kPerformanceDocument);
+      const bool weightBalance = pages_.shell.controls.shown("WBCalcFrame");
+      if (!weightBalance && !performanceCardMayGo(pages_, CardRoad::Email)) return;
+      MakeMessage(pages_, weightBalance ? kWeightBalanceDocument : kPerformanceDocument);
     });
   }
   EnterEmail->hide();

@@ -80,12 +80,14 @@ QString performanceDocument(const PerformanceDocumentInputs& in) {
   d += QStringLiteral("<TR><TH align=left><font color = brown>Conditions</font></TH><TR>");
   d += conditionCells(QStringLiteral("Weight"), documentWeightText(in), QStringLiteral("Lbs"));
   const QString tr = QStringLiteral("<TR>");
-  d += tr + conditionCells(QStringLiteral("Field Elev"), documentElevationText(in.elevationText), QStringLiteral("Ft"));
+  // The boxes' own unit: metres when metric units were on.
+  const QString lengthUnit = in.metric ? QStringLiteral("M") : QStringLiteral("Ft");
+  d += tr + conditionCells(QStringLiteral("Field Elev"), documentElevationText(in.elevationText), lengthUnit);
   d += tr + conditionCells(QStringLiteral("Temperature"), Format(in.oatc, "0.0"), QStringLiteral("C"));
   d += tr + conditionCells(QStringLiteral("Headwind"), QString::number(in.headwind), QStringLiteral("Kts"));
   d += tr + conditionCells(QStringLiteral("Baro Press"), documentPressureText(in.barometricText, in.altimeter),
                            in.baroUnitCaption);
-  d += tr + conditionCells(QStringLiteral("Rwy Length"), in.runwayLengthText, QStringLiteral("Ft"));
+  d += tr + conditionCells(QStringLiteral("Rwy Length"), in.runwayLengthText, lengthUnit);
   d += tr + conditionCells(QStringLiteral("Slope"), documentSlopeText(in.slopeText), QStringLiteral("%"));
   d += tr + conditionCells(QStringLiteral("Other Cond"), in.runwayConditionCaption, QString());
   return d + kClosing;

@@ -47,6 +47,9 @@ struct PerformanceDocumentInputs {
   QString baroUnitCaption;    // "In Hg"...
   QString runwayLengthText;   // the RLength box as typed
   QString slopeText;          // the Slope box as typed
+  // Metric units were on: the elevation and runway length boxes held metres,
+  // and the document names them so.
+  bool metric = false;
 };
 
 // What the weight-and-balance document reads: the summary page's boxes and

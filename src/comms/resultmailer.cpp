@@ -1,32 +1,20 @@
 #include "comms/resultmailer.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "comms/commspagecontext.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/serverlink.h"
 #include "datafiles/datafiles.h"
-#include "performance/engine/perfstate.h"
-#include "performance/engine/wind.h"
-#include "performance/inputs/configurationpage.h"
-#include "performance/inputs/weatherpage.h"
+#include "performance/engine/perfcomputation.h"
 #include "platform/clock.h"
-#include "platform/flexgrid.h"
 #include "platform/messagebox.h"
 #include "risk/risklines.h"
 #include "ui/shell.h"
+#include "weightbalance/paxsums.h"
+#include "weightbalance/wbstate.h"
 
 namespace xev {
 
 namespace {
-
-constexpr int kGridColumns = 3;
-
-QString textOf(const QLineEdit* box) { return box ? box->text() : QString(); }
-QString textOf(const QAbstractButton* button) { return button ? button->text() : QString(); }
-QString textOf(const QLabel* label) { return label ? label->text() : QString(); }
 
 ResultMailKind kindOfDocument(int kind) {
   return kind == kWeightBalanceDocument ? ResultMailKind::WeightBalance : ResultMailKind::Performance;
@@ -34,66 +22,73 @@ ResultMailKind kindOfDocument(int kind) {
 
 }  // namespace
 
-std::vector<ResultGridLine> performanceResultLines(const CommsPages& pages) {
-  std::vector<ResultGridLine> out;
-  const FlexGrid* grid = pages.performanceGrid();
-  if (!grid || grid->Cols() < kGridColumns) return out;
-  for (int r = 0; r < grid->Rows(); ++r)
-    out.push_back({grid->TextMatrix(r, 0), grid->TextMatrix(r, 1), grid->TextMatrix(r, 2)});
-  return out;
-}
-
-PerformanceDocumentInputs performanceDocumentInputs(const CommsPages& pages) {
+PerformanceDocumentInputs performanceDocumentInputs(const PerfComputation& c) {
   PerformanceDocumentInputs in;
-  const PerfState& perf = pages.perf;
-  const AircraftState& aircraft = pages.shell.common().aircraft;
-  in.aircraftName = aircraft.currentName();
-  in.aircraftType = aircraft.currentType();
-  in.segment = perf.config.Segment;
-  if (const ConfigurationPage* config = pages.configurationPage()) {
-    in.flapCaption = textOf(config->Flap);
-    in.iceCaption = textOf(config->Ice);
-  }
-  if (const WeatherPage* weather = pages.weatherPage()) {
-    in.runwayConditionCaption = textOf(weather->RWcond);
-    in.elevationText = textOf(weather->Elevation);
-    in.barometricText = textOf(weather->Barometric);
-    in.baroUnitCaption = textOf(weather->baroLabel);
-    in.runwayLengthText = textOf(weather->RLength);
-    in.slopeText = textOf(weather->Slope);
-  }
-  in.grid = performanceResultLines(pages);
-  in.landingWgt = perf.LandingWgt;
-  if (perf.search.WeightLimitHeld) in.perfGrossWgt = perf.search.WeightLimit;
-  in.oatc = perf.env.OATC;
-  in.altimeter = perf.env.Altimeter;
-  in.headwind = Headwindcomp(perf.env.RwyNumber, perf.env.WindDir, perf.env.WindSpd).headwind;
+  const PerfBasis& b = c.basis;
+  const PerfConditions& n = c.conditions;
+  in.aircraftName = b.acName;
+  in.aircraftType = b.acType;
+  in.segment = b.segment;
+  in.flapCaption = n.flapCaption;
+  in.iceCaption = n.iceCaption;
+  in.runwayConditionCaption = n.runwayConditionCaption;
+  in.elevationText = n.elevationText;
+  in.barometricText = n.barometricText;
+  in.baroUnitCaption = n.baroUnitCaption;
+  in.runwayLengthText = n.runwayLengthText;
+  in.slopeText = n.slopeText;
+  in.metric = b.metricUnits == 1;
+  for (const ResultLine& line : c.lines) in.grid.push_back({line.name, line.value, line.unit});
+  in.landingWgt = c.landingWgt;
+  in.perfGrossWgt = c.perfGrossWgt;
+  in.oatc = b.oatC;
+  in.altimeter = b.altimeter;
+  in.headwind = n.headwind;
   return in;
 }
 
 WeightBalanceDocumentInputs weightBalanceDocumentInputs(const CommsPages& pages) {
   WeightBalanceDocumentInputs in;
   const CommonState& common = pages.shell.common();
-  ControlCollection& controls = pages.shell.controls;
+  const WeightBalanceState& wb = pages.wb;
+  const Loading& l = wb.loading;
   in.logoUrl = common.settings.MailLogoURL;
   in.aircraftName = common.aircraft.currentName();
   in.aircraftType = common.aircraft.currentType();
   for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = pages.userInformationText(i);
-  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = controls.text("Label4", i);
-  in.paxCaption = controls.text("Label2", 1);
-  in.enRouteBurn = controls.text("Text3");
-  for (int i = 0; i < int(in.cg.size()); ++i) in.cg[std::size_t(i)] = controls.text("Label5", 4 + i);
+  for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = l.value[std::size_t(i)];
+  in.paxCaption = paxCountCaption(wb.pax.PaxCount);
+  in.enRouteBurn = wb.burnText;
+  in.cg = {l.takeoffCG.cgText, l.landingCG.cgText, l.takeoffCG.limitsText, l.landingCG.limitsText};
   return in;
+}
+
+bool performanceCardMayGo(CommsPages& pages, CardRoad road) {
+  const QString what = road == CardRoad::Print ? QStringLiteral("The takeoff/landing card was not printed or mailed: ")
+                                               : QStringLiteral("The takeoff/landing card was not mailed: ");
+  if (!pages.computation.held) {
+    MsgBox(what + QStringLiteral("no performance has been computed."));
+    return false;
+  }
+  const QString notCurrent = pages.performanceNotCurrent ? pages.performanceNotCurrent() : QString();
+  if (notCurrent.isEmpty()) return true;
+  MsgBox(what + QStringLiteral("its figures are not current.\n") + notCurrent);
+  return false;
 }
 
 void MakeMessage(CommsPages& pages, int kind) {
   QString document;
-  if (kind == kWeightBalanceDocument)
+  if (kind == kWeightBalanceDocument) {
     document = weightBalanceDocument(weightBalanceDocumentInputs(pages));
-  else if (kind == kPerformanceDocument)
-    document = performanceDocument(performanceDocumentInputs(pages));
-  else
+  } else if (kind == kPerformanceDocument) {
+    // The mail of a computation that no longer answers for the aircraft,
+    // its loading or the inputs would carry figures nobody should fly with.
+    if (!pages.computation.held || (pages.performanceNotCurrent && !pages.performanceNotCurrent().isEmpty()))
+      return;
+    document = performanceDocument(performanceDocumentInputs(pages.computation));
+  } else {
     document = emptyDocument();
+  }
   SendWBemail(pages, kindOfDocument(kind), document);
 }
 

@@ -1,7 +1,9 @@
-// Result mail in the window: the documents built from what the pages show,
+// Result mail in the window: the performance document built from the kept
+// computation, the weight-and-balance document from the current loading,
 // and the mail sent with the settings read again from WBmail.qtz. Nothing is
-// shown unless the mail fails ("ERROR: ..."). Errors raised while a document
-// is built pass to the caller's handling, and nothing is sent.
+// shown unless the mail fails ("ERROR: ...") or the performance figures are
+// no longer current. Errors raised while a document is built pass to the
+// caller's handling, and nothing is sent.
 #pragma once
 #include <QString>
 #include <vector>
@@ -12,17 +14,27 @@
 namespace xev {
 
 struct CommsPages;
+struct PerfComputation;
+struct Loading;
 
-// The performance results grid as it shows now: label, value, unit per row,
-// spacer rows included.
-std::vector<ResultGridLine> performanceResultLines(const CommsPages& pages);
-
-// The documents' values as the window holds them now.
-PerformanceDocumentInputs performanceDocumentInputs(const CommsPages& pages);
+// The performance document of a computation: its results and the
+// conditions it was computed for.
+PerformanceDocumentInputs performanceDocumentInputs(const PerfComputation& c);
+// The weight-and-balance document of the current loading, with the crew and
+// flight boxes and the company's logo.
 WeightBalanceDocumentInputs weightBalanceDocumentInputs(const CommsPages& pages);
 
+// How a takeoff/landing card is asked for: Print prints and mails it, Email
+// mails it.
+enum class CardRoad { Print, Email };
+// True when the kept computation may go out as a card or a mail: one was
+// made and its figures still answer for the aircraft, its loading and the
+// inputs. Otherwise the crew is told why and nothing goes.
+bool performanceCardMayGo(CommsPages& pages, CardRoad road);
+
 // MakeMessage: kind 0 the weight and balance, 1 the performance results,
-// any other the empty document; mailed by SendWBemail.
+// any other the empty document; mailed by SendWBemail. The performance
+// results go only while they are current.
 void MakeMessage(CommsPages& pages, int kind);
 
 // SendWBemail: reloads the mail settings and sends `message` as a result of

@@ -148,13 +148,21 @@ void FuelCalcPage::ShowFuelCalc() {
   FuelCalc->raise();
   FuelCalc->show();
 
+  // The capacities first: a tank whose capacity is not known cannot be
+  // planned, and its fuel is left as the weight and balance pages have it.
+  loadTankCapacities();
   // Exactly the current aircraft's named tanks, under their own names.
   for (int k = 0; k < kFuelTanks; ++k) {
     const QString name = stations().StaName(kFirstTankSlot + k);
     Label26[std::size_t(k)]->setText(name.isEmpty() ? designTankCaption(k) : name);
     showTankColumn(k, k == 0 || !name.isEmpty());
+    const bool plannable = plans_[std::size_t(k)].plannable;
+    for (QLineEdit* b : {Text11[std::size_t(k)], Text12[std::size_t(k)], Text13[std::size_t(k)]})
+      b->setEnabled(name.isEmpty() || plannable);
     if (name.isEmpty()) continue;
+    if (!plannable) restoring_ = true;  // emptied on the page, not in the station table
     Text11[std::size_t(k)]->clear();
+    restoring_ = false;
     Text12[std::size_t(k)]->clear();
     Text13[std::size_t(k)]->clear();
   }
@@ -165,7 +173,7 @@ void FuelCalcPage::ShowFuelCalc() {
   const FuelWeightSums sums = stations().sums();
   Text10[0]->setText(sums.unknown.isEmpty() ? Format(Sng(sums.PaxWeight + sums.BagsWgt), "0") : QString());
   Text10[1]->clear();
-  loadTankCapacities();
+  say(tanksNote_);
   // Why no fuel can be planned goes over the tanks' own notes.
   if (!sums.unknown.isEmpty()) sayNoFuelPlanned(sums.unknown);
 }
@@ -173,7 +181,7 @@ void FuelCalcPage::ShowFuelCalc() {
 void FuelCalcPage::sayNoFuelPlanned(const QString& why) { say(why + QStringLiteral(" No fuel is planned.")); }
 
 void FuelCalcPage::loadTankCapacities() {
-  QStringList problems;
+  QStringList unplanned;
   const QString type = p_.shell.common().aircraft.currentType();
   for (int k = 0; k < kFuelTanks; ++k) {
     const int slot = kFirstTankSlot + k;
@@ -182,14 +190,31 @@ void FuelCalcPage::loadTankCapacities() {
     TankCapacity[std::size_t(slot)] = 0;
     const TankCapacityRead read = readTankCapacity(p_.files, type, k + 1, stations().StaArm(slot));
     TankCapacity[std::size_t(slot)] = read.capacity;
-    if (read.status == TankCapacityRead::Missing)
-      problems << read.fileName + QStringLiteral(" is missing");
-    else if (read.status == TankCapacityRead::Damaged)
-      problems << read.fileName + QStringLiteral(" is damaged");
+    TankPlan& plan = plans_[std::size_t(k)];
+    const QString name = stations().StaName(slot);
+    plan.named = !name.isEmpty();
+    plan.plannable = read.status == TankCapacityRead::Ok;
+    plan.capacity = read.capacity;
+    if (!plan.named || plan.plannable) continue;
+    switch (read.status) {
+      case TankCapacityRead::FixedArm:
+        unplanned << name + QStringLiteral(" (fixed arm, no moment table)");
+        break;
+      case TankCapacityRead::Missing:
+        unplanned << name + QStringLiteral(" (") + read.fileName + QStringLiteral(" missing)");
+        break;
+      case TankCapacityRead::Damaged:
+        unplanned << name + QStringLiteral(" (") + read.fileName + QStringLiteral(" damaged)");
+        break;
+      case TankCapacityRead::Ok:
+        break;
+    }
   }
-  if (!problems.isEmpty())
-    say(QStringLiteral("Fuel moment table ") + problems.join(QStringLiteral(", ")) +
-        QStringLiteral(": that tank takes no fuel"));
+  // No capacity is known for these: their fuel stays as entered on the
+  // weight and balance pages.
+  tanksNote_ = unplanned.isEmpty() ? QString()
+                                   : QStringLiteral("Not planned, fuel kept as entered: ") +
+                                         unplanned.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
 void FuelCalcPage::Combo1_Click(int index) {
@@ -239,15 +264,27 @@ void FuelCalcPage::CheckFuelCalc() {
   stations().recalculateLoading();
   if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
-  const std::array<Single, kFuelTanks> capacity{TankCapacity[11], TankCapacity[12], TankCapacity[13]};
-  const FuelDistribution fuel = checkFuelCalc(FuelCalcWeight, sums.PersonStationWeight,
-                                              stations().StaWgt(kBasicWeightSlot), sums.RemovedSeatWeight,
-                                              Text10[0]->text(), capacity);
+  std::array<TankPlan, kFuelTanks> plans = plans_;
+  bool allPlannable = true;
+  for (int k = 0; k < kFuelTanks; ++k) {
+    TankPlan& plan = plans[std::size_t(k)];
+    if (plan.named && !plan.plannable) {
+      allPlannable = false;
+      plan.keptFuel = Sng(Val(stations().StaWgt(kFirstTankSlot + k)));
+    }
+  }
+  const FuelDistribution fuel = planTanks(FuelCalcWeight, sums.PersonStationWeight, stations().StaWgt(kBasicWeightSlot),
+                                          sums.RemovedSeatWeight, Text10[0]->text(), plans);
+  planning_ = true;
   Text10[1]->setText(fuel.availableUncapped);
   Text10[1]->setText(fuel.available);
-  for (int k = kFuelTanks - 1; k >= 0; --k) Text11[std::size_t(k)]->setText(fuel.desired[std::size_t(k)]);
+  // A tank that cannot be planned is not written: its fuel stays.
+  for (int k = kFuelTanks - 1; k >= 0; --k)
+    if (allPlannable || plans[std::size_t(k)].plannable) Text11[std::size_t(k)]->setText(fuel.desired[std::size_t(k)]);
   for (QLineEdit* b : Text11)
-    if (isNegativeLoad(b->text())) b->setText(QStringLiteral("0"));
+    if (b->isEnabled() && isNegativeLoad(b->text())) b->setText(QStringLiteral("0"));
+  planning_ = false;
+  if (!tanksNote_.isEmpty() && !refusalShown_) say(tanksNote_);
 }
 
 void FuelCalcPage::Text10_KeyUp(int Index) {
@@ -272,10 +309,13 @@ void FuelCalcPage::Text10_KeyUp(int Index) {
 void FuelCalcPage::Text11_Change(int Index) {
   const auto i = std::size_t(Index);
   // The desired load becomes the tank's weight in the weight and balance: a
-  // text that is no weight is refused and the box takes back that weight.
+  // text that is no weight, or a load below 0, is refused and the box takes
+  // back that weight. The page's own plan may write a negative load, which
+  // it makes 0 at once.
   if (restoring_) return;
   const std::optional<QString> refusal =
-      fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text());
+      planning_ ? fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text())
+                : tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text(), false, 0);
   sayRefusal(refusal);
   if (refusal) {
     restoring_ = true;
@@ -288,19 +328,34 @@ void FuelCalcPage::Text11_Change(int Index) {
       desiredLoadOverLimit(desired, Index, Text10[1]->text(), TankCapacity[std::size_t(kFirstTankSlot + Index)]);
   setForeColor(Text11[i], over ? kLoadOverLimitColor : kLoadWithinLimitColor);
   stations().setStaWgt(kFirstTankSlot + Index, Text11[i]->text());
-  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType));
+  showGallons(Index);
 }
 
 void FuelCalcPage::Text12_Change(int Index) {
   const auto i = std::size_t(Index);
   const std::optional<QString> refusal =
-      fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Lbs in Tank"), Text12[i]->text());
+      tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Lbs in Tank"), Text12[i]->text(), true,
+                       TankCapacity[std::size_t(kFirstTankSlot + Index)]);
   sayRefusal(refusal);
   if (refusal) {
     Text13[i]->clear();  // no gallons from it
     return;
   }
-  Text13[i]->setText(gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType));
+  showGallons(Index);
+}
+
+void FuelCalcPage::showGallons(int k) {
+  const auto i = std::size_t(k);
+  const QString gallons = gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType);
+  if (Val(gallons) >= 0 || Text11[i]->text().trimmed().isEmpty()) {
+    Text13[i]->setText(gallons);
+    return;
+  }
+  // Fuel is added, never taken out here: a tank holding more than desired
+  // takes none, and the crew is told (not of the plan's own negative load,
+  // which it makes 0 at once).
+  Text13[i]->setText(QStringLiteral("0"));
+  if (!planning_) sayRefusal(Label26[i]->text() + QStringLiteral(" holds more than desired: no fuel to add."));
 }
 
 // A refusal of a typed entry is shown on the message line; the next entry

@@ -58,11 +58,20 @@ class FuelCalcPage {
   // installed or the passengers could not be counted.
   bool weightSumsKnown();
   void showTankColumn(int k, bool shown);
+  // Reads the tanks' capacities and says which named tanks cannot be
+  // planned, and why.
   void loadTankCapacities();
+  // The gallons to add to tank k; a tank that holds more than desired takes
+  // none, and the page says so.
+  void showGallons(int k);
   std::vector<ResultLine> resultLines() const;
   const FuelStationLink& stations() const;
   bool refusalShown_ = false;  // the message line names a refused entry
   bool restoring_ = false;     // a desired load is being put back after a refusal
+  bool planning_ = false;      // the page writes the plan (its own negative loads are made 0 after)
+  // The named tanks and which of them can be planned (a capacity known).
+  std::array<TankPlan, kFuelTanks> plans_{};
+  QString tanksNote_;          // which tanks cannot be planned, and why
   FuelPages& p_;
 };
 

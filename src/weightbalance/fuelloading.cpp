@@ -1,6 +1,8 @@
 // The fuel loading page's numbers.
 #include "weightbalance/fuelloading.h"
 
+#include <algorithm>
+
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "performance/engine/recordfile.h"
@@ -112,5 +114,47 @@ FuelDistribution checkFuelCalc(long FuelCalcWeight, Single PersonStationWeight, 
 }
 
 bool isNegativeLoad(const QString& desiredText) { return Val(desiredText) < 0; }
+
+FuelDistribution planTanks(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                           Single RemovedSeatWeight, const QString& bagPaxText, const std::array<TankPlan, kFuelTanks>& tanks) {
+  bool allPlannable = true;
+  for (const TankPlan& t : tanks)
+    if (t.named && !t.plannable) allPlannable = false;
+  if (allPlannable) {
+    std::array<Single, kFuelTanks> capacity{};
+    for (int k = 0; k < kFuelTanks; ++k) capacity[std::size_t(k)] = tanks[std::size_t(k)].plannable ? tanks[std::size_t(k)].capacity : 0;
+    return checkFuelCalc(FuelCalcWeight, PersonStationWeight, StaWgt21, RemovedSeatWeight, bagPaxText, capacity);
+  }
+  FuelDistribution out;
+  const double available = availableFuel(FuelCalcWeight, PersonStationWeight, StaWgt21, RemovedSeatWeight, bagPaxText);
+  out.availableUncapped = Str(available);
+  out.available = Format(available, "0");
+  // What the fuel kept in the other tanks leaves, each plannable tank to its
+  // capacity in station order.
+  double left = Val(out.available);
+  for (const TankPlan& t : tanks)
+    if (t.named && !t.plannable) left -= t.keptFuel;
+  for (int k = 0; k < kFuelTanks; ++k) {
+    const TankPlan& t = tanks[std::size_t(k)];
+    if (!t.plannable) continue;
+    const double load = std::min(std::max(left, 0.0), double(t.capacity));
+    out.desired[std::size_t(k)] = Format(load, "0");
+    left -= load;
+  }
+  return out;
+}
+
+std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, bool inTank, Single capacity) {
+  if (auto refusal = fuelEntryRefusal(entry, text)) return refusal;
+  if (isNumberBeingTyped(text)) return std::nullopt;
+  const double pounds = Val(text);
+  if (pounds < 0)
+    return entry + QStringLiteral(" \"") + quotedEntry(text) +
+           QStringLiteral("\" is below 0: a tank holds no less than no fuel.");
+  if (inTank && capacity > 0 && pounds > capacity)
+    return entry + QStringLiteral(" \"") + quotedEntry(text) + QStringLiteral("\" is more than the tank holds (") +
+           Format(capacity, "0") + QStringLiteral(" lb).");
+  return std::nullopt;
+}
 
 }  // namespace xev

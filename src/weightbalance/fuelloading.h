@@ -80,4 +80,32 @@ FuelDistribution checkFuelCalc(long FuelCalcWeight, Single PersonStationWeight, 
                                const std::array<Single, kFuelTanks>& capacity);
 bool isNegativeLoad(const QString& desiredText);
 
+// A tank as the plan sees it. A tank whose capacity no moment table gives
+// (a fixed arm, a table missing or damaged) cannot be planned: the fuel
+// entered for it on the weight and balance pages stays, and counts against
+// the chosen weight.
+struct TankPlan {
+  bool named = false;
+  bool plannable = false;
+  Single capacity = 0;   // lb, from its table
+  Single keptFuel = 0;   // lb, the station weight of a tank that cannot be planned
+};
+
+// CheckFuelCalc over tanks some of which cannot be planned: the available
+// fuel (the chosen weight less everything but fuel) is shown whole, since
+// the capacity of the tanks together is not known; the tanks that can be
+// planned take what the others' fuel leaves, each to its capacity, in
+// station order. The desired load of a tank that cannot be planned stays
+// empty (nothing is written for it). With every named tank plannable this
+// is checkFuelCalc.
+FuelDistribution planTanks(long FuelCalcWeight, Single PersonStationWeight, const QString& StaWgt21,
+                           Single RemovedSeatWeight, const QString& bagPaxText, const std::array<TankPlan, kFuelTanks>& tanks);
+
+// Why a desired load or an in-tank weight typed for a tank (its column's
+// entry named `entry`) cannot be used: not a number, out of range, below 0,
+// or, for the fuel in the tank, beyond the tank's known capacity (0: not
+// known). None for a weight that can be used, an empty box, or one still
+// being typed.
+std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, bool inTank, Single capacity);
+
 }  // namespace xev

@@ -1,14 +1,10 @@
-// Landing weight = what is aboard at ramp - taxi fuel - en-route burn, all
-// in double precision, then shown and kept as whole pounds.
+// The landing weight shown and kept as whole pounds, and its checks.
 #include "weightbalance/landingcheck.h"
 
 namespace xev {
 
 LandingResult landingCheck(const LandingInputs& in) {
   const double burn = Val(in.burn);
-  const double landing = double(in.PersonStationWeight) + Val(in.basicWeight) - double(in.RemovedSeatWeight) +
-                         double(in.PaxWeight) + double(in.BagWeight) + double(in.FuelLoadWgt) - Val(in.taxiFuel) -
-                         burn;
   LandingResult out;
   out.maxLanding = Format(Val(in.maxLanding), u"0");
   // The checks compare what the crew sees: the captions and the box.
@@ -22,7 +18,7 @@ LandingResult landingCheck(const LandingInputs& in) {
     out.outOfLimits = true;
     return out;
   }
-  out.landing = Format(landing, u"0");
+  out.landing = Format(in.landingWgt, u"0");
   out.LandingWgt = CSng(Val(out.landing));
   out.outOfLimits = Val(out.maxLanding) < Val(out.landing);
   return out;

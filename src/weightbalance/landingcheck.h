@@ -9,17 +9,12 @@
 namespace xev {
 
 struct LandingInputs {
-  // The sums of the last weight computation (single precision).
-  Single PersonStationWeight = 0;
-  Single RemovedSeatWeight = 0;
-  Single PaxWeight = 0;
-  Single BagWeight = 0;
-  Single FuelLoadWgt = 0;
-  // Station table texts, read by their leading number.
-  QString basicWeight;    // StaWgt(21)
-  QString taxiFuel;       // StaWgt(15)
+  // The landing weight of the loading (tripWeights: the takeoff weight less
+  // the burn); this check shows it and judges it, and works out none of its own.
+  Single landingWgt = 0;
+  // Station table text, read by its leading number.
   QString maxLanding;     // StaWgt(25)
-  QString burn;           // the burn box Text3, as typed
+  QString burn;           // the burn in whole pounds, as row 9 takes it
   // The summary's fuel-on-board and taxi-burn captions, as shown.
   QString fuelOnBoard;    // Label4(4)
   QString taxiBurn;       // Label4(6)

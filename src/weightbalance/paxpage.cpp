@@ -183,6 +183,8 @@ void PaxPage::showSeason() {
 void PaxPage::fSummer() {
   // The snapshot of the last load or save counts, not what was typed since.
   applySeason(p_.wb.season, !Summer->isChecked());
+  // The passengers weigh the season's standard weights.
+  CalculatePaxMnt();
   showSeason();
 }
 

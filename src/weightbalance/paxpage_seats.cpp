@@ -10,6 +10,8 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "weightbalance/paxpage.h"
+
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/paxsums.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/seatpictures.h"
@@ -187,6 +189,8 @@ void PaxPage::CalculatePaxMnt() {
   }
   SeatsGrid->setToolTip(paxCountTooltip(wb.pax.PaxCount));
   showNotes();
+  // The passengers are part of the loading at once.
+  recomputeLoading(p_);
 }
 
 void PaxPage::clearSeats() {
@@ -198,6 +202,8 @@ void PaxPage::clearSeats() {
              QStringLiteral(" could not be deleted; they come back when the seat map is opened again."));
   }
   p_.stations->fCalculateWB();
+  // The emptied cabin is the loading's.
+  CalculatePaxMnt();
 }
 
 }  // namespace xev

@@ -42,6 +42,8 @@ void SummaryPage::Command4_Click(int Index) {
 }
 
 void SummaryPage::printLoadSheet() {
+  // The load sheet prints the loading as it is now.
+  showLoading();
   Form2->show();
   Form2->c.WBFrame->show();
   Form2->c.Picture1->takeDrawing(*c.Picture1);

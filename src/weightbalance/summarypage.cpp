@@ -27,7 +27,7 @@ constexpr double kHimetricPerPixel = 2540.0 / 96;  // 0.01 mm per pixel at 96 dp
 // The bezel art is drawn for the head at its design size; that is its own
 // height, whatever size the window stretches it to.
 constexpr double kBezelArtPixels = double(bezel::kHead.height) / kDesignTwipsPerPixel;
-constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0);
+constexpr VbColor kWithin = RGB(0, 128, 0), kOutside = RGB(255, 0, 0), kNotReached = RGB(0, 0, 0);
 const QString kNotApplicable = QStringLiteral("N/A");
 
 int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)); }
@@ -133,26 +133,8 @@ EnvelopePictures SummaryPage::pictures() const { return {Form2->c.Picture1, c.Pi
 
 void SummaryPage::loadAndDrawEnvelope() {
   WeightBalanceState& wb = p_.wb;
-  const AircraftState& ac = p_.shell.common().aircraft;
-  const QString& acFolder = p_.files.folders.ACFolder;
-  const auto file = chooseEnvelopeFile(ac.currentType(), p_.envelopeFlapText(), wb.pax.StdWeightPaxFlag,
-                                       [&](const QString& name) { return FileExists(joinPath(acFolder, name)); });
-  if (file) {
-    wb.envelope = loadEnvelope(p_.files, *file);
-    if (!wb.envelope.usable()) wb.envelope.problem = *file + QStringLiteral(" ") + wb.envelope.problem;
-  } else {
-    wb.envelope = EnvelopeLoad{};
-    wb.envelope.problem = QStringLiteral("no envelope file for ") + ac.currentType();
-  }
+  wb.envelope = currentEnvelope(p_);
   wb.plot = drawEnvelope(pictures(), wb.envelope, wb.envelope.problem);
-}
-
-// Why no CG is checked for want of an envelope, naming its file: "No
-// envelope: XT200_CG.qtz cannot be read", or "No envelope file for XT200".
-QString SummaryPage::noEnvelopeText(const QString& problem) {
-  if (problem.isEmpty()) return QStringLiteral("No envelope");
-  if (problem.startsWith(QLatin1String("no envelope file"))) return QStringLiteral("N") + problem.mid(1);
-  return QStringLiteral("No envelope: ") + problem;
 }
 
 void SummaryPage::writeCGLabel(int index, const QString& text) {
@@ -160,48 +142,42 @@ void SummaryPage::writeCGLabel(int index, const QString& text) {
   c.Label5[std::size_t(index)]->setText(text);
 }
 
-void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
-  const WBTotals& totals = p_.wb.totals;
-  cgRow(CG, CGWgt, Z == QLatin1String("T"),
-        totals.momentKnown() ? QString() : QStringLiteral("No CG: ") + totals.momentProblem);
-}
-
-void SummaryPage::cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck) {
-  WeightBalanceState& wb = p_.wb;
+void SummaryPage::showCGRow(const CGRowView& row, bool takeoff) {
   const int cgLabel = takeoff ? cgblock::TakeoffCG : cgblock::LandingCG;
   const int limitsLabel = takeoff ? cgblock::TakeoffLimits : cgblock::LandingLimits;
-  const int alertItem = takeoff ? 4 : 5;
-  const StationTable& t = wb.stations;
-  const CGUnits units{p_.shell.common().settings.CGinMAC == 1, stationArm(t, stationslot::Lemac), stationArm(t, stationslot::Mac)};
-
-  // A CG is checked only against this aircraft's own envelope and from a
-  // moment that is known; otherwise the block says why and the check stays
-  // not done.
-  const bool cgKnown = noCheck.isEmpty();
-  if (cgKnown && !wb.envelope.usable()) noCheck = noEnvelopeText(wb.envelope.problem);
-  const CGLimitSearch limits =
-      findCGLimits(wb.envelope.env, CGWgt, searchedEdges(wb.envelope.env, isMu300(p_.shell.common().aircraft.currentType())));
-  const CGBlockRow row = cgBlockRow(CG, limits, units);
-  if (takeoff) writeCGLabel(cgblock::Heading, row.heading);
+  writeCGLabel(cgLabel, row.cgText);
+  writeCGLabel(limitsLabel, row.limitsText);
   QLabel* shown = c.Label5[std::size_t(cgLabel)];
-  if (noCheck.isEmpty()) {
-    writeCGLabel(cgLabel, row.cgText);
-    writeCGLabel(limitsLabel, row.limitsText);
-    setForeColor(shown, row.outside ? kOutside : kWithin);
-    p_.shell.common().shell.WBAlert[std::size_t(alertItem)] = row.alert;
-  } else {
-    writeCGLabel(cgLabel, cgKnown ? row.cgText : QStringLiteral("?"));
-    writeCGLabel(limitsLabel, noCheck);
-    setForeColor(shown, kOutside);
-    p_.shell.common().shell.WBAlert[std::size_t(alertItem)] = 0;
-  }
-  shown->setToolTip(noCheck.isEmpty() ? QString() : noCheck + QStringLiteral(": the CG is not checked."));
+  // Only the page's CG takes the colour; the load sheet's keeps its own. A
+  // row the trip has not reached is neither within nor outside.
+  const bool reached = row.alert != 0 || !row.why.isEmpty();
+  setForeColor(shown, row.red ? kOutside : reached ? kWithin : kNotReached);
+  shown->setToolTip(row.why.isEmpty() ? QString() : row.why + QStringLiteral(": the CG is not checked."));
+}
+
+void SummaryPage::CGLimits(Single& CG, Single& CGWgt, const QString& Z) {
+  WeightBalanceState& wb = p_.wb;
+  const bool takeoff = Z == QLatin1String("T");
+  TripPoint point;
+  point.weight = CGWgt;
+  point.cg = CG;
+  if (!wb.totals.momentKnown()) point.problem = QStringLiteral("No CG: ") + wb.totals.momentProblem;
+  const StationTable& t = wb.stations;
+  const CGUnits units{p_.shell.common().settings.CGinMAC == 1, stationArm(t, stationslot::Lemac),
+                      stationArm(t, stationslot::Mac)};
+  QString heading;
+  const CGRowView row = checkCG(point, takeoff ? QStringLiteral("Takeoff") : QStringLiteral("Landing"), wb.envelope,
+                                units, isMu300(p_.shell.common().aircraft.currentType()), &heading);
+  if (takeoff) writeCGLabel(cgblock::Heading, heading);
+  showCGRow(row, takeoff);
+  std::array<int, 6>& alerts = p_.shell.common().shell.WBAlert;
+  alerts[takeoff ? 4 : 5] = row.alert;
   if (takeoff) {
     writeCGLabel(cgblock::LandingCG, kNotApplicable);
     writeCGLabel(cgblock::LandingLimits, kNotApplicable);
     // The landing row reads "N/A" until its check is made: its alert item
     // says "not done" so the alert line never reads clean beside it.
-    p_.shell.common().shell.WBAlert[5] = 0;
+    alerts[5] = 0;
   }
   p_.shell.CheckAlerts();
 }

@@ -13,6 +13,7 @@
 #include "platform/vbtext.h"
 #include "ui/firstuse.h"
 #include "weightbalance/envelopeplot.h"
+#include "weightbalance/loading.h"
 #include "weightbalance/summarycontrols.h"
 #include "weightbalance/wblayout.h"
 
@@ -49,27 +50,34 @@ class SummaryPage {
   // pictures (an empty configuration entry takes the aircraft's default
   // first). Without an envelope the pictures and the CG block say why.
   void loadAndDrawEnvelope();
-  // The CG block row of "T" (takeoff) or any other text (landing): CG and
-  // limits at the weight, the colour of the page's CG, the row's alert item;
-  // the takeoff row also puts "N/A" in the landing row. Then CheckAlerts.
+  // The CG block row of "T" (takeoff) or any other text (landing) for a CG
+  // at a weight: CG and limits at the weight, the colour of the page's CG,
+  // the row's alert item; the takeoff row also puts "N/A" in the landing
+  // row. Then CheckAlerts.
   void CGLimits(Single& CG, Single& CGWgt, const QString& Z);
   void MapCGpoint(Single& XX, Single& YY, int ZZ);
   void MapCGshift(Single& XX, Single& YY);
 
   // ---- the summary --------------------------------------------------------------
-  // fshowCG: the page and the load sheet filled and shown; laid out when the
-  // window is still narrow (the alert items then start again), refreshed
-  // otherwise. The station pages call it after every weight edit.
+  // fshowCG: the page and the load sheet shown with the loading; laid out
+  // when the window is still narrow (the loading's checks then reach the
+  // alert line, the summary having been seen), brought up to date otherwise.
   void fshowCG();
-  // CGTripWB: the zero-fuel, takeoff and landing points checked and marked,
-  // the fuel loading path drawn between them. The burn box's change calls it.
+  // The loading on the page and the load sheet as it stands: the ten rows
+  // and their checks, the envelope with the trip's CG points and fuel path,
+  // the CG block and the note. Runs with every new loading while the page
+  // is shown; it computes nothing.
+  void showLoading();
+  // CGTripWB: the zero-fuel, takeoff and landing points of the loading
+  // checked in the CG block and marked on both pictures, the fuel loading
+  // path drawn between them.
   void CGTripWB();
-  // Text3_Change: the en-route burn typed into the burn box gives the landing
-  // weight on the page and the load sheet, its check and alert item, the
-  // performance's landing weight, and the trip's CG points again.
+  // Text3_Change: the en-route burn typed into the burn box becomes the
+  // loading's burn (its landing weight, checks and CG points follow), and
+  // the load sheet shows it as typed.
   void Text3_Change();
-  // The burn box back to its design text on the page and the load sheet,
-  // nothing recomputed: the burn of an aircraft that is no longer current.
+  // The burn box back to its design text on the page and the load sheet:
+  // the burn of an aircraft that is no longer current.
   void forgetBurn();
   // ExitWB: back from the summary to the station pages.
   void ExitWB();
@@ -86,22 +94,14 @@ class SummaryPage {
   EnvelopePictures pictures() const;
   // Writes a CG block label on the load sheet first, then on the page.
   void writeCGLabel(int index, const QString& text);
-  // A CG block row; with `noCheck` set the CG is not checked and the block
-  // says why.
-  static QString noEnvelopeText(const QString& problem);
-  void cgRow(Single CG, Single CGWgt, bool takeoff, QString noCheck);
+  // A CG block row as the loading (or CGLimits) has it.
+  void showCGRow(const CGRowView& row, bool takeoff);
   void fillRows();
-  // The landing row from the burn box: its weight and maximum on both forms,
-  // its check, alert item and the performance's landing weight.
-  void showLandingRow();
-  // Writes the trip's note (what the CG points leave out) on both forms.
-  void writeTripNote(const QString& text);
   void printLoadSheet();
   // Makes the load sheet with what has reached it so far.
   LoadSheet* makeLoadSheet(QWidget* window);
   WeightBalancePages& p_;
   QString lastGoodBurn_;   // the burn box's text before a refused keystroke
-  QString noLandingNote_;  // why the landing row has no weight; empty when it has one
 };
 
 // The load sheet if it has been made (its summary page built and the sheet

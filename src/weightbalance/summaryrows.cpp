@@ -32,33 +32,45 @@ int limitSlot(int row) {
   }
 }
 
-SummaryRows summaryRows(const StationTable& t, const RowInputs& in) {
-  SummaryRows r;
-  // Every sum from the unrounded inputs, never from the rows shown above.
+TripWeights tripWeights(const StationTable& t, const RowInputs& in) {
+  TripWeights w;
   Single bow = stationWeight(t, BasicWeight);
   add(bow, in.PersonStationWeight);
   add(bow, -double(in.RemovedSeatWeight));
+  w.basicOperating = bow;
   Single zfw = bow;
   add(zfw, in.PaxWeight);
   add(zfw, in.BagsWgt);
   Single ramp = zfw;
   add(ramp, in.FuelLoadWgt);
   if (isMu300(in.acType)) add(zfw, stationWeight(t, FirstTank));
+  w.zeroFuel = zfw;
+  w.ramp = ramp;
+  w.taxi = stationWeight(t, TaxiFuel);
   Single takeoff = ramp;
-  add(takeoff, -double(stationWeight(t, TaxiFuel)));
-  r.heldBurn = burnValue(in.burnText).pounds;
+  add(takeoff, -double(w.taxi));
+  w.takeoff = takeoff;
+  w.burn = burnValue(in.burnText).pounds;
   Single landing = takeoff;
-  add(landing, -double(r.heldBurn));
+  add(landing, -double(w.burn));
+  w.landing = landing;
+  return w;
+}
 
-  r.value[0] = shown(bow);
+SummaryRows summaryRows(const StationTable& t, const RowInputs& in) {
+  SummaryRows r;
+  r.weights = tripWeights(t, in);
+  const TripWeights& w = r.weights;
+  r.heldBurn = w.burn;
+  r.value[0] = shown(w.basicOperating);
   r.value[1] = shown(in.PaxWeight);
   r.value[2] = shown(in.BagsWgt);
-  r.value[3] = shown(zfw);
+  r.value[3] = shown(w.zeroFuel);
   r.value[4] = shown(in.FuelLoadWgt);
-  r.value[5] = shown(ramp);
+  r.value[5] = shown(w.ramp);
   resumeNext([&] { r.value[6] = Format(t.StaWgt[std::size_t(TaxiFuel)], u"0"); });
-  r.value[7] = shown(takeoff);
-  r.value[9] = shown(landing);
+  r.value[7] = shown(w.takeoff);
+  r.value[9] = shown(w.landing);
   for (int row : kLimitedRows) r.limit[std::size_t(row)] = shown(stationWeight(t, limitSlot(row)));
   return r;
 }

@@ -26,12 +26,30 @@ struct RowInputs {
   QString burnText;  // the en-route burn box as typed
 };
 
+// The trip's weights, each made here and nowhere else: the basic operating
+// weight, the zero-fuel weight (with tank 1 for an "MU-300"), the ramp
+// weight, the takeoff weight (ramp less taxi fuel) and the landing weight
+// (takeoff less the burn in whole pounds). Every sum is formed from the
+// unrounded inputs, never from a figure shown.
+struct TripWeights {
+  Single basicOperating = 0;
+  Single zeroFuel = 0;
+  Single ramp = 0;
+  Single taxi = 0;
+  Single takeoff = 0;
+  Single burn = 0;  // the burn box's value in whole pounds
+  Single landing = 0;
+};
+
+TripWeights tripWeights(const StationTable& t, const RowInputs& in);
+
 struct SummaryRows {
   // Row values as shown (row 8 is the burn box itself and stays empty here).
   std::array<QString, kWeightRows> value;
   // Limits as shown; only rows 3, 5, 7 and 9 have one.
   std::array<QString, kWeightRows> limit;
   Single heldBurn = 0;  // the burn in whole pounds that row 9 subtracts
+  TripWeights weights;  // the numbers behind the rows
 };
 
 // The limit slot of a limited row (3 -> 23, 5 -> 24, 7 -> 22, 9 -> 25).

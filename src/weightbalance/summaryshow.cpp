@@ -1,12 +1,13 @@
-// The summary operation: the page and the load sheet filled in their order,
-// the ten weight rows checked against their limits, and the way back.
+// The summary operation: the page and the load sheet shown with the loading
+// in their order, the ten weight rows with their checks, and the way back.
 #include <QLineEdit>
 
 #include "ui/forecolor.h"
 #include "platform/messagebox.h"
 #include "weightbalance/loadsheet.h"
+#include "weightbalance/paxsums.h"
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
-#include "weightbalance/summaryrows.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -15,15 +16,14 @@ namespace xev {
 
 namespace {
 constexpr VbColor kWithin = RGB(0, 128, 0), kOver = RGB(255, 0, 0);
-// Alert items 0..3 follow the limited rows 3, 5, 7 and 9.
-int alertItemOf(int row) { return (row - 3) / 2; }
 }  // namespace
 
 void SummaryPage::fshowCG() {
+  WeightBalanceState& wb = p_.wb;
   // No totals or CG from a definition that is missing or damaged: every
   // weight would count as 0 and the CG be checked against no limits.
-  if (!p_.wb.definitionProblem.isEmpty()) {
-    MsgBox(p_.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
+  if (!wb.definitionProblem.isEmpty()) {
+    MsgBox(wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
     return;
   }
   // Nor from passengers that could not be counted (a damaged seat file).
@@ -40,9 +40,14 @@ void SummaryPage::fshowCG() {
   Form2->c.setCaption(title);
   // 3. The load sheet beside the window.
   placeLoadSheet();
-  // 4. A narrow window means the page is being opened.
+  // 4. A narrow window means the page is being opened: from now on the
+  // loading's checks are the alert line's, this one's first. The envelope
+  // follows the flap chosen on the configuration page, which no change of
+  // the loading brings: it is read again as the page opens.
   if (!(p_.shell.windowWidthTwips() > p_.shell.common().layout.NormalWidth)) {
-    p_.shell.common().shell.WBAlert.fill(0);
+    recomputeLoading(p_);
+    wb.loadingReviewed = true;
+    p_.shell.common().shell.WBAlert = wb.loading.usable ? wb.loading.alerts : std::array<int, 6>{};
     p_.shell.CheckAlerts();
     firstShow();
   } else {
@@ -50,52 +55,46 @@ void SummaryPage::fshowCG() {
                        static_cast<QWidget*>(c.Frame1[1])})
       w->update();
   }
-  // 5. The envelope, on the pictures at their current size.
-  loadAndDrawEnvelope();
-  // 6. The page in front of the station pages, which stay beneath it.
+  // 5. to 9. The loading on both forms.
+  showLoading();
+}
+
+void SummaryPage::showLoading() {
+  const WeightBalanceState& wb = p_.wb;
+  // The envelope, on the pictures at their current size.
+  p_.wb.plot = drawEnvelope(pictures(), wb.envelope, wb.envelope.problem);
+  // The page in front of the station pages, which stay beneath it.
   c.WBFrame->raise();
   c.WBFrame->show();
-  // 7. The ten rows, 8. the trip's CG points, 9. the logo.
+  // The passenger row names the passengers aboard.
+  const QString paxCaption = paxCountCaption(wb.pax.PaxCount);
+  Form2->c.Label2[1]->setText(paxCaption);
+  c.Label2[1]->setText(paxCaption);
   fillRows();
   CGTripWB();
   placeLogo();
 }
 
 void SummaryPage::fillRows() {
-  const WeightBalanceState& wb = p_.wb;
-  RowInputs in;
-  in.PaxWeight = wb.totals.PaxWeight;
-  in.PersonStationWeight = wb.totals.PersonStationWeight;
-  in.RemovedSeatWeight = wb.pax.RemovedSeatWeight;
-  in.BagsWgt = wb.totals.BagsWgt;
-  in.FuelLoadWgt = wb.totals.FuelLoadWgt;
-  in.acType = p_.shell.common().aircraft.currentType();
-  in.burnText = c.Text3->text();
-  const SummaryRows rows = summaryRows(wb.stations, in);
+  const Loading& l = p_.wb.loading;
   for (int r = 0; r < kWeightRows; ++r) {
     const auto i = std::size_t(r);
     if (r == kBurnRow) {
       c.Text3->show();
       continue;
     }
-    // The landing row is the burn box's: the same weight, the same check
-    // (the fuel there is to burn too) and the landing weight the
-    // performance charts read, whichever changed last.
-    if (r == kLandingRow) {
-      showLandingRow();
-      continue;
-    }
-    Form2->c.Label4[i]->setText(rows.value[i]);
-    c.Label4[i]->setText(rows.value[i]);
-    if (rows.limit[i].isEmpty()) continue;
-    Form2->c.Label7[i]->setText(rows.limit[i]);
-    c.Label7[i]->setText(rows.limit[i]);
-    // The check reads the two texts as the crew sees them.
-    const int alert = rowAlert(c.Label7[i]->text(), c.Label4[i]->text());
-    setForeColor(c.Label4[i], alert == 1 ? kWithin : kOver);
-    p_.shell.common().shell.WBAlert[std::size_t(alertItemOf(r))] = alert;
-    p_.shell.CheckAlerts();
+    Form2->c.Label4[i]->setText(l.value[i]);
+    c.Label4[i]->setText(l.value[i]);
+    if (l.limit[i].isEmpty()) continue;
+    Form2->c.Label7[i]->setText(l.limit[i]);
+    c.Label7[i]->setText(l.limit[i]);
+    // Only the page's values take the colour; the load sheet's keep theirs.
+    setForeColor(c.Label4[i], l.withinLimit[i] ? kWithin : kOver);
   }
+  c.Label4[kTakeoffRow]->setToolTip(l.takeoffProblem);
+  c.Label4[kLandingRow]->setToolTip(l.landingProblem);
+  // The load sheet's burn row shows the burn as typed, "NA" until one is.
+  Form2->c.Text3->setText(p_.wb.burnTyped ? p_.wb.burnText : QString::fromLatin1(kSheetBurnDesignText));
 }
 
 void SummaryPage::ExitWB() {

@@ -42,7 +42,7 @@ TripPoint pointOf(Single weight, Single moment, QString problem, const QString& 
   TripPoint p;
   p.weight = weight;
   if (problem.isEmpty() && !(weight > 0))
-    problem = what + QStringLiteral(" weight ") + Format(weight, u"0") + QStringLiteral(" lb");
+    problem = what + QStringLiteral(" weight ") + Format(weight, u"0") + QStringLiteral(" lb: no CG");
   p.problem = problem;
   if (p.known()) p.cg = Sng(double(moment) / double(weight));
   return p;
@@ -117,17 +117,16 @@ TripPath computeTrip(const StationTable& t, const TripInputs& in) {
       trip.unnamedTanks.push_back(k);
     if (tank.tableTank && tank.load > 0 && in.momentTable) tank.table = in.momentTable(k);
   }
-  const Single taxi = stationWeight(t, TaxiFuel);
+  const Single taxi = in.weights.taxi;
 
   // 1. The zero-fuel point: the ramp less the fuel that is burnt off (for
   // the MU-300 tank 1 stays aboard).
-  Single zfwWgt = Sng(double(tot.CalculatedWgt) - tot.FuelLoadWgt);
-  if (mu300) add(zfwWgt, tanks[1].load);
+  const Single zfwWgt = in.weights.zeroFuel;
   const Single zfwMnt = Sng(double(tot.CalculatedMnt) - tot.FuelMoment);
   QString zfwProblem;
   if (mu300 && tot.tankMomentUnknown[1]) zfwProblem = tot.momentProblem;
   trip.zeroFuel = pointOf(zfwWgt, zfwMnt, zfwProblem, QStringLiteral("Zero fuel"));
-  trip.takeoff.weight = Sng(double(tot.CalculatedWgt) - taxi);
+  trip.takeoff.weight = in.weights.takeoff;
   trip.TankMoment = tot.TankMoment;
   trip.LookupValue = tot.LookupValue;
 
@@ -206,8 +205,7 @@ TripPath computeTrip(const StationTable& t, const TripInputs& in) {
   // moment is part of the zero-fuel moment already.
   QString landingProblem = zfwProblem;
   const Single landingFuel = fuelMomentAt(first, landingProblem);
-  const Single landingWgt = Sng(double(tot.CalculatedWgt) - taxi - burn.pounds);
-  trip.landing = pointOf(landingWgt, Sng(double(zfwMnt) + landingFuel), landingProblem, QStringLiteral("Landing"));
+  trip.landing = pointOf(in.weights.landing, Sng(double(zfwMnt) + landingFuel), landingProblem, QStringLiteral("Landing"));
   trip.end = TripEnd::Landing;
   return trip;
 }

@@ -12,12 +12,16 @@
 #include "platform/vbtext.h"
 #include "weightbalance/momenttable.h"
 #include "weightbalance/stationtable.h"
+#include "weightbalance/summaryrows.h"
 #include "weightbalance/wbtotals.h"
 
 namespace xev {
 
 struct TripInputs {
   WBTotals totals;       // ramp weights and moments, current
+  // The zero-fuel, takeoff and landing weights of the trip, as the summary
+  // rows have them (tripWeights): the path never works out its own.
+  TripWeights weights;
   QString acType;        // "MU-300...": tank 1 stays with the zero-fuel state
   bool zeroFuelOnly = false;  // the season's ZeroFuelOnlyFlag is "Y"
   QString burnText;      // the en-route burn box as typed

@@ -10,6 +10,7 @@
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
+#include "weightbalance/stationtotals.h"
 #include "datafiles/datafiles.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
@@ -231,6 +232,8 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
   setForeColor(p_.shell.NavButton[kNavKeySave], kVbYellow);
   column[std::size_t(slot)] = box->text();
   refreshDefinitionProblem(p_);
+  // The loading follows the table at once, shown or not.
+  recomputeLoading(p_);
   wb.WBPageLive = 0;
   wbpages(pageShown(), wb.WBSetupMode);
   wb.WBPageLive = 1;

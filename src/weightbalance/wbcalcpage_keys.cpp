@@ -12,6 +12,8 @@
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/wbcalcpage.h"
+
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbsettings.h"
 #include "weightbalance/wbstate.h"
@@ -127,6 +129,10 @@ void WBCalcPage::fCalculateWB() {
   // Shown even when no seat-arm file let the map load: the crew sees the
   // page and its note rather than nothing.
   showSeatMap();
+  // From now on this is the crew's loading: the performance takes its
+  // weights rather than the aircraft's maximum weights.
+  wb.loadingEntered = true;
+  recomputeLoading(p_);
 }
 
 void WBCalcPage::enterSetup(int mode) {

@@ -41,8 +41,9 @@ struct WeightBalancePages {
   // The flap configuration's text the envelope is chosen by; an empty entry
   // takes the aircraft's default first, which then stays in the list.
   std::function<QString()> envelopeFlapText = {};
-  // The landing weight the performance's landing charts read (0: none).
-  std::function<void(Single)> setLandingWgt = {};
+  // Told after every new loading: the pages that show it and the alert line
+  // follow it, and the performance figures compare themselves with it.
+  std::function<void()> loadingChanged = {};
 
   // ---- other pages ------------------------------------------------------------
   // Hides the web browser pane, which would lie over the summary.
@@ -82,9 +83,10 @@ struct FuelPages {
   // Why the current aircraft's weight and balance cannot give the weights
   // the fuel is planned from; empty when it can.
   std::function<QString()> definitionProblem = {};
-  // The performance's gross weight entry, when its slot is known.
+  // The gross weight (pounds) the last performance computation read from
+  // its inputs, when the charts took one.
   std::function<std::optional<QString>()> grossWeight = {};
-  // The lines of the performance results page's grid.
+  // The lines of results of the last performance computation.
   std::function<std::vector<ResultLine>()> resultLines = {};
 };
 

@@ -9,6 +9,7 @@
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/stationentry.h"
+#include "weightbalance/stationtotals.h"
 #include "weightbalance/wbdefinition.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -104,6 +105,8 @@ bool wbsettings(WeightBalancePages& p, int whichone) {
   WeightBalanceState& wb = p.wb;
   selectSeason(wb.season, wb.stations, clock().localNow().date());
   if (p.pax) resumeNext([&] { p.pax->showSeason(); });
+  // The loading of the definition as it now stands.
+  recomputeLoading(p);
   return saved;
 }
 

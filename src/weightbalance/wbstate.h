@@ -8,6 +8,7 @@
 #include "weightbalance/envelope.h"
 #include "weightbalance/envelopeplot.h"
 #include "weightbalance/fuelstationlink.h"
+#include "weightbalance/loading.h"
 #include "weightbalance/paxsums.h"
 #include "weightbalance/season.h"
 #include "weightbalance/seatmap.h"
@@ -31,7 +32,23 @@ struct WeightBalanceState {
   EnvelopeLoad envelope;  // the current aircraft's CG envelope, read by every summary
   PlotMapping plot;       // where the envelope pictures put a CG point
   CGMarkers markers;      // the last CG marker of each kind, for the program's life
-  TripResults trip;       // zero-fuel and takeoff points of the last trip path
+  TripResults trip;       // zero-fuel and takeoff points of the loading
+  // The loading: every weight, CG and check of the trip, made again by
+  // recomputeLoading whenever anything it is made of changes (a station
+  // weight, arm or name, a seat, the fuel plan, the burn, the taxi fuel, the
+  // aircraft, a definition loaded or saved), whether or not a page shows it.
+  Loading loading;
+  // The en-route burn as the crew typed it on the summary ("0" until then),
+  // and whether one has been typed (the load sheet shows "NA" until then).
+  QString burnText = QStringLiteral("0");
+  bool burnTyped = false;
+  // The crew has opened the trip weight and balance (or planned fuel) for
+  // this aircraft: until then the performance charts take the aircraft's
+  // maximum weights, not the empty aircraft's.
+  bool loadingEntered = false;
+  // The summary has been shown for this aircraft: until then the alert line
+  // says the weight and balance was not performed, whatever the checks find.
+  bool loadingReviewed = false;
   // Why the current aircraft's definition cannot be used for a trip's
   // weights and CG (missing, damaged, or a set-up entry since that holds no
   // number in its range), naming its file or the entry; empty when it can.

@@ -93,6 +93,11 @@ std::function<void(Form1&)> setupPage(int page) {
   };
 }
 void tripPages(Form1& f) { f.st.wb.WBSetupMode = kTripMode; }
+// Figures computed and still current: what the card and its mail are made of.
+void currentFigures(Form1& f) {
+  f.st.perfComputation.held = true;
+  f.st.perfComputation.basis = f.perfBasisNow();
+}
 
 using FramePick = QWidget* (*)(Form1&);
 
@@ -186,7 +191,7 @@ const std::vector<Row> kRows = {
     {"CalcOnTheResultsOpensFuelLoading", on({results}), 8, {"ShowFuelCalc"}, nullptr, std::nullopt},
     {"CalcOnTheTankeringPage", on({tankering}), 8, {"TankCalc"}, nullptr, std::nullopt},
     // Email.
-    {"EmailOnTheResults", on({results}), 10, {"show EnterEmail"}, page(addressPage), std::nullopt},
+    {"EmailOnTheResults", on({results}, currentFigures), 10, {"show EnterEmail"}, page(addressPage), std::nullopt},
     // HOT.
     {"HotWithTheClockStopped", on({mainMenu}), 11, {"show HOT(1)", "SetNavButton"}, page(holdoverResult), "A1B1"},
     // Close.

@@ -294,6 +294,9 @@ TEST_F(MailPages, ASettingsFileThatCannotBeWrittenIsReportedAndSaveStaysLit) {
 }
 
 TEST_F(MailPages, TheEmailKeyNamesWhatIsSentAndShowsTheAddressPageOverThePage) {
+  // Figures computed and still current: a card to mail.
+  form->st.perfComputation.held = true;
+  form->st.perfComputation.basis = form->perfBasisNow();
   form->SetNavButton("B4");
   form->NavButton_Click(kEmailKey);
   EXPECT_TRUE(isShown(address().EnterEmail));

@@ -57,7 +57,8 @@ class ResultMailServers : public testing::KeysFixture {
 
   void store(const MailSettings& s) { writeMailSettingsFile(dir.path(), s); }
 
-  // A takeoff result on the pages, as the crew would leave them.
+  // A takeoff computed as the crew would leave it: the conditions of the
+  // pages and the results kept with the computation, its figures current.
   void fillPerformancePages() {
     WeatherPage& w = *form->weatherPage;
     w.Elevation->setText("5355");
@@ -70,31 +71,34 @@ class ResultMailServers : public testing::KeysFixture {
     form->st.perf.env.RwyNumber = 33;
     form->st.perf.env.WindDir = 330;
     form->st.perf.env.WindSpd = 12;
-    form->st.perf.search.WeightLimit = 16200;  // as a computation leaves it
-    form->st.perf.search.WeightLimitHeld = true;
-    PerfResultsPage& results = *form->perfResultsPage;
-    results.ResultsLayout();
-    results.PerformGrid->setTextMatrix(0, 0, "V1");
-    results.PerformGrid->setTextMatrix(0, 1, "112");
-    results.PerformGrid->setTextMatrix(0, 2, "KTS");
-    results.PerformGrid->setTextMatrix(2, 0, "Takeoff Field Length");
-    results.PerformGrid->setTextMatrix(2, 1, "5840");
-    results.PerformGrid->setTextMatrix(2, 2, "FT");
+    PerfComputation& c = form->st.perfComputation;
+    c = PerfComputation{};
+    c.held = true;
+    c.basis = form->perfBasisNow();
+    c.conditions.elevationText = w.Elevation->text();
+    c.conditions.slopeText = w.Slope->text();
+    c.conditions.runwayLengthText = w.RLength->text();
+    c.conditions.barometricText = w.Barometric->text();
+    c.conditions.headwind = 12;
+    c.perfGrossWgt = 16200;  // as a computation leaves it
+    c.lines[0] = {"V1", "112", "KTS"};
+    c.lines[2] = {"Takeoff Field Length", "5840", "FT"};
   }
 
-  // The weight-and-balance summary page with its values, shown: a stand-in
-  // for the summary page, carrying its controls under their own names.
-  // The summary page as a summary leaves it (its values typed in here).
+  // The weight-and-balance summary page shown with a loading: a stand-in for
+  // the loading the station pages would make, its values set here.
   void showSummaryPage() {
     SummaryControls& page = form->summaryPage->c;
-    // The burn first: typing it writes the landing row as the crew sees it.
+    // The burn first: typing it makes the loading again, which the stand-in
+    // then replaces.
     page.Text3->setText("1000");
+    Loading& l = form->st.wb.loading;
     const char* weights[] = {"10850", "1020", "150", "12020", "4200", "16220", "200", "16020", "", "15020"};
-    for (int i = 0; i < 10; ++i)
-      if (QLabel* label = page.Label4[std::size_t(i)]) label->setText(weights[i]);
-    page.Label2[1]->setText("+  Pax ");
-    const char* cg[] = {"296.4", "295.8", "290.1 - 301.0", "290.1 - 301.5"};
-    for (int i = 0; i < 4; ++i) page.Label5[std::size_t(4 + i)]->setText(cg[i]);
+    for (int i = 0; i < 10; ++i) l.value[std::size_t(i)] = weights[i];
+    l.takeoffCG.cgText = "296.4";
+    l.landingCG.cgText = "295.8";
+    l.takeoffCG.limitsText = "290.1 - 301.0";
+    l.landingCG.limitsText = "290.1 - 301.5";
     const char* crew[] = {"J SMITH", "A JONES", "R <&> B", "XJ123", "12/14/2026", "KASE-KDEN"};
     for (int i = 0; i < 6; ++i) form->companyInfoPage->Text1[std::size_t(i)]->setText(crew[i]);
     form->st.settings.MailLogoURL = "https://ops.xevpro.example/logo.png";
@@ -108,7 +112,7 @@ class ResultMailServers : public testing::KeysFixture {
 TEST_F(ResultMailServers, SendOnTheAddressPageMailsThePerformanceResultsToTheReceiverAndTheTypedCopy) {
   store(crewAccount());
   fillPerformancePages();
-  const QString expected = performanceDocument(performanceDocumentInputs(*form->commsPages));
+  const QString expected = performanceDocument(performanceDocumentInputs(form->st.perfComputation));
   form->SetNavButton("B3B4");
   form->NavButton_Click(10);  // Email
   form->mailAddressPage->NewEmailAddress->setText("fbo@airport.test");
@@ -173,7 +177,7 @@ TEST_F(ResultMailServers, PrintOnTheResultsPagePrintsTheCardThenMailsTheResults)
   const auto got = received("starttls");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_TRUE(header(got[0], "Subject").startsWith("Performance for N101XJ on "));
-  EXPECT_EQ(partText(got[0]).trimmed(), performanceDocument(performanceDocumentInputs(*form->commsPages)));
+  EXPECT_EQ(partText(got[0]).trimmed(), performanceDocument(performanceDocumentInputs(form->st.perfComputation)));
 }
 
 TEST_F(ResultMailServers, ACardThatDoesNotPrintStillMailsTheResults) {

@@ -70,7 +70,7 @@ TEST_F(ToldCardPrint, PrintsEveryRowBesideTheConditionsOnOnePage) {
   // The left and right rows share lines: both columns start from the top.
   EXPECT_EQ(doc.lineWith("N123XV"), "N123XV KXVA XV60 12/14/2026");
   EXPECT_EQ(doc.lineWith("Runway"), "Runway 09L Conditions Dry Runway");
-  EXPECT_EQ(doc.lineWith("V1"), "V1 112 Kts Gross Weight 16500");
+  EXPECT_EQ(doc.lineWith("V1"), "V1 112 Kts Gross Weight 16500 Lbs");
   EXPECT_EQ(doc.lineWith("Takeoff"), "Takeoff Distance 4210 Ft PA 5321 Ft");
   EXPECT_EQ(doc.lineWith("Headwind"), "Headwind 7 Kts");
   EXPECT_EQ(doc.lineWith("Temperature"), "Temperature 15 C");
@@ -140,7 +140,21 @@ const CardCase kCardCases[] = {
     {"OnWithoutAnOptionCaption", [](ToldCard& c) { c.iceCaption = "Ice On", c.antiIceCaption.clear(); }, "Anti-Ice",
      "Anti-Ice On"},
     {"GrossWeightEntryWhenTheChartsTakeOne",
-     [](ToldCard& c) { c.hasGrossWeightSlot = true, c.grossWeightEntry = "17250"; }, "V1", "V1 112 Kts Gross Weight 17250"},
+     [](ToldCard& c) { c.hasGrossWeightSlot = true, c.grossWeightEntry = "17250"; }, "V1",
+     "V1 112 Kts Gross Weight 17250 Lbs"},
+    {"SlopeInPercent", [](ToldCard& c) { c.runwaySlope = "-0.4"; }, "Slope", "Runway Slope -0.4 %"},
+    // Metric units: each figure in the unit its box showed it in.
+    {"MetricGrossWeightInKilograms",
+     [](ToldCard& c) { c.metric = true, c.hasGrossWeightSlot = true, c.grossWeightEntry = "6335"; }, "V1",
+     "V1 112 Kts Gross Weight 6335 Kg"},
+    {"MetricLandingWeightInKilograms", [](ToldCard& c) { c.metric = true, c.landingWeightEntry = "6072"; }, "V1",
+     "V1 112 Kts Gross Weight 6072 Kg"},
+    {"MetricLandingWeightOfTheLoadingInPounds", [](ToldCard& c) { c.metric = true, c.landingWgt = 13420; }, "V1",
+     "V1 112 Kts Gross Weight 13420 Lbs"},
+    {"MetricRunwayLengthInMetres", [](ToldCard& c) { c.metric = true, c.runwayLength = "1982"; }, "Length",
+     "Runway Length 1982 M"},
+    {"MetricElevationInMetres", [](ToldCard& c) { c.metric = true, c.elevationText = "1609"; }, "Elevation",
+     "Field Elevation 1609 M"},
     {"EmptyResultsAndBoxesPrintNothing",
      [](ToldCard& c) { c.results.clear(), c.airport.clear(), c.flap.clear(), c.runwaySlope.clear(); }, "Flaps", "Flaps"},
 };

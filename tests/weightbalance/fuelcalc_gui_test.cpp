@@ -24,15 +24,14 @@ class FuelCalcPageTest : public FuelShell {
     write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(1000, 3025), momentRecord(2000, 6050)});
     write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
   }
-  // The results page as a computation leaves it, with the given lines.
+  // The results page as a computation leaves it, with the given lines: the
+  // fuel page offers the computation's own results, not the grid's cells.
   void showResults(const std::vector<ResultLine>& lines) {
     form->Framesoff();
-    FlexGrid& g = *form->perfResultsPage->PerformGrid;
-    for (int i = 0; i < int(lines.size()); ++i) {
-      g.setTextMatrix(i, 0, lines[std::size_t(i)].name);
-      g.setTextMatrix(i, 1, lines[std::size_t(i)].value);
-      g.setTextMatrix(i, 2, lines[std::size_t(i)].unit);
-    }
+    PerfComputation& c = form->st.perfComputation;
+    c = PerfComputation{};
+    c.held = true;
+    for (int i = 0; i < int(lines.size()); ++i) c.lines[std::size_t(i)] = lines[std::size_t(i)];
     form->showAtPagePosition(form->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
   }
@@ -149,7 +148,10 @@ TEST_F(FuelCalcPageTest, DesiredAndInTankBoxesKeepTheirFiguresUpToDate) {
   EXPECT_EQ(fuel().Text13[1]->text(), "200");  // (1400 - 200) / 6.0
 }
 
-TEST_F(FuelCalcPageTest, MissingMomentTableLeavesOnlyThatTankEmpty) {
+// A tank whose moment table is missing has no known capacity: it is not
+// planned, its fuel stays as the weight and balance pages have it, and the
+// others take what is left.
+TEST_F(FuelCalcPageTest, AMissingMomentTableLeavesThatTanksFuelAlone) {
   // First an aircraft with all three tables; then tank 2's table is gone.
   StaName[13] = "Aux";
   StaArm[13] = "MN";
@@ -158,13 +160,18 @@ TEST_F(FuelCalcPageTest, MissingMomentTableLeavesOnlyThatTankEmpty) {
   EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 1500);
   QFile::remove(dir.filePath("TJ1_Mnt2.qtz"));
   form->NavButton_Click(kBackKey);
+  StaWgt[12] = "300";  // entered on the weight and balance pages meanwhile
   form->NavButton_Click(kCalcKey);
   EXPECT_FLOAT_EQ(fuel().TankCapacity[11], 2000);
   EXPECT_FLOAT_EQ(fuel().TankCapacity[12], 0);
   EXPECT_FLOAT_EQ(fuel().TankCapacity[13], 800);
-  EXPECT_EQ(fuel().FuelMessage->text(), "Fuel moment table TJ1_Mnt2.qtz is missing: that tank takes no fuel");
+  EXPECT_EQ(fuel().FuelMessage->text(), "Not planned, fuel kept as entered: Fuselage Tank (TJ1_Mnt2.qtz missing).");
+  EXPECT_FALSE(fuel().Text11[1]->isEnabled());
   pick(0);
-  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "0", "800"}));
+  // 12500 - 7400 - 1100 = 4000 lb may be loaded; 300 lb are in tank 2.
+  EXPECT_EQ(fuel().Text10[1]->text(), "4000");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "", "800"}));
+  EXPECT_EQ(StaWgt[12], "300");
 }
 
 TEST_F(FuelCalcPageTest, ReopeningEmptiesTheNamedTanksAndTheirStationWeights) {
@@ -181,12 +188,15 @@ TEST_F(FuelCalcPageTest, ReopeningEmptiesTheNamedTanksAndTheirStationWeights) {
   EXPECT_EQ(fuel().FuelCalcWeight, 12500);  // kept, but nothing recomputed until a new choice
 }
 
-TEST_F(FuelCalcPageTest, FixedArmTankTakesNoFuel) {
+TEST_F(FuelCalcPageTest, AFixedArmTankKeepsItsFuelAndIsNotPlanned) {
   StaArm[12] = "331.0";
   openPage();
+  EXPECT_EQ(StaWgt[12], "300") << "opening leaves its fuel alone";
   pick(0);
-  EXPECT_EQ(fuel().Text10[1]->text(), "2000");
-  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "0", "0"}));
+  EXPECT_EQ(fuel().Text10[1]->text(), "4000");
+  EXPECT_EQ(boxes(fuel().Text11), QStringList({"2000", "", ""}));
+  EXPECT_EQ(StaWgt[12], "300");
+  EXPECT_EQ(fuel().FuelMessage->text(), "Not planned, fuel kept as entered: Fuselage Tank (fixed arm, no moment table).");
 }
 
 TEST_F(FuelCalcPageTest, EachOpeningShowsTheCurrentAircraftsTanks) {

@@ -9,17 +9,12 @@
 namespace xev {
 namespace {
 
-// A loading of 20350 lb at zero fuel (basic 17000, persons 850, passengers
-// 2200, bags 300), 5000 lb of fuel, 200 lb taxi, maximum landing 23650.
-LandingInputs loading(const char* burn) {
+// A loading of 20350 lb at zero fuel, 5000 lb of fuel, 200 lb taxi (a
+// takeoff weight of 25150 lb), maximum landing 23650. The landing weight is
+// the loading's (takeoff less the burn); the check shows and judges it.
+LandingInputs loading(const char* burn, Single takeoff = 25150) {
   LandingInputs in;
-  in.PersonStationWeight = 850;
-  in.PaxWeight = 2200;
-  in.BagWeight = 300;
-  in.RemovedSeatWeight = 0;
-  in.FuelLoadWgt = 5000;
-  in.basicWeight = "17000";
-  in.taxiFuel = "200";
+  in.landingWgt = Sng(double(takeoff) - Val(QString::fromLatin1(burn)));
   in.maxLanding = "23650";
   in.fuelOnBoard = "5000";
   in.taxiBurn = "200";
@@ -69,10 +64,9 @@ TEST(LandingCheck, AHalfPoundRoundsUpAndLandingWgtTakesTheShownNumber) {
   EXPECT_EQ(r.LandingWgt, 23151.0f);
 }
 
-TEST(LandingCheck, RemovedSeatsComeOff) {
-  LandingInputs in = loading("1500");
-  in.RemovedSeatWeight = 45;
-  EXPECT_EQ(landingCheck(in).landing, "23605");
+TEST(LandingCheck, TheLoadingsLandingWeightIsTheOneShown) {
+  // Seats taken out (45 lb) come off the takeoff weight, and so the landing.
+  EXPECT_EQ(landingCheck(loading("1500", 25105)).landing, "23605");
 }
 
 TEST(LandingCheck, TheMaximumIsShownAsAWholeNumber) {
@@ -84,7 +78,9 @@ TEST(LandingCheck, TheMaximumIsShownAsAWholeNumber) {
 }
 
 TEST(LandingCheck, ABurnBeyondADoubleIsTheOverflowError) {
-  EXPECT_THROW(landingCheck(loading("1E999")), VbError);
+  LandingInputs in = loading("0");
+  in.burn = "1E999";
+  EXPECT_THROW(landingCheck(in), VbError);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(StationTableWindow, AChangeOfAircraftLoadsItsOwnDefinition) {
   EXPECT_EQ(stations().StaWgt[21], "8200");
   EXPECT_EQ(stations().StaWgt[1], "04/15");
   const PerfInputs in = perfInputs(f);
-  EXPECT_EQ(in.weights.StaWgt15, "150");
+  // The taxi fuel reaches the engine only in the loading's takeoff weight,
+  // none before the crew has entered a loading for this aircraft.
+  EXPECT_EQ(in.weights.TakeoffWgt, 0);
   EXPECT_EQ(in.weights.StaWgt21, "8200");
   EXPECT_EQ(in.weights.StaWgt22, "14500");
   EXPECT_EQ(in.weights.StaWgt25, "14000");

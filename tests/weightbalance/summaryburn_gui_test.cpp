@@ -57,7 +57,7 @@ TEST_F(TripBurn, EveryKeystrokeGivesTheLandingWeightOnThePageTheSheetAndThePerfo
   EXPECT_EQ(sheet().Label4[9]->text(), "10024");
   EXPECT_EQ(summary().Label7[9]->text(), "14000");
   EXPECT_EQ(sheet().Label7[9]->text(), "14000");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10024);
   EXPECT_EQ(foreColor(summary().Label4[9]), VbColor(0x8000));
   EXPECT_EQ(form->st.shell.WBAlert[3], 1);
 }
@@ -106,7 +106,7 @@ TEST_F(TripBurn, ABurnOfAllTheFuelButTaxiIsWithinAndOnePoundMoreIsOut) {
   EXPECT_EQ(form->st.shell.WBAlert[3], 10);
   EXPECT_EQ(summary().Label5[cgblock::LandingCG]->text(), "N/A");
   EXPECT_EQ(summary().Label4[9]->text(), "N/A");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 0);
 }
 
 // The landing row, row 9 of a refresh and the landing CG take the burn in
@@ -118,7 +118,7 @@ TEST_F(TripBurn, AFractionalBurnLandsWhereTheRefreshPutsIt) {
   EXPECT_EQ(summary().Label4[9]->text(), "10024");
   form->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "10024");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10024);
 }
 
 // A refresh of the rows after a station edit gives the landing row the same
@@ -127,13 +127,13 @@ TEST_F(TripBurn, AStationEditReachesTheLandingRowAndThePerformanceAndKeepsTheFue
   loadTrip();
   clearBurn();
   burn("1000");
-  ASSERT_FLOAT_EQ(form->st.perf.LandingWgt, 10024);
+  ASSERT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10024);
   form->wbCalcPage->txtStaWgt[1]->selectAll();
   QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2500");  // 500 lb more in the wings
   form->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "10524");
   EXPECT_EQ(sheet().Label4[9]->text(), "10524");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10524);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10524);
   clearBurn();
   burn("2351");  // one pound more than the 2350 lb there are to burn
   ASSERT_EQ(form->st.shell.WBAlert[3], 10);
@@ -141,13 +141,13 @@ TEST_F(TripBurn, AStationEditReachesTheLandingRowAndThePerformanceAndKeepsTheFue
   EXPECT_EQ(form->st.shell.WBAlert[3], 10) << "a refresh keeps the burn beyond the fuel out of limits";
   EXPECT_EQ(foreColor(summary().Label4[9]), RGB(255, 0, 0));
   EXPECT_EQ(summary().Label4[9]->text(), "N/A");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 0);
   // Fuel enough again: the landing weight comes back.
   form->wbCalcPage->txtStaWgt[1]->selectAll();
   QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2600");
   form->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "9273");  // 11774 - 150 - 2351
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 9273);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 9273);
 }
 
 // What fingers and keypads put into the burn box, pasted over a burn of
@@ -210,7 +210,7 @@ TEST_P(TripBurnTyped, IsRefusedWhereTypedOrLandsOnlyWhenThereIsFuelForIt) {
   EXPECT_EQ(sheet().Text3->text(), summary().Text3->text());
   EXPECT_EQ(summary().Label4[9]->text(), c.landingRow);
   EXPECT_EQ(sheet().Label4[9]->text(), c.landingRow);
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, c.landingWgt);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, c.landingWgt);
   const PerfInputs in = perfInputs(*form);
   EXPECT_DOUBLE_EQ(refreshValue("Landing Weight", form->st.perf, in).value().value,
                    c.landingWgt != 0 ? double(c.landingWgt) : Val(stations().StaWgt[25]))
@@ -238,7 +238,7 @@ TEST_F(TripBurn, AMinusIsRefusedAtOnce) {
   EXPECT_EQ(messages.texts(), QStringList{"A burn below 0 is not a burn."});
   EXPECT_EQ(summary().Text3->text(), "500");
   EXPECT_EQ(summary().Label4[9]->text(), "10524");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10524);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10524);
 }
 
 TEST_F(TripBurn, ACommaInTheBurnIsRefusedWithAMessage) {

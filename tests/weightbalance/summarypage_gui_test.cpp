@@ -91,7 +91,9 @@ const CGCase kCG[] = {
     {"InsideInches", 248, 13000, 0, "Inches", "248.", 1, RGB(0, 128, 0)},
     {"ForwardOfTheLimit", 240.5f, 14000, 0, "Inches", "240.5", 10, RGB(255, 0, 0)},
     {"AftOfTheLimit", 256.5f, 13000, 0, "Inches", "256.5", 10, RGB(255, 0, 0)},
-    {"AboveTheEnvelope", 248, 15000, 0, "Inches", "248.", 10, RGB(255, 0, 0)},
+    // A weight the envelope does not reach has no limits: no CG is shown
+    // against made-up ones.
+    {"AboveTheEnvelope", 248, 15000, 0, "Inches", "N/A", 10, RGB(255, 0, 0)},
     {"InsidePercentOfMAC", 248, 13000, 1, "%MAC", "31.2", 1, RGB(0, 128, 0)},
 };
 

@@ -40,9 +40,11 @@ class Summary : public WbWindow {
     form->st.wb.pax.PaxMoment = 100000;
     form->st.wb.pax.StdWeightPaxFlag = 0;
     {
-      // The box as the summary finds it: the burn's own handling is tried apart.
+      // The loading's burn as the box would hand it over: the box's own
+      // refusals at entry are tried apart.
       const QSignalBlocker quiet(page().c.Text3);
       page().c.Text3->setText(burn);
+      form->st.wb.burnText = burn;
     }
     recompute();
   }
@@ -98,6 +100,7 @@ TEST_F(Summary, ARowOverItsLimitIsRedAndRaisesItsAlert) {
   startOnN202XT();
   stations().StaWgt[23] = "9179";  // zero fuel limit one pound under
   stations().StaWgt[25].clear();   // no landing limit: shown 0, over
+  recompute();
   page().fshowCG();
   EXPECT_EQ(foreColor(page().c.Label4[3]), RGB(255, 0, 0));
   EXPECT_EQ(form->st.shell.WBAlert[0], 10);

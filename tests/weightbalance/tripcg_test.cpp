@@ -37,6 +37,15 @@ struct Trip {
     ti.momentTable = in.momentTable;
     calculateWeights(t, ti, in.totals);
     calculateMoments(t, ti, in.totals);
+    // The weights the loading gives the path, as the summary rows have them.
+    RowInputs rows;
+    rows.PaxWeight = in.totals.PaxWeight;
+    rows.PersonStationWeight = in.totals.PersonStationWeight;
+    rows.BagsWgt = in.totals.BagsWgt;
+    rows.FuelLoadWgt = in.totals.FuelLoadWgt;
+    rows.acType = in.acType;
+    rows.burnText = in.burnText;
+    in.weights = tripWeights(t, rows);
     return computeTrip(t, in);
   }
 };

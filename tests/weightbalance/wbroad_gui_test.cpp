@@ -131,7 +131,7 @@ TEST_F(CrewRoad, FromTheMainMenuToTheSummaryWithTheKeys) {
   EXPECT_EQ(cg(cgblock::TakeoffLimits), "241.1 - 255.");
   EXPECT_EQ(cg(cgblock::LandingLimits), "240. - 255.");  // 239.96
   EXPECT_EQ(sheet().Label5[cgblock::LandingCG]->text(), "245.2");
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 10924);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10924);
 
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "");
@@ -158,10 +158,8 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
   loadXJ100Tanks();
   EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[1], 756500);
   EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[2], 397200);
-  {
-    const QSignalBlocker quiet(summary().Text3);
-    summary().Text3->setText("1500");
-  }
+  // The burn is the loading's once typed, whether or not the page is up.
+  summary().Text3->setText("1500");
   form->summaryPage->fshowCG();
   // Its pilot is crew (the operating weight row); nobody in the cabin.
   const QStringList rows = {"10710", "0", "0", "10710", "3700", "14410", "200", "14210", "", "12710"};
@@ -173,7 +171,7 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
   EXPECT_NEAR(form->st.wb.trip.TOCG, 4140598.0 / 14210, 1e-3);
   EXPECT_EQ(cg(cgblock::TakeoffCG), "291.4");
   EXPECT_EQ(cg(cgblock::LandingCG), "287.8");  // 3657598 / 12710
-  EXPECT_EQ(form->st.wb.totals.TankMoment[1], 604000);  // the wings at landing
+  EXPECT_EQ(form->st.wb.loading.trip.TankMoment[1], 604000);  // the wings at landing
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
   saveScreenshot(form.get(), "wb-xj100-summary.png");
 }
@@ -185,6 +183,7 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
 // its station table.
 TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
   startOn(2);
+  form->Button1320_Click();  // the crew's loading from now on
   loadXJ100Tanks();
   form->summaryPage->fshowCG();
   summary().Text3->selectAll();
@@ -271,7 +270,7 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   summary().Text3->selectAll();
   QTest::keyClicks(summary().Text3, "1000");
   ASSERT_GT(form->st.wb.totals.CalculatedWgt, 0);
-  ASSERT_NE(form->st.perf.LandingWgt, 0);
+  ASSERT_NE(perfInputs(*form).weights.LandingWgt, 0);
   ASSERT_NE(form->st.wb.trip.TOCG, 0);
 
   QTest::mouseClick(form->NavButton[0], Qt::LeftButton);  // Main
@@ -282,14 +281,17 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 
+  // N303XJ's own loading: its basic weight and pilot, nothing of N202XT's;
+  // the performance takes none of it until the crew enters a loading.
   const WeightBalanceState& wb = form->st.wb;
-  EXPECT_FLOAT_EQ(wb.totals.CalculatedWgt, 0);
+  EXPECT_FLOAT_EQ(wb.totals.CalculatedWgt, 10520 + 190);
   EXPECT_FLOAT_EQ(wb.totals.BagsWgt, 0);
   EXPECT_FLOAT_EQ(wb.pax.PaxWeight, 0);
   EXPECT_FLOAT_EQ(wb.pax.RemovedSeatWeight, 0);
-  EXPECT_FLOAT_EQ(wb.trip.ZFWCG, 0);
-  EXPECT_FLOAT_EQ(wb.trip.TOCG, 0);
-  EXPECT_FLOAT_EQ(form->st.perf.LandingWgt, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.CalculatedWgt, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.ZFWCG, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.TOCG, 0);
+  EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 0);
   EXPECT_EQ(summary().Text3->text(), "0") << "the burn box as it was designed";
   EXPECT_EQ(sheet().Text3->text(), "NA");
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{}));

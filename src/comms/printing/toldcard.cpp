@@ -1,6 +1,7 @@
 #include "comms/printing/toldcard.h"
 
 #include "platform/printersurface.h"
+#include "platform/vberror.h"
 
 namespace xev {
 
@@ -14,6 +15,26 @@ QString cardRunwayText(const QString& runwayId, const QString& runwayNumber) {
   if (!runwayId.isEmpty()) return runwayId;
   if (!runwayNumber.isEmpty()) return runwayNumber;
   return QStringLiteral("NA");
+}
+
+namespace {
+QString weightUnit(bool metric) { return metric ? QStringLiteral(" Kg") : QStringLiteral(" Lbs"); }
+QString lengthUnit(bool metric) { return metric ? QStringLiteral(" M") : QStringLiteral(" Ft"); }
+double numberOf(const QString& text) {
+  double v = 0;
+  resumeNext([&] { v = ValComma(text); });
+  return v;
+}
+// A figure with its unit; nothing at all for an empty box.
+QString withUnit(const QString& figure, const QString& unit) {
+  return figure.trimmed().isEmpty() ? QString() : figure.trimmed() + unit;
+}
+}  // namespace
+
+QString cardGrossWeightText(const ToldCard& c) {
+  if (c.hasGrossWeightSlot) return withUnit(c.grossWeightEntry, weightUnit(c.metric));
+  if (!c.landingWeightEntry.trimmed().isEmpty()) return withUnit(c.landingWeightEntry, weightUnit(c.metric));
+  return Format(c.landingWgt, "0") + weightUnit(false);
 }
 
 QString cardAntiIceText(const QString& iceCaption, const QString& antiIceCaption) {
@@ -55,20 +76,18 @@ bool printToldCard(PrinterSurface& p, const ToldCard& c) {
   };
   right(c.aircraftType, ShortDateText(c.today));
   right(QStringLiteral("Conditions"), c.runwayCondition);
-  rightLabel(QStringLiteral("Gross Weight"));
-  if (c.hasGrossWeightSlot)
-    p.Print(c.grossWeightEntry);
-  else
-    p.PrintNumber(c.landingWgt);
+  right(QStringLiteral("Gross Weight"), cardGrossWeightText(c));
   right(QStringLiteral("Flaps"), c.flap);
   right(QStringLiteral("PA"), Format(c.pressAlt, "0") + QStringLiteral(" Ft"));
-  right(QStringLiteral("Field Elevation"), Format(c.fieldElev, "#") + QStringLiteral(" Ft"));
+  // The elevation as the weather page showed it: metres when metric.
+  right(QStringLiteral("Field Elevation"),
+        (c.metric ? Format(numberOf(c.elevationText), "#") : Format(c.fieldElev, "#")) + lengthUnit(c.metric));
   right(QStringLiteral("Headwind"), Format(c.headwind, "0") + QStringLiteral(" Kts"));
   rightLabel(QStringLiteral("Temperature"));
   p.PrintNumber(c.oatC, PrinterSurface::kStayOnLine);
   p.Print(c.celsius ? QStringLiteral("C") : QStringLiteral("F"));
-  right(QStringLiteral("Runway Length"), c.runwayLength + QStringLiteral(" Ft"));
-  right(QStringLiteral("Runway Slope"), c.runwaySlope);
+  right(QStringLiteral("Runway Length"), c.runwayLength + lengthUnit(c.metric));
+  right(QStringLiteral("Runway Slope"), withUnit(c.runwaySlope, QStringLiteral(" %")));
   right(QStringLiteral("Anti-Ice"), cardAntiIceText(c.iceCaption, c.antiIceCaption));
 
   p.CurrentY = p.Height() - kFoldLineAboveFoot - p.TextHeight(QStringLiteral("A"));

@@ -26,16 +26,23 @@ struct ToldCard {
   QDate today;
   QString runwayCondition;
   bool hasGrossWeightSlot = false;  // the charts take the gross weight as an input
-  QString grossWeightEntry;         // that input's text
-  Single landingWgt = 0;            // lb, printed when there is no such input
+  QString grossWeightEntry;         // that input's text (kilograms when metric)
+  // Without a gross-weight input: the landing weight, as its input showed
+  // it (kilograms when metric), else in pounds.
+  QString landingWeightEntry;
+  Single landingWgt = 0;            // lb
   QString flap;
   Single pressAlt = 0;  // ft
   int fieldElev = 0;    // ft
   int headwind = 0;     // kt
   Single oatC = 0;
   bool celsius = true;  // the temperature unit chosen on the weather page
-  QString runwayLength;
-  QString runwaySlope;
+  // Metric units were on: the weight, elevation and runway boxes held
+  // kilograms and metres, and the card prints them so, with their units.
+  bool metric = false;
+  QString elevationText;  // the elevation box (metres when metric)
+  QString runwayLength;   // the runway length box (metres when metric)
+  QString runwaySlope;    // percent
   QString iceCaption;      // the icing key, "Ice Off" ...
   QString antiIceCaption;  // the chosen anti-ice option
 };
@@ -49,8 +56,13 @@ QString cardRunwayText(const QString& runwayId, const QString& runwayNumber);
 // the anti-ice option's caption, else "On".
 QString cardAntiIceText(const QString& iceCaption, const QString& antiIceCaption);
 
+// The gross-weight line: the input's weight, or the landing weight, each
+// with the unit the screen showed it in.
+QString cardGrossWeightText(const ToldCard& c);
+
 // Prints the card as one job and ends it; the surface's font is as it was
-// afterwards. False when the printer did not take the job.
+// afterwards. Every figure carries its unit, the one the screen showed it
+// in. False when the printer did not take the job.
 bool printToldCard(PrinterSurface& p, const ToldCard& card);
 
 }  // namespace xev

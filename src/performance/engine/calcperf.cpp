@@ -42,7 +42,12 @@ void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, C
   for (int i = 0; i < kInputRows; ++i) {
     const InputRowTexts& row = entries.rows[std::size_t(i)];
     bool refused = false;
-    const QString cond = conditionText(row, metric, &refused);
+    QString cond = conditionText(row, metric, &refused);
+    // A weight the program offered in kilograms and the crew left as it was
+    // is the weight offered: 6072 kg read back would be 13419 lb, not the
+    // loading's 13420.
+    const QString& handed = perf.params.HandedText[std::size_t(i)];
+    if (!handed.isEmpty() && row.text == handed) cond = Format(perf.params.HandedPounds[std::size_t(i)], "0");
     if (refused) {
       ++out.refusedEntries;
       perf.params.EntryRefused[std::size_t(i)] = true;

@@ -21,20 +21,24 @@ struct AircraftRef {
   bool haveACInfo = true;
 };
 
-// The station-table rows and weights the engine reads (texts as stored).
+// The loading's weights and the station-table values the engine reads
+// (texts as stored). The takeoff and landing weights are the loading's own:
+// the engine works out neither.
 struct WeightInputs {
-  Single CalculatedWgt = 0;  // 0 until weights are entered
+  Single CalculatedWgt = 0;  // ramp weight; 0 until weights are entered
   Single FuelLoadWgt = 0;
+  Single TakeoffWgt = 0;     // 0 when there is none (no weights entered, fuel short of taxi)
   Single LandingWgt = 0;     // 0 when none is set
   Single TOCG = 0;           // inches
   Single ZFWCG = 0;          // inches
-  QString StaWgt15;  // subtracted from the calculated weight for the takeoff weight
   QString StaWgt21;  // basic weight: lower end of the weight searches
   QString StaWgt22;  // maximum takeoff weight: upper end, default weight
   QString StaWgt25;  // landing weight when none is set
   QString StaWgt36;  // engine count (2, 3 or 4)
   QString StaArm32;  // LEMAC, inches (comma read as point)
   QString StaArm33;  // MAC length, inches
+
+  bool operator==(const WeightInputs&) const = default;
 };
 
 // The departure climb-gradient page as the takeoff path reads it.

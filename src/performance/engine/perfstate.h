@@ -62,6 +62,12 @@ struct ParameterSlots {
   // Slots whose entry is no number at all ("12x"): never read as 0, not even
   // where the slot's value stands in for an empty box.
   std::array<bool, kSlotCount> EntryRefused{};
+  // The weight in pounds the program put into a weight row's box and the
+  // text it showed for it there (kilograms when metric units are on; empty
+  // for a row it filled in pounds). Read back unchanged, the box gives that
+  // weight itself, not its kilograms times 2.21.
+  std::array<double, kSlotCount> HandedPounds{};
+  std::array<QString, kSlotCount> HandedText;
 };
 
 // The rows the computation fills: one per chart, or a fixed list of a page kind.
@@ -203,9 +209,6 @@ struct PerfState {
   PerfConfiguration config;
   OptionSelections options;
   ChartCache charts;  // parsed point files, shared by every evaluation
-  // lb: the landing weight of the input page's "Landing Weight" row at the
-  // last computation (the trip burn entry sets it too); 0 when none.
-  Single LandingWgt = 0;
 };
 
 }  // namespace xev

@@ -23,8 +23,39 @@ double percentMac(Single cg, const WeightInputs& w) {
 }  // namespace
 
 double grossWeightDefault(const WeightInputs& w) {
-  if (w.CalculatedWgt == 0 || !(w.FuelLoadWgt > 0)) return Val(w.StaWgt22);
-  return w.CalculatedWgt - Val(w.StaWgt15);
+  if (w.CalculatedWgt == 0 || !(w.FuelLoadWgt > 0) || !(w.TakeoffWgt > 0)) return Val(w.StaWgt22);
+  return w.TakeoffWgt;
+}
+
+namespace {
+bool isAscii(const QString& n) {
+  return std::all_of(n.cbegin(), n.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The refreshed values that come from the loading. An ASCII name upper-cases
+// to one of its own length: only a name of the same length (or one beyond
+// ASCII) can be one of the upper-cased names.
+std::optional<RefreshValue> loadingRefreshValue(const QString& n, const WeightInputs& w, bool ascii) {
+  const bool weighed = w.CalculatedWgt != 0;
+  const auto upperIs = [&](QLatin1String upper) { return (!ascii || n.size() == upper.size()) && UCaseIs(n, upper); };
+  if (upperIs(QLatin1String("%MAC")) || upperIs(QLatin1String("% MAC")))
+    return RefreshValue{w.TOCG != 0 ? percentMac(w.TOCG, w) : 0.0, true};
+  if (upperIs(QLatin1String("ZFW CG"))) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
+  if (upperIs(QLatin1String("ZFW %MAC"))) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
+  if (upperIs(QLatin1String("FUEL LOAD (LBS)"))) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
+  if (QStringView(n).left(9) == QLatin1String("Landing W"))
+    return RefreshValue{w.LandingWgt != 0 ? double(w.LandingWgt) : Val(w.StaWgt25), true};
+  // The loading's takeoff weight, as the gross weight takes it.
+  if (n == QLatin1String("T/O Weight")) return RefreshValue{grossWeightDefault(w), false};
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<double> loadingSlotValue(const QString& name, const PerfInputs& in) {
+  if (name.isEmpty()) return std::nullopt;
+  if (name == QLatin1String("Gross Weight")) return grossWeightDefault(in.weights);
+  if (const auto r = loadingRefreshValue(name, in.weights, isAscii(name))) return r->value;
+  return std::nullopt;
 }
 
 std::optional<FixedSlotValue> fixedSlotValue(const QString& n, PerfState& perf, const PerfInputs& in) {
@@ -78,13 +109,8 @@ std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf
   // names are compared without making an upper-case copy.
   if (n.isEmpty()) return std::nullopt;
   const PerfEnvironment& env = perf.env;
-  const WeightInputs& w = in.weights;
-  const bool weighed = w.CalculatedWgt != 0;
   const QStringView head9 = QStringView(n).left(9);
-  // An ASCII name upper-cases to one of its own length: only a name of the
-  // same length (or one beyond ASCII) can be one of the upper-cased names.
-  const bool ascii = std::all_of(n.cbegin(), n.cend(), [](QChar c) { return c.unicode() < 0x80; });
-  const auto upperIs = [&](QLatin1String upper) { return (!ascii || n.size() == upper.size()) && UCaseIs(n, upper); };
+  const bool ascii = isAscii(n);
   if (n == QLatin1String("Density Altitude")) return RefreshValue{env.DensityAlt, false};
   if (n == QLatin1String("Altitude") || n == QLatin1String("'field Alt") ||
       n == QLatin1String("'field Elevation")) {
@@ -101,14 +127,7 @@ std::optional<RefreshValue> refreshValue(const QString& n, const PerfState& perf
     return RefreshValue{double(env.RwyLength), false};
   if (n == QLatin1String("DP OAT"))
     return RefreshValue{Int(env.OATC - 2.0 * (env.DPTop - env.FieldElev) / 1000), true};
-  if (upperIs(QLatin1String("%MAC")) || upperIs(QLatin1String("% MAC")))
-    return RefreshValue{w.TOCG != 0 ? percentMac(w.TOCG, w) : 0.0, true};
-  if (upperIs(QLatin1String("ZFW CG"))) return RefreshValue{weighed ? double(w.ZFWCG) : 0.0, true};
-  if (upperIs(QLatin1String("ZFW %MAC"))) return RefreshValue{weighed ? percentMac(w.ZFWCG, w) : 0.0, true};
-  if (upperIs(QLatin1String("FUEL LOAD (LBS)"))) return RefreshValue{weighed ? double(w.FuelLoadWgt) : 0.0, true};
-  if (head9 == QLatin1String("Landing W"))
-    return RefreshValue{w.LandingWgt != 0 ? double(w.LandingWgt) : Val(w.StaWgt25), true};
-  if (n == QLatin1String("T/O Weight")) return RefreshValue{w.CalculatedWgt - Val(w.StaWgt15), false};
+  if (const auto r = loadingRefreshValue(n, in.weights, ascii)) return r;
   if (n == QLatin1String("ISA")) return RefreshValue{Int(env.OATC - (15 - env.PressAlt * 2.0 / 1000)), false};
   return std::nullopt;
 }

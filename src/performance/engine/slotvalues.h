@@ -39,8 +39,14 @@ struct RefreshValue {
 std::optional<RefreshValue> refreshValue(const QString& name, const PerfState& perf,
                                          const PerfInputs& in);
 
-// Gross weight for a new "Gross Weight" slot: the calculated weight less the
-// fuel row's weight, or the maximum takeoff weight when no weights are entered.
+// Gross weight for a new "Gross Weight" slot: the loading's takeoff weight,
+// or the maximum takeoff weight when no weights (or no fuel) are entered or
+// the loading has no takeoff weight.
 double grossWeightDefault(const WeightInputs& w);
+
+// The value the loading gives a slot of this name (the gross weight, the
+// landing weight, a CG, the fuel load), or none for a name the loading does
+// not feed. The inputs page offers these again when the loading changes.
+std::optional<double> loadingSlotValue(const QString& name, const PerfInputs& in);
 
 }  // namespace xev

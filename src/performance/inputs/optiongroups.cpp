@@ -8,6 +8,7 @@
 
 #include "performance/engine/calcperf.h"
 #include "platform/vbtext.h"
+#include "weightbalance/stationentry.h"
 
 namespace xev {
 
@@ -179,12 +180,41 @@ std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QSt
       .arg(caption, text.trimmed(), basic);
 }
 
+NumberRange weightBoxRange(bool metric) {
+  if (!metric) return kStationWeightRange;
+  // Whole kilograms that stay within the pounds' range.
+  const double kg = std::floor(kStationWeightRange.high / kPoundsPerKilogramEntered);
+  return {-kg, kg};
+}
+
+std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric) {
+  if (!isWeightCaption(caption) || text.trimmed().isEmpty()) return std::nullopt;
+  return typedEntryRefusal(caption, text, weightBoxRange(metric), DecimalMark::PointOrComma);
+}
+
 std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
                                      bool metric) {
   // The separator first: "1,650" is no weight below the basic one but one
   // typed with a comma, and that is what the crew must be told.
   if (auto refusal = weightEntryRefusal(caption, text)) return refusal;
+  if (auto refusal = weightRangeRefusal(caption, text, metric)) return refusal;
   return weightBelowBasicRefusal(caption, text, basicWeightLb, metric);
+}
+
+std::optional<QString> weightAboveMaximumWarning(const QString& caption, const QString& text, double maxTakeoffLb,
+                                                 double maxLandingLb, bool metric) {
+  const bool takeoff = caption == QLatin1String("Gross Weight") || caption == QLatin1String("T/O Weight");
+  const bool landing = caption.startsWith(QLatin1String("Landing W"));
+  if (!takeoff && !landing) return std::nullopt;
+  const double maximum = takeoff ? maxTakeoffLb : maxLandingLb;
+  if (!(maximum > 0)) return std::nullopt;
+  const QString pounds = conditionText({caption, text}, metric);
+  if (pounds.isEmpty() || !(Val(pounds) > maximum)) return std::nullopt;
+  const QString limit = metric ? Format(std::floor(maximum / kPoundsPerKilogramEntered), "0") + QStringLiteral(" KG")
+                               : Format(maximum, "0") + QStringLiteral(" Lbs");
+  return QStringLiteral("The %1 \"%2\" is above the %3 weight of this aircraft, %4. The results are computed for it.")
+      .arg(caption, text.trimmed(), takeoff ? QStringLiteral("maximum takeoff") : QStringLiteral("maximum landing"),
+           limit);
 }
 
 }  // namespace xev

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/typednumber.h"
+
 namespace xev {
 
 // The seven groups of the input page, in the order the page hides them.
@@ -100,9 +102,26 @@ std::optional<QString> weightEntryRefusal(const QString& caption, const QString&
 std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
                                                double basicWeightLb, bool metric);
 
+// The range a weight box takes: the station weights' (pounds), in
+// kilograms when the box holds kilograms. A longer number is a slip of the
+// keypad, which appends ("16500" and 14000 pressed give "1650014000").
+NumberRange weightBoxRange(bool metric);
+
+// A weight entry that is no number, or a number beyond weightBoxRange,
+// refused with the typed-number message naming the row; none for an empty
+// box, a number in range, or any other row.
+std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric);
+
 // The refusal of a weight entry before a computation: a thousands separator,
-// else a weight below the basic weight; none for any other entry.
+// else no number or one out of range, else a weight below the basic weight;
+// none for any other entry.
 std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
                                      bool metric);
+
+// A gross (takeoff) weight above the aircraft's maximum takeoff weight, or a
+// landing weight above its maximum landing weight, computed all the same,
+// with this warning; none for any other entry or when no maximum is known.
+std::optional<QString> weightAboveMaximumWarning(const QString& caption, const QString& text, double maxTakeoffLb,
+                                                 double maxLandingLb, bool metric);
 
 }  // namespace xev

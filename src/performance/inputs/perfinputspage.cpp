@@ -9,7 +9,9 @@
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "performance/engine/perfstate.h"
+#include "performance/engine/slotvalues.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/windowperfinputs.h"
 #include "ui/shell.h"
 #include "weightbalance/wbstate.h"
 #include "platform/messagebox.h"
@@ -235,11 +237,35 @@ void PerfInputsPage::assignNumeric(int slot) {
       numericRow(p.ParamName[s], p.ParamValue[s], pages_.perf.config.RwyCondIndex, pages_.shell.common().settings.MetricUnits == 1);
   if (row.value) p.ParamValue[s] = *row.value;
   if (row.grossWeight && p.GrossWeightSlot == -1) p.GrossWeightSlot = slot;
+  // What the program offers, kept beside the box: left as it is, the box
+  // stands for this value (not for its kilograms read back).
+  p.HandedPounds[s] = p.ParamValue[s];
+  p.HandedText[s] = row.text;
   TCondition[s]->setText(row.text);
+}
+
+bool PerfInputsPage::offerLoading() {
+  ParameterSlots& p = pages_.perf.params;
+  const PerfInputs in = perfInputs(pages_);
+  bool offered = false;
+  for (int i = 0; i <= kLastShownRow; ++i) {
+    const auto s = std::size_t(i);
+    if (!rowOfChartSet(i) || isOptionRow(p.ParamName[s])) continue;
+    const std::optional<double> v = loadingSlotValue(p.ParamName[s], in);
+    // Only a value the loading now gives otherwise than when it was offered:
+    // a row the crew typed stays as typed while the loading stands.
+    if (!v || *v == p.HandedPounds[s]) continue;
+    p.ParamValue[s] = *v;
+    assignNumeric(i);
+    offered = true;
+  }
+  return offered;
 }
 
 void PerfInputsPage::button2assignment() {
   ParameterSlots& p = pages_.perf.params;
+  p.HandedPounds.fill(0);
+  p.HandedText.fill(QString());
   for (; p.ParamIdx <= kLastShownRow; ++p.ParamIdx) {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);
@@ -329,6 +355,22 @@ void PerfInputsPage::showPageOf(int slot) {
   const bool thirdPage = !names[kThirdPageStart].isEmpty() || !names[kThirdPageStart + 1].isEmpty();
   if (start != kFirstPageStart) pages_.shell.FlashBtn(pages_.shell.RightSide[kUpperArrow], "Y");
   if (start == kSecondPageStart && thirdPage) pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
+}
+
+QStringList PerfInputsPage::weightWarnings() const {
+  const StationTable& t = pages_.wb.stations;
+  const double maxTakeoff = ValComma(t.StaWgt[stationslot::MaxTakeoff]);
+  const double maxLanding = ValComma(t.StaWgt[stationslot::MaxLanding]);
+  const bool metric = pages_.shell.common().settings.MetricUnits == 1;
+  QStringList out;
+  for (int i = 0; i <= kLastShownRow; ++i) {
+    if (!rowOfChartSet(i)) continue;
+    const auto s = std::size_t(i);
+    if (const auto warning =
+            weightAboveMaximumWarning(LCondition[s]->text(), TCondition[s]->text(), maxTakeoff, maxLanding, metric))
+      out << *warning;
+  }
+  return out;
 }
 
 bool PerfInputsPage::entriesAcceptable() {

@@ -72,11 +72,21 @@ class PerfInputsPage {
   void fBack2Perf();
   // Back from the results to this page: the rows as they stood when the
   // results are still valid, rebuilt from the charts when an input changed.
+  // Rows the loading feeds (the gross and landing weights, a CG, the fuel
+  // load) are offered the loading as it is now.
   void fBack3();
+  // Offers again, in the rows the loading feeds, each value the loading now
+  // gives otherwise than when it was offered; the crew's other entries stay.
+  // True when a row changed (the results are then no longer current).
+  bool offerLoading();
   // A weight typed with a thousands separator or below the aircraft's basic
   // weight is refused with a message and its box takes the focus; true when
   // every entry can be computed with.
   bool entriesAcceptable();
+  // A gross weight above the aircraft's maximum takeoff weight, or a landing
+  // weight above its maximum landing weight: computed all the same, with
+  // these warnings.
+  QStringList weightWarnings() const;
 
   // ---- event handlers ---------------------------------------------------------
   void AI__Click(int Index) { groupClick(OptionGroup::AI, Index); }

@@ -78,6 +78,10 @@ void PerfInputsPage::fBack3() {
     // rows at their design places: they are placed once more, the first
     // page, as the arrow lit below offers.
     restoreLayout();
+    // A loading changed since (the fuel page's plan, the weight and
+    // balance) is offered in its rows, the crew's other entries kept, so
+    // that Next computes with it.
+    offerLoading();
     pages_.shell.showAtPagePosition(Chart4Frame);
   } else {
     fInput();

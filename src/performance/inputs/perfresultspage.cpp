@@ -1,7 +1,10 @@
 // The results page: design, layout of the grid, lines and their colours.
 #include "performance/inputs/perfresultspage.h"
 
+#include <QEvent>
 #include <QHeaderView>
+
+#include "ui/forecolor.h"
 
 #include "ui/designer.h"
 #include "performance/inputs/resultscolumns.h"
@@ -14,6 +17,21 @@ constexpr int kPageWidth = 5550, kPageHeight = 3855;  // twips, the standard pag
 constexpr int kGridMargin = 60;
 constexpr double kGridFontPoints = 9.75;
 constexpr VbColor kGridBack = RGB(255, 255, 255);
+constexpr VbColor kNotCurrentColor = RGB(192, 0, 0), kInfoColor = RGB(0, 0, 0);
+constexpr int kNoteGapPixels = 2;
+
+// Runs `shown` whenever the frame is shown.
+class ShowWatch : public QObject {
+ public:
+  ShowWatch(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
 }  // namespace
 
 PerfResultsPage::PerfResultsPage(Designer& d, ControlCollection& controls, QWidget* window, int left, int top) {
@@ -32,7 +50,42 @@ PerfResultsPage::PerfResultsPage(Designer& d, ControlCollection& controls, QWidg
   PerformGrid->setPalette(p);
   PerformGrid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   controls.add(PerformGrid, ControlKind::Grid, "PerformGrid");
+  CurrencyNote = d.label(PerfFrame, "CurrencyNote", -1, "", kGridMargin, kPageHeight - kGridMargin - 600,
+                         kPageWidth - 2 * kGridMargin, 600);
+  CurrencyNote->setWordWrap(true);
+  CurrencyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  CurrencyNote->setAutoFillBackground(true);
+  CurrencyNote->hide();
+  PerfFrame->installEventFilter(new ShowWatch(PerfFrame, [this] { placeCurrencyNote(); }));
   ResultsLayout();
+}
+
+void PerfResultsPage::showCurrency(const QString& notCurrent, const QString& info) {
+  const QString text = notCurrent.isEmpty() ? info : notCurrent;
+  setForeColor(CurrencyNote, notCurrent.isEmpty() ? kInfoColor : kNotCurrentColor);
+  if (CurrencyNote->text() != text) CurrencyNote->setText(text);
+  CurrencyNote->setVisible(!text.isEmpty());
+  placeCurrencyNote();
+}
+
+void PerfResultsPage::placeCurrencyNote() {
+  QRect g = PerformGrid->geometry();
+  // A height other than the one given here is the grid's whole height (a
+  // layout pass has put it back at its design place since).
+  if (g.height() != gridHeightWithNote_) gridFullHeight_ = g.height();
+  g.setHeight(gridFullHeight_);
+  if (CurrencyNote->isHidden()) {
+    gridHeightWithNote_ = -1;
+    PerformGrid->setGeometry(g);
+    return;
+  }
+  const int noteHeight = CurrencyNote->heightForWidth(g.width());
+  const int height = std::max(noteHeight, CurrencyNote->fontMetrics().height());
+  CurrencyNote->setGeometry(g.left(), g.bottom() + 1 - height, g.width(), height);
+  g.setHeight(std::max(0, gridFullHeight_ - height - kNoteGapPixels));
+  gridHeightWithNote_ = g.height();
+  PerformGrid->setGeometry(g);
+  CurrencyNote->raise();
 }
 
 void PerfResultsPage::ResultsLayout() {

@@ -4,6 +4,7 @@
 // flight. Values arrive as texts; the page computes nothing.
 #pragma once
 #include <QFrame>
+#include <QLabel>
 
 #include "ui/controls.h"
 #include "performance/engine/resultlines.h"
@@ -22,6 +23,9 @@ class PerfResultsPage {
 
   QFrame* PerfFrame = nullptr;
   FlexGrid* PerformGrid = nullptr;
+  // Under the grid: why the results are no longer current (in red), or
+  // which landing weight they were computed with; hidden when neither.
+  QLabel* CurrencyNote = nullptr;
 
   // 21 lines, 3 columns (0.5, 0.35 and 0.15 of the grid width less 325
   // twips; names aligned left, values right), every cell emptied.
@@ -31,9 +35,22 @@ class PerfResultsPage {
   // Value cells of limiting lines red, every other value cell black.
   void HighlightLowest(double weightLimitLb, int rwyLengthFt, bool metric);
 
+  // The note under the grid: `notCurrent` (red) when the results no longer
+  // answer for the aircraft, its loading or the inputs, else `info`; the
+  // grid gives up the room the note takes, and takes it back without one.
+  void showCurrency(const QString& notCurrent, const QString& info);
+  QString currencyText() const { return CurrencyNote->isHidden() ? QString() : CurrencyNote->text(); }
+
   static QString designCaption() { return QStringLiteral("Performance"); }
   void setCaption(const QString& caption) { PerfFrame->setAccessibleName(caption); }
   QString caption() const { return PerfFrame->accessibleName(); }
+
+ private:
+  // Places the note and the grid for the note's text (the page shown again
+  // after a layout pass put the grid back at its whole height).
+  void placeCurrencyNote();
+  int gridHeightWithNote_ = -1;  // the grid's height while the note takes room; -1 when it takes none
+  int gridFullHeight_ = 0;
 };
 
 // The colours HighlightLowest paints.

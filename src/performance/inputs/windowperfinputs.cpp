@@ -1,6 +1,6 @@
 // What the performance engine reads from the window: the current aircraft,
-// the weather and departure pages' entries, and the trip's weights and the
-// station table of the weight and balance.
+// the weather and departure pages' entries, and the loading and the station
+// table of the weight and balance.
 #include "performance/inputs/windowperfinputs.h"
 
 #include "performance/engine/perfstate.h"
@@ -25,18 +25,21 @@ PerfInputs perfInputs(const PerfPages& pages) {
   in.entries.ElevationText = weather.Elevation->text();
   in.entries.RLengthText = weather.RLength->text();
   if (const DeparturePage* departure = pages.departurePage()) in.entries.departure = departure->entries();
-  // The trip's weights as the weight and balance last left them: the totals
-  // of the station pages and seat map (0 until weights are entered, when the
-  // charts take the maximum takeoff weight), the zero-fuel and takeoff CG of
-  // the trip path, and the landing weight the en-route burn gave.
-  in.weights.CalculatedWgt = wb.totals.CalculatedWgt;
-  in.weights.FuelLoadWgt = wb.totals.FuelLoadWgt;
-  in.weights.ZFWCG = wb.trip.ZFWCG;
-  in.weights.TOCG = wb.trip.TOCG;
-  in.weights.LandingWgt = pages.perf.LandingWgt;
+  // The loading, once the crew has entered one for this aircraft (until
+  // then the charts take the aircraft's maximum weights): its ramp weight
+  // and fuel, its takeoff and landing weights (none where it has none) and
+  // the zero-fuel and takeoff CG.
+  const Loading& loading = wb.loading;
+  if (wb.loadingEntered && loading.usable) {
+    in.weights.CalculatedWgt = loading.totals.CalculatedWgt;
+    in.weights.FuelLoadWgt = loading.totals.FuelLoadWgt;
+    in.weights.TakeoffWgt = loading.takeoffKnown ? loading.weights.takeoff : Single(0);
+    in.weights.LandingWgt = loading.landingKnown ? loading.LandingWgt : Single(0);
+    in.weights.ZFWCG = loading.zeroFuelCGInches();
+    in.weights.TOCG = loading.takeoffCGInches();
+  }
   // The station table's values.
   const StationTable& t = wb.stations;
-  in.weights.StaWgt15 = t.StaWgt[stationslot::TaxiFuel];
   in.weights.StaWgt21 = t.StaWgt[stationslot::BasicWeight];
   in.weights.StaWgt22 = t.StaWgt[stationslot::MaxTakeoff];
   in.weights.StaWgt25 = t.StaWgt[stationslot::MaxLanding];

@@ -22,7 +22,6 @@ struct DemoComputation : ComputationFixture {
       : ComputationFixture(folder, QStringLiteral("XJ100"), segment == 0 ? QStringLiteral("15") : QStringLiteral("35"),
                            segment) {
     in.aircraft.acName = QStringLiteral("N101XJ");
-    in.weights.StaWgt15 = QStringLiteral("0");
     in.weights.StaWgt21 = QStringLiteral("11000");
     in.weights.StaWgt22 = QStringLiteral("17000");
     in.weights.StaWgt25 = QStringLiteral("13500");

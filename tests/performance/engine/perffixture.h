@@ -28,7 +28,6 @@ struct PerfFixture {
     in.aircraft.acName = QStringLiteral("N1") + acType;
     in.aircraft.currentAC = 1;
     in.aircraft.haveACInfo = true;
-    in.weights.StaWgt15 = QStringLiteral("500");
     in.weights.StaWgt21 = QStringLiteral("9000");
     in.weights.StaWgt22 = QStringLiteral("16000");
     in.weights.StaWgt25 = QStringLiteral("13000");

@@ -198,7 +198,7 @@ TEST(ResultRows, RefreshedSlotValues) {
   struct Row {
     const char* name;
     const char* axis;
-    bool weighed;  // weights entered (CalculatedWgt 15000, fuel 2000)
+    bool weighed;  // weights entered (CalculatedWgt 15000, fuel 2000, takeoff 14500)
     double value;
   };
   const Row rows[] = {
@@ -217,8 +217,9 @@ TEST(ResultRows, RefreshedSlotValues) {
       {"zero-fuel CG without weights", "ZFW CG", false, 0},
       {"fuel load without weights", "FUEL LOAD (LBS)", false, 0},
       {"landing weight from the station table", "Landing Weight", true, 13000},
-      {"takeoff weight less the fuel row", "T/O Weight", true, 14500},
-      {"gross weight less the fuel row", "Gross Weight", true, 14500},
+      {"takeoff weight of the loading", "T/O Weight", true, 14500},
+      {"gross weight of the loading", "Gross Weight", true, 14500},
+      {"takeoff weight without weights", "T/O Weight", false, 16000},
       {"gross weight without weights", "Gross Weight", false, 16000},
   };
   for (const Row& r : rows) {
@@ -234,7 +235,6 @@ TEST(ResultRows, RefreshedSlotValues) {
     f.perf.env.RwyLength = 5000;
     f.in.MetricUnits = 1;
     f.in.entries.ElevationText = "152";
-    f.in.weights.StaWgt15 = "500";
     f.in.weights.StaWgt22 = "16000";
     f.in.weights.StaWgt25 = "13000";
     f.in.weights.StaArm32 = "290,5";
@@ -244,6 +244,7 @@ TEST(ResultRows, RefreshedSlotValues) {
     if (r.weighed) {
       f.in.weights.CalculatedWgt = 15000;
       f.in.weights.FuelLoadWgt = 2000;
+      f.in.weights.TakeoffWgt = 14500;
     }
     addRecordSlots(f.perf, recordWithAxes({r.axis}), f.in);
     EXPECT_EQ(f.perf.params.ParamName[0], r.axis);

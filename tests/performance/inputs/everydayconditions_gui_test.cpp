@@ -249,10 +249,10 @@ TEST_F(EverydayConditions, AircraftChangedBetweenTwoLandingsOffersItsOwnLandingW
   const SweepCase calm{1, 1, 15, 0};
   SweepFigures first, second;
   ASSERT_NO_FATAL_FAILURE(compute(f, "Landing", calm, first, QString()));
-  EXPECT_EQ(f.st.perf.LandingWgt, 15300);
+  EXPECT_EQ(f.st.perfComputation.landingWgt, 15300);
   ASSERT_NO_FATAL_FAILURE(chooseAircraft(f, "N202XT"));
   ASSERT_NO_FATAL_FAILURE(compute(f, "Landing", calm, second, QString()));
-  EXPECT_EQ(f.st.perf.LandingWgt, 14000);
+  EXPECT_EQ(f.st.perfComputation.landingWgt, 14000);
   EXPECT_TRUE(sweepIsFigure(second["Landing Distance"])) << second["Landing Distance"].value.toStdString();
   EXPECT_TRUE(sweepIsFigure(second["Vref"])) << second["Vref"].value.toStdString();
 }

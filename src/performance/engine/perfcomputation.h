@@ -1,0 +1,106 @@
+// What one performance computation was made from and what it gave, kept as
+// values: the aircraft, the loading's weights the engine read, the inputs
+// page's entries and choices, the field conditions and configuration, the
+// conditions as the card and the mail print them, and the lines of results.
+// The results page, the alert line, Print and Email work from it, never
+// from the boxes or the grid as they stand later; and it tells when the
+// aircraft, the loading or the inputs no longer match it. Weights in pounds,
+// lengths and heights in feet (the runway length text in metres when metric
+// units were on), temperatures in degrees Celsius, speeds in knots.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "performance/engine/calcperf.h"
+#include "performance/engine/perfinputs.h"
+#include "performance/engine/perfstate.h"
+#include "performance/engine/resultlines.h"
+#include "platform/vbtext.h"
+
+namespace xev {
+
+// What decides whether a computation's figures are still the ones to fly
+// with: compared as a whole between the computation and now.
+struct PerfBasis {
+  int currentAC = 0;
+  QString acName, acType;
+  WeightInputs weights;  // the loading as the engine read it
+  int metricUnits = 0;
+  // The inputs page: each row of the chart set as the crew left it, and
+  // the choices.
+  std::array<InputRowTexts, kInputRows> rows;
+  LandingFactorBoxes boxes;
+  OptionSelections options;
+  // The configuration page.
+  int segment = 0, flapIndex = 0, iceIndex = 0, rwyCondIndex = 0;
+  QString flap;
+  std::array<int, kChartPositions> chartTick{};
+  // The field conditions the weather page gave.
+  int fieldElev = 0, rwyLength = 0, rwyNumber = 0, windDir = 0, windSpd = 0, dpTop = 0, tempUnit = 0;
+  Single rwySlope = 0, oatC = 0, dewPointC = 0, reqGradient = 0, altimeter = 0, pressAlt = 0;
+};
+
+// The conditions line by line, as the card and the mail print them.
+struct PerfConditions {
+  QString airport, runwayId, runwayNumber;
+  QString runwayConditionCaption;  // the runway-condition key
+  QString flapCaption, iceCaption;  // the configuration keys
+  QString antiIceCaption;           // the anti-ice choice of the inputs page
+  bool celsius = true;              // the temperature scale of the weather page
+  QString elevationText, runwayLengthText, slopeText, barometricText, baroUnitCaption;
+  int headwind = 0;                 // kt, negative for a tailwind
+};
+
+struct PerfComputation {
+  bool held = false;  // false until the first computation
+  PerfBasis basis;
+  PerfConditions conditions;
+  ResultLines lines;  // the results as computed, every line
+  // The gross weight row of the inputs page, when the charts have one: its
+  // text as the crew left it (kilograms when metric units were on) and the
+  // pounds the computation read from it.
+  bool hasGrossWeightRow = false;
+  QString grossWeightText;
+  double grossWeightLb = 0;
+  // The landing weight the landing charts were given: a "Landing Weight"
+  // row's (typed by the crew, or the loading's as offered), else the
+  // loading's. `landingWeightTyped` when the row held another weight than
+  // the loading's.
+  bool hasLandingWeightRow = false;
+  QString landingWeightText;
+  Single landingWgt = 0;
+  bool landingWeightTyped = false;
+  // The gross weight the mail reports for a takeoff: the lowest weight
+  // handed to a chart; none before input slots were first built.
+  std::optional<double> perfGrossWgt;
+};
+
+// "Landing weight 13420 lb, the loading's" or "Landing weight 14000 lb as
+// typed (the loading's: 13420 lb)": which landing weight the computation
+// used, for the results page; empty when the charts took none.
+QString landingWeightUsedText(const PerfComputation& c);
+
+// Whether a computation's figures are still current, and if not why.
+struct PerfCurrency {
+  enum Kind { Current, Aircraft, Loading, Inputs };
+  Kind kind = Current;
+  // What changed: "the takeoff weight is now 16300 lb (14920 lb computed)",
+  // "the aircraft is now N101XJ (computed for N303XJ)", "the inputs page".
+  QString what;
+  bool current() const { return kind == Current; }
+};
+
+// The aircraft first, then the loading, then the inputs. A computation not
+// made yet counts as current: there are no figures to doubt.
+PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now);
+
+// The sentence the results page shows, and a refused Print or Email gives:
+// what changed and what to do; empty for current figures.
+QString notCurrentText(const PerfCurrency& c);
+
+// The changed loading values alone, one phrase each ("the takeoff weight is
+// now 16300 lb (14920 lb computed)").
+QStringList loadingChanges(const WeightInputs& used, const WeightInputs& now);
+
+}  // namespace xev

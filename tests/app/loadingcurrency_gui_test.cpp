@@ -1,0 +1,289 @@
+// Every figure follows the crew's latest loading. On the demo, through the
+// window: a takeoff computed with N303XJ's loading, then a change of what
+// the loading is made of (a station weight or arm, a seat, the fuel page's
+// plan, the burn, the taxi fuel, a set-up save, the aircraft). Until the
+// figures are computed again the results page says which value changed, the
+// alert pop-up says the performance is not current, and Print and Email of
+// the card refuse; computed again, the card, its mail, the load sheet and
+// the weight-and-balance mail carry the new loading's figures, the ones on
+// the screen.
+#include "app/loadingroad.h"
+#include "app/pagewiring.h"
+#include "comms/mailaddresspage.h"
+#include "comms/resultmailer.h"
+#include "support/pdfread.h"
+#include "weightbalance/stationtotals.h"
+
+namespace xev::testing {
+namespace {
+
+class LoadingCurrency : public LoadingRoad {
+ protected:
+  // N303XJ loaded as the crew loads it, and its takeoff computed.
+  void computedTakeoff() {
+    selectAircraft("N303XJ");
+    weightAndBalance(n303xjTrip());
+    takeoffResults();
+    ASSERT_EQ(results().currencyText(), "");
+    ASSERT_EQ(perfAlertLine(), "");
+  }
+
+  // The results page as the crew sees it after Back from the fuel page.
+  void resultsOnScreen() {
+    if (isShown(results().PerfFrame)) return;
+    form->Framesoff();
+    form->showAtPagePosition(results().PerfFrame);
+    form->SetNavButton("A1B1B2B3B6");
+  }
+
+  // Print and Email of the card refuse with the reason, and nothing goes.
+  void expectCardRefused(const QString& reason) {
+    resultsOnScreen();
+    const int jobs = jobsPrinted();
+    messages.shown.clear();
+    key(kRoadPrint);
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.shown[0].text.startsWith("The takeoff/landing card was not printed or mailed: "))
+        << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(reason)) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(jobsPrinted(), jobs) << "no card printed";
+    messages.shown.clear();
+    form->mailAddressPage->showForEmailKey();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("The takeoff/landing card was not mailed: "));
+    EXPECT_FALSE(isShown(form->mailAddressPage->EnterEmail)) << "no address asked for a card that would not go";
+    messages.shown.clear();
+  }
+
+  // The card of the current figures, printed: every result of the screen on
+  // it, and the gross weight the inputs page holds, in pounds.
+  void expectCardOfTheScreen() {
+    resultsOnScreen();
+    messages.shown.clear();
+    key(kRoadPrint);
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+    const PdfDocument doc = readPdf(lastJob());
+    ASSERT_TRUE(doc.read);
+    FlexGrid& g = *results().PerformGrid;
+    for (int r = 0; r < g.Rows(); ++r) {
+      const QString name = g.TextMatrix(r, 0);
+      if (name.isEmpty()) continue;
+      const QString printedLine = name + " " + g.TextMatrix(r, 1).trimmed() + " " + g.TextMatrix(r, 2);
+      EXPECT_TRUE(doc.text.simplified().contains(printedLine.simplified())) << printedLine.toStdString();
+    }
+    if (form->st.perfComputation.hasGrossWeightRow) {
+      EXPECT_TRUE(doc.text.simplified().contains("Gross Weight " + grossWeightBox() + " Lbs")) << doc.text.toStdString();
+    }
+    // The card's mail carries the same results and conditions.
+    const PerformanceDocumentInputs mail = performanceDocumentInputs(form->st.perfComputation);
+    for (int r = 0; r < g.Rows(); ++r) {
+      ASSERT_LT(std::size_t(r), mail.grid.size());
+      EXPECT_EQ(mail.grid[std::size_t(r)].label, g.TextMatrix(r, 0));
+      EXPECT_EQ(mail.grid[std::size_t(r)].value, g.TextMatrix(r, 1));
+      EXPECT_EQ(mail.grid[std::size_t(r)].unit, g.TextMatrix(r, 2));
+    }
+  }
+
+  // The load sheet printed from the summary, and the weight-and-balance
+  // mail, carry the rows and CG of the summary on the screen.
+  void expectLoadSheetOfTheScreen() {
+    summaryAgain();
+    const int jobs = jobsPrinted();
+    messages.shown.clear();
+    key(kRoadPrint);
+    ASSERT_EQ(jobsPrinted(), jobs + 1) << messages.texts().join(" | ").toStdString();
+    const PdfDocument sheet = readPdf(lastJob());
+    ASSERT_TRUE(sheet.read);
+    const WeightBalanceDocumentInputs mail = weightBalanceDocumentInputs(*form->commsPages);
+    for (int r = 0; r < 10; ++r) {
+      if (r == 8) continue;
+      const QString shown = summary().Label4[std::size_t(r)]->text();
+      EXPECT_TRUE(sheet.text.contains(shown)) << "row " << r << " " << shown.toStdString();
+      EXPECT_EQ(mail.weights[std::size_t(r)], shown) << "row " << r;
+    }
+    EXPECT_EQ(mail.enRouteBurn, summary().Text3->text());
+    EXPECT_EQ(mail.cg[0], summary().Label5[cgblock::TakeoffCG]->text());
+    EXPECT_EQ(mail.cg[2], summary().Label5[cgblock::TakeoffLimits]->text());
+  }
+};
+
+// The sequence on N303XJ: computed with a takeoff weight of 14920 lb,
+// then the fuel page's plan to 16500 lb writes 4000 and 1080 lb into the
+// tanks (takeoff 16300 lb, landing 14800 lb).
+TEST_F(LoadingCurrency, AFuelPlanAfterTheResultsMakesThemNotCurrentUntilComputedAgain) {
+  selectAircraft("N303XJ");
+  weightAndBalance(n303xjTrip());
+  EXPECT_EQ(summary().Label4[7]->text(), "14920");
+  EXPECT_EQ(summary().Label4[9]->text(), "13420");
+  takeoffResults();
+  EXPECT_EQ(grossWeightBox(), "14920");
+  const QStringList before = {gridValue("V1"), gridValue("Vr"), gridValue("V2"), gridValue("T/O Dist")};
+  EXPECT_EQ(before, QStringList({"101", "107", "116", "3215"}));
+  EXPECT_EQ(results().currencyText(), "");
+
+  planFuel("16500");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "4000");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[12], "1080");
+  EXPECT_EQ(form->st.wb.loading.value[7], "16300");
+  EXPECT_EQ(form->st.wb.loading.value[9], "14800");
+
+  key(kRoadBack);  // the results page again
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  const QString note = results().currencyText();
+  EXPECT_TRUE(note.contains("the takeoff weight is now 16300 lb (14920 lb computed)")) << note.toStdString();
+  EXPECT_TRUE(note.contains("the landing weight is now 14800 lb (13420 lb computed)")) << note.toStdString();
+  EXPECT_TRUE(note.contains("Back then Next computes them again with it; the other entries are kept."));
+  EXPECT_TRUE(isShown(results().CurrencyNote));
+  saveScreenshot(form.get(), "results-after-fuel-plan-and-back.png");
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  EXPECT_NE(foreColor(form->Warning), VbColor(0)) << "the lamp is not dark";
+  expectCardRefused("the takeoff weight is now 16300 lb (14920 lb computed)");
+
+  // Back: the inputs page offers the loading's takeoff weight, the other
+  // entries as they were; Next computes with it.
+  key(kRoadBack);
+  ASSERT_TRUE(isShown(form->perfInputsPage->Chart4Frame));
+  EXPECT_EQ(grossWeightBox(), "16300");
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_EQ(QStringList({gridValue("V1"), gridValue("Vr"), gridValue("V2"), gridValue("T/O Dist")}),
+            QStringList({"106", "111", "121", "3836"}));
+  expectCardOfTheScreen();
+  expectLoadSheetOfTheScreen();
+  EXPECT_EQ(summary().Label4[7]->text(), "16300");
+}
+
+// A change of what the loading is made of, as the crew makes it, the phrase
+// the results page and a refused card give, and how the crew computes again.
+struct LoadingChange {
+  const char* name;
+  std::function<void(LoadingCurrency&)> change;
+  const char* changed;  // in the results page's note and the refusal
+  std::function<void(LoadingCurrency&)> computeAgain;
+};
+void PrintTo(const LoadingChange& c, std::ostream* os) { *os << c.name; }
+
+class LoadingChanges : public LoadingCurrency, public ::testing::WithParamInterface<LoadingChange> {
+ public:
+  using LoadingCurrency::click;
+  using LoadingCurrency::clickSeat;
+  using LoadingCurrency::key;
+  using LoadingCurrency::performanceAgain;
+  using LoadingCurrency::planFuel;
+  using LoadingCurrency::selectAircraft;
+  using LoadingCurrency::setUpEntry;
+  using LoadingCurrency::summaryAgain;
+  using LoadingCurrency::toMainMenu;
+  using LoadingCurrency::typeOver;
+  Form1& window() { return *form; }
+};
+
+void backAndNext(LoadingCurrency& t) {
+  auto& c = static_cast<LoadingChanges&>(t);
+  c.key(kRoadBack);
+  c.key(kRoadNext);
+}
+void again(LoadingCurrency& t) { static_cast<LoadingChanges&>(t).performanceAgain(); }
+
+const LoadingChange kChanges[] = {
+    {"StationWeight",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.toMainMenu();
+       c.click(c.window().Button1320);
+       c.key(kRoadNext);
+       c.key(kRoadBags);
+       c.typeOver(c.window().wbCalcPage->txtStaWgt[3], "500");  // tail cone 300 -> 500 lb
+     },
+     "the takeoff weight is now 15120 lb (14920 lb computed)", again},
+    {"StationArm",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       // The pilot's arm on the station defaults, 131 -> 141 in.
+       c.setUpEntry(c.window().AccessButton2, 1, SetUpColumn::Arm, 1, "141.0");
+     },
+     "the takeoff CG is now", again},
+    {"Seat",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.toMainMenu();
+       c.click(c.window().Button1320);
+       c.click(c.window().LeftSide[0]);
+       c.clickSeat(3, 1);  // a third man, in the second club
+     },
+     "the takeoff weight is now 15125 lb (14920 lb computed)", again},
+    {"FuelPlan", [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.planFuel("16500");
+       c.key(kRoadBack);
+     },
+     "the takeoff weight is now 16300 lb (14920 lb computed)", backAndNext},
+    {"Burn",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.summaryAgain();
+       c.typeOver(c.window().summaryPage->c.Text3, "2000");
+     },
+     "the landing weight is now 12920 lb (13420 lb computed)", again},
+    {"TaxiFuel",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       // The taxi fuel on the station defaults' fuel page, 200 -> 300 lb.
+       c.setUpEntry(c.window().AccessButton2, 2, SetUpColumn::Weight, 5, "300");
+     },
+     "the takeoff weight is now 14820 lb (14920 lb computed)", again},
+    // The aircraft set-up reads the definition from its file again (the
+    // trip's unsaved fuel and bags go with it: no fuel for taxi), then the
+    // basic operating weight, 10520 -> 10620 lb, is saved.
+    {"SetUpSave",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.setUpEntry(c.window().AccessButton1, 0, SetUpColumn::Weight, 1, "10620");
+       EXPECT_EQ(c.window().st.wb.stations.StaWgt[21], "10620");
+     },
+     "the takeoff weight is now none (14920 lb computed)", again},
+    {"Aircraft", [](LoadingCurrency& t) { static_cast<LoadingChanges&>(t).selectAircraft("N101XJ"); },
+     "the aircraft is now N101XJ (computed for N303XJ)", again},
+};
+
+TEST_P(LoadingChanges, MakeTheFiguresNotCurrentUntilComputedAgainThenTheyCarryTheNewLoading) {
+  const LoadingChange& c = GetParam();
+  computedTakeoff();
+  const QString computedV1 = gridValue("V1");
+  c.change(*this);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+
+  // The results page, the alert pop-up, the card and its mail.
+  EXPECT_TRUE(results().currencyText().contains(c.changed)) << results().currencyText().toStdString();
+  EXPECT_TRUE(results().currencyText().startsWith("Not current: "));
+  const bool aircraft = QString(c.name) == "Aircraft";
+  EXPECT_EQ(perfAlertLine(), aircraft ? "No Performance" : "Performance not current");
+  expectCardRefused(c.changed);
+
+  // Computed again: current, and the card, the mails and the load sheet are
+  // the screen's.
+  c.computeAgain(*this);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_EQ(form->st.perfComputation.basis.acName, form->st.aircraft.currentName());
+  EXPECT_EQ(form->st.perfComputation.basis.weights, perfInputs(*form).weights);
+  expectCardOfTheScreen();
+  if (!aircraft) {
+    // The gross weight the crew computed with is the loading's takeoff
+    // weight, where it has one (else the maximum takeoff weight).
+    if (form->st.wb.loading.takeoffKnown) {
+      EXPECT_EQ(grossWeightBox(), form->st.wb.loading.value[7]);
+    }
+    expectLoadSheetOfTheScreen();
+  }
+  (void)computedV1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LoadingChanges, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace xev::testing

@@ -1,0 +1,150 @@
+// A kept computation against the aircraft, the loading and the inputs as
+// they are now: which of them changed, in the words the results page, the
+// alert line and a refused card give, and which landing weight was used.
+#include "performance/engine/perfcomputation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/qstring_print.h"
+
+namespace xev {
+namespace {
+
+// N303XJ's takeoff computed with a takeoff weight of 14920 lb and a landing
+// weight of 13420 lb.
+PerfComputation computed() {
+  PerfComputation c;
+  c.held = true;
+  PerfBasis& b = c.basis;
+  b.currentAC = 2;
+  b.acName = "N303XJ";
+  b.acType = "XJ100";
+  b.weights.CalculatedWgt = 15120;
+  b.weights.FuelLoadWgt = 3700;
+  b.weights.TakeoffWgt = 14920;
+  b.weights.LandingWgt = 13420;
+  b.weights.TOCG = 290.0f;
+  b.weights.ZFWCG = 285.1f;
+  b.weights.StaWgt21 = "10520";
+  b.weights.StaWgt22 = "16500";
+  b.rows[0] = {"Gross Weight", "14920"};
+  b.oatC = 15;
+  b.flap = "15";
+  return c;
+}
+
+struct CurrencyCase {
+  const char* name;
+  std::function<void(PerfBasis&)> change;
+  PerfCurrency::Kind kind;
+  const char* what;
+};
+void PrintTo(const CurrencyCase& c, std::ostream* os) { *os << c.name; }
+
+const CurrencyCase kCases[] = {
+    {"NothingChanged", [](PerfBasis&) {}, PerfCurrency::Current, ""},
+    {"TheAircraft", [](PerfBasis& b) { b.currentAC = 0, b.acName = "N101XJ"; }, PerfCurrency::Aircraft,
+     "the aircraft is now N101XJ (computed for N303XJ)"},
+    {"TheTakeoffWeight", [](PerfBasis& b) { b.weights.TakeoffWgt = 16300; }, PerfCurrency::Loading,
+     "the takeoff weight is now 16300 lb (14920 lb computed)"},
+    {"NoLandingWeightAnyMore", [](PerfBasis& b) { b.weights.LandingWgt = 0; }, PerfCurrency::Loading,
+     "the landing weight is now none (13420 lb computed)"},
+    {"TheTakeoffCG", [](PerfBasis& b) { b.weights.TOCG = 291.06f; }, PerfCurrency::Loading,
+     "the takeoff CG is now 291.1 in (290.0 in computed)"},
+    {"AMaximumWeightOfTheDefinition", [](PerfBasis& b) { b.weights.StaWgt22 = "17000"; }, PerfCurrency::Loading,
+     "the maximum takeoff weight is now 17000 (16500 computed)"},
+    {"FiveValuesOfTheLoading",
+     [](PerfBasis& b) {
+       b.weights.TakeoffWgt = 16300, b.weights.LandingWgt = 14800, b.weights.CalculatedWgt = 16500;
+       b.weights.FuelLoadWgt = 5080, b.weights.TOCG = 291.06f;
+     },
+     PerfCurrency::Loading,
+     "the takeoff weight is now 16300 lb (14920 lb computed), the landing weight is now 14800 lb (13420 lb computed) "
+     "and 3 more"},
+    {"AnEntryOfTheInputsPage", [](PerfBasis& b) { b.rows[0].text = "15000"; }, PerfCurrency::Inputs, "the inputs page"},
+    {"AnOption", [](PerfBasis& b) { b.options.AISel = 2; }, PerfCurrency::Inputs, "the inputs page"},
+    {"TheFieldConditions", [](PerfBasis& b) { b.oatC = 30; }, PerfCurrency::Inputs, "the field conditions"},
+    {"TheConfiguration", [](PerfBasis& b) { b.flapIndex = 1, b.flap = "35"; }, PerfCurrency::Inputs,
+     "the configuration"},
+    {"TheUnitsAndTheConditions", [](PerfBasis& b) { b.metricUnits = 1, b.fieldElev = 152; }, PerfCurrency::Inputs,
+     "the unit setting, the field conditions"},
+    // The aircraft is named first: its loading and inputs are another's.
+    {"TheAircraftBeforeItsLoading",
+     [](PerfBasis& b) { b.acName = "N202XT", b.weights.TakeoffWgt = 9000; }, PerfCurrency::Aircraft,
+     "the aircraft is now N202XT (computed for N303XJ)"},
+};
+
+class Currency : public ::testing::TestWithParam<CurrencyCase> {};
+
+TEST_P(Currency, NamesWhatChangedSinceTheComputation) {
+  const CurrencyCase& c = GetParam();
+  const PerfComputation done = computed();
+  PerfBasis now = done.basis;
+  c.change(now);
+  const PerfCurrency currency = perfCurrency(done, now);
+  EXPECT_EQ(currency.kind, c.kind);
+  EXPECT_EQ(currency.what, c.what);
+  EXPECT_EQ(currency.current(), c.kind == PerfCurrency::Current);
+  EXPECT_EQ(notCurrentText(currency).isEmpty(), currency.current());
+  if (!currency.current()) {
+    EXPECT_TRUE(notCurrentText(currency).contains(c.what));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Currency, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Currency, NothingComputedIsNothingToDoubt) {
+  PerfBasis now;
+  now.acName = "N101XJ";
+  EXPECT_TRUE(perfCurrency(PerfComputation{}, now).current());
+}
+
+TEST(Currency, TheSentenceSaysWhatToDo) {
+  EXPECT_EQ(notCurrentText({PerfCurrency::Loading, "the takeoff weight is now 16300 lb (14920 lb computed)"}),
+            "Not current: the loading changed since these results; the takeoff weight is now 16300 lb (14920 lb "
+            "computed). Back then Next computes them again with it; the other entries are kept.");
+  EXPECT_EQ(notCurrentText({PerfCurrency::Aircraft, "the aircraft is now N101XJ (computed for N303XJ)"}),
+            "Not current: the aircraft is now N101XJ (computed for N303XJ). Compute the performance again for this "
+            "aircraft.");
+  EXPECT_EQ(notCurrentText({PerfCurrency::Inputs, "the inputs page"}),
+            "Not current: the inputs page changed since these results. Next on the inputs page computes them again.");
+}
+
+struct LandingCase {
+  const char* name;
+  bool row;
+  float used;
+  bool typed;
+  float loading;
+  const char* text;
+};
+void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
+
+const LandingCase kLandings[] = {
+    {"NoLandingRow", false, 0, false, 13420, ""},
+    {"TheLoadings", true, 13420, false, 13420, "Landing weight 13420 lb, the loading's"},
+    {"TheMaximumWithoutALoading", true, 15300, false, 0, "Landing weight 15300 lb, the maximum landing weight"},
+    {"TypedByTheCrew", true, 14000, true, 13420, "Landing weight 14000 lb as typed (the loading's: 13420 lb)"},
+    {"TypedWithoutALoading", true, 14000, true, 0, "Landing weight 14000 lb as typed (the loading's: none)"},
+};
+
+class LandingWeightUsed : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(LandingWeightUsed, IsSaidOnTheResults) {
+  const LandingCase& c = GetParam();
+  PerfComputation done = computed();
+  done.hasLandingWeightRow = c.row;
+  done.landingWgt = c.used;
+  done.landingWeightTyped = c.typed;
+  done.basis.weights.LandingWgt = c.loading;
+  EXPECT_EQ(landingWeightUsedText(done), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandingWeightUsed, ::testing::ValuesIn(kLandings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace xev

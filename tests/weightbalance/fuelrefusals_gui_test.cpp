@@ -1,0 +1,102 @@
+// The fuel loading page's tank boxes refuse what no tank can hold: a
+// desired load or a weight in the tank below 0, a weight in the tank beyond
+// the tank's capacity, a number beyond any weight. Gallons to add are never
+// negative: a tank that holds more than desired takes none, and the page
+// says so. A desired load over the tank's capacity is painted red, as
+// before, and stays.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fuelshell.h"
+#include "weightbalance/uplift.h"
+
+namespace xev::testing {
+namespace {
+
+struct TankEntry {
+  const char* name;
+  bool inTank;         // the "Lbs in Tank" box, else "Desired Lbs"
+  const char* text;    // pasted into tank 1's box
+  const char* message; // the message line after it; empty: nothing said
+  const char* box;     // the box's text after it
+  const char* gallons; // "Gals to Add" after it
+  const char* station; // tank 1's station weight after it
+};
+void PrintTo(const TankEntry& e, std::ostream* os) { *os << e.name; }
+
+// Tank 1 (Wing Tanks, 2000 lb) planned with 1000 lb desired, 400 lb in the tank.
+const TankEntry kEntries[] = {
+    {"DesiredBelowZero", false, "-5", "Wing Tanks Desired Lbs \"-5\" is below 0: a tank holds no less than no fuel.",
+     "1000", "90", "1000"},
+    {"DesiredFarBeyondTheTank", false, "999999", "", "999999", "149194", "999999"},
+    {"DesiredBeyondAnyWeight", false, "99999999999",
+     "Wing Tanks Desired Lbs \"99999999999\" is out of range: enter a number from -999999 to 999999.", "1000", "90",
+     "1000"},
+    {"InTankBelowZero", true, "-5", "Wing Tanks Lbs in Tank \"-5\" is below 0: a tank holds no less than no fuel.",
+     "-5", "", "1000"},
+    {"InTankBeyondTheTank", true, "999999", "Wing Tanks Lbs in Tank \"999999\" is more than the tank holds (2000 lb).",
+     "999999", "", "1000"},
+    {"InTankAboveDesired", true, "1500", "Wing Tanks holds more than desired: no fuel to add.", "1500", "0", "1000"},
+    {"InTankEqualToDesired", true, "1000", "", "1000", "0", "1000"},
+};
+
+class FuelTankBoxes : public FuelShell {
+ protected:
+  void SetUp() override {
+    FuelShell::SetUp();
+    StaName = {{11, "Wing Tanks"}, {12, "Fuselage Tank"}, {13, ""}};
+    StaArm = {{11, "MN"}, {12, "MN"}, {13, ""}};
+    StaWgt = {{21, "7000"}, {22, "12500"}};
+    sums = {600, 500, 400, 0};
+    form->st.settings.FuelType = "Jet-A";
+    write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(1000, 3025), momentRecord(2000, 6050)});
+    write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
+    form->st.perfComputation.held = true;
+    form->Framesoff();
+    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->SetNavButton("A1B1B2B3B6");
+    form->NavButton_Click(kCalcKey);
+  }
+  void paste(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    box->insert(text);
+  }
+};
+
+class FuelTankEntries : public FuelTankBoxes, public ::testing::WithParamInterface<TankEntry> {};
+
+TEST_P(FuelTankEntries, AreRefusedWhenNoTankCanHoldThem) {
+  const TankEntry& e = GetParam();
+  FuelCalcPage& page = fuel();
+  paste(page.Text11[0], "1000");
+  paste(page.Text12[0], "400");
+  ASSERT_EQ(page.Text13[0]->text(), "90");  // (1000 - 400) / 6.7
+  paste(e.inTank ? page.Text12[0] : page.Text11[0], QString::fromUtf8(e.text));
+  EXPECT_EQ(page.FuelMessage->text(), QString::fromUtf8(e.message));
+  EXPECT_EQ((e.inTank ? page.Text12[0] : page.Text11[0])->text(), QString::fromUtf8(e.box));
+  EXPECT_EQ(page.Text13[0]->text(), QString::fromUtf8(e.gallons));
+  EXPECT_EQ(StaWgt[11], QString::fromUtf8(e.station));
+  EXPECT_GE(Val(page.Text13[0]->text()), 0) << "gallons to add are never negative";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FuelTankEntries, ::testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The page's own plan may write a negative load first (tank 3 below what is
+// left after tanks 1 and 2); it is made 0 at once and never refused.
+TEST_F(FuelTankBoxes, ThePlansOwnNegativeLoadIsMadeZeroNotRefused) {
+  fuel().Combo1->setEditText("10000");  // 10000 - 7400 - 1100 = 1500 lb: tank 2 gets none
+  EXPECT_EQ(fuel().Text11[1]->text(), "0");
+  EXPECT_EQ(fuel().FuelMessage->text(), "");
+  EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadWithinLimitColor);
+}
+
+// A desired load over the tank's capacity stays, painted red.
+TEST_F(FuelTankBoxes, ADesiredLoadOverTheTankIsPaintedRed) {
+  paste(fuel().Text11[0], "2500");
+  EXPECT_EQ(StaWgt[11], "2500");
+  EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadOverLimitColor);
+}
+
+}  // namespace
+}  // namespace xev::testing
