@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <gtest/gtest.h>
 
 #include "app/form1.h"
 #include "app/programrun.h"

@@ -75,7 +75,7 @@ struct DefinitionCaptionCase {
   const char* storedWeight;
 };
 
-const DefinitionCaptionCase kCaptions[] = {
+const DefinitionCaptionCase kDefinitionCaptions[] = {
     {"C1Left", "C1", "Left", 26, "Dry Runway", "Ice Off"},
     {"C2MidRight", "C2", "Mid Right", 27, "", "Ice On"},
     {"C3Right", "C3", "Right", 28, "", ""},
@@ -99,7 +99,7 @@ TEST_P(OldCaptionRow, IsConvertedOnlyInTheConditionRows) {
   EXPECT_EQ(t.StaArm[std::size_t(c.slot)], "arm");  // never touched
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, OldCaptionRow, ::testing::ValuesIn(kCaptions),
+INSTANTIATE_TEST_SUITE_P(Captions, OldCaptionRow, ::testing::ValuesIn(kDefinitionCaptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- file names ---------------------------------------------------------------
