@@ -16,6 +16,7 @@
 #include "performance/inputs/stationcaptions.h"
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/windowperfinputs.h"
+#include "platform/messagebox.h"
 #include "ui/designer.h"
 #include "ui/navprofile.h"
 
@@ -130,6 +131,8 @@ void Form1::CalcPerf() {
   perfResultsPage->PerformGrid->show();
   frame->show();
   Text14->setFocus();
+  // One message names every chart file the rows could not be computed from.
+  if (!out.unreadableCharts.empty()) MsgBox(unreadableChartsMessage(out.unreadableCharts));
 }
 
 void Form1::HighlightLowest() {
