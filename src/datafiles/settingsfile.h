@@ -75,12 +75,14 @@ inline constexpr Single kMaxFitFactor = 10;
 inline constexpr Single kMinFontAdjust = -8;        // points; design fonts are 8 to 10
 inline constexpr Single kMaxFontAdjust = 40;
 // The grids' offset (the results grid and the seat map, laid out in a fixed
-// width): beyond +8 points a result name with its weight limit, a figure and
-// its unit no longer fit the results grid side by side; below -4 the design
-// size of 9.75 points is too small to read. The grid font keys stop at these
-// bounds, and a stored offset beyond them is read as the nearer one.
+// width): at +7 points a result name carrying its weight limit ("T/O
+// Dist(14500 max)"), its figure and its unit no longer fit the results grid
+// side by side; +5 leaves room for names a little longer than those. Below
+// -4 the design size of 9.75 points is too small to read. The grid font
+// keys stop at these bounds, and a stored offset beyond them is read as the
+// nearer one.
 inline constexpr Single kMinGridFontAdjust = -4;
-inline constexpr Single kMaxGridFontAdjust = 8;
+inline constexpr Single kMaxGridFontAdjust = 5;
 
 // Start-up rules for single fields. Those that read a number throw
 // VbError 6 for a value beyond its type and VbError 380 for one outside its

@@ -160,9 +160,9 @@ TEST(SettingsRecordFile, FontOffsetsAreWrittenAsStartUpReadsThem) {
     const char* offset;
     const char* written;
     const char* gridWritten;
-  } cases[] = {{"1.5", "1.5", "1.5"}, {"-8", "-8", "-4"},   {"40", "40", "8"},     {"41", "40", "8"},
+  } cases[] = {{"1.5", "1.5", "1.5"}, {"-8", "-8", "-4"},   {"40", "40", "5"},     {"41", "40", "5"},
                {"-12", "-8", "-4"},   {"1e39", "0", "0"},   {"-1e400", "0", "0"},  {"1.#INF", "0", "0"},
-               {"NaN", "0", "0"},     {"2,5", "2.5", "2.5"}, {"8", "8", "8"},      {"-4", "-4", "-4"}};
+               {"NaN", "0", "0"},     {"2,5", "2.5", "2.5"}, {"5", "5", "5"},      {"-4", "-4", "-4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offset);
     for (bool grid : {false, true}) {
