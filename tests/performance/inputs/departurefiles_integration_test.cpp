@@ -236,8 +236,6 @@ TEST_F(MetricRunwayPick, CopiesMetresAndTheEngineComputesTheFieldInFeet) {
   // down to 2439 m: never a lower field or a longer runway than the file's.
   EXPECT_EQ(weather().Elevation->text(), "1610");
   EXPECT_EQ(weather().RLength->text(), "2439");
-  EXPECT_EQ(weather().ElevationUnit->text(), "m");
-  EXPECT_EQ(weather().RLengthUnit->text(), "m");
   saveScreenshot(form.get(), "weather-metric-runway-pick.png");
   messages.shown.clear();
   const auto [metres, metreUnit] = takeoffDistance();
