@@ -142,6 +142,12 @@ TEST_F(UnitLabels, EveryInputsPageBoxWithAUnitShowsIt) {
 // A box holding a value typed for one unit is read in the other once the
 // option is switched: the crew is told which, and no box is changed.
 TEST_F(UnitLabels, ASwitchNamesTheBoxesNowReadInTheOtherUnits) {
+  // With no box holding a value there is nothing to say.
+  messages.shown.clear();
+  ASSERT_NO_FATAL_FAILURE(setMetres(true));
+  ASSERT_NO_FATAL_FAILURE(setMetres(false));
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+
   ASSERT_NO_FATAL_FAILURE(fieldConditions());
   ASSERT_NO_FATAL_FAILURE(toInputs());
   weather().Elevation->setText("5280");
@@ -170,12 +176,6 @@ TEST_F(UnitLabels, ASwitchNamesTheBoxesNowReadInTheOtherUnits) {
   // A save that leaves the option as it was says nothing of units.
   messages.shown.clear();
   ASSERT_NO_FATAL_FAILURE(setMetres(false));
-  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
-}
-
-TEST_F(UnitLabels, ASwitchWithNoBoxHoldingAValueSaysNothing) {
-  messages.shown.clear();
-  ASSERT_NO_FATAL_FAILURE(setMetres(true));
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 }
 
