@@ -2,7 +2,10 @@
 // page and the seat map they size the text (a point up or down, then a new
 // layout pass); on the performance inputs page they page through the option
 // panel, whose page is held only in which arrows are showing.
+#include <algorithm>
+
 #include "ui/bezellayout.h"
+#include "datafiles/settingsfile.h"
 #include "app/form1.h"
 #include "platform/twips.h"
 #include "weightbalance/paxpage.h"
@@ -30,6 +33,9 @@ void Form1::RightSide_Click(int Index) {
     Single& offset = mainMenu ? st.layout.FontAdjust : st.layout.GridFontAdjust;
     if (Index == kUpper) offset = offset + 1;
     if (Index == kLower) offset = offset - 1;
+    // The grids are laid out in a fixed width: their offset stops at the
+    // bounds within which every figure, name and unit stays whole.
+    if (!mainMenu) offset = std::clamp(offset, kMinGridFontAdjust, kMaxGridFontAdjust);
     Resize_For_Resolution(st.layout.FitFactorX, st.layout.FitFactorY);
     if (mainMenu) {
       putBack(*this, NewFirstFrame);

@@ -17,6 +17,7 @@
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "performance/engine/wind.h"
+#include "platform/messagebox.h"
 #include "ui/designer.h"
 #include "ui/navprofile.h"
 
@@ -240,6 +241,8 @@ void Form1::CalcPerf() {
   frame->show();
   CheckAlerts();
   Text14->setFocus();
+  // One message names every chart file the rows could not be computed from.
+  if (!out.unreadableCharts.empty()) MsgBox(unreadableChartsMessage(out.unreadableCharts));
 }
 
 void Form1::HighlightLowest() {

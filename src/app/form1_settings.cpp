@@ -13,6 +13,8 @@
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/configurationpage.h"
+#include "performance/inputs/unitswitch.h"
+#include "platform/messagebox.h"
 #include "platform/vbtext.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbsettings.h"
@@ -121,8 +123,15 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
 }  // namespace
 
 bool Form1::SaveCompany() {
+  const int metricBefore = st.settings.MetricUnits;
   if (!writeCompanySettings()) return false;
   loadAfterCompanySave();
+  // Boxes already holding a value are read in the new units from now on.
+  if (st.settings.MetricUnits != metricBefore && weatherPage) {
+    const QString note = unitSwitchMessage(
+        boxesReadInUnits(*weatherPage, departurePage, perfInputsPage.ifBuilt()), st.settings.MetricUnits == 1);
+    if (!note.isEmpty()) MsgBox(note);
+  }
   return true;
 }
 

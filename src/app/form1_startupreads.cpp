@@ -16,6 +16,7 @@
 #include "datafiles/aircraftlist.h"
 #include "datafiles/departurefiles.h"
 #include "datafiles/settingspassword.h"
+#include "performance/inputs/airportrunways.h"
 #include "performance/inputs/airportselectpage.h"
 #include "platform/messagebox.h"
 
@@ -335,13 +336,29 @@ void loadDepartureProcedures(Form1& f, StartupStatements& run) {
   // Only with an airport list in the data folder; the runway file then
   // stays open for the airport page.
   if (!FileExists(joinPath(f.files.folders.DataFolder, "EVuroDPid.qtz"))) return;
+  DepartureFileState& dp = f.st.departure;
   int airportChannel = 0;
   run([&] { airportChannel = f.files.FileNumber("EVuroDPid"); });
   run([&] { f.files.StripJunk(QStringLiteral("EVuroDPid.qtz"), airportChannel); });
-  run([&] { f.airportSelectPage->List3->addItems(readDepartureAirports(f.files.channel(airportChannel), run.handler())); });
-  run([&] { f.st.departure.DPFNum = f.files.FileNumber("EVuroDP"); });
-  run([&] { f.files.StripJunk(QStringLiteral("EVuroDP.qtz"), f.st.departure.DPFNum); });
-  run([&] { f.st.departure.DPStart = departureRunwaysStart(f.files.channel(f.st.departure.DPFNum)); });
+  run([&] {
+    // A damaged list lists nothing; the airport page names it.
+    const DepartureAirports read = readDepartureAirports(f.files.channel(airportChannel));
+    f.airportSelectPage->List3->addItems(read.airports);
+    if (!read.damage.isEmpty())
+      dp.airportListProblem = damagedAirportListMessage(f.files.channel(airportChannel).path(), read.damage);
+  });
+  run([&] { dp.DPFNum = f.files.FileNumber("EVuroDP"); });
+  run([&] { f.files.StripJunk(QStringLiteral("EVuroDP.qtz"), dp.DPFNum); });
+  const QString runwayFile = joinPath(f.files.folders.DataFolder, "EVuroDP.qtz");
+  dp.runwayFileProblem = missingRunwayFileMessage(runwayFile);
+  run([&] {
+    dp.DPStart = departureRunwaysStart(f.files.channel(dp.DPFNum));
+    // Every record is checked once here: the airport page lists nothing
+    // from a file that holds a record it or the weather page cannot use.
+    Channel& ch = f.files.channel(dp.DPFNum);
+    const QString damage = runwayFileDamage(ch, dp.DPStart);
+    dp.runwayFileProblem = damage.isEmpty() ? QString() : damagedRunwayFileMessage(ch.path(), damage);
+  });
   run([&] { selectListText(f.airportSelectPage->List3, f.airportSelectPage->AirportID->text()); });
 }
 

@@ -1,6 +1,7 @@
 #include "datafiles/settingsfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "datafiles/datafiles.h"
 #include "datafiles/recordwriter.h"
@@ -56,11 +57,11 @@ namespace {
 // sane range start-up holds it to (an offset the arrow keys took beyond it is
 // written at the nearest bound), and 0 for a text that is no number a Single
 // holds. Never an error: the other settings are saved with it.
-Single fontOffsetToWrite(const QString& text) {
+Single fontOffsetToWrite(const QString& text, Single low = kMinFontAdjust, Single high = kMaxFontAdjust) {
   const QString t = QString(text).replace(',', '.');
   Single v = 0;
   if (!IsNumeric(t) || resumeNext([&] { v = CSng(Val(t)); }) != 0) return 0.0f;
-  return std::clamp(v, kMinFontAdjust, kMaxFontAdjust);
+  return std::clamp(v, low, high);
 }
 
 // Fields 10 to 48, shared by the main record and the shared copy.
@@ -70,7 +71,7 @@ void writeCommonFields(RecordWriter& w, const SettingsRecord& rec) {
   w.text(rec.portalUser);
   for (const auto& slot : rec.acName17to19) w.text(slot);
   w.number(fontOffsetToWrite(rec.fontAdjust));
-  w.number(fontOffsetToWrite(rec.gridFontAdjust));
+  w.number(fontOffsetToWrite(rec.gridFontAdjust, kMinGridFontAdjust, kMaxGridFontAdjust));
   for (const auto& slot : rec.settingsText) w.text(slot);
   w.integer(1);  // field 40 is always written as 1
   w.integer(rec.dockingOn);
@@ -120,7 +121,10 @@ Single fontAdjustFrom(const QString& stored) {
 }
 
 Single gridFontAdjustFrom(const QString& stored) {
-  return IsNumeric(stored) ? inRange(CSng(Val(stored)), kMinFontAdjust, kMaxFontAdjust) : 0.0f;
+  if (!IsNumeric(stored)) return 0.0f;
+  const double v = Val(stored);
+  if (!std::isfinite(v)) return 0.0f;
+  return Single(std::clamp(v, double(kMinGridFontAdjust), double(kMaxGridFontAdjust)));
 }
 
 QString screenSizeText(const QString& stored, const QString& fallback) {

@@ -74,6 +74,15 @@ inline constexpr Single kMinFitFactor = 0.1f;       // 0 itself means automatic
 inline constexpr Single kMaxFitFactor = 10;
 inline constexpr Single kMinFontAdjust = -8;        // points; design fonts are 8 to 10
 inline constexpr Single kMaxFontAdjust = 40;
+// The grids' offset (the results grid and the seat map, laid out in a fixed
+// width): at +7 points a result name carrying its weight limit ("T/O
+// Dist(14500 max)"), its figure and its unit no longer fit the results grid
+// side by side; +5 leaves room for names a little longer than those. Below
+// -4 the design size of 9.75 points is too small to read. The grid font
+// keys stop at these bounds, and a stored offset beyond them is read as the
+// nearer one.
+inline constexpr Single kMinGridFontAdjust = -4;
+inline constexpr Single kMaxGridFontAdjust = 5;
 
 // Start-up rules for single fields. Those that read a number throw
 // VbError 6 for a value beyond its type and VbError 380 for one outside its
@@ -86,7 +95,9 @@ QString fratNameFrom(const QString& stored);
 long lastMsgIndexFrom(const QString& stored);
 // FontAdjust: with a comma read as the decimal point; 0 when not numeric.
 Single fontAdjustFrom(const QString& stored);
-// GridFontAdjust: the value when numeric (no comma rule), else 0.
+// GridFontAdjust: the value when numeric (no comma rule), held to
+// kMinGridFontAdjust..kMaxGridFontAdjust (a value beyond them, however
+// large, is read as the nearer bound), else 0.
 Single gridFontAdjustFrom(const QString& stored);
 // Screen-size box text: the stored text, or `fallback` ("550", "750") when
 // the text reads as 0 (empty, 0, not a number).

@@ -132,9 +132,9 @@ TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoad
   EXPECT_EQ(f.summaryPage->Form2->Text1[0]->text(), "J. PILOT");
 }
 
-// The arrow keys set no bound to the grid's font offset; what a save writes
-// of it is what the next start-up reads without complaint.
-TEST_F(Settings, AGridFontOffsetBeyondItsRangeIsSavedAsTheNextStartReadsIt) {
+// The arrow keys stop the grid's font offset at its bound; what a save
+// writes of it is what the next start-up reads without complaint.
+TEST_F(Settings, AGridFontOffsetStopsAtItsBoundAndIsSavedAsTheNextStartReadsIt) {
   copyAllDemo();
   Form1& f = start();
   QWidget* results = f.perfResultsPage->PerfFrame;
@@ -144,14 +144,14 @@ TEST_F(Settings, AGridFontOffsetBeyondItsRangeIsSavedAsTheNextStartReadsIt) {
   f.showAtPagePosition(results);
   grid->show();
   for (int i = 0; i < 45; ++i) QTest::mouseClick(f.RightSide[0], Qt::LeftButton);
-  ASSERT_EQ(f.st.layout.GridFontAdjust, 45);
+  ASSERT_EQ(f.st.layout.GridFontAdjust, kMaxGridFontAdjust);
   messages.shown.clear();
   ASSERT_TRUE(f.SaveCompany());
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 
   Form1& again = start();
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(again.st.layout.GridFontAdjust, kMaxFontAdjust);
+  EXPECT_EQ(again.st.layout.GridFontAdjust, kMaxGridFontAdjust);
 }
 
 TEST_F(Settings, APrinterChosenFromTheListBecomesThePrinterName) {

@@ -185,10 +185,9 @@ TEST(DepartureFiles, AirportsInOrderAndTheRunwayFileKeepsItsFirstRecord) {
   DataFiles files;
   files.folders.programFolder = files.folders.DataFolder = dir.path();
   files.StripJunk("EVuroDPid.qtz", 9);
-  std::vector<int> errors;
-  EXPECT_EQ(readDepartureAirports(files.channel(9), [&](const VbError& e) { errors.push_back(e.code()); }),
-            (QStringList{"KXYZ", "KQRS"}));
-  EXPECT_TRUE(errors.empty());
+  const DepartureAirports airports = readDepartureAirports(files.channel(9));
+  EXPECT_EQ(airports.airports, (QStringList{"KXYZ", "KQRS"}));
+  EXPECT_TRUE(airports.damage.isEmpty());
 
   files.StripJunk("EVuroDP.qtz", 10);
   const std::int64_t start = departureRunwaysStart(files.channel(10));

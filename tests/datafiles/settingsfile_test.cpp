@@ -152,14 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A font offset is written as the next start-up takes it without complaint:
-// within start-up's range, at the nearest bound beyond it, 0 for no number a
-// Single holds; writing it never fails the save.
+// within start-up's range (the grids' narrower one for the grid offset), at
+// the nearest bound beyond it, 0 for no number a Single holds; writing it
+// never fails the save.
 TEST(SettingsRecordFile, FontOffsetsAreWrittenAsStartUpReadsThem) {
   const struct {
     const char* offset;
     const char* written;
-  } cases[] = {{"1.5", "1.5"}, {"-8", "-8"},   {"40", "40"},     {"41", "40"},    {"-12", "-8"},
-               {"1e39", "0"},  {"-1e400", "0"}, {"1.#INF", "0"}, {"NaN", "0"},    {"2,5", "2.5"}};
+    const char* gridWritten;
+  } cases[] = {{"1.5", "1.5", "1.5"}, {"-8", "-8", "-4"},   {"40", "40", "5"},     {"41", "40", "5"},
+               {"-12", "-8", "-4"},   {"1e39", "0", "0"},   {"-1e400", "0", "0"},  {"1.#INF", "0", "0"},
+               {"NaN", "0", "0"},     {"2,5", "2.5", "2.5"}, {"5", "5", "5"},      {"-4", "-4", "-4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offset);
     for (bool grid : {false, true}) {
@@ -169,7 +172,7 @@ TEST(SettingsRecordFile, FontOffsetsAreWrittenAsStartUpReadsThem) {
       ASSERT_EQ(resumeNext([&] { line = settingsRecordLine(rec); }), 0);
       const QStringList fields = line.trimmed().split(',');
       const QString written = fields[1 + (grid ? 26 : 25)];  // after the two prefix fields
-      EXPECT_EQ(written, c.written);
+      EXPECT_EQ(written, grid ? c.gridWritten : c.written);
       const Single back = grid ? gridFontAdjustFrom(written) : fontAdjustFrom(written);
       EXPECT_EQ(back, Val(written));
     }

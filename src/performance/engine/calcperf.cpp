@@ -1,7 +1,14 @@
 // The performance computation, row by row.
 #include "performance/engine/calcperf.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
 #include "datafiles/datafiles.h"
+#include "performance/engine/chartconstants.h"
 #include "performance/engine/chartnames.h"
 #include "performance/engine/optionconditions.h"
 #include "performance/engine/rowsearch.h"
@@ -137,7 +144,28 @@ struct RowRun {
   const ChartDirectory& dir;
   ComputationMemory& memory;
   ComputationConstants constants;
+  std::vector<UnreadableChart>& unreadable;
 };
+
+void noteUnreadable(std::vector<UnreadableChart>& list, const UnreadableChart& c) {
+  if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+}
+
+// The file of a chart that cannot be evaluated because it could not be read
+// whole (missing, cut short, a junk record, pages out of order, no point at
+// all); none for a chart that can.
+std::optional<UnreadableChart> unreadableFile(const DigitisedChart& chart, DataFiles& files, const QString& acType,
+                                              int chartNum) {
+  auto about = [&](const ChartRecords& r, const QString& name) -> std::optional<UnreadableChart> {
+    if (r.usable() && !r.points.empty()) return std::nullopt;
+    const QFileInfo info(r.path.isEmpty() ? joinPath(files.folderFor(name, kChartPointsChannel), name) : r.path);
+    return UnreadableChart{info.fileName(), QDir::toNativeSeparators(info.absolutePath()),
+                           r.status == ChartFileStatus::Missing};
+  };
+  if (auto p = about(chart.points, chartPointFileName(acType, chartNum))) return p;
+  if (chart.labels) return about(*chart.labels, chartLabelFileName(acType, chartNum));
+  return std::nullopt;
+}
 
 // One row through lookup, chain, formatting and search; its texts.
 RowTexts computeRow(RowRun& run, int r) {
@@ -153,6 +181,13 @@ RowTexts computeRow(RowRun& run, int r) {
   } else {
     eval.request = chartRequestFor(perf, r);
     chart = perf.charts.chart(run.files, run.in.aircraft.acType, perf.chart.ChartNum);
+    if (const auto bad = unreadableFile(*chart, run.files, run.in.aircraft.acType, perf.chart.ChartNum)) {
+      // No figure, not even a searched one, from a chart that could not be
+      // read: the row says why.
+      noteUnreadable(run.unreadable, *bad);
+      row.value = bad->missing ? noChartFileText() : chartDamagedText();
+      return row;
+    }
     eval.result = evaluateChartChain(eval.request, *chart);
     eval.grossWeightAxis = perf.chart.GrossWeightAxis;
     eval.runwayLengthAxis = perf.chart.RunwayLengthAxis;
@@ -236,14 +271,25 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
       perf.charts.directory(files, chartDirectoryFileNameFor(in.aircraft));
   const ChartDirectory& dir = *directory;
   ComputationMemory memory;
-  RowRun run{perf, files, in, entries, dir, memory, computationConstantsFor(perf, in, entries)};
+  RowRun run{perf, files, in, entries, dir, memory, computationConstantsFor(perf, in, entries),
+             out.unreadableCharts};
+  // A damaged directory gives no chart: a record after the damage would be
+  // missing, one before it taken as whole.
+  const bool directoryUsable = !dir.found || dir.usable();
+  if (!directoryUsable) {
+    const QFileInfo info(dir.path);
+    noteUnreadable(out.unreadableCharts,
+                   {info.fileName(), QDir::toNativeSeparators(info.absolutePath()), false});
+  }
   const bool pathUsable = !perf.path.pathDataMissing && !perf.path.pathInvalid;
   const int rowCount = std::min(perf.rows.RowCount, kMaxResultRows);
   for (int r = 1; r <= rowCount; ++r) {
     const QString name = perf.rows.RowName[std::size_t(r)];
     if (Right(in.aircraft.acType, 2) == QLatin1String("EU") && name == QLatin1String("1st Seg Distance")) continue;
     RowTexts row{name, invalidText(), QString()};
-    if (!pathUsable && readsTakeoffPath(name)) {
+    if (!directoryUsable) {
+      row.value = chartDamagedText();
+    } else if (!pathUsable && readsTakeoffPath(name)) {
       // The path that would give this row its gradient or its level-off
       // height could not run: a search against the gradient the crew entered
       // would show a maximum weight the obstacle never checked.
@@ -274,6 +320,16 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
   perf.env.OATC = actualOat;
   perf.rows.ResultsValid = out.failedRows == 0 ? 1 : 0;
   return out;
+}
+
+QString unreadableChartsMessage(const std::vector<UnreadableChart>& charts) {
+  if (charts.empty()) return {};
+  QStringList files;
+  for (const UnreadableChart& c : charts)
+    files << QStringLiteral("\"%1\" in %2 (%3)")
+                 .arg(c.file, c.folder, c.missing ? QStringLiteral("missing") : QStringLiteral("damaged"));
+  return QStringLiteral("These chart files could not be read: %1. The rows computed from them show no figure.")
+      .arg(files.join(QStringLiteral(", ")));
 }
 
 }  // namespace xev

@@ -7,6 +7,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "performance/engine/perfinputs.h"
 #include "performance/engine/perfstate.h"
@@ -33,6 +34,14 @@ struct CalcPerfEntries {
   LandingFactorBoxes boxes;
 };
 
+// A chart file a computation could not read whole: its rows show no figure.
+struct UnreadableChart {
+  QString file;          // the file's name
+  QString folder;        // where it was looked for
+  bool missing = false;  // not there (else damaged: cut short, junk, no point)
+  bool operator==(const UnreadableChart&) const = default;
+};
+
 struct CalcPerfOutcome {
   bool recomputed = false;            // false: the grid already held the current results
   bool captionToAircraftName = false; // an option row asks for the aircraft's name as caption
@@ -40,7 +49,14 @@ struct CalcPerfOutcome {
   bool haveLandingWgt = false;
   int failedRows = 0;                 // rows that failed part-way (shown "Invalid")
   int refusedEntries = 0;             // entries that are no number (their rows show "Missing Data")
+  // Chart files (the directory among them) that could not be read, each
+  // once: their rows show "No chart file" or "Chart damaged".
+  std::vector<UnreadableChart> unreadableCharts;
 };
+
+// The one message of a computation that met chart files it could not read,
+// naming each; empty when there were none.
+QString unreadableChartsMessage(const std::vector<UnreadableChart>& charts);
 
 // CalcPerf: fills `lines` and sets ResultsValid (to 1 only when no row
 // failed part-way). With ResultsValid already 1 it changes nothing.

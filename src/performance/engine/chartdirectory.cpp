@@ -1,6 +1,9 @@
 // Reading and matching of chart directory records.
 #include "performance/engine/chartdirectory.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "datafiles/datafiles.h"
 #include "performance/engine/recordfile.h"
 #include "platform/vberror.h"
@@ -98,21 +101,32 @@ bool aircraftHasCharts(const QString& acFolder, const QString& acType) {
 
 namespace {
 
+// A field the directory holds as a number: a text that is none (a junk
+// record, random bytes) makes the record no chart record, rather than a
+// chart numbered 0 or a segment 0.
+QString numberField(Channel& ch) {
+  QString t = ch.readItem();
+  if (!IsNumeric(t)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  return t;
+}
+int integerField(Channel& ch) { return CInt(Val(numberField(ch))); }
+
 ChartDirRecord readRecord(Channel& ch) {
   ChartDirRecord r;
   ch.skipItem();  // record prefix
   ch.skipItem();
-  r.DirChartNo = ch.readItem();
+  r.DirChartNo = numberField(ch);
   r.DirACId = ch.readItem();
   r.DirChartName = ch.readItem();
-  r.DirRef = ch.readItem();
+  r.DirRef = numberField(ch);
   for (QString& axis : r.DirParam) axis = ch.readItem();
   r.DirText = ch.readItem();
   r.DirValue = ch.readItem();
-  r.DirSegment = ch.readInteger();
-  r.DirRwyCond = ch.readInteger();
-  r.DirFlap = ch.readInteger();
-  r.DirIce = ch.readInteger();
+  r.DirSegment = integerField(ch);
+  r.DirRwyCond = integerField(ch);
+  r.DirFlap = integerField(ch);
+  r.DirIce = integerField(ch);
+  requireRecordLineEnd(ch);
   return r;
 }
 
@@ -124,8 +138,20 @@ ChartDirectory readChartDirectory(DataFiles& files, const QString& fileName) {
       readRecordFile(files, fileName, kChartDirectoryChannel, dir.records, readRecord);
   dir.found = read.opened;
   dir.damaged = read.damaged;
-  dir.path = read.path;
+  dir.path = read.path.isEmpty() ? fileName : read.path;
   return dir;
+}
+
+bool ChartDirectory::usable() const { return found && !damaged && !records.empty(); }
+
+QString unusableDirectoryMessage(const ChartDirectory& dir) {
+  if (dir.usable() || !dir.found) return {};
+  const QFileInfo info(dir.path);
+  const QString why = dir.records.empty() && !dir.damaged ? QStringLiteral("it holds no chart")
+                                                           : QStringLiteral("a record is cut short or is no chart record");
+  return QStringLiteral("The chart directory \"%1\" in %2 is damaged: %3. No takeoff or landing data is computed "
+                        "from it.")
+      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why);
 }
 
 }  // namespace xev

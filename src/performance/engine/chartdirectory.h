@@ -85,8 +85,10 @@ class RecordMatcher {
 struct ChartDirectory {
   std::vector<ChartDirRecord> records;  // file order
   bool found = false;    // the file could be opened
-  bool damaged = false;  // it ended inside a record or held an unreadable number
+  bool damaged = false;  // a record was cut short, no chart record, or not one line
   QString path;
+  // Found, read whole and holding a record: charts may be chosen from it.
+  bool usable() const;
 
   // The first record of the row (the row lookup's choice), or nullptr.
   const ChartDirRecord* firstMatch(const QString& rowName, const ChartConfiguration& config) const;
@@ -104,7 +106,15 @@ QString chartDirectoryFileName(bool haveACInfo, int currentAC, const QString& ac
 bool aircraftHasCharts(const QString& acFolder, const QString& acType);
 
 // Reads the directory through the data-file layer (channel 5, comment items
-// skipped). A missing file gives an empty directory with found = false.
+// skipped). A missing file gives an empty directory with found = false. A
+// record is one line of 20 fields, its chart number, step count, segment,
+// runway condition, flap and ice option numbers; the reading stops at the
+// first line that is not one, keeping the records before it, and marks the
+// directory damaged.
 ChartDirectory readChartDirectory(DataFiles& files, const QString& fileName);
+
+// What the crew is told of a directory found but not usable (damaged, or
+// holding no chart), naming it; empty for a usable or missing one.
+QString unusableDirectoryMessage(const ChartDirectory& dir);
 
 }  // namespace xev

@@ -58,12 +58,16 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before, ChartLabelTexts& tex
   ChartPoint p;
   ch.skipItem();  // record prefix
   ch.skipItem();
-  p.page = ch.readInteger();
-  p.x = ch.readSingle();
-  p.y = ch.readSingle();
-  p.z = ch.readSingle();
+  // The plain lines are read straight from the bytes; this reads every
+  // other line, and a number field holding no number or a line of another
+  // length is damage, not a point at 0.
+  p.page = CInt(Val(numberRecordItem(ch)));
+  p.x = FieldSingle(numberRecordItem(ch));
+  p.y = FieldSingle(numberRecordItem(ch));
+  p.z = FieldSingle(numberRecordItem(ch));
   QString major = ch.readItem();
   QString minor = ch.readItem();
+  requireRecordLineEnd(ch);
   takeLabel(std::move(major), before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
   takeLabel(std::move(minor), before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
   return p;

@@ -16,8 +16,33 @@
 
 #include "datafiles/datafiles.h"
 #include "platform/vberror.h"
+#include "platform/vbtext.h"
 
 namespace xev {
+
+// A record's field read by its leading number: a text that cannot begin one
+// (empty, a word, random bytes) makes the record no record, rather than a
+// value 0. What follows a number's start is the leading-number reading's,
+// as the plain lines of a chart file are read.
+inline QString numberRecordItem(Channel& ch) {
+  QString t = ch.readItem();
+  const QString lead = t.trimmed();
+  const QChar c = lead.isEmpty() ? QChar() : lead.front();
+  const bool startsANumber = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'&';
+  if (!startsANumber) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  return t;
+}
+
+// Throws unless the channel stands at the start of a line or the end of the
+// file, as it does after the last field of a record of one line: a line of
+// too few or too many fields, or one cut inside a quote, would otherwise
+// shift every field after it.
+inline void requireRecordLineEnd(const Channel& ch) {
+  const QByteArrayView bytes = ch.bytes();
+  const std::int64_t p = ch.position();
+  const bool lineStart = p >= bytes.size() || p == 0 || bytes[p - 1] == '\n' || bytes[p - 1] == '\r';
+  if (!lineStart || ch.lastItemUnclosed()) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+}
 
 struct RecordFileRead {
   bool opened = false;

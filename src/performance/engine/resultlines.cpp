@@ -83,7 +83,11 @@ bool isLimitingLine(const ResultLine& line, double weightLimitLb, int rwyLengthF
   // the whole kilogram: the maximum weight that set it is then red as well.
   const double W = metric ? Val(Format(weightLimitLb / kPoundsPerKilogramAsShown, "0")) : weightLimitLb;
   // A maximum weight that no weight meets limits the flight more than any.
-  if (line.name.startsWith(QLatin1String("Max Wgt")) && line.value.trimmed() == invalidText()) return true;
+  // So does one whose chart could not be read.
+  if (line.name.startsWith(QLatin1String("Max Wgt"))) {
+    const QString value = line.value.trimmed();
+    if (value == invalidText() || value == chartDamagedText() || value == noChartFileText()) return true;
+  }
   if ((u == QLatin1String("LBS") || u == QLatin1String("KG")) && W >= v) return true;
   if (rwyLengthFt <= 0 || line.name.contains(QLatin1String("Ref"))) return false;
   if (u == QLatin1String("FT")) return v > rwyLengthFt;

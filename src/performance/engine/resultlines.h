@@ -44,8 +44,9 @@ void writeResultLine(ResultLines& lines, int r, const RowTexts& row, PerfEnviron
                      const TakeoffPathValues& path, bool pathUsable, bool obstacleMode, bool metric);
 
 // True when a grid line's value limits the flight: a weight the weight used
-// already reaches, a maximum weight that no weight meets ("Invalid"), or a
-// distance longer than the runway (in metres too).
+// already reaches, a maximum weight that no weight meets ("Invalid") or
+// whose chart could not be read, or a distance longer than the runway (in
+// metres too).
 // weightLimitLb is the lowest weight handed to the charts, runway in feet.
 bool isLimitingLine(const ResultLine& line, double weightLimitLb, int rwyLengthFt, bool metric);
 

@@ -33,5 +33,8 @@ inline QString invalidText() { return QStringLiteral("Invalid"); }
 inline QString notAvailableText() { return QStringLiteral("NA"); }
 inline QString equalsVrText() { return QStringLiteral("= Vr"); }
 inline QString poundsUnit() { return QStringLiteral("Lbs"); }
+// A row whose chart file is missing, or could not be read whole.
+inline QString noChartFileText() { return QStringLiteral("No chart file"); }
+inline QString chartDamagedText() { return QStringLiteral("Chart damaged"); }
 
 }  // namespace xev

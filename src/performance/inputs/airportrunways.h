@@ -22,7 +22,32 @@ inline constexpr const char* kNoSlopeShown = "NA";
 struct DepartureFileState {
   int DPFNum = 0;
   std::int64_t DPStart = 0;
+  // Why the airport list or the runway file cannot be used, naming the
+  // file (empty when both can): the airport page says so when it opens and
+  // lists nothing from a damaged file.
+  QString airportListProblem;
+  QString runwayFileProblem;
+  bool runwaysUsable() const { return runwayFileProblem.isEmpty() && DPStart > 0; }
 };
+
+// Checks every record of the runway file from `start` (the records' start)
+// to its end as the airport page and the weather page will read it: one
+// record a line of 13 items, a field elevation and a takeoff run the
+// weather page's boxes take, a slope within the slope box's range or -999,
+// a landing distance above 0, and a runway identifier whose first two
+// characters are a runway number. Empty when the file is whole; else why
+// not, naming the line. A file holding no record is no runway file either.
+QString runwayFileDamage(Channel& ch, std::int64_t start);
+
+// The messages the airport page shows for a damaged airport list or runway
+// file, naming the file and its folder.
+QString damagedAirportListMessage(const QString& path, const QString& why);
+QString damagedRunwayFileMessage(const QString& path, const QString& why);
+QString missingRunwayFileMessage(const QString& path);
+// What Accept says when no runway of the file was picked (`listed`: the
+// airport has runways in the list): the weather page's runway boxes keep
+// what they hold.
+QString noRunwayPickedMessage(const QString& airport, bool listed);
 
 // One runway, its items as texts (a number in its shortest decimal form).
 struct RunwayRecord {
@@ -47,5 +72,13 @@ std::vector<RunwayRecord> readAirportRunways(Channel& ch, std::int64_t start, co
 QString runwayNumberText(const QString& runwayId);
 // The slope as the weather page shows it ("-999" becomes "NA").
 QString slopeShown(const QString& slope);
+
+// The field elevation and a runway length of the runway file (feet) in
+// whole metres, for the weather page in metric units: the elevation
+// rounded up and the length rounded down, so that the feet the
+// environment step makes of them again are never a lower field or a
+// longer runway than the file gives. A text that is no number stays as it is.
+QString elevationInMetres(const QString& feet);
+QString runwayLengthInMetres(const QString& feet);
 
 }  // namespace xev

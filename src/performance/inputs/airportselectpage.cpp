@@ -13,6 +13,7 @@
 #include "performance/inputs/metardecode.h"
 #include "performance/inputs/metarfetch.h"
 #include "performance/inputs/weatherpage.h"
+#include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "platform/webpane.h"
 
@@ -136,6 +137,20 @@ void AirportSelectPage::FetchMetar() {
   // Hiding every page hides this page's inner frame too; it belongs on screen
   // whenever the page is.
   Frame5->show();
+  // Lengths show only for a runway picked from the file, never the design
+  // text as if it were one.
+  if (List1->currentRow() < 0) {
+    Label10[4]->clear();
+    Label10[5]->clear();
+  }
+  // A damaged airport list or runway file is named each time the page
+  // opens: nothing is listed from it, and the crew is told where to enter
+  // the runway instead.
+  const DepartureFileState& dp = pages_.departure;
+  QStringList problems;
+  for (const QString& p : {dp.airportListProblem, dp.runwayFileProblem})
+    if (!p.isEmpty()) problems << p;
+  if (!problems.isEmpty()) MsgBox(problems.join(QStringLiteral("\n\n")));
   requestMetar();
   if (AirportID->text().size() > kAirportIdLength - 1) {
     List3_Click();
@@ -193,6 +208,7 @@ void AirportSelectPage::loadRunways() {
   Label10[4]->clear();
   Label10[5]->clear();
   List1->clear();
+  if (!dp.runwaysUsable()) return;  // named when the page opened
   // A file that cannot be read lists what was read before the failure.
   resumeNext([&] { runways = readAirportRunways(pages_.files.channel(dp.DPFNum), dp.DPStart, AirportID->text()); });
   for (const RunwayRecord& r : runways) List1->addItem(r.id);
@@ -223,13 +239,17 @@ void AirportSelectPage::ExitArptSelect(int Index) {
     const int i = List1->currentRow();
     if (i >= 0 && i < int(runways.size())) {
       const RunwayRecord& r = runways[std::size_t(i)];
-      weather.Elevation->setText(r.elevation);
+      // The file gives feet; in metric units the weather page reads its
+      // elevation and length boxes as metres.
+      const bool metric = pages_.shell.common().settings.MetricUnits == 1;
+      weather.Elevation->setText(metric ? elevationInMetres(r.elevation) : r.elevation);
       weather.Slope->setText(slopeShown(r.slope));
-      weather.RLength->setText(r.takeoffLength);
+      weather.RLength->setText(metric ? runwayLengthInMetres(r.takeoffLength) : r.takeoffLength);
       weather.RNumber->setText(runwayNumberText(r.id));
     } else {
-      for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength}) box->clear();
-      weather.RNumber->setText(RunwayID->text());
+      // Emptied boxes would read as a runway at sea level and of no length:
+      // the boxes keep what they hold and the crew is told.
+      MsgBox(noRunwayPickedMessage(AirportID->text(), !runways.empty()));
     }
     // A label without a report (a fetch message, the design text) leaves
     // the weather boxes as they are. The altimeter comes last: writing it

@@ -90,12 +90,17 @@ void ConfigurationPage::Perfstartup() {
   c.RwyCondIndex = condition.index;
 
   clearcharts();
-  // An aircraft without a chart directory lists no charts.
+  // An aircraft without a chart directory lists no charts; nor does a
+  // damaged one, whose records after the damage would be missing without a
+  // word: it is named when the crew comes to this page.
   const QString acType = aircraft.currentType();
   const ChartDirectory dir = readChartDirectory(
       pages_.files, chartDirectoryFileName(aircraft.HaveACInfo == 1, aircraft.CurrentAC, acType));
+  directoryProblem_ = unusableDirectoryMessage(dir);
+  static const std::vector<ChartDirRecord> kNoRecords;
   const std::vector<QString> titles =
-      selectCharts(dir.records, {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
+      selectCharts(directoryProblem_.isEmpty() ? dir.records : kNoRecords,
+                   {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
   for (std::size_t k = 0; k < titles.size(); ++k) {
     const std::size_t slot = k + kFirstChartPosition;
     c.ChartTitle[slot] = titles[k];

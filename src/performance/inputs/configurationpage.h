@@ -56,9 +56,14 @@ class ConfigurationPage {
 
   static QString designCaption() { return QStringLiteral("Configuration"); }
 
+  // Why the chart directory read last gave no chart (damaged, or holding
+  // none), naming it; empty when it could be used or there is none.
+  const QString& directoryProblem() const { return directoryProblem_; }
+
  private:
   void connectEvents();
   PerfPages& pages_;
+  QString directoryProblem_;
 };
 
 }  // namespace xev

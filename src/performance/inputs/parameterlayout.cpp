@@ -37,7 +37,42 @@ double rowTop(int slot, int startButton, double gap, double boxHeight) {
   return double(slot - startButton) * (gap + boxHeight);
 }
 
-double numericBoxLeft(double frameWidth, double boxWidth) { return frameWidth - boxWidth - kNumericBoxMargin; }
+double numericBoxLeft(double frameWidth, double boxWidth) {
+  return frameWidth - boxWidth - kUnitColumnWidth - kNumericBoxMargin;
+}
+
+double unitLeft(double boxLeft, double boxWidth) { return boxLeft + boxWidth + kUnitGap; }
+
+namespace {
+bool isOneOf(const QString& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == QLatin1String(n)) return true;
+  return false;
+}
+}  // namespace
+
+QString inputUnit(const QString& name, bool metric) {
+  const QString upper = name.toUpper();
+  // The computation reads a box whose name holds "Weight" in kilograms
+  // with metric units; the loading's landing weight is such a box too.
+  if (name.contains(QLatin1String("Weight")) || name.startsWith(QLatin1String("Landing W")))
+    return metric ? QStringLiteral("kg") : QStringLiteral("lb");
+  if (upper.startsWith(QLatin1String("FUEL LOAD"))) return QStringLiteral("lb");
+  if (isOneOf(name, {"Pressure Altitude", "Density Altitude", "Altitude", "'field Alt", "'field Elevation",
+                     "DP Press. Alt.", "Gross Level-Off", "AGL Level-Off", "Runway Length", "Field Length",
+                     "Available Acc-Stop", "Available Acc-Go", "AccelGoRef", "AccelStopRef"}) ||
+      name.startsWith(QLatin1String("Level Off")))
+    return QStringLiteral("ft");
+  if (isOneOf(name, {"OAT Celsius", "DP OAT", "ISA", "Assumed Temp"})) return QStringLiteral("\u00b0C");
+  if (name == QLatin1String("OAT Fahrenheit")) return QStringLiteral("\u00b0F");
+  if (isOneOf(name, {"Runway Slope", "Slope", "Runway Gradient", "2nd Seg Net", "Net 2nd Seg %", "DP Final Grad"}))
+    return QStringLiteral("%");
+  if (isOneOf(name, {"Wind Component", "Head Wind", "Headwind"})) return QStringLiteral("kt");
+  if (name == QLatin1String("Baro Pressure")) return QStringLiteral("inHg");
+  if (upper.contains(QLatin1String("%MAC")) || upper.contains(QLatin1String("% MAC"))) return QStringLiteral("%MAC");
+  if (upper == QLatin1String("ZFW CG")) return QStringLiteral("in");
+  return {};
+}
 
 std::vector<GroupPlacement> groupPlacements(const QString& name, bool landing80) {
   const QString n = name.toUpper();

@@ -18,6 +18,10 @@ inline constexpr int kInputPageRows = 20;
 inline constexpr int kLabelLeft = 75;
 // Room left between a numeric box and the page's right-hand edge.
 inline constexpr int kNumericBoxMargin = 200;
+// The column right of a numeric box that holds its unit ("ft", "kg", "%"),
+// and the gap between the box and the unit.
+inline constexpr int kUnitColumnWidth = 700;
+inline constexpr int kUnitGap = 60;
 
 // The gap between two rows for the window's font offset: 70 less 20 a
 // point, at least 10.
@@ -32,8 +36,19 @@ int pageStartOf(int slot);
 // Top of slot i's row on the page beginning at `startButton`.
 double rowTop(int slot, int startButton, double gap, double boxHeight);
 
-// Left of a numeric row's box.
+// Left of a numeric row's box: the box, then its unit column, end the
+// margin short of the page's right-hand edge.
 double numericBoxLeft(double frameWidth, double boxWidth);
+// Left of the unit beside a box placed at `boxLeft`.
+double unitLeft(double boxLeft, double boxWidth);
+
+// The unit a numeric input is typed in, from its name: a weight in "lb",
+// or "kg" with metric units (the computation reads it so); heights,
+// altitudes and distances in "ft" (the charts' feet, whatever the unit
+// option); temperatures in degrees; slopes and gradients in "%"; wind in
+// "kt"; the altimeter setting in "inHg"; a CG in "in" or "%MAC". Empty for
+// an input without a unit (a ratio, a runway condition reading).
+QString inputUnit(const QString& name, bool metric);
 
 // A member placed on a row: a member of a group, or the "115%" box.
 struct PlacedMember {

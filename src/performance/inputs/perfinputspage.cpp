@@ -23,7 +23,9 @@ namespace xev {
 namespace {
 constexpr int kPageWidth = 5595, kPageHeight = 3405;  // twips
 constexpr int kLabelWidth = 1995, kLabelHeight = 345;
-constexpr int kBoxWidth = 1860, kBoxHeight = 375;
+// The box leaves room for its unit and still begins where the design put
+// it (3535 twips on the 5595-twip page).
+constexpr int kBoxWidth = 1160, kBoxHeight = 375;
 constexpr int kMemberWidth = 1590, kMemberHeight = 435;
 constexpr int kAI115Width = 1230;
 constexpr double kPageFontPoints = 12;
@@ -65,11 +67,17 @@ PerfInputsPage::PerfInputsPage(PerfPages& pages, Designer& d, int left, int top)
     blackAndGrey(l);
     l->hide();
     LCondition[std::size_t(i)] = l;
-    QLineEdit* t = d.textBox(Chart4Frame, "TCondition", i, "", kPageWidth - kBoxWidth - kNumericBoxMargin, 0,
-                             kBoxWidth, kBoxHeight, kPageFontPoints);
+    const int boxLeft = int(numericBoxLeft(kPageWidth, kBoxWidth));
+    QLineEdit* t = d.textBox(Chart4Frame, "TCondition", i, "", boxLeft, 0, kBoxWidth, kBoxHeight, kPageFontPoints);
     bold(t);
     t->hide();
     TCondition[std::size_t(i)] = t;
+    QLabel* u = d.label(Chart4Frame, "UnitLabel", i, "", int(unitLeft(boxLeft, kBoxWidth)), 0,
+                        kUnitColumnWidth - kUnitGap, kLabelHeight, kPageFontPoints);
+    bold(u);
+    blackAndGrey(u);
+    u->hide();
+    UnitLabel[std::size_t(i)] = u;
   }
   auto members = [&](auto& group, OptionGroup g) {
     for (std::size_t k = 0; k < group.size(); ++k) {
@@ -315,6 +323,7 @@ void PerfInputsPage::ShowParameters(int StartButton) {
   const double gap = rowGap(pages_.shell.common().layout.FontAdjust);
   for (int k = 0; k <= kLastShownRow; ++k) {
     TCondition[std::size_t(k)]->hide();
+    UnitLabel[std::size_t(k)]->hide();
     LCondition[std::size_t(k)]->hide();
     for (int g = 0; g < kOptionGroupCount; ++g)
       if (QCheckBox* m = member(OptionGroup(g), k)) m->hide();
@@ -338,7 +347,19 @@ void PerfInputsPage::ShowParameters(int StartButton) {
       } else {
         QLineEdit* box = TCondition[s];
         box->show();
-        moveTwips(box, numericBoxLeft(widthTwips(Chart4Frame), widthTwips(box)), top);
+        const double boxLeft = numericBoxLeft(widthTwips(Chart4Frame), widthTwips(box));
+        moveTwips(box, boxLeft, top);
+        // The unit the box is read in, beside it; it follows the unit
+        // option whenever the page is laid out.
+        const QString unit = inputUnit(name, pages_.shell.common().settings.MetricUnits == 1);
+        QLabel* unitLabel = UnitLabel[s];
+        unitLabel->setText(unit);
+        if (!unit.isEmpty()) {
+          unitLabel->adjustSize();
+          unitLabel->resize(unitLabel->width(), box->height());
+          moveTwips(unitLabel, unitLeft(boxLeft, widthTwips(box)), top);
+          unitLabel->show();
+        }
       }
     });
   }

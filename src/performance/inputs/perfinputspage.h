@@ -29,6 +29,9 @@ class PerfInputsPage {
   QFrame* Chart4Frame = nullptr;
   std::array<QLabel*, kInputPageRows> LCondition{};
   std::array<QLineEdit*, kInputPageRows> TCondition{};
+  // The unit beside each numeric row's box ("ft", "kg", "\u00b0C"...), shown
+  // with the box when the input has one.
+  std::array<QLabel*, kInputPageRows> UnitLabel{};
   std::array<QCheckBox*, 3> AI_{};
   std::array<QCheckBox*, 2> AS_{};
   std::array<QCheckBox*, 3> AP_{};

@@ -31,6 +31,7 @@ void ConfigurationPage::CalcTO() {
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(Main);
   pages_.shell.Text14->setFocus();
+  if (!directoryProblem_.isEmpty()) MsgBox(directoryProblem_);
 }
 
 void PerfInputsPage::fInput() {
@@ -38,7 +39,12 @@ void PerfInputsPage::fInput() {
   const FInputResult res = xev::fInput(pages_.perf, pages_.files, perfInputs(pages_));
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
-  if (!res.haveRows) return;  // the configuration page stays
+  if (!res.haveRows) {
+    // The configuration page stays; a damaged directory is why.
+    const QString& problem = pages_.configuration()->directoryProblem();
+    if (!problem.isEmpty()) MsgBox(problem);
+    return;
+  }
   ParameterSlots& p = pages_.perf.params;
   p.ParamIdx = 0;
   button2assignment();

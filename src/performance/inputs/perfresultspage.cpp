@@ -2,7 +2,10 @@
 #include "performance/inputs/perfresultspage.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/forecolor.h"
 
@@ -19,6 +22,10 @@ constexpr double kGridFontPoints = 9.75;
 constexpr VbColor kGridBack = RGB(255, 255, 255);
 constexpr VbColor kNotCurrentColor = RGB(192, 0, 0), kInfoColor = RGB(0, 0, 0);
 constexpr int kNoteGapPixels = 2;
+// Pixels a cell's text is given beyond its own width, besides the margins
+// the style draws it within: a text measured to the pixel is not cut by
+// rounding.
+constexpr int kCellTextSlack = 4;
 
 // Runs `shown` whenever the frame is shown.
 class ShowWatch : public QObject {
@@ -31,6 +38,20 @@ class ShowWatch : public QObject {
 
  private:
   std::function<void()> shown_;
+};
+
+// Lays the columns out again whenever the grid's font (the grid font keys)
+// or its size (a layout pass) changes.
+class FitColumnsOnChange : public QObject {
+ public:
+  FitColumnsOnChange(PerfResultsPage* page, QObject* parent) : QObject(parent), page_(page) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Resize) page_->fitColumnsToText();
+    return false;
+  }
+
+ private:
+  PerfResultsPage* page_;
 };
 }  // namespace
 
@@ -58,6 +79,33 @@ PerfResultsPage::PerfResultsPage(Designer& d, ControlCollection& controls, QWidg
   CurrencyNote->hide();
   PerfFrame->installEventFilter(new ShowWatch(PerfFrame, [this] { placeCurrencyNote(); }));
   ResultsLayout();
+  PerformGrid->installEventFilter(new FitColumnsOnChange(this, PerformGrid));
+}
+
+void PerfResultsPage::fitColumnsToText() {
+  FlexGrid& g = *PerformGrid;
+  if (g.Cols() < kResultColumns) return;
+  const QFontMetrics fm(g.font());
+  const int margin = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + kCellTextSlack;
+  const int tpp = TwipsPerPixelX();
+  int widest[kResultColumns] = {0, 0, 0};
+  bool anyText = false;
+  for (int r = 0; r < g.Rows(); ++r) {
+    for (int c = 0; c < kResultColumns; ++c) {
+      const QString text = g.TextMatrix(r, c);
+      if (text.isEmpty()) continue;
+      anyText = true;
+      widest[c] = std::max(widest[c], fm.horizontalAdvance(text) + margin);
+    }
+  }
+  // An empty grid keeps the layout it was given.
+  if (!anyText) return;
+  const ResultColumns needed{int(pixelsToTwips(widest[0], tpp)), int(pixelsToTwips(widest[1], tpp)),
+                             int(pixelsToTwips(widest[2], tpp))};
+  const ResultColumns widths = resultColumnsForText(needed, pixelsToTwips(g.width(), tpp));
+  g.setColWidth(0, widths.name);
+  g.setColWidth(1, widths.value);
+  g.setColWidth(2, widths.unit);
 }
 
 void PerfResultsPage::showCurrency(const QString& notCurrent, const QString& info) {
@@ -119,6 +167,7 @@ void PerfResultsPage::showLines(const ResultLines& lines) {
     g.setTextMatrix(i, 2, l.unit);
     g.item(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  fitColumnsToText();
 }
 
 void PerfResultsPage::HighlightLowest(double weightLimitLb, int rwyLengthFt, bool metric) {

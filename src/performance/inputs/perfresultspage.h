@@ -30,8 +30,14 @@ class PerfResultsPage {
   // 21 lines, 3 columns (0.5, 0.35 and 0.15 of the grid width less 325
   // twips; names aligned left, values right), every cell emptied.
   void ResultsLayout();
-  // Grid line i takes line i of the computation.
+  // Grid line i takes line i of the computation; the columns then follow
+  // its texts.
   void showLines(const ResultLines& lines);
+  // Columns as wide as their widest texts in the grid's font: figures,
+  // units and the weight limit a row name carries stay whole; the name
+  // column takes the rest of the width. Run again whenever the grid's font
+  // or size changes.
+  void fitColumnsToText();
   // Value cells of limiting lines red, every other value cell black.
   void HighlightLowest(double weightLimitLb, int rwyLengthFt, bool metric);
 

@@ -17,4 +17,11 @@ struct ResultColumns {
 // twip (halves to the even neighbour).
 ResultColumns resultColumnWidths(double gridWidthTwips);
 
+// Columns that follow the text the grid holds: `needed` is the width each
+// column's widest text takes (name, value, unit). The value and the unit
+// get their widths whole, so that no figure or unit is ever cut; the name
+// takes the rest of the usable width (its widest text, and any room left
+// over), cut only when the whole grid cannot hold the three.
+ResultColumns resultColumnsForText(const ResultColumns& needed, double gridWidthTwips);
+
 }  // namespace xev

@@ -48,6 +48,24 @@ std::optional<EntryRefusal> wholeBox(const char* box, const QString& caption, co
   return std::nullopt;
 }
 
+// A whole-number box with the range the crew means: empty is 0; a number
+// outside `range` is refused with the range in the message; a number within
+// it is rounded halves to even.
+std::optional<EntryRefusal> rangedWholeBox(const char* box, const QString& caption, const QString& text,
+                                           const NumberRange& range, int& value) {
+  const std::optional<double> v = typedBoxNumber(text, false);
+  if (!v) return refuse(box, notUsable(caption, text));
+  if (!range.holds(*v)) return refuse(box, outOfRangeMessage(caption, text, range));
+  value = CInt(*v);
+  return std::nullopt;
+}
+
+QString dewPointAboveOat(const QString& dp, const QString& oat) {
+  return QStringLiteral("Dew Point \"%1\" is above the OAT \"%2\": the dew point cannot be above the air "
+                        "temperature. Check both.")
+      .arg(quotedEntry(dp), quotedEntry(oat));
+}
+
 // A box of decimals in single precision: empty is 0, a decimal comma is a
 // point.
 std::optional<EntryRefusal> singleBox(const char* box, const QString& caption, const QString& text, Single& value) {
@@ -128,19 +146,17 @@ WeatherValues weatherValues(const WeatherEntries& in) {
     const char* box;
     const char* caption;
     const QString& text;
+    NumberRange range;
     int& value;
   };
-  const WholeBox whole[] = {{"RLength", "Runway Length", in.RLength, out.RwyLength},
-                            {"RNumber", "Runway Number", in.RNumber, out.RwyNumber},
-                            {"WindSpeed", "Wind Speed", in.WindSpeed, out.WindSpd},
-                            {"WindDirection", "Wind Direction", in.WindDirection, out.WindDir}};
+  const double longest = in.MetricUnits == 1 ? kLongestRunwayM : kLongestRunwayFt;
+  const WholeBox whole[] = {
+      {"RLength", "Runway Length", in.RLength, {0, longest}, out.RwyLength},
+      {"RNumber", "Runway Number", in.RNumber, {0, kHighestRunwayNumber}, out.RwyNumber},
+      {"WindSpeed", "Wind Speed", in.WindSpeed, {0, kHighestWindSpeedKt}, out.WindSpd},
+      {"WindDirection", "Wind Direction", in.WindDirection, {0, kHighestWindDirection}, out.WindDir}};
   for (const WholeBox& b : whole)
-    if ((out.refusal = wholeBox(b.box, QString::fromLatin1(b.caption), b.text, b.value))) return out;
-  // The chart selection converts a metric length to feet; it must fit there too.
-  if (in.MetricUnits == 1 && !metresToFeet(out.RwyLength)) {
-    out.refusal = refuse("RLength", outOfRangeInFeet("Runway Length", in.RLength));
-    return out;
-  }
+    if ((out.refusal = rangedWholeBox(b.box, QString::fromLatin1(b.caption), b.text, b.range, b.value))) return out;
 
   out.altimeter = fBarometric(in.Barometric);
   if (out.altimeter.maintenance) return out;
@@ -168,6 +184,8 @@ WeatherValues weatherValues(const WeatherEntries& in) {
       return out;
     }
   }
+  // An empty dew point box reads 0 and names no dew point of its own.
+  if (!in.DP.trimmed().isEmpty() && out.DewPointC > out.OATC) out.refusal = refuse("DP", dewPointAboveOat(in.DP, in.OAT));
   return out;
 }
 

@@ -30,6 +30,19 @@ inline constexpr double kMaxRunwaySlopePercent = 25;
 inline constexpr double kLowestTemperatureC = -90;
 inline constexpr double kHighestTemperatureC = 60;
 
+// The runway, wind and runway-length boxes take the values a crew means,
+// not every value a whole number of 16 bits holds: a runway number is a
+// heading in tens of degrees (0 for no runway); a wind direction is a
+// compass bearing; a wind speed beyond what a report's two-digit group can
+// give is a slip of the finger; a runway length is 0 (or empty) for no
+// runway, and never below it.
+inline constexpr int kHighestRunwayNumber = 36;
+inline constexpr int kHighestWindDirection = 360;   // degrees
+inline constexpr int kHighestWindSpeedKt = 99;      // knots
+inline constexpr int kLongestRunwayFt = 32767;      // the most the length holds in feet
+// The most whole metres whose feet (by 3.28, rounded) the length still holds.
+inline constexpr int kLongestRunwayM = 9990;
+
 // An entry refused: the box at fault (its control name) and why.
 struct EntryRefusal {
   QString box;
@@ -73,7 +86,7 @@ struct WeatherEntries {
   QString OAT;
   QString DP;
   bool fahrenheit = false;  // TempScale(1) "F" chosen
-  int MetricUnits = 0;      // only to check that the runway length fits in feet
+  int MetricUnits = 0;      // the runway length is in metres: its range is told in metres
 };
 
 // The captions of the altimeter label as the environment step leaves it:
@@ -97,7 +110,8 @@ struct WeatherValues {
 
 // Required gradient, runway, wind, altimeter and temperatures. Stops at the
 // maintenance altimeter setting (not a setting to compute with), leaving
-// `altimeter` saying so.
+// `altimeter` saying so. A dew point typed above the OAT is refused: the air
+// cannot hold it, and it is most often the two boxes swapped.
 WeatherValues weatherValues(const WeatherEntries& in);
 
 // Density and pressure altitude at the field; a refusal when the entries

@@ -22,8 +22,10 @@ namespace xev {
 namespace {
 constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips
 constexpr int kCaptionLeft = 120, kCaptionWidth = 2100;
-constexpr int kFirstBox = 2280, kSeparator = 3270, kSecondBox = 3540, kUnit = 4530;
-constexpr int kBoxWidth = 960, kSeparatorWidth = 240, kUnitWidth = 900, kOptionWidth = 480;
+// Each box has its unit beside it: the first box's in a narrow column
+// before the separator, the second box's after it.
+constexpr int kFirstBox = 2280, kFirstUnit = 3075, kSeparator = 3375, kSecondBox = 3600, kUnit = 4395;
+constexpr int kBoxWidth = 780, kFirstUnitWidth = 300, kSeparatorWidth = 210, kUnitWidth = 900, kOptionWidth = 480;
 constexpr int kBoxHeight = 405, kLabelHeight = 285, kLabelDrop = 60;
 constexpr int kRowTop[] = {150, 735, 1320, 1905, 2490, 3075};
 constexpr int kConditionKeyWidth = 2220, kConditionKeyHeight = 465;
@@ -69,12 +71,21 @@ WeatherPage::WeatherPage(PerfPages& pages, Designer& d, int left, int top) : pag
   caption(RunwayRow, "Runway Length / Num");
   caption(ConditionRow, "Runway Condition");
 
+  auto firstUnit = [&](const char* name, const QString& text, Row row) {
+    return d.label(FirstFrame, name, -1, text, kFirstUnit, kRowTop[row] + kLabelDrop, kFirstUnitWidth, kLabelHeight,
+                   kPageFontPoints);
+  };
+  auto secondUnit = [&](const char* name, const QString& text, Row row) {
+    return d.label(FirstFrame, name, -1, text, kUnit, kRowTop[row] + kLabelDrop, kUnitWidth, kLabelHeight,
+                   kPageFontPoints);
+  };
+
   // The boxes in the order the Up and Down keys step through them.
   WindDirection = box("WindDirection", WindRow, kFirstBox);
+  WindDirectionUnit = firstUnit("WindDirectionUnit", QStringLiteral("\u00b0"), WindRow);
   between(0, "@", WindRow);
   WindSpeed = box("WindSpeed", WindRow, kSecondBox);
-  KnotsLabel = d.label(FirstFrame, "KnotsLabel", -1, "Kt", kUnit, kRowTop[WindRow] + kLabelDrop, kUnitWidth,
-                       kLabelHeight, kPageFontPoints);
+  KnotsLabel = secondUnit("KnotsLabel", QStringLiteral("Kt"), WindRow);
   OAT = box("OAT", TemperatureRow, kFirstBox);
   between(1, "/", TemperatureRow);
   DP = box("DP", TemperatureRow, kSecondBox);
@@ -85,12 +96,15 @@ WeatherPage::WeatherPage(PerfPages& pages, Designer& d, int left, int top) : pag
                                 kRowTop[TemperatureRow], kOptionWidth, kBoxHeight, kPageFontPoints);
   TempScale[0]->setChecked(true);
   Barometric = box("Barometric", PressureRow, kFirstBox);
-  baroLabel = d.label(FirstFrame, "baroLabel", -1, inchCaption(), kSeparator + 90, kRowTop[PressureRow] + kLabelDrop,
+  baroLabel = d.label(FirstFrame, "baroLabel", -1, inchCaption(), kFirstUnit, kRowTop[PressureRow] + kLabelDrop,
                       kUnitWidth, kLabelHeight, kPageFontPoints);
   Elevation = box("Elevation", FieldRow, kFirstBox);
+  ElevationUnit = firstUnit("ElevationUnit", lengthUnitCaption(false), FieldRow);
   between(2, "/", FieldRow);
   Slope = box("Slope", FieldRow, kSecondBox);
+  SlopeUnit = secondUnit("SlopeUnit", QStringLiteral("%"), FieldRow);
   RLength = box("RLength", RunwayRow, kFirstBox);
+  RLengthUnit = firstUnit("RLengthUnit", lengthUnitCaption(false), RunwayRow);
   between(3, "/", RunwayRow);
   RNumber = box("RNumber", RunwayRow, kSecondBox);
   RWcond = d.button(FirstFrame, "RWcond", -1, designRunwayCondition(), kFirstBox, kRowTop[ConditionRow] - 30,
@@ -115,7 +129,14 @@ void WeatherPage::connectEvents() {
   });
 }
 
+void WeatherPage::showUnits() {
+  const bool metric = pages_.shell.common().settings.MetricUnits == 1;
+  ElevationUnit->setText(lengthUnitCaption(metric));
+  RLengthUnit->setText(lengthUnitCaption(metric));
+}
+
 void WeatherPage::Weather() {
+  showUnits();
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(FirstFrame);
   pages_.shell.SetNavButton("A1A2B7C1C3");  // Main, Rwy, Next, ENTER, Test

@@ -41,11 +41,20 @@ class WeatherPage {
   std::array<QLabel*, 6> Label{};      // the row captions
   std::array<QLabel*, 4> Separator{};  // "@", "/", "/", "/" between the paired boxes
   QLabel* KnotsLabel = nullptr;        // "Kt"
+  // The unit beside each box that takes one (the temperatures' is the
+  // scale chosen, the altimeter's baroLabel): degrees, feet or metres, percent.
+  QLabel* WindDirectionUnit = nullptr;
+  QLabel* ElevationUnit = nullptr;
+  QLabel* SlopeUnit = nullptr;
+  QLabel* RLengthUnit = nullptr;
 
   // ---- procedures and event handlers ------------------------------------------
   // Shows the page alone, lights its keys and puts the caret at the end of
   // the wind direction.
   void Weather();
+  // The length units beside the elevation and runway length for the unit
+  // option in force ("ft", or "m" with metric units).
+  void showUnits();
   // The altimeter box changed: reads it into the altimeter setting and
   // labels its unit; an inch value typed without its point gets the point.
   void Barometric_Change();
@@ -63,6 +72,7 @@ class WeatherPage {
 
   static QString designCaption() { return QStringLiteral("Enter Weather Data"); }
   static QString designRunwayCondition() { return QStringLiteral("Dry Runway"); }
+  static QString lengthUnitCaption(bool metric) { return metric ? QStringLiteral("m") : QStringLiteral("ft"); }
 
  private:
   void connectEvents();

@@ -570,7 +570,7 @@ TEST(BadCharts, MissingPointFileAndMissingDirectory) {
     c.buildInputs();
     c.compute();
     EXPECT_EQ(c.lines[1].name, "Vr");
-    EXPECT_EQ(c.lines[1].value, "Invalid ");
+    EXPECT_EQ(c.lines[1].value, "No chart file ");
     EXPECT_NE(c.lines[2].value, "Invalid ");
   }
   {

@@ -42,16 +42,31 @@ struct Records {
   bool usable() const { return status == ChartFileStatus::Ok; }
 };
 
+// A field read by its leading number: a text that cannot begin one makes
+// the record damage.
+QString numberItem(Channel& ch) {
+  QString t = ch.readItem();
+  const QString lead = t.trimmed();
+  if (lead.isEmpty() || !QString("0123456789+-.&").contains(lead.front())) throw VbError(kErrTypeMismatch, "Type mismatch");
+  return t;
+}
+
 Point readPoint(Channel& ch, const Point* before) {
   Point p;
   ch.skipItem();
   ch.skipItem();
-  p.page = ch.readInteger();
-  p.x = ch.readSingle();
-  p.y = ch.readSingle();
-  p.z = ch.readSingle();
+  p.page = CInt(Val(numberItem(ch)));
+  p.x = FieldSingle(numberItem(ch));
+  p.y = FieldSingle(numberItem(ch));
+  p.z = FieldSingle(numberItem(ch));
   p.major = ch.readItem();
   p.minor = ch.readItem();
+  // A record is one line: a line of more or fewer fields, or one left
+  // inside a quote, is damage.
+  const QByteArrayView bytes = ch.bytes();
+  const std::int64_t at = ch.position();
+  if (ch.lastItemUnclosed() || !(at >= bytes.size() || at == 0 || bytes[at - 1] == '\n' || bytes[at - 1] == '\r'))
+    throw VbError(kErrTypeMismatch, "Type mismatch");
   p.majorValue = before && p.major == before->major && p.major.isNull() == before->major.isNull()
                      ? before->majorValue
                      : ValComma(p.major);

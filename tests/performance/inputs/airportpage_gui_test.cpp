@@ -171,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"270", "15", "-05", "-10", "29.92", "5280", "0.4", "12500", "09"}},
         AcceptCase{"RunwayWithoutSlopeAndAOneCharacterName", 2, "", "KXYZ 141253Z 27015KT 9999 24/18 Q1013",
                    {"270", "15", "24", "18", "1013", "5280", "NA", "8000", "4"}},
-        AcceptCase{"NoRunwayPickedTakesTheTypedOne", -1, "31", "KXYZ 141253Z 27015KT 24/18 A2992",
-                   {"270", "15", "24", "18", "29.92", "", "", "", "31"}},
+        // Emptied boxes would be a runway at sea level: they keep what they
+        // hold (the crew is told, see airportfiles_gui_test).
+        AcceptCase{"NoRunwayPickedLeavesTheRunwayBoxes", -1, "31", "KXYZ 141253Z 27015KT 24/18 A2992",
+                   {"270", "15", "24", "18", "29.92", "7", "7", "7", "7"}},
         AcceptCase{"LabelWithoutAReportLeavesTheWeatherAlone", 0, "", "Searching earlier data",
                    {"7", "7", "7", "7", "30.01", "5280", "0.4", "12500", "09"}},
         AcceptCase{"MissingGroupsClearTheirBoxes", 0, "", "LRBM 262100Z AUTO VRB02KT 9999 FEW060 ///// Q////",

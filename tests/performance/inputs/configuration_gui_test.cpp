@@ -135,16 +135,19 @@ TEST_F(Configuration, AircraftWithoutDirectoryListsNothing) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A directory cut short or holding records of too few fields lists what
-// it can read before the damage.
-TEST_F(Configuration, DamagedDirectoryListsWhatItCanRead) {
+// A directory cut short or holding records of too few fields lists nothing:
+// the charts after the damage would be missing without a word. Its name is
+// kept for the crew.
+TEST_F(Configuration, DamagedDirectoryListsNothingAndIsNamed) {
   writeDirectory({{"T/O 15", 0, 15}, {"V1", 0, 15}});
   QFile f(QDir(dir.path()).filePath("XEVCharts_XJ100.qtz"));
   ASSERT_TRUE(f.open(QIODevice::Append));
   f.write("\"0x00000000\",\"0x0000\",\"3\",\"XJ100\",\"Short\",\"1\"\r\n\"0x00000000\",\"0x00");
   f.close();
   ASSERT_TRUE(openConfiguration());
-  EXPECT_EQ(listed(), QStringList({"+T/O 15", "+V1"}));
+  EXPECT_TRUE(listed().isEmpty());
+  EXPECT_TRUE(configuration().directoryProblem().startsWith("The chart directory \"XEVCharts_XJ100.qtz\""))
+      << configuration().directoryProblem().toStdString();
 }
 
 // ---- runway values ------------------------------------------------------------------

@@ -1,4 +1,5 @@
-// The crew's font keys put no bound on the text size. Whatever the size, a
+// The main menu's font keys put no bound on the text size (the grid's stop
+// at the ends of their range, resultsgrid_gui_test). Whatever the size, a
 // number on the weather page, the inputs page and the results page shows
 // its first digit: it fits its box, or the box shows it from its first
 // character (a box that scrolled to its caret would show a tail that reads

@@ -46,7 +46,13 @@ TEST(Pages, FirstAndLastSlots) {
     EXPECT_EQ(pageStartOf(slot), start) << slot;
 }
 
-TEST(NumericBox, EndsTwoHundredShortOfTheEdge) { EXPECT_DOUBLE_EQ(numericBoxLeft(5595, 1860), 3535); }
+// The box and the unit column beside it end 200 twips short of the edge; the
+// box keeps the design's left edge.
+TEST(NumericBox, EndsWithItsUnitTwoHundredShortOfTheEdge) {
+  EXPECT_DOUBLE_EQ(numericBoxLeft(5595, 1160), 3535);
+  EXPECT_DOUBLE_EQ(unitLeft(3535, 1160), 4755);
+  EXPECT_DOUBLE_EQ(unitLeft(3535, 1160) + kUnitColumnWidth - kUnitGap + kNumericBoxMargin, 5595);
+}
 
 // "AI_0@100 AI_1@50 AI_2@0 hide AI_0 label": the members placed with their
 // offsets, those hidden afterwards, and the "Anti-Ice" label.

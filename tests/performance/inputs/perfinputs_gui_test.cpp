@@ -217,11 +217,12 @@ TEST_P(Layout, RowsAtTheirPitchBoxesAndGroupsFlushRight) {
   EXPECT_TRUE(p.LCondition[8]->isHidden());  // slot 8 is on no page
   EXPECT_TRUE(p.TCondition[8]->isHidden());
   EXPECT_EQ(p.LCondition[1]->text(), "Anti-Ice");
-  // Numeric boxes 200 twips short of the right-hand edge, on their label's line.
+  // Numeric boxes with their unit column 200 twips short of the right-hand
+  // edge, on their label's line.
   for (int i : {0, 4}) {
     QLineEdit* box = p.TCondition[std::size_t(i)];
     EXPECT_FALSE(box->isHidden());
-    EXPECT_NEAR(box->x(), px(widthTwips(p.Chart4Frame) - widthTwips(box) - 200), 1);
+    EXPECT_NEAR(box->x(), px(widthTwips(p.Chart4Frame) - widthTwips(box) - kUnitColumnWidth - 200), 1);
     EXPECT_EQ(box->y(), p.LCondition[std::size_t(i)]->y());
   }
   EXPECT_TRUE(p.TCondition[1]->isHidden());  // an option row's box

@@ -118,29 +118,112 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"GradientBeyondDouble", procedure("1e400", "", ""), {}, "RequiredGradient",
                     "Required Gradient \"1e400\" is not a usable number."},
         RefusalCase{"RunwayLength40000", kFine, weather("RLength", "40000"), "RLength",
-                    "Runway Length \"40000\" is out of range: enter a whole number from -32768 to 32767."},
+                    "Runway Length \"40000\" is out of range: enter a number from 0 to 32767."},
         RefusalCase{"MetricRunwayLength", kFine, weather("RLength", "10000", 1), "RLength",
-                    "Runway Length \"10000\" is out of range once converted to feet (at most 32767 ft)."},
+                    "Runway Length \"10000\" is out of range: enter a number from 0 to 9990."},
         RefusalCase{"RunwayNumber", kFine, weather("RNumber", "40000"), "RNumber",
-                    "Runway Number \"40000\" is out of range: enter a whole number from -32768 to 32767."},
+                    "Runway Number \"40000\" is out of range: enter a number from 0 to 36."},
         RefusalCase{"WindSpeed", kFine, weather("WindSpeed", "-40000"), "WindSpeed",
-                    "Wind Speed \"-40000\" is out of range: enter a whole number from -32768 to 32767."},
+                    "Wind Speed \"-40000\" is out of range: enter a number from 0 to 99."},
         RefusalCase{"WindDirection", kFine, weather("WindDirection", "32767.5"), "WindDirection",
-                    "Wind Direction \"32767.5\" is out of range: enter a whole number from -32768 to 32767."},
+                    "Wind Direction \"32767.5\" is out of range: enter a number from 0 to 360."},
         RefusalCase{"OatBeyondSingle", kFine, weather("OAT", "1e39"), "OAT", "OAT \"1e39\" is not a usable number."},
         RefusalCase{"DewPointBeyondSingle", kFine, weather("DP", "-1e39"), "DP",
                     "Dew Point \"-1e39\" is not a usable number."}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
+// ---- the ranges a crew means ------------------------------------------------------
+
+struct CrewRangeCase {
+  const char* name;
+  WeatherEntries in;
+  const char* box;      // empty: accepted
+  QString message;
+  int (*value)(const WeatherValues&) = nullptr;  // the value taken, when accepted
+  int expected = 0;
+};
+
+void PrintTo(const CrewRangeCase& c, std::ostream* os) { *os << c.name; }
+
+WeatherEntries temperatures(const char* oat, const char* dp, bool fahrenheit = false) {
+  WeatherEntries w;
+  w.OAT = oat;
+  w.DP = dp;
+  w.fahrenheit = fahrenheit;
+  return w;
+}
+
+int lengthOf(const WeatherValues& v) { return v.RwyLength; }
+int numberOf(const WeatherValues& v) { return v.RwyNumber; }
+int directionOf(const WeatherValues& v) { return v.WindDir; }
+int speedOf(const WeatherValues& v) { return v.WindSpd; }
+int dewPointOf(const WeatherValues& v) { return int(v.DewPointC); }
+
+class CrewRange : public ::testing::TestWithParam<CrewRangeCase> {};
+
+TEST_P(CrewRange, TakesWhatACrewMeansAndNamesTheRest) {
+  const CrewRangeCase& c = GetParam();
+  const WeatherValues v = weatherValues(c.in);
+  if (!*c.box) {
+    ASSERT_FALSE(v.refusal) << v.refusal->message.toStdString();
+    EXPECT_EQ(c.value(v), c.expected);
+    return;
+  }
+  ASSERT_TRUE(v.refusal);
+  EXPECT_EQ(v.refusal->box, c.box);
+  EXPECT_EQ(v.refusal->message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShowMain, CrewRange,
+    ::testing::Values(
+        CrewRangeCase{"NegativeRunwayLength", weather("RLength", "-100"), "RLength",
+                      "Runway Length \"-100\" is out of range: enter a number from 0 to 32767."},
+        CrewRangeCase{"NoRunwayLength", weather("RLength", "0"), "", {}, lengthOf, 0},
+        CrewRangeCase{"MetricLengthAtItsEnd", weather("RLength", "9990", 1), "", {}, lengthOf, 9990},
+        CrewRangeCase{"MetricLengthPastItsEnd", weather("RLength", "9991", 1), "RLength",
+                      "Runway Length \"9991\" is out of range: enter a number from 0 to 9990."},
+        CrewRangeCase{"NegativeRunwayNumber", weather("RNumber", "-3"), "RNumber",
+                      "Runway Number \"-3\" is out of range: enter a number from 0 to 36."},
+        CrewRangeCase{"RunwayNumber37", weather("RNumber", "37"), "RNumber",
+                      "Runway Number \"37\" is out of range: enter a number from 0 to 36."},
+        CrewRangeCase{"RunwayNumber99", weather("RNumber", "99"), "RNumber",
+                      "Runway Number \"99\" is out of range: enter a number from 0 to 36."},
+        CrewRangeCase{"RunwayNumber36", weather("RNumber", "36"), "", {}, numberOf, 36},
+        CrewRangeCase{"NoRunwayNumber", weather("RNumber", "0"), "", {}, numberOf, 0},
+        CrewRangeCase{"WindFrom400", weather("WindDirection", "400"), "WindDirection",
+                      "Wind Direction \"400\" is out of range: enter a number from 0 to 360."},
+        CrewRangeCase{"WindFromMinus90", weather("WindDirection", "-90"), "WindDirection",
+                      "Wind Direction \"-90\" is out of range: enter a number from 0 to 360."},
+        CrewRangeCase{"WindFrom360", weather("WindDirection", "360"), "", {}, directionOf, 360},
+        CrewRangeCase{"NegativeWindSpeed", weather("WindSpeed", "-20"), "WindSpeed",
+                      "Wind Speed \"-20\" is out of range: enter a number from 0 to 99."},
+        CrewRangeCase{"WindSpeed30000", weather("WindSpeed", "30000"), "WindSpeed",
+                      "Wind Speed \"30000\" is out of range: enter a number from 0 to 99."},
+        CrewRangeCase{"WindSpeed99", weather("WindSpeed", "99"), "", {}, speedOf, 99},
+        CrewRangeCase{"DewPointAboveTheOat", temperatures("15", "20"), "DP",
+                      "Dew Point \"20\" is above the OAT \"15\": the dew point cannot be above the air "
+                      "temperature. Check both."},
+        CrewRangeCase{"DewPointAboveTheOatInFahrenheit", temperatures("59", "60", true), "DP",
+                      "Dew Point \"60\" is above the OAT \"59\": the dew point cannot be above the air "
+                      "temperature. Check both."},
+        CrewRangeCase{"DewPointAboveAnEmptyOat", temperatures("", "5"), "DP",
+                      "Dew Point \"5\" is above the OAT \"\": the dew point cannot be above the air "
+                      "temperature. Check both."},
+        CrewRangeCase{"DewPointAtTheOat", temperatures("15", "15"), "", {}, dewPointOf, 15},
+        // An empty dew point box names no dew point: a winter OAT is taken.
+        CrewRangeCase{"EmptyDewPointBelowFreezing", temperatures("-10", ""), "", {}, dewPointOf, 0}),
+    [](const ::testing::TestParamInfo<CrewRangeCase>& i) { return std::string(i.param.name); });
+
 TEST(WeatherValues, LargestValuesStillFit) {
   WeatherEntries w;
   w.RLength = "32767";
-  w.WindDirection = "-32768";
+  w.WindDirection = "360";
   w.RequiredGradient = "2,5";
   const WeatherValues v = weatherValues(w);
   ASSERT_FALSE(v.refusal);
   EXPECT_EQ(v.RwyLength, 32767);
-  EXPECT_EQ(v.WindDir, -32768);
+  EXPECT_EQ(v.WindDir, 360);
   EXPECT_FLOAT_EQ(v.ReqGradient, 2.5f);
   const HeightValues h = departureHeights(procedure("", "9990", "0", 1));
   ASSERT_FALSE(h.refusal);

@@ -27,7 +27,7 @@ class WeatherTyped : public testing::InputsFixture {
   }
   void typeStandardWeather() {
     const std::pair<const char*, const char*> boxes[] = {
-        {"WindDirection", "270"}, {"WindSpeed", "10"}, {"OAT", "15"},  {"DP", "5"},        {"Barometric", "29.92"},
+        {"WindDirection", "270"}, {"WindSpeed", "10"}, {"OAT", "15"},  {"DP", "-5"},       {"Barometric", "29.92"},
         {"Elevation", "0"},       {"Slope", "0"},      {"RLength", "6000"}, {"RNumber", "27"}};
     for (const auto& [name, text] : boxes) box(name)->setText(QString::fromLatin1(text));
   }
@@ -66,7 +66,7 @@ TEST_F(WeatherTyped, EveryBoxTakesANumberItCanHoldOrNamesTheEntry) {
       // separator: it is refused rather than read either way.
       {"wind speed with a comma", "WindSpeed", "1,5", "Wind Speed \"1,5\" is not a usable number.", {}},
       {"wind speed of eleven nines", "WindSpeed", nines,
-       "Wind Speed \"99999999999\" is out of range: enter a whole number from -32768 to 32767.", {}},
+       "Wind Speed \"99999999999\" is out of range: enter a number from 0 to 99.", {}},
       {"wind direction of an emoji", "WindDirection", emojiEntry(),
        "Wind Direction \"" + emojiEntry() + "\" is not a usable number.", {}},
       {"elevation of letters", "Elevation", lettersEntry(), "Field Elevation \"abc\" is not a usable number.", {}},
