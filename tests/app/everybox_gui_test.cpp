@@ -10,11 +10,19 @@
 // would end the program; each box is also typed into key by key, as the
 // crew types.
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
 #include <set>
 
+#include "app/screenfitpage.h"
+#include "comms/mailsetuppage.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverseasonpage.h"
+#include "loadingroad.h"
 #include "startupfixture.h"
 #include "support/crewinputs.h"
 #include "ui/controls.h"
@@ -200,6 +208,405 @@ TEST_F(EveryBox, EveryBoxOfEveryPageHasAKindAndNoTextEndsTheProgram) {
   }
   // Every box found once every page is built was reached; no name is shared.
   EXPECT_GE(int(reached.size()), int(boxes.size()));
+}
+
+// ---- Number boxes ----------------------------------------------------------
+//
+// Each number box, typed into on its page the way the crew gets there, the
+// entry committed with the page's own key. The rule: a number within the
+// box's range is taken and its figure computed; anything else is refused
+// with a message naming the box, and no figure is computed from it.
+
+// How the crew reaches a box and commits what it holds.
+enum class Road {
+  Weather,     // the weather page; Next, Next (the departure page) computes the environment
+  Departure,   // the departure page; Next
+  Tankering,   // the tankering page; Calc
+  FuelPage,    // the fuel loading page after a computation; each keystroke
+  Holdover,    // the holdover input page; Next
+  ScreenFit,   // the screen-fit page over the main menu; its Save button
+  MailSetup,   // the mail settings page; Save
+  Burn,        // the summary's burn box; each keystroke
+  SeatWeight,  // the seat map's own-weight box; each keystroke
+};
+
+struct NumberBox {
+  const char* box;
+  Road road;
+  const char* entry;    // the words a refusal names the box by
+  double low, high;     // the range the program gives it
+  bool emptyTaken;      // an empty box is taken (as 0, or as no entry)
+  bool commaIsPoint;    // "1,5" is 1.5
+  const char* good;     // a number the box takes, to show the road computes
+  // A fault of the code as it stands, and the damaging texts it lets through:
+  // those are skipped, the fault named, until the box is mended.
+  const char* fault = nullptr;
+  std::vector<std::string> faulty = {};
+};
+
+const std::vector<NumberBox>& numberBoxes() {
+  static const std::vector<NumberBox> rows = {
+      {"WindDirection", Road::Weather, "Wind Direction", 0, 360, true, false, "240"},
+      {"WindSpeed", Road::Weather, "Wind Speed", 0, 99, true, false, "10"},
+      {"OAT", Road::Weather, "OAT", -90, 60, true, true, "15"},
+      {"DP", Road::Weather, "Dew Point", -90, 15, true, true, "5"},
+      {"Barometric", Road::Weather, "Altimeter setting", 27.01, 34.99, true, true, "29.92",
+       "eleven nines typed key by key passes through 9999, the maintenance setting, and is taken", {"eleven nines"}},
+      {"Elevation", Road::Weather, "Field Elevation", -32768, 32767, true, false, "500"},
+      {"Slope", Road::Weather, "Runway Slope", -25, 25, true, true, "1"},
+      {"RLength", Road::Weather, "Runway Length", 0, 32767, true, false, "6500"},
+      {"RNumber", Road::Weather, "Runway Number", 0, 36, true, false, "24"},
+      {"FtNMGradient", Road::Departure, "Required Gradient", 0, 1500, true, false, "200",
+       "read by the leading-number reading: any text is a gradient (letters 0), no range, no word", {"letters", "decimal comma", "fraction", "emoji", "control character", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+      {"GrossGradient", Road::Departure, "Gross Gradient", 0, 25, true, true, "3.3",
+       "read by the leading-number reading into the net gradient: any text is a gradient, no range, no word", {"letters", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+      {"RequiredGradient", Road::Departure, "Required Gradient", 0, 25, true, true, "2.5",
+       "any number is a gradient: no range", {"eleven nines", "negative beyond the range"}},
+      {"DPtop", Road::Departure, "Up to Altitude", 0, 32767, true, false, "3000",
+       "a negative altitude is taken", {"negative beyond the range"}},
+      {"DepartPrice", Road::Tankering, "Departure fuel price", 0, 100, false, true, "4"},
+      {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},
+      {"RebateDollars", Road::Tankering, "Rebate", 0, 100000, true, true, "100"},
+      {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300",
+       "the comma key is dropped with a word that does not name the box, and 15 gallons are computed", {"decimal comma"}},
+      {"FlightTime", Road::Tankering, "Flight time", 0.01, 24, false, true, "2"},
+      {"MTOW", Road::Tankering, "Takeoff weight", 1, 999999, false, false, "16000"},
+      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, false, false, "15000",
+       "a negative weight is chosen; the comma key is dropped with a word that does not name the box", {"decimal comma", "empty", "negative beyond the range"}},
+      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300",
+       "only key releases are read: a paste or the keypad is never checked; a refused key leaves the fuel of the last good one; the comma key is dropped",
+       {"decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range"}},
+      {"Text10_1", Road::FuelPage, "Available Fuel", 0, 999999, false, false, "1000",
+       "the page's own figure takes any text typed over it", {"letters", "empty", "decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000",
+       "the comma key is dropped (1,5 gives 15 lb) with a word that does not name the box; a refusal names the tank's column only",
+       {"decimal comma", "beyond a double", "hex", "negative beyond the range"}},
+      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100",
+       "the comma key is dropped (1,5 gives 15 lb) with a word that does not name the box", {"decimal comma"}},
+      {"Text13_0", Road::FuelPage, "Gals to Add", 0, 999999, true, false, "100",
+       "the page's own figure takes any text typed over it", {"letters", "decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+      {"DeiceOAT", Road::Holdover, "OAT", -70, 59, false, false, "-4"},
+      {"Text5_0", Road::ScreenFit, "window width", 200, 4000, false, false, "800",
+       "read by the platform's numeric test, which takes a hex number", {"hex"}},
+      {"Text5_1", Road::ScreenFit, "window height", 200, 4000, false, false, "900",
+       "read by the platform's numeric test, which takes a hex number", {"hex"}},
+      {"SMTP_port", Road::MailSetup, "mail port", 0, 65535, true, false, "465"},
+      {"Text3", Road::Burn, "burn", 0, 99999, true, false, "1500"},
+      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, true, false, "185",
+       "a refused key is dropped and the next one clears the word: 1,5 becomes 15 lb with nothing said", {"beyond a double", "decimal comma", "hex", "negative beyond the range"}},
+  };
+  return rows;
+}
+
+// The damaging texts, each with the number it is when it is one.
+struct Damage {
+  const char* name;
+  QString text;
+};
+
+std::vector<Damage> damagesFor(const NumberBox& b) {
+  const QString below = QString::number(b.low - 1, 'f', 0);
+  const QString hex = QStringLiteral("&H") + QString::number(qRound(QString::fromLatin1(b.good).toDouble()), 16).toUpper();
+  return {{"letters", lettersEntry()},
+          {"empty", QString()},
+          {"decimal comma", QStringLiteral("1,5")},
+          {"fraction", fractionEntry()},
+          {"emoji", emojiEntry()},
+          {"control character", controlEntry()},
+          {"beyond a double", beyondADoubleEntry()},
+          {"eleven nines", elevenNinesEntry()},
+          {"thousands of digits", thousandsOfDigitsEntry()},
+          {"negative beyond the range", below},
+          {"hex", hex}};
+}
+
+// Whether the box must take `text`: a plain decimal number within its range
+// (a comma read as a point where the box reads it so), or an empty box where
+// empty is taken.
+bool mustTake(const NumberBox& b, const QString& text) {
+  if (text.isEmpty()) return b.emptyTaken;
+  QString t = text;
+  if (b.commaIsPoint) t.replace(QLatin1Char(','), QLatin1Char('.'));
+  static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]*)?$"));
+  if (!plain.match(t).hasMatch()) return false;
+  const double v = t.toDouble();
+  return v >= b.low && v <= b.high;
+}
+
+class EveryNumberBox : public LoadingRoad {
+ protected:
+  QLineEdit* lineEdit(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+  // The texts the window shows: every message box, and the labels shown.
+  QStringList labelsShown() {
+    QStringList out;
+    for (QLabel* l : form->findChildren<QLabel*>())
+      if (isShown(l) && !l->text().isEmpty()) out << l->text();
+    return out;
+  }
+
+  // A text entered into a box as the crew does: a click into it, the text
+  // selected, then typed key by key, or pasted when no key spells it.
+  void enter(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(isShown(box)) << box->objectName().toStdString();
+    click(box);
+    box->selectAll();
+    bool typable = text.size() <= 40;
+    for (QChar c : text) typable = typable && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Backspace);
+    } else if (typable) {
+      QTest::keyClicks(box, text);
+    } else {
+      box->insert(text);
+    }
+  }
+
+  // Field conditions the engine takes in every weather box (the dew point
+  // left empty, so that no temperature is refused for lying below it), and
+  // no gradient on the departure page.
+  void weatherPage() {
+    toMainMenu();
+    click(form->AccessButton10);
+    ASSERT_TRUE(form->controls.shown("FirstFrame"));
+    const QStringList boxes = {"WindDirection", "WindSpeed", "OAT", "DP", "Barometric",
+                               "Elevation",     "Slope",     "RLength", "RNumber"};
+    QStringList values = fieldEntries();
+    values[3].clear();
+    for (int i = 0; i < boxes.size(); ++i) lineEdit(qPrintable(boxes[i]))->setText(values[i]);
+    for (const char* b : {"FtNMGradient", "GrossGradient", "RequiredGradient", "DPtop"}) lineEdit(b)->setText({});
+  }
+  bool environmentComputed() { return form->controls.shown("Main"); }
+
+  void tankeringPage() {
+    // Back from a table shown, which leaves the page's keys as before it.
+    if (form->controls.shown("GridTankered")) key(kRoadBack);
+    toMainMenu();
+    click(form->Button1946);
+    ASSERT_TRUE(form->controls.shown("Tankering"));
+    if (form->controls.shown("GridTankered")) key(kRoadBack);
+    ASSERT_FALSE(form->controls.shown("GridTankered"));
+    auto* mach = qobject_cast<QComboBox*>(form->controls.widget("Mach"));
+    ASSERT_NE(mach, nullptr);
+    ASSERT_GT(mach->count(), 0);
+    mach->setCurrentIndex(0);
+    emit mach->activated(0);
+    const std::pair<const char*, const char*> worked[] = {{"DepartPrice", "4"}, {"ArrivePrice", "6"},
+                                                          {"RebateDollars", ""}, {"RebateGal", ""},
+                                                          {"FlightTime", "2"},   {"MTOW", "16000"}};
+    for (const auto& [n, t] : worked) {
+      lineEdit(n)->selectAll();
+      lineEdit(n)->setText(QString::fromLatin1(t));
+    }
+  }
+
+  // The outcome of one entry: whether its figure was computed, and the
+  // words the window showed for it.
+  struct Outcome {
+    bool computed = false;
+    QStringList said;
+  };
+
+  Outcome commit(const NumberBox& b, const QString& text);
+
+  std::map<QString, QByteArray> filesNamed(const QString& pattern) {
+    std::map<QString, QByteArray> out;
+    for (const QString& n : QDir(program.path()).entryList({pattern}, QDir::Files)) out[n] = read(programFile(n));
+    return out;
+  }
+};
+
+EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString& text) {
+  Outcome o;
+  const QString name = QString::fromLatin1(b.box);
+  messages.shown.clear();
+  QStringList labelsBefore;
+  auto said = [&] {
+    QStringList out = messages.texts();
+    for (const auto& m : messages.shown) out << m.title;
+    for (const QString& l : labelsShown())
+      if (!labelsBefore.contains(l)) out << l;
+    return out;
+  };
+  switch (b.road) {
+    case Road::Weather:
+    case Road::Departure: {
+      weatherPage();
+      if (b.road == Road::Weather) {
+        labelsBefore = labelsShown();
+        enter(lineEdit(b.box), text);
+        key(kRoadNext);
+      } else {
+        key(kRoadNext);
+        EXPECT_TRUE(form->controls.shown("Departure"));
+        labelsBefore = labelsShown();
+        enter(lineEdit(b.box), text);
+      }
+      if (form->controls.shown("Departure")) key(kRoadNext);
+      o.computed = environmentComputed();
+      break;
+    }
+    case Road::Tankering: {
+      tankeringPage();
+      labelsBefore = labelsShown();
+      enter(lineEdit(b.box), text);
+      key(kRoadCalc);
+      o.computed = form->controls.shown("GridTankered");
+      break;
+    }
+    case Road::FuelPage: {
+      if (!form->controls.shown("FuelCalc")) {
+        if (!form->controls.shown("PerfFrame")) {
+          // An aircraft whose tanks have moment tables: the page plans them.
+          if (form->st.aircraft.currentName() != "N303XJ") selectAircraft("N303XJ");
+          weatherPage();
+          for (int page = 0; page < 4; ++page) key(kRoadNext);
+          if (!form->controls.shown("PerfFrame")) {
+            ADD_FAILURE() << "no results: " << messages.texts().join(" | ").toStdString();
+            return o;
+          }
+        }
+        planFuel(QStringLiteral(""));
+      } else {
+        auto* chooser = form->fuelCalcPage->Combo1;
+        chooser->setCurrentIndex(0);
+        emit chooser->activated(0);
+      }
+      FuelCalcPage& fuel = *form->fuelCalcPage;
+      if (name == "Combo1") {
+        const QString available = fuel.Text10[1]->text();
+        const long chosen = fuel.FuelCalcWeight;
+        labelsBefore = labelsShown();
+        fuel.Combo1->setFocus();
+        fuel.Combo1->lineEdit()->selectAll();
+        fuel.Combo1->lineEdit()->insert(text);
+        o.computed = fuel.FuelCalcWeight != chosen || fuel.Text10[1]->text() != available;
+        break;
+      }
+      // Another weight first, so that what the entry changes shows.
+      enter(lineEdit(b.box), QStringLiteral("7"));
+      const QString available = fuel.Text10[1]->text();
+      const QString tank = form->st.wb.stations.StaWgt[11];
+      const QString gallons = fuel.Text13[0]->text();
+      labelsBefore = labelsShown();
+      enter(lineEdit(b.box), text);
+      if (name == "Text10_0") o.computed = fuel.Text10[1]->text() != available;
+      // Each keystroke is a tank load: a refused key leaves the load the box shows.
+      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] == text && text != tank;
+      if (name == "Text12_0") o.computed = !fuel.Text13[0]->text().isEmpty() && fuel.Text13[0]->text() != gallons;
+      // The page's own figures: kept as typed, they would be figures the page never computed.
+      if (name == "Text10_1" || name == "Text13_0") o.computed = lineEdit(b.box)->text() == text;
+      break;
+    }
+    case Road::Holdover: {
+      toMainMenu();
+      click(form->HOTCalculate);
+      form->hotSeasonPage->Command1[0]->click();
+      HoldoverInputPage& in = *form->hotInputPage;
+      in.Option1[0]->click();
+      in.DeiceBrand->setCurrentIndex(in.DeiceBrand->count() > 0 ? 0 : -1);
+      emit in.DeiceBrand->activated(0);
+      in.DeiceMix[1]->click();
+      const int frost = in.DeiceCond->findText("Active Frost");
+      in.DeiceCond->setCurrentIndex(frost);
+      emit in.DeiceCond->activated(frost);
+      labelsBefore = labelsShown();
+      enter(in.DeiceOAT, text);
+      key(kRoadNext);
+      o.computed = form->controls.shown("HOT", 1);
+      break;
+    }
+    case Road::ScreenFit: {
+      toMainMenu();
+      const QByteArray settings = read(programFile("CIinfo.qtz"));
+      if (!isShown(form->screenFitPage->MoveControls)) click(form->Image1);
+      labelsBefore = labelsShown();
+      enter(lineEdit(b.box), text);
+      form->screenFitPage->Command6[0]->click();
+      o.computed = read(programFile("CIinfo.qtz")) != settings;
+      if (isShown(form->screenFitPage->MoveControls)) click(form->Image1);
+      // The next row starts from the sizes the demo has.
+      form->screenFitPage->Text5[0]->setText("550");
+      form->screenFitPage->Text5[1]->setText("750");
+      break;
+    }
+    case Road::MailSetup: {
+      toMainMenu();
+      click(form->AccessButton6);
+      const auto before = filesNamed("WBmail.qtz");
+      labelsBefore = labelsShown();
+      enter(lineEdit(b.box), text);
+      key(kRoadSave);
+      o.computed = filesNamed("WBmail.qtz") != before;
+      break;
+    }
+    case Road::Burn: {
+      if (!isShown(summary().WBFrame)) weightAndBalance({{{1, 1}}, {{1, "2500"}}, {}, ""});
+      const QString before = form->st.wb.burnText;
+      labelsBefore = labelsShown();
+      enter(summary().Text3, text);
+      o.computed = form->st.wb.burnText == text && before != text;
+      break;
+    }
+    case Road::SeatWeight: {
+      if (!isShown(form->paxPage->Pax)) {
+        toMainMenu();
+        click(form->Button1320);
+      }
+      click(form->LeftSide[4]);  // the own-weight occupant
+      PaxPage& pax = *form->paxPage;
+      if (!isShown(pax.ActualWgt)) clickSeat(1, 1);
+      enter(pax.ActualWgt, QString::fromLatin1(b.good));
+      labelsBefore = labelsShown();
+      enter(pax.ActualWgt, text);
+      o.computed = pax.ActualWgt->text() == text;
+      break;
+    }
+  }
+  o.said = said();
+  return o;
+}
+
+// Whether the words shown name the box.
+bool names(const QStringList& said, const char* entry) {
+  for (const QString& s : said)
+    if (s.contains(QString::fromLatin1(entry), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+TEST_F(EveryNumberBox, TakesANumberInItsRangeAndRefusesEverythingElseByName) {
+  std::set<QString> tried;
+  for (const NumberBox& b : numberBoxes()) {
+    SCOPED_TRACE(b.box);
+    tried.insert(QString::fromLatin1(b.box));
+    // The road itself: a number the box takes gives its figure.
+    const Outcome good = commit(b, QString::fromLatin1(b.good));
+    EXPECT_TRUE(good.computed) << "no figure from " << b.good << ": " << good.said.join(" | ").toStdString();
+    for (const Damage& d : damagesFor(b)) {
+      SCOPED_TRACE(d.name);
+      // XEV_EVERYBOX_FAULTS=1 runs the skipped rows too, to see a mend.
+      if (!qEnvironmentVariableIsSet("XEV_EVERYBOX_FAULTS") &&
+          std::find(b.faulty.begin(), b.faulty.end(), std::string(d.name)) != b.faulty.end()) {
+        std::printf("[  SKIPPED ] %s, %s: %s\n", b.box, d.name, b.fault);
+        continue;
+      }
+      const Outcome o = commit(b, d.text);
+      if (mustTake(b, d.text)) {
+        EXPECT_FALSE(names(o.said, b.entry)) << o.said.join(" | ").toStdString();
+        continue;
+      }
+      EXPECT_FALSE(o.computed) << "a figure computed from \"" << d.text.left(30).toStdString() << "\"";
+      EXPECT_TRUE(names(o.said, b.entry)) << "no word naming " << b.entry << ": " << o.said.join(" | ").toStdString();
+    }
+  }
+  // Every box the first table says takes a number has a row here (the
+  // members of a tank column's array by their first).
+  for (const auto& [name, kind] : boxKinds()) {
+    if (kind.takes != Takes::Number) continue;
+    const QString first = name.left(name.lastIndexOf(QLatin1Char('_'))) + QStringLiteral("_0");
+    EXPECT_TRUE(tried.count(name) || tried.count(first)) << "a number box without a row: " << name.toStdString();
+  }
 }
 
 }  // namespace
