@@ -127,7 +127,6 @@ const std::map<QString, BoxKind>& boxKinds() {
         // The fuel loading page.
         {"Combo1", {Takes::Number, "the maximum weight chosen or typed"}},
         {"Text10_0", {Takes::Number, "bag and passenger weight"}},
-        {"Text10_1", {Takes::Number, "available fuel, the page's own figure"}},
         // The weight and balance: the seat weight and the summary's burn.
         {"ActualWgt", {Takes::Number, "a passenger's own weight"}},
         {"Text3", {Takes::Number, "the en-route burn"}},
@@ -145,7 +144,6 @@ const std::map<QString, BoxKind>& boxKinds() {
     for (int k2 = 0; k2 <= 2; ++k2) {
       k[QStringLiteral("Text11_%1").arg(k2)] = {Takes::Number, "desired pounds of a tank"};
       k[QStringLiteral("Text12_%1").arg(k2)] = {Takes::Number, "pounds in a tank"};
-      k[QStringLiteral("Text13_%1").arg(k2)] = {Takes::Number, "gallons to add, the page's own figure"};
     }
     for (int i = 0; i <= 6; ++i) {
       k[QStringLiteral("LinkLabel_%1").arg(i)] = {Takes::Text, "a link's caption"};
@@ -154,6 +152,13 @@ const std::map<QString, BoxKind>& boxKinds() {
     return k;
   }();
   return kinds;
+}
+
+// Boxes that show a figure their page computes: the crew reads them and
+// never types into them.
+const QStringList& pageFigures() {
+  static const QStringList figures = {"Text10_1", "Text13_0", "Text13_1", "Text13_2", "txtStaWgt_6", "RiskScore"};
+  return figures;
 }
 
 // The boxes of the window a crew could type into: line edits that are not
@@ -179,6 +184,12 @@ TEST_F(EveryBox, EveryBoxOfEveryPageHasAKindAndNoTextEndsTheProgram) {
   const QList<QWidget*> boxes = editableBoxes(f);
   // Pages are built on first use: most boxes exist only once every page is.
   EXPECT_GT(boxes.size(), atStartUp);
+
+  for (const QString& figure : pageFigures()) {
+    const auto* box = f.findChild<QLineEdit*>(figure);
+    ASSERT_NE(box, nullptr) << figure.toStdString();
+    EXPECT_TRUE(box->isReadOnly()) << "a page's own figure takes typing: " << figure.toStdString();
+  }
 
   std::set<QString> reached;
   for (QWidget* w : boxes) {
@@ -264,23 +275,22 @@ const std::vector<NumberBox>& numberBoxes() {
       {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},
       {"RebateDollars", Road::Tankering, "Rebate", 0, 100000, true, true, "100"},
       {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300",
-       "the comma key is dropped with a word that does not name the box, and 15 gallons are computed", {"decimal comma"}},
+       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
+       {"decimal comma"}},
       {"FlightTime", Road::Tankering, "Flight time", 0.01, 24, false, true, "2"},
       {"MTOW", Road::Tankering, "Takeoff weight", 1, 999999, false, false, "16000"},
-      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, false, false, "15000",
-       "a negative weight is chosen; the comma key is dropped with a word that does not name the box", {"decimal comma", "empty", "negative beyond the range"}},
+      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000",
+       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
+       {"decimal comma"}},
       {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300",
-       "only key releases are read: a paste or the keypad is never checked; a refused key leaves the fuel of the last good one; the comma key is dropped",
-       {"decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range"}},
-      {"Text10_1", Road::FuelPage, "Available Fuel", 0, 999999, false, false, "1000",
-       "the page's own figure takes any text typed over it", {"letters", "empty", "decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
+       {"decimal comma"}},
       {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000",
-       "the comma key is dropped (1,5 gives 15 lb) with a word that does not name the box; a refusal names the tank's column only",
-       {"decimal comma", "beyond a double", "hex", "negative beyond the range"}},
+       "a refused key is put back, the keys after it are taken and the next one clears the word: 1e400 becomes 1400 lb, 1,5 becomes 15",
+       {"decimal comma", "beyond a double", "hex"}},
       {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100",
-       "the comma key is dropped (1,5 gives 15 lb) with a word that does not name the box", {"decimal comma"}},
-      {"Text13_0", Road::FuelPage, "Gals to Add", 0, 999999, true, false, "100",
-       "the page's own figure takes any text typed over it", {"letters", "decimal comma", "fraction", "emoji", "control character", "beyond a double", "eleven nines", "thousands of digits", "negative beyond the range", "hex"}},
+       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
+       {"decimal comma"}},
       {"DeiceOAT", Road::Holdover, "OAT", -70, 59, false, false, "-4"},
       {"Text5_0", Road::ScreenFit, "window width", 200, 10000, false, false, "800"},
       {"Text5_1", Road::ScreenFit, "window height", 200, 10000, false, false, "900"},
@@ -478,19 +488,27 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         o.computed = fuel.FuelCalcWeight != chosen || fuel.Text10[1]->text() != available;
         break;
       }
-      // Another weight first, so that what the entry changes shows.
-      enter(lineEdit(b.box), QStringLiteral("7"));
+      // Another weight first, so that what the entry changes shows. These
+      // boxes follow each key: what the last key of the entry changes is
+      // what the whole entry gives (the keys before it were each a shorter
+      // entry of their own).
+      QLineEdit* box = lineEdit(b.box);
+      enter(box, QStringLiteral("7"));
+      bool byKeys = text.size() > 1 && text.size() <= 40;
+      for (QChar c : text) byKeys = byKeys && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+      labelsBefore = labelsShown();
+      if (byKeys) enter(box, text.left(text.size() - 1));
       const QString available = fuel.Text10[1]->text();
       const QString tank = form->st.wb.stations.StaWgt[11];
       const QString gallons = fuel.Text13[0]->text();
-      labelsBefore = labelsShown();
-      enter(lineEdit(b.box), text);
-      if (name == "Text10_0") o.computed = fuel.Text10[1]->text() != available;
+      if (byKeys)
+        QTest::keyClicks(box, text.right(1));
+      else
+        enter(box, text);
+      if (name == "Text10_0") o.computed = !fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available;
       // Each keystroke is a tank load: a refused key leaves the load the box shows.
       if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] == text && text != tank;
       if (name == "Text12_0") o.computed = !fuel.Text13[0]->text().isEmpty() && fuel.Text13[0]->text() != gallons;
-      // The page's own figures: kept as typed, they would be figures the page never computed.
-      if (name == "Text10_1" || name == "Text13_0") o.computed = lineEdit(b.box)->text() == text;
       break;
     }
     case Road::Holdover: {
