@@ -262,7 +262,7 @@ const std::vector<NumberBox>& numberBoxes() {
       {"OAT", Road::Weather, "OAT", -90, 60, true, true, "15"},
       {"DP", Road::Weather, "Dew Point", -90, 15, true, true, "5"},
       {"Barometric", Road::Weather, "Altimeter setting", 27.01, 34.99, true, true, "29.92",
-       "eleven nines typed key by key passes through 9999, the maintenance setting, and is taken", {"eleven nines"}},
+       "the box is rewritten while it is typed: at 99999 it becomes 999.99 (hectopascals typed x 100) and the keys after it go behind the point, so eleven nines typed are taken as about 1000 hPa with no word", {"eleven nines"}},
       {"Elevation", Road::Weather, "Field Elevation", -32768, 32767, true, false, "500"},
       {"Slope", Road::Weather, "Runway Slope", -25, 25, true, true, "1"},
       {"RLength", Road::Weather, "Runway Length", 0, 32767, true, false, "6500"},
