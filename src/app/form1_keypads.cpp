@@ -36,7 +36,9 @@ QLineEdit* keypadTarget(Form1& f) {
   if (i < 0 || i >= f.controls.count()) return nullptr;
   const ControlEntry& e = f.controls.at(i);
   if (e.kind != ControlKind::TextBox || !e.widget || !isShown(e.widget)) return nullptr;
-  return qobject_cast<QLineEdit*>(e.widget);
+  // A box showing a page's own figure takes no keys, from a keyboard or a keypad.
+  auto* box = qobject_cast<QLineEdit*>(e.widget);
+  return box && !box->isReadOnly() ? box : nullptr;
 }
 }  // namespace
 

@@ -110,6 +110,7 @@ void Form1::ShowDP() {
   const bool airport = airportSelectPage && airportSelectPage->AirportID->text().size() == kAirportIdLength;
   SetNavButton(airport ? "A1A6B1B7C1C3" : "A1B1B7C1C3");
   Framesoff();
+  departurePage->showUnits(st.settings.MetricUnits == 1);
   showAtPagePosition(departurePage->Departure);
   departurePage->FtNMGradient->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "ui/shell.h"
 #include "datafiles/settingsfile.h"
 #include "platform/messagebox.h"
+#include "platform/typednumber.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -27,11 +28,13 @@ constexpr int kArrowLeft[4] = {552, 1260, 1908, 1260};
 constexpr int kArrowTop[4] = {1608, 1020, 1608, 2220};
 constexpr const char* kNudgeIndexProperty = "xevNudgeIndex";
 
-// A typed window size: true with its pixels when it is a number in the sane
-// range of a stored size.
+// A typed window size: true with its pixels when the whole text is a plain
+// number in the sane range of a stored size (no hex, exponent or currency
+// form, which the platform's numeric test would take).
 bool typedWindowSize(const QString& text, double& pixels) {
-  if (!IsNumeric(text)) return false;
-  pixels = Val(text);  // a numeric text that passed IsNumeric fits a Double
+  const std::optional<double> typed = typedNumber(text);
+  if (!typed) return false;
+  pixels = *typed;
   return pixels >= kMinWindowPixels && pixels <= kMaxWindowPixels;
 }
 

@@ -72,6 +72,9 @@ FuelCalcPage::FuelCalcPage(Designer& d, FuelPages& pages, int left, int top) : p
   caption("Lbs", kBoxLeft + kBoxWidth + 90, kBagPaxTop, 600);
   caption("Available Fuel", kCaptionLeft, kAvailableTop);
   Text10[1] = box("Text10", 1, kBoxLeft, kAvailableTop);
+  // The page's own figure: typed over, it would stand beside the tanks as a
+  // figure the page never computed.
+  Text10[1]->setReadOnly(true);
 
   for (int k = 0; k < kFuelTanks; ++k) {
     const int x = kBoxLeft + k * kColumnStep;
@@ -86,6 +89,7 @@ FuelCalcPage::FuelCalcPage(Designer& d, FuelPages& pages, int left, int top) : p
     Text11[std::size_t(k)] = box("Text11", k, x, kDesiredTop);
     Text12[std::size_t(k)] = box("Text12", k, x, kInTankTop);
     Text13[std::size_t(k)] = box("Text13", k, x, kGallonsTop);
+    Text13[std::size_t(k)]->setReadOnly(true);  // the page's own figure, as the available fuel
   }
   // Tanks 2 and 3 appear when the aircraft has them.
   showTankColumn(1, false);
@@ -111,6 +115,12 @@ void FuelCalcPage::connectEvents() {
   for (int i = 0; i < 2; ++i)
     Text10[std::size_t(i)]->installEventFilter(
         new KeyUpFilter(Text10[std::size_t(i)], [this, i] { resumeNext([&] { Text10_KeyUp(i); }); }));
+  // A paste or the on-screen keypad changes the bags and passengers with no
+  // key released in the box: the page follows every change the crew makes,
+  // not only keys (the page's own filling when it opens computes nothing).
+  QObject::connect(Text10[0], &QLineEdit::textChanged, FuelCalc, [this] {
+    if (!fillingBagPax_) resumeNext([&] { Text10_KeyUp(0); });
+  });
   for (int k = 0; k < kFuelTanks; ++k) {
     QObject::connect(Text11[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
                      [this, k] { resumeNext([&] { Text11_Change(k); }); });
@@ -171,7 +181,9 @@ void FuelCalcPage::ShowFuelCalc() {
   // pages that keep them may never have been opened for this aircraft.
   stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
+  fillingBagPax_ = true;
   Text10[0]->setText(sums.unknown.isEmpty() ? Format(Sng(sums.PaxWeight + sums.BagsWgt), "0") : QString());
+  fillingBagPax_ = false;
   Text10[1]->clear();
   say(tanksNote_);
   // Why no fuel can be planned goes over the tanks' own notes.
@@ -230,7 +242,7 @@ void FuelCalcPage::Combo1_Change() {
     // gives way to its weight when picked; any other text is named, and
     // nothing is recomputed from it.
     const bool offered = text == kWeightPrompt || Combo1->findText(text) >= 0;
-    sayRefusal(offered ? std::nullopt : fuelEntryRefusal(QStringLiteral("Max T/O Wgt"), text));
+    sayRefusal(offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text));
     return;
   }
   sayRefusal(std::nullopt);
@@ -289,7 +301,7 @@ void FuelCalcPage::CheckFuelCalc() {
 
 void FuelCalcPage::Text10_KeyUp(int Index) {
   if (Index == 0) {
-    const std::optional<QString> refusal = fuelEntryRefusal(QStringLiteral("Bag/Pax Wgt"), Text10[0]->text());
+    const std::optional<QString> refusal = typedFuelWeightRefusal(QStringLiteral("Bag/Pax Wgt"), Text10[0]->text());
     sayRefusal(refusal);
     if (refusal) return;
   }

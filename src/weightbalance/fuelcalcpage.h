@@ -68,6 +68,7 @@ class FuelCalcPage {
   const FuelStationLink& stations() const;
   bool refusalShown_ = false;  // the message line names a refused entry
   bool restoring_ = false;     // a desired load is being put back after a refusal
+  bool fillingBagPax_ = false;  // the page puts the loading's bags and passengers in the box as it opens
   bool planning_ = false;      // the page writes the plan (its own negative loads are made 0 after)
   // The named tanks and which of them can be planned (a capacity known).
   std::array<TankPlan, kFuelTanks> plans_{};

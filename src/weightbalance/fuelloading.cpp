@@ -36,13 +36,18 @@ QString weightOfChoice(const QString& item) {
 
 std::optional<long> fuelCalcWeightOf(const QString& chooserText) {
   const std::optional<double> pounds = typedNumber(chooserText);
-  if (!pounds || !kFuelPageWeightRange.holds(*pounds)) return std::nullopt;
+  if (!pounds || !kFuelPageTypedWeightRange.holds(*pounds)) return std::nullopt;
   return CLng(*pounds);
 }
 
 std::optional<QString> fuelEntryRefusal(const QString& entry, const QString& text) {
   if (isNumberBeingTyped(text)) return std::nullopt;
   return typedEntryRefusal(entry, text, kFuelPageWeightRange);
+}
+
+std::optional<QString> typedFuelWeightRefusal(const QString& entry, const QString& text) {
+  if (isNumberBeingTyped(text)) return std::nullopt;
+  return typedEntryRefusal(entry, text, kFuelPageTypedWeightRange);
 }
 
 QString fuelMomentTableFileName(const QString& acType, int tank) {

@@ -36,6 +36,9 @@ QString weightOfChoice(const QString& item);
 // million pounds; a larger figure is a slip of the finger. A desired load
 // below 0 is the page's own writing (made "0" at once).
 inline constexpr NumberRange kFuelPageWeightRange{-999999, 999999};
+// What the crew types as a weight on the page (the maximum weight chosen,
+// bags and passengers): none is below 0.
+inline constexpr NumberRange kFuelPageTypedWeightRange{0, kFuelPageWeightRange.high};
 
 // The chosen weight as a whole number of pounds; none when the text is not
 // a number in that range (nothing is then recomputed).
@@ -45,6 +48,9 @@ std::optional<long> fuelCalcWeightOf(const QString& chooserText);
 // cannot be used: not a number, or out of range. None for a number in
 // range, an empty box, or one still being typed ("-").
 std::optional<QString> fuelEntryRefusal(const QString& entry, const QString& text);
+// The same for a weight the crew types (the maximum weight, bags and
+// passengers), which is never below 0.
+std::optional<QString> typedFuelWeightRefusal(const QString& entry, const QString& text);
 
 // "<type>_Mnt<n>.qtz", n = 1..3.
 QString fuelMomentTableFileName(const QString& acType, int tank);

@@ -30,7 +30,7 @@ TEST_F(DepartureTest, DesignStateIsProcedureModeWithTheDesignChoices) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->widget, page().Departure);
   EXPECT_EQ(page().Command5->text(), "DP / ODP / SID");
-  EXPECT_EQ(page().Label6->text(), "MSL");
+  EXPECT_EQ(page().Label6->text(), "Ft MSL");
   EXPECT_TRUE(page().Chg19[0]->isChecked());
   EXPECT_TRUE(page().BankNeeded[0]->isChecked());
   EXPECT_TRUE(page().Dry[1]->isChecked());
@@ -111,7 +111,7 @@ TEST_F(DepartureTest, ObstacleModeGivesHeightOverDistance) {
   EXPECT_EQ(e.RequiredGradientText, "5.0");
 
   page().Command5->click();
-  EXPECT_EQ(page().Label6->text(), "MSL");
+  EXPECT_EQ(page().Label6->text(), "Ft MSL");
   EXPECT_FALSE(page().Chg19[1]->isHidden());
 }
 

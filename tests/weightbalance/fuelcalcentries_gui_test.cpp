@@ -36,7 +36,9 @@ struct FuelEntryCase {
   QString message;  // empty: taken
 };
 
-std::vector<FuelEntryCase> fuelCases(const QString& entry) {
+// `low`: the least weight the box takes (a weight the crew types for the
+// whole page, chosen or of bags and passengers, is never below 0).
+std::vector<FuelEntryCase> fuelCases(const QString& entry, const QString& low = QStringLiteral("-999999")) {
   const QString digits24 = QString(24, QLatin1Char('9')) + QStringLiteral("...");
   return {
       {"a weight", "1200", ""},
@@ -46,14 +48,14 @@ std::vector<FuelEntryCase> fuelCases(const QString& entry) {
       {"a control character", controlEntry(), entry + " \"1 2\" is not a number."},
       {"beyond a double", beyondADoubleEntry(), entry + " \"1e400\" is not a number."},
       {"eleven nines", elevenNinesEntry(),
-       entry + " \"99999999999\" is out of range: enter a number from -999999 to 999999."},
+       entry + " \"99999999999\" is out of range: enter a number from " + low + " to 999999."},
       {"5000 digits", thousandsOfDigitsEntry(), entry + " \"" + digits24 + "\" is not a number."},
       {"empty", "", ""},
   };
 }
 
 TEST_F(FuelEntries, TheChosenWeightIsANumberOrNamed) {
-  for (const FuelEntryCase& c : fuelCases("Max T/O Wgt")) {
+  for (const FuelEntryCase& c : fuelCases("Max T/O Wgt", "0")) {
     SCOPED_TRACE(c.name);
     fuel().Combo1->setEditText("12500");
     fuel().Combo1->setEditText(c.text);
@@ -64,7 +66,7 @@ TEST_F(FuelEntries, TheChosenWeightIsANumberOrNamed) {
 }
 
 TEST_F(FuelEntries, TheBagPaxWeightIsANumberOrNamed) {
-  for (const FuelEntryCase& c : fuelCases("Bag/Pax Wgt")) {
+  for (const FuelEntryCase& c : fuelCases("Bag/Pax Wgt", "0")) {
     SCOPED_TRACE(c.name);
     fuel().Text10[0]->setText("1100");
     fuel().Text10_KeyUp(0);

@@ -61,7 +61,7 @@ DeparturePage::DeparturePage(Designer& d, ControlCollection& controls, QWidget* 
   Label1[19] = unit("Label1", 19, "%", NetGrossRow, kSecondColumn + kBoxWidth + 90, 300);
   caption(21, "DP Safety Margin", MarginRow);
   caption(23, "Up to Altitude", TopRow);
-  Label6 = unit("Label6", -1, "MSL", TopRow, kSecondColumn);
+  Label6 = unit("Label6", -1, "Ft MSL", TopRow, kSecondColumn);
   caption(22, "Bank > 15 deg", BankRow);
   caption(18, "Runway", RunwayRow);
 
@@ -106,13 +106,22 @@ void DeparturePage::Command5_Click() {
   const bool toProcedure = Command5->text() != procedureCaption();
   Command5->setText(toProcedure ? procedureCaption() : obstacleCaption());
   Label1[24]->setText(toProcedure ? "Required Gradient" : "Obstacle Height");
-  Label1[17]->setText(toProcedure ? "Ft/NM" : "Ft AGL");
   Label1[23]->setText(toProcedure ? "Up to Altitude" : "Horizontal Distance");
-  Label6->setText(toProcedure ? QStringLiteral("MSL") : obstacleModeCaption());
+  obstacle_ = !toProcedure;
+  showUnits(metric_);
   // The margin belongs to a procedure; its choice is kept while hidden.
   Label1[21]->setHidden(!toProcedure);
   Chg19[0]->setHidden(!toProcedure);
   Chg19[1]->setHidden(!toProcedure);
+}
+
+void DeparturePage::showUnits(bool metric) {
+  metric_ = metric;
+  const QString unit = lengthUnit(metric);
+  // A gradient in ft/NM is a ratio; the heights and the distance are lengths,
+  // read in metres when the metric option is on.
+  Label1[17]->setText(obstacle_ ? unit + QStringLiteral(" AGL") : QStringLiteral("Ft/NM"));
+  Label6->setText(obstacle_ ? unit : unit + QStringLiteral(" MSL"));
 }
 
 void DeparturePage::FtNMGradient_Change() {

@@ -32,7 +32,7 @@ class DeparturePage {
   QLineEdit* GrossGradient = nullptr;    // %
   QLineEdit* RequiredGradient = nullptr; // net %
   QLineEdit* DPtop = nullptr;            // altitude MSL, or horizontal distance (ft)
-  QLabel* Label6 = nullptr;              // "MSL" / "Ft": the mode flag
+  QLabel* Label6 = nullptr;              // the unit of DPtop: "Ft MSL" (procedure) or "Ft" (obstacle), "M" in metres
   std::array<QLabel*, 25> Label1{};      // members 8 and 17 to 24 on this page
   std::array<QRadioButton*, 2> Chg19{};       // "0.8%", "24%"
   std::array<QRadioButton*, 2> BankNeeded{};  // "No", "Yes"
@@ -45,19 +45,27 @@ class DeparturePage {
   void DPtop_Change();
   void Chg19_Click(int Index);
 
-  bool obstacleMode() const { return Label6->text() == obstacleModeCaption(); }
+  // The page's mode: the obstacle entry (height and distance) or the
+  // procedure entry. Kept apart from the unit labels, which also name the
+  // unit the boxes are read in.
+  bool obstacleMode() const { return obstacle_; }
+  // The unit labels of the height boxes, in the unit they are read in
+  // (metres when the metric option is on).
+  void showUnits(bool metric);
   // The page as the takeoff path reads it.
   DepartureEntries entries() const;
 
   static QString procedureCaption() { return QStringLiteral("DP / ODP / SID"); }
   static QString obstacleCaption() { return QStringLiteral("Controlling Obstacle"); }
-  static QString obstacleModeCaption() { return QStringLiteral("Ft"); }
+  static QString lengthUnit(bool metric) { return metric ? QStringLiteral("M") : QStringLiteral("Ft"); }
 
  private:
   QRadioButton* optionButton(ControlCollection& controls, QButtonGroup* group, const QString& name, int index,
                              const QString& caption, int left, int top, int width);
   void connectEvents();
   void showNet();
+  bool obstacle_ = false;
+  bool metric_ = false;
 };
 
 }  // namespace xev

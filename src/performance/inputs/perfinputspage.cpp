@@ -395,6 +395,11 @@ QStringList PerfInputsPage::weightWarnings() const {
 }
 
 bool PerfInputsPage::entriesAcceptable() {
+  // The set-up may have changed since the inputs page was built.
+  if (const std::optional<QString> problem = perfSetUpProblem(pages_)) {
+    MsgBox(*problem);
+    return false;
+  }
   const double basicWeight = ValComma(pages_.wb.stations.StaWgt[stationslot::BasicWeight]);
   const bool metric = pages_.shell.common().settings.MetricUnits == 1;
   // Only the rows the computation reads: a slot that a computation named

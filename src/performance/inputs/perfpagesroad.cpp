@@ -35,6 +35,12 @@ void ConfigurationPage::CalcTO() {
 }
 
 void PerfInputsPage::fInput() {
+  // The takeoff path reads the number of engines: nothing is built from a
+  // set-up value refused and kept unsaved.
+  if (const std::optional<QString> problem = perfSetUpProblem(pages_)) {
+    MsgBox(*problem);
+    return;
+  }
   pages_.shell.SetNavButton("A1B1B6B7C1C3");
   const FInputResult res = xev::fInput(pages_.perf, pages_.files, perfInputs(pages_));
   if (res.rowsRefused) MsgBox(res.refusedMessage);

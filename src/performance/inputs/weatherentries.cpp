@@ -60,6 +60,41 @@ std::optional<EntryRefusal> rangedWholeBox(const char* box, const QString& capti
   return std::nullopt;
 }
 
+// A box of decimals with the range the crew means: empty is 0; a decimal
+// comma is a point.
+std::optional<EntryRefusal> rangedDecimalBox(const char* box, const QString& caption, const QString& text,
+                                             const NumberRange& range, bool comma) {
+  const std::optional<double> v = typedBoxNumber(text, comma);
+  if (!v) return refuse(box, notUsable(caption, text));
+  if (!range.holds(*v)) return refuse(box, outOfRangeMessage(caption, text, range));
+  return std::nullopt;
+}
+
+// The departure page's boxes, each read as the mode uses it: a gradient
+// typed as letters or beyond any climb would reach the takeoff path as a
+// figure (letters as 0) with no word.
+std::optional<EntryRefusal> departureRefusal(const HeightEntries& in) {
+  const NumberRange gradient{0, kMostClimbGradientPercent};
+  if (in.obstacleMode) {
+    if (auto r = rangedDecimalBox("FtNMGradient", QStringLiteral("Obstacle Height"), in.FtNMGradient,
+                                  {0, double(kHighestDepartureHeight)}, false))
+      return r;
+    if (auto r = rangedDecimalBox("DPtop", QStringLiteral("Horizontal Distance"), in.DPtop, {0, kFarthestObstacle},
+                                  false))
+      return r;
+  } else {
+    if (auto r = rangedDecimalBox("FtNMGradient", QStringLiteral("Required Gradient (Ft/NM)"), in.FtNMGradient,
+                                  {0, kMostFtPerNm}, false))
+      return r;
+    if (auto r = rangedDecimalBox("GrossGradient", QStringLiteral("Gross Gradient"), in.GrossGradient, gradient, true))
+      return r;
+    if (auto r = rangedDecimalBox("DPtop", QStringLiteral("Up to Altitude"), in.DPtop,
+                                  {0, double(kHighestDepartureHeight)}, false))
+      return r;
+  }
+  return rangedDecimalBox("RequiredGradient", QStringLiteral("Required Gradient"), in.RequiredGradient, gradient, true);
+}
+
 QString dewPointAboveOat(const QString& dp, const QString& oat) {
   return QStringLiteral("Dew Point \"%1\" is above the OAT \"%2\": the dew point cannot be above the air "
                         "temperature. Check both.")
@@ -87,6 +122,8 @@ HeightValues departureHeights(const HeightEntries& in) {
       return out;
     }
   }
+
+  if ((out.refusal = departureRefusal(in))) return out;
 
   // In obstacle mode the height box holds the obstacle's height, the
   // altitude box its distance.

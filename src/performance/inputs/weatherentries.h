@@ -43,6 +43,17 @@ inline constexpr int kLongestRunwayFt = 32767;      // the most the length holds
 // The most whole metres whose feet (by 3.28, rounded) the length still holds.
 inline constexpr int kLongestRunwayM = 9990;
 
+// The departure page's boxes take what a departure can ask: a climb gradient
+// from 0 up to 50 % (3000 ft/NM is 49 %), steeper than any procedure or
+// obstacle an aircraft of this kind can climb over, so that a larger figure
+// is a slip of the finger; a height from 0 up to what the height holds; an
+// obstacle distance from 0 up to 200000 (33 NM in feet), beyond which no
+// obstacle bears on the takeoff.
+inline constexpr double kMostClimbGradientPercent = 50;
+inline constexpr double kMostFtPerNm = 3000;
+inline constexpr int kHighestDepartureHeight = 32767;
+inline constexpr double kFarthestObstacle = 200000;
+
 // An entry refused: the box at fault (its control name) and why.
 struct EntryRefusal {
   QString box;
@@ -56,8 +67,9 @@ struct HeightEntries {
   QString FtNMGradient;      // obstacle height (ft above ground) in obstacle mode
   QString DPtop;             // altitude (ft MSL), or obstacle distance in obstacle mode
   QString RequiredGradient;  // percent
-  bool obstacleMode = false;  // the departure page's unit label reads "Ft"
+  bool obstacleMode = false;  // the departure page's obstacle entry
   int MetricUnits = 0;
+  QString GrossGradient = {};  // percent, in the procedure entry
 };
 
 struct HeightValues {

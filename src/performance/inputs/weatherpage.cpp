@@ -178,7 +178,8 @@ bool WeatherPage::ShowMain() {
 
   const HeightValues heights =
       departureHeights({Slope->text(), Elevation->text(), departure.FtNMGradient->text(), departure.DPtop->text(),
-                        departure.RequiredGradient->text(), departure.obstacleMode(), settings.MetricUnits});
+                        departure.RequiredGradient->text(), departure.obstacleMode(), settings.MetricUnits,
+                        departure.GrossGradient->text()});
   if (heights.refusal) {
     refuseEntry(*heights.refusal);
     return false;

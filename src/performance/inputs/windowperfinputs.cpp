@@ -8,6 +8,7 @@
 #include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/weatherpage.h"
 #include "ui/shell.h"
+#include "weightbalance/stationentry.h"
 #include "weightbalance/wbstate.h"
 
 namespace xev {
@@ -47,6 +48,21 @@ PerfInputs perfInputs(const PerfPages& pages) {
   in.weights.StaArm32 = t.StaArm[stationslot::Lemac];
   in.weights.StaArm33 = t.StaArm[stationslot::Mac];
   return in;
+}
+
+std::optional<QString> perfSetUpProblem(const PerfPages& pages) {
+  const StationTable& t = pages.wb.stations;
+  const std::pair<int, StationColumn> read[] = {
+      {stationslot::BasicWeight, StationColumn::Weight}, {stationslot::MaxTakeoff, StationColumn::Weight},
+      {stationslot::MaxLanding, StationColumn::Weight},  {stationslot::EngineCount, StationColumn::Weight},
+      {stationslot::Lemac, StationColumn::Arm},          {stationslot::Mac, StationColumn::Arm}};
+  for (const auto& [slot, column] : read) {
+    if (const std::optional<QString> problem = stationValueProblem(t, slot, column))
+      return QStringLiteral("%1 No performance is computed from the set-up while it holds this: correct it on the "
+                            "Setup pages and Save, or open Setup again to go back to the saved set-up.")
+          .arg(*problem);
+  }
+  return std::nullopt;
 }
 
 }  // namespace xev

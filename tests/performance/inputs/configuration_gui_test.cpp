@@ -78,11 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "Flaps 15", {"+T/O DATA", "-Takeoff Path"}},
         PressCase{"TakeoffPathReplacesTakeoffData", {{"T/O DATA", 0, 15}, {"Takeoff Path", 0, 15}}, {}, "2.5", "",
                   "Takeoff", "Flaps 15", {"-T/O DATA", "+Takeoff Path"}},
-        PressCase{"NegativeGradientTicksBoth", {{"T/O DATA", 0, 15}, {"Takeoff Path", 0, 15}}, {}, "-1", "3000", "Takeoff",
-                  "Flaps 15", {"+T/O DATA", "+Takeoff Path"}},
         PressCase{"DefaultFlapWithoutChartsListsNothing", {{"T/O 0", 0, 0}}, {}, "", "", "Takeoff", "Flaps 15", {}},
         PressCase{"NoChartOfTheSegment", {{"T/O 15", 0, 15}}, {"Seg", "Seg"}, "", "", "Landing", "Flaps Up", {}}),
     [](const ::testing::TestParamInfo<PressCase>& i) { return std::string(i.param.name); });
+
+// A negative climb gradient is no departure a crew can ask for: the box
+// refuses it by name, and no chart is picked from it (what the chart
+// selection makes of a negative figure is its own unit's test).
+TEST_F(Configuration, ANegativeGradientIsRefusedAtItsBox) {
+  writeDirectory({{"T/O DATA", 0, 15}, {"Takeoff Path", 0, 15}});
+  departure().RequiredGradient->setText("-1");
+  departure().DPtop->setText("3000");
+  messages.shown.clear();
+  EXPECT_FALSE(openConfiguration());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_TRUE(messages.shown.back().text.startsWith("Required Gradient \"-1\" is out of range"))
+      << messages.texts().join(" | ").toStdString();
+}
 
 TEST_F(Configuration, SevenFlapsOfferSixAndTheKeyCyclesThem) {
   std::vector<Chart> charts;

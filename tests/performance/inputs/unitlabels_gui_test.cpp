@@ -10,6 +10,7 @@
 #include "app/crewkeys.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/configurationpage.h"
+#include "performance/inputs/departurepage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 
@@ -135,6 +136,38 @@ TEST_F(UnitLabels, EveryInputsPageBoxWithAUnitShowsIt) {
     }
     EXPECT_EQ(looked, int(std::size(cases)));
     if (metric) testing::saveScreenshot(form.get(), "inputs-units-metric.png");
+    clickNavKey(*form, kMain);
+  }
+}
+
+// The departure page's heights are read in metres with the metric option on:
+// the altitude, the obstacle's height and its distance say so; a gradient in
+// ft/NM is a ratio whatever the option.
+TEST_F(UnitLabels, TheDeparturePageHeightsShowTheUnitTheyAreReadIn) {
+  // The page's unit labels stand on the line of their box, across the gross
+  // gradient's column.
+  auto unitOf = [](const QLineEdit* box, const QLabel* unit) {
+    const QRect b = box->geometry(), g = unit->geometry();
+    const bool onItsLine = g.top() < b.bottom() && g.bottom() > b.top() && g.left() > b.right();
+    return isShown(unit) && onItsLine ? unit->text() : QString();
+  };
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metres" : "feet");
+    ASSERT_NO_FATAL_FAILURE(setMetres(metric));
+    ASSERT_NO_FATAL_FAILURE(fieldConditions());
+    clickNavKey(*form, kNext);  // the departure page
+    DeparturePage& dp = *form->departurePage;
+    ASSERT_TRUE(isShown(dp.Departure));
+    ASSERT_FALSE(dp.obstacleMode());
+    EXPECT_EQ(unitOf(dp.FtNMGradient, dp.Label1[17]), "Ft/NM");
+    EXPECT_EQ(unitOf(dp.DPtop, dp.Label6), metric ? "M MSL" : "Ft MSL");
+    clickOn(dp.Command5);  // the controlling obstacle
+    ASSERT_TRUE(dp.obstacleMode());
+    EXPECT_EQ(unitOf(dp.FtNMGradient, dp.Label1[17]), metric ? "M AGL" : "Ft AGL");
+    EXPECT_EQ(unitOf(dp.DPtop, dp.Label6), metric ? "M" : "Ft");
+    clickOn(dp.Command5);  // back to the procedure
+    EXPECT_FALSE(dp.obstacleMode());
+    EXPECT_EQ(unitOf(dp.DPtop, dp.Label6), metric ? "M MSL" : "Ft MSL");
     clickNavKey(*form, kMain);
   }
 }
