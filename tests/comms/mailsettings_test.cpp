@@ -72,7 +72,7 @@ TEST_P(MailSettingsRecord, IsReadWholeOrNamedAsDamaged) {
   if (damaged) {
     EXPECT_TRUE(damage.startsWith("The mail settings file " + dir.filePath(kMailSettingsFileName) + " is damaged: " +
                                   GetParam().damage))
-        << damage;
+        << damage.toStdString();
   } else {
     EXPECT_EQ(damage, "");
   }

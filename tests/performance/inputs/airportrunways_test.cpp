@@ -125,7 +125,7 @@ TEST_P(RunwayNameInTheFile, IsARunwayOrDamage) {
     EXPECT_EQ(why, "");
     EXPECT_EQ(xev::isRunwayIdentifier(GetParam().id), true);
   } else {
-    EXPECT_TRUE(why.startsWith("line 3 holds no usable runway identifier")) << why;
+    EXPECT_TRUE(why.startsWith("line 3 holds no usable runway identifier")) << why.toStdString();
   }
 }
 
