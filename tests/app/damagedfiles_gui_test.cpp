@@ -117,13 +117,10 @@ struct Unmended {
 const std::vector<Unmended>& unmendedRows() {
   static const std::vector<Unmended> rows = {
       {"ChartDirectory", "the damaged chart directory is named again at each Next, not once"},
-      {"Envelope", "a damaged envelope is not named and the summary still shows CG limits"},
-      {"FuelMoments", "a damaged fuel moment table is not named and the summary still shows a CG"},
       {"FuelFlowLevelIndex", "a damaged flight-level index is not named on the tankering page"},
       {"FuelFlowTable", "a damaged fuel-flow table is not named on the tankering page"},
       {"HoldoverTable", "a damaged holdover table is not named once on the holdover road"},
       {"RiskApprovals", "a damaged approval table is not named once on the risk road"},
-      {"SeatLayout", "a damaged seat layout throws \"Subscript out of range\" on the weight-and-balance road"},
       {"SeatAssignments", "seat assignments cut at a record's end read as whole", {Damage::CutAtHalf}},
   };
   return rows;
@@ -141,6 +138,9 @@ struct DamageCase {
   FileKind kind;
   Damage damage;
 };
+
+// A failing row names itself, not its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.kind.name << "_" << damageName(c.damage); }
 
 class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface<DamageCase> {
  public:
@@ -217,14 +217,22 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
 
   // The weight and balance from the main menu: a man in a club seat, 2000 lb
   // in the first tank, Next to the summary.
-  void weightAndBalance() {
+  void weightAndBalance(bool seatMapArrows = false) {
     toMainMenu();
     click(form->Button1320);
+    if (seatMapArrows && isShown(form->paxPage->Pax)) {
+      // The arrows beside the seat map make its print larger and smaller.
+      click(form->RightSide[0]);
+      click(form->RightSide[5]);
+    }
     if (isShown(form->paxPage->Pax)) {
       click(form->LeftSide[0]);  // male
+      // A damaged layout leaves the map without a row to scroll to or a
+      // seat to click.
       FlexGrid& g = *form->paxPage->SeatsGrid;
-      g.setTopRow(0);
-      if (QTableWidgetItem* seat = g.item(1, 1)) click(g.viewport(), g.visualItemRect(seat).center());
+      if (g.Rows() > 1) g.setTopRow(0);
+      if (QTableWidgetItem* seat = g.Rows() > 1 ? g.item(1, 1) : nullptr)
+        click(g.viewport(), g.visualItemRect(seat).center());
       key(kNextKey);
     }
     if (!isShown(form->wbCalcPage->WBCalcFrame)) return;
@@ -233,14 +241,32 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
     key(kNextKey);
   }
   bool summaryShown() { return isShown(form->summaryPage->c.WBFrame); }
-  // The CG box's and the rows' figures the summary shows.
-  QStringList summaryFigures() {
+  // The figures the summary's CG block shows: of the CGs, and of the limits
+  // unless `cgs` alone are asked for.
+  QStringList summaryFigures(bool limits = true) {
     QStringList out;
     if (!summaryShown()) return out;
     const SummaryControls& c = form->summaryPage->c;
-    for (int i : {cgblock::TakeoffCG, cgblock::LandingCG, cgblock::TakeoffLimits, cgblock::LandingLimits})
-      if (hasNumber(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
+    std::vector<int> labels{cgblock::TakeoffCG, cgblock::LandingCG};
+    if (limits) labels.insert(labels.end(), {cgblock::TakeoffLimits, cgblock::LandingLimits});
+    for (int i : labels)
+      if (isFigure(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
     return out;
+  }
+  QStringList summaryLimits() {
+    QStringList out;
+    if (!summaryShown()) return out;
+    const SummaryControls& c = form->summaryPage->c;
+    for (int i : {cgblock::TakeoffLimits, cgblock::LandingLimits})
+      if (isFigure(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
+    return out;
+  }
+  // Where the summary says why it shows no CG or limits: the takeoff limits
+  // and the CG's tip.
+  QString summaryNote() {
+    if (!summaryShown()) return {};
+    const SummaryControls& c = form->summaryPage->c;
+    return c.Label5[cgblock::TakeoffLimits]->text() + " | " + c.Label5[cgblock::TakeoffCG]->toolTip();
   }
 
   // Tankering on the first Mach and flight level, 2 hours at 12000 lb, Calc.
@@ -297,6 +323,9 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   }
 
   static bool hasNumber(const QString& text) { return text.contains(QRegularExpression("[0-9]")); }
+  // A figure: digits without words ("285.5", "284.8 - 302."); a text that
+  // says why there is none ("Tank 1: XJ100_Mnt1.qtz is damaged ...") is not.
+  static bool isFigure(const QString& text) { return hasNumber(text) && !text.contains(QRegularExpression("[A-Za-z]")); }
 };
 
 // ---- the kinds ------------------------------------------------------------------------
@@ -325,6 +354,7 @@ std::vector<FileKind> fileKinds() {
   };
   auto startUp = [](DamagedFiles&) {};
   auto seatNote = [](DamagedFiles& t) { return t.f().paxPage->SeatNote->text(); };
+  auto summaryNote = [](DamagedFiles& t) { return t.summaryNote(); };
   // Every line a record the program writes, none of the junk.
   auto recordsOnly = [](const QByteArray& bytes) {
     EXPECT_FALSE(bytes.isEmpty());
@@ -360,8 +390,14 @@ std::vector<FileKind> fileKinds() {
        nothingMore},
       {"WBDefinition", "XEV_AC_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
        noSummaryFigure},
-      {"SeatLayout", "XEVSO_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
-       [](DamagedFiles& t) { EXPECT_EQ(t.f().st.wb.pax.PaxWeight, 0); }, seatNote},
+      // No seat to click: nobody is seated, and the cabin shows no row.
+      {"SeatLayout", "XEVSO_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(true); },
+       [](DamagedFiles& t) {
+         EXPECT_EQ(t.f().st.wb.pax.PaxWeight, 0);
+         EXPECT_EQ(t.f().st.wb.pax.PaxCount, 0);
+         EXPECT_EQ(t.f().paxPage->SeatsGrid->Rows(), 0);
+       },
+       seatNote},
       {"SeatArms", "XEVSA_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); }, noSummaryFigure,
        seatNote},
       {"RemovableSeatArms", "XEVXA_N202XT.qtz", "N202XT", [](DamagedFiles& t) { t.weightAndBalance(); },
@@ -373,14 +409,22 @@ std::vector<FileKind> fileKinds() {
       {"SeatAssignments", "XEVSD_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
        [](DamagedFiles& t) { EXPECT_LE(t.f().st.wb.pax.PaxCount, 1); }, seatNote, false,
        [](DamagedFiles& t) { t.weightAndBalance(); }, recordsOnly},
+      // The CG is the loading's own; no limits and no verdict on it come
+      // from the envelope.
       {"Envelope", "XJ100_CG.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
        [](DamagedFiles& t) {
-         if (!t.summaryShown()) return;
-         const SummaryControls& c = t.f().summaryPage->c;
-         EXPECT_FALSE(DamagedFiles::hasNumber(c.Label5[cgblock::TakeoffLimits]->text()));
-         EXPECT_FALSE(DamagedFiles::hasNumber(c.Label5[cgblock::LandingLimits]->text()));
-       }},
-      {"FuelMoments", "XJ100_Mnt1.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); }, noSummaryFigure},
+         EXPECT_TRUE(t.summaryShown());
+         EXPECT_EQ(t.summaryLimits(), QStringList{});
+         for (int item : {4, 5}) EXPECT_NE(t.f().st.shell.WBAlert[std::size_t(item)], 1) << item;
+       },
+       summaryNote},
+      // N303XJ's tanks take their moments from the tables (N101XJ's have arms).
+      {"FuelMoments", "XJ100_Mnt1.qtz", "N303XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+       [](DamagedFiles& t) {
+         EXPECT_TRUE(t.summaryShown());
+         EXPECT_EQ(t.summaryFigures(), QStringList{});
+       },
+       summaryNote},
       {"FuelFlowMachIndex", "XJ100_FFindex.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
        noTankeringTable, tankerNote},
       {"FuelFlowLevelIndex", "XJ100_FF70index.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
@@ -450,6 +494,8 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
   // One box names it; or the page alone says so in its note.
   const bool named = boxes.size() == 1 || (boxes.isEmpty() && note.contains(fileName));
   EXPECT_TRUE(named) << "boxes: " << messages.texts().join(" | ").toStdString() << "\nnote: " << note.toStdString();
+  // Nor does the damage surface as an error of the program's own.
+  EXPECT_EQ(messages.texts().filter(QRegularExpression("Subscript out of range|Err = 9\\b")), QStringList{});
   c.kind.noFigure(*this);
   if (c.kind.writtenWhole) c.kind.writtenWhole(read(programFile(file)));
 }
