@@ -116,7 +116,6 @@ struct Unmended {
 
 const std::vector<Unmended>& unmendedRows() {
   static const std::vector<Unmended> rows = {
-      {"ChartDirectory", "the damaged chart directory is named again at each Next, not once"},
       {"FuelFlowLevelIndex", "a damaged flight-level index is not named on the tankering page"},
       {"FuelFlowTable", "a damaged fuel-flow table is not named on the tankering page"},
       {"HoldoverTable", "a damaged holdover table is not named once on the holdover road"},
