@@ -116,8 +116,6 @@ struct Unmended {
 
 const std::vector<Unmended>& unmendedRows() {
   static const std::vector<Unmended> rows = {
-      {"FuelFlowLevelIndex", "a damaged flight-level index is not named on the tankering page"},
-      {"FuelFlowTable", "a damaged fuel-flow table is not named on the tankering page"},
       {"HoldoverTable", "a damaged holdover table is not named once on the holdover road"},
       {"RiskApprovals", "a damaged approval table is not named once on the risk road"},
       {"SeatAssignments", "seat assignments cut at a record's end read as whole", {Damage::CutAtHalf}},
@@ -268,7 +266,8 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
     return c.Label5[cgblock::TakeoffLimits]->text() + " | " + c.Label5[cgblock::TakeoffCG]->toolTip();
   }
 
-  // Tankering on the first Mach and flight level, 2 hours at 12000 lb, Calc.
+  // Tankering on the first Mach and flight level, 2 hours at 12000 lb, Calc
+  // (the prices not yet typed: Calc is lit by the time and the weight).
   void tankering() {
     toMainMenu();
     click(form->Button1946);
