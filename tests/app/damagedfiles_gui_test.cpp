@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 #include "app/aircraftselectpage.h"
@@ -72,11 +71,22 @@ QByteArray withJunkRecord(const QByteArray& whole) {
   return lines.join('\n');
 }
 
+// The file cut at its half, moved back to fall inside a line: a cut at a
+// record's end leaves a shorter file of whole records, which no reader can
+// tell from a file written that way (a list of fewer seats, a table of
+// fewer bands).
+QByteArray cutInsideARecord(const QByteArray& whole) {
+  auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  qsizetype n = whole.size() / 2;
+  while (n > 1 && (lineEnd(whole[n - 1]) || lineEnd(whole[n]))) --n;
+  return whole.left(n);
+}
+
 QByteArray damaged(const QByteArray& whole, Damage d, quint32 seed) {
   switch (d) {
     case Damage::Empty: return {};
     case Damage::RandomBytes: return randomBytes(seed, 900);
-    case Damage::CutAtHalf: return whole.left(whole.size() / 2);
+    case Damage::CutAtHalf: return cutInsideARecord(whole);
     case Damage::JunkRecord: return withJunkRecord(whole);
   }
   return whole;
@@ -104,32 +114,6 @@ struct FileKind {
   std::function<void(DamagedFiles&)> prepare = {};
   std::function<void(const QByteArray&)> writtenWhole = {};
 };
-
-// Rows this table found failing that are not mended yet: what the window
-// does wrong, and the damages it does it for (all four when none is named).
-// Each is reported as skipped with its fault, so the fault stays in sight.
-struct Unmended {
-  const char* kind;
-  const char* fault;
-  std::vector<Damage> damages = {};
-};
-
-const std::vector<Unmended>& unmendedRows() {
-  static const std::vector<Unmended> rows = {
-      {"HoldoverTable", "a damaged holdover table is not named once on the holdover road"},
-      {"RiskApprovals", "a damaged approval table is not named once on the risk road"},
-      {"SeatAssignments", "seat assignments cut at a record's end read as whole", {Damage::CutAtHalf}},
-  };
-  return rows;
-}
-
-const Unmended* unmended(const char* kind, Damage d) {
-  for (const Unmended& u : unmendedRows())
-    if (QLatin1String(u.kind) == QLatin1String(kind) &&
-        (u.damages.empty() || std::find(u.damages.begin(), u.damages.end(), d) != u.damages.end()))
-      return &u;
-  return nullptr;
-}
 
 struct DamageCase {
   FileKind kind;
@@ -289,7 +273,7 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   }
 
   // Hold Over Time, Agree, Type I, the demo fluid, 100/0, Active Frost,
-  // -4 C, Next.
+  // -4 C, Next: the table 1-000-100-00.
   void holdover() {
     toMainMenu();
     click(form->HOTCalculate);
@@ -431,10 +415,18 @@ std::vector<FileKind> fileKinds() {
        tankerNote},
       {"RiskQuestionnaire", "FRAT.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
       {"RiskRanges", "C1.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
-      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
+      // The score comes from the questionnaire and its range tables and
+      // stands; no approval, nor its mail recipient, comes from the damage.
+      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLeg(); },
+       [](DamagedFiles& t) {
+         ASSERT_TRUE(isShown(t.f().fratPage->RiskScore));
+         EXPECT_EQ(t.f().fratPage->RiskScore->text(), "10");
+         EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
+         EXPECT_EQ(t.f().st.risk.RiskMailTo, "");
+       }},
       {"HoldoverSeason", "HOT/3-000-000-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
       {"FluidList", "HOT/Type_1.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
-      {"HoldoverTable", "HOT/1-000-050-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
+      {"HoldoverTable", "HOT/1-000-100-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
       {"MailService", "MailService.qtz", "", mailPage, nothingMore},
       // Written by the program when the crew saves the mail settings.
       {"MailSettings", "WBmail.qtz", "", mailPage, nothingMore, {}, false,
@@ -461,7 +453,6 @@ std::vector<DamageCase> damageCases() {
 
 TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
   const DamageCase& c = GetParam();
-  if (const Unmended* u = unmended(c.kind.name, c.damage)) GTEST_SKIP() << "not mended yet: " << u->fault;
   const QString file = QString::fromLatin1(c.kind.file);
   const QString fileName = QFileInfo(file).fileName();
   if (c.kind.needsWebServer) {
