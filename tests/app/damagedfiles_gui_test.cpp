@@ -272,6 +272,16 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
     key(kNextKey);
   }
 
+  // On the risk page built by riskLeg: a tick for line 2 (the captain new
+  // in type), then Save, which writes the leg's answer file.
+  void tickAndSaveLeg() {
+    if (!isShown(form->fratPage->FRATGrid)) return;
+    form->fratPage->FRATGrid->setRow(2);
+    form->fratPage->FRATGrid->setCol(1);
+    form->fratPage->FRATGrid_Click();
+    key(kNavKeySave);
+  }
+
   // Hold Over Time, Agree, Type I, the demo fluid, 100/0, Active Frost,
   // -4 C, Next: the table 1-000-100-00.
   void holdover() {
@@ -423,6 +433,35 @@ std::vector<FileKind> fileKinds() {
          EXPECT_EQ(t.f().fratPage->RiskScore->text(), "10");
          EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
          EXPECT_EQ(t.f().st.risk.RiskMailTo, "");
+       }},
+      // Written by the program when the crew saves a leg (T1, leg 1): the
+      // tick saved on the first window is in it. Saving again writes it
+      // whole.
+      {"LegAnswers", "RA-T1-1.qtz", "",
+       [](DamagedFiles& t) {
+         t.riskLeg();
+         t.key(kNavKeySave);
+       },
+       [](DamagedFiles& t) {
+         ASSERT_TRUE(isShown(t.f().fratPage->FRATGrid));
+         for (int line = 1; line <= 60; ++line)
+           EXPECT_EQ(t.f().st.risk.lines[line].FRATAnswer, "") << line;
+       },
+       {}, false,
+       [](DamagedFiles& t) {
+         t.riskLeg();
+         t.tickAndSaveLeg();
+         EXPECT_EQ(t.f().st.risk.lines[2].FRATAnswer, "1");
+       },
+       [](const QByteArray& bytes) {
+         // A record a row: the row, then the type code, time and answer quoted.
+         static const QRegularExpression kRecord(R"(^[0-9]+,"[^"]*","[^"]*","[^"]*"\r?$)");
+         EXPECT_FALSE(bytes.isEmpty());
+         for (const QByteArray& line : bytes.split('\n')) {
+           if (line.trimmed().isEmpty()) continue;
+           EXPECT_TRUE(kRecord.match(QString::fromUtf8(line)).hasMatch()) << line.toStdString();
+         }
+         EXPECT_FALSE(bytes.contains("junk"));
        }},
       {"HoldoverSeason", "HOT/3-000-000-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
       {"FluidList", "HOT/Type_1.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
