@@ -36,6 +36,28 @@ MailSettings readMailSettings(Channel& ch) {
   return s;
 }
 
+QString mailSettingsDamage(Channel& ch, MailSettings& out) {
+  const std::optional<QString> prefix = nextItem(ch);
+  if (!prefix) return QStringLiteral("it holds no record");
+  if (*prefix != QLatin1String("0x0000")) return QStringLiteral("its record does not begin as the program writes it");
+  MailSettings read;
+  for (QString* field : fieldsOf(read)) {
+    const std::optional<QString> item = nextItem(ch);
+    if (!item) return QStringLiteral("its record is cut short");
+    if (ch.lastItemUnclosed()) return QStringLiteral("its record is cut inside a field");
+    if (std::any_of(item->begin(), item->end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+      return QStringLiteral("a field holds a control character");
+    *field = *item;
+  }
+  if (!read.MailPort.trimmed().isEmpty()) {
+    bool ok = false;
+    const int port = read.MailPort.trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > kHighestPort) return QStringLiteral("its port \"%1\" is no port").arg(read.MailPort);
+  }
+  out = read;
+  return {};
+}
+
 QString mailSettingsLine(const MailSettings& s) {
   MailSettings copy = s;
   RecordWriter w;

@@ -71,6 +71,12 @@ struct MailState {
 // ends early leaves the fields it lacks empty; a closed channel (no file)
 // gives all eight empty.
 MailSettings readMailSettings(Channel& ch);
+// Why the record the program wrote cannot be read whole (the channel just
+// past the first prefix item): no record, the second prefix item wrong, a
+// field cut short or missing, a control character, a port that is no port
+// (the time difference is kept as typed). Empty when it is whole; `out`
+// then holds it.
+QString mailSettingsDamage(Channel& ch, MailSettings& out);
 
 // The record as its line: the record prefix and the eight texts, quoted.
 QString mailSettingsLine(const MailSettings& s);

@@ -10,13 +10,19 @@ namespace {
 int mailChannel(DataFiles& files) { return files.FileNumber(QStringLiteral("WBmail")); }
 }  // namespace
 
-bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings) {
+bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings, QString* damage) {
   if (!FileExists(joinPath(settingsFolder, kMailSettingsFileName))) return false;
   const int fnum = mailChannel(files);
   files.StripJunk(kMailSettingsFileName, fnum);
   Channel& ch = files.channel(fnum);
-  settings = readMailSettings(ch);
+  const QString path = ch.path();
+  // A damaged file is not used: the settings keep what they hold, and the
+  // crew's next Save on the Email page writes the file whole again.
+  const QString why = ch.isOpen() ? mailSettingsDamage(ch, settings) : QString();
   ch.close();
+  if (!why.isEmpty() && damage)
+    *damage = QStringLiteral("The mail settings file ") + path + QStringLiteral(" is damaged: ") + why +
+              QStringLiteral(". Its settings are not used; Save on the Email page writes them anew.");
   return true;
 }
 
@@ -35,8 +41,10 @@ std::optional<QString> loadMailServiceFile(DataFiles& files, MailService& servic
 
 std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail) {
   std::optional<QString> problem = loadMailServiceFile(files, mail.service);
-  loadMailSettingsFile(files, settingsFolder, mail.settings);
-  return problem;
+  QString settingsDamage;
+  loadMailSettingsFile(files, settingsFolder, mail.settings, &settingsDamage);
+  if (settingsDamage.isEmpty()) return problem;
+  return problem ? *problem + QStringLiteral("\n\n") + settingsDamage : settingsDamage;
 }
 
 void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings) {

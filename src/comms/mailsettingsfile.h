@@ -13,15 +13,17 @@ namespace xev {
 class DataFiles;
 
 // When `settingsFolder`/WBmail.qtz exists: reads its record into `settings`
-// and returns true. Otherwise `settings` keeps what it holds.
-bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings);
+// and returns true. Otherwise `settings` keeps what it holds; so does a
+// damaged file, whose message naming it goes to `damage`.
+bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings,
+                          QString* damage = nullptr);
 
 // Reads MailService.qtz over the values `service` holds, when there is one.
 // A damaged file changes nothing and gives the message naming it.
 std::optional<QString> loadMailServiceFile(DataFiles& files, MailService& service);
 
 // Both of the above: the operator's service, then the crew's settings; the
-// message of a damaged service file.
+// messages of a damaged service or settings file.
 std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail);
 
 // Writes `settingsFolder`/WBmail.qtz whole and owner-only. Throws VbError

@@ -103,7 +103,12 @@ struct ResultMailOutcome {
 
 ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const QString& message) {
   MailState& mail = pages.mail;
-  loadMailState(pages.files, pages.settingsFolder(), mail);
+  loadMailServiceFile(pages.files, mail.service);
+  // Mail never goes out on settings other than the crew's: with their file
+  // damaged, the send fails and says why.
+  QString damage;
+  loadMailSettingsFile(pages.files, pages.settingsFolder(), mail.settings, &damage);
+  if (!damage.isEmpty()) return {QString(), damage};
   const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service,
                                              pages.shell.common().aircraft.currentName(), pages.risk.RiskMailTo,
                                              clock().localNow());

@@ -5,6 +5,7 @@
 #include "deicing/holdoverfiles.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 #include "deicing/holdovertime.h"
@@ -20,6 +21,7 @@ constexpr int kMaxBrandCode = 999;
 struct Item {
   QString text;
   bool quoted = false;
+  bool unclosed = false;  // its quote never closed: the line was cut inside it
 };
 using RecordItems = std::vector<Item>;
 
@@ -29,7 +31,7 @@ RecordItems itemsUpTo(Channel& ch, std::int64_t p1) {
   while (ch.position() < p1) {
     QString text;
     if (resumeNext([&] { text = ch.readItem(); }) != 0) break;
-    items.push_back({text, ch.lastItemQuoted()});
+    items.push_back({text, ch.lastItemQuoted(), ch.lastItemUnclosed()});
   }
   return items;
 }
@@ -56,7 +58,10 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
     RecordItems items = itemsUpTo(ch, p1);
     ch.seek(p1);
     Record rec;
-    if (int(items.size()) == kPrefixFields + fields &&
+    // A line cut inside a quoted field still has all its fields ("0:4" of
+    // "0:45"); it is as damaged as one that lost a field.
+    const bool cut = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.unclosed; });
+    if (!cut && int(items.size()) == kPrefixFields + fields &&
         take(RecordItems(items.begin() + kPrefixFields, items.end()), rec))
       read.records.push_back(std::move(rec));
     else

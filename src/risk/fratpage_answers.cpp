@@ -145,8 +145,9 @@ void FRATPage::readLegAnswers() {
   const int err = resumeNext([&] { read = readLegFile(ch, path, pages_.risk.lines); });
   ch.close();
   if (err != 0 || read.damaged)
-    reportOnce(QStringLiteral("The saved answers of this leg in \"") + path +
-               QStringLiteral("\" are damaged: only the answers before the damage were read."));
+    reportOnce(QStringLiteral("The saved answers of this leg in \"") + path + QStringLiteral("\" ") +
+               (err != 0 ? QStringLiteral("could not be read") : QStringLiteral("are damaged (") + read.why + ')') +
+               QStringLiteral(": none of them was taken. Answer the questionnaire again; Save writes them whole."));
 }
 
 }  // namespace xev

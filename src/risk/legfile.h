@@ -27,13 +27,16 @@ void writeLegFile(const QString& path, const RiskLineTable& lines, int lastRow);
 
 struct LegFileRead {
   int records = 0;       // records whose answer and time were taken
-  bool damaged = false;  // a record was cut short; the records before it count
+  bool damaged = false;  // nothing was taken from the file
+  QString why;           // what is damaged: "record 3 names no row 1 to 60"
 };
 
 // Reads the file on `ch` into the answers and times of the line table, each
-// record by its row number (a record for a row outside 1..60 is skipped);
-// lines without a record keep what they had. Throws when the file cannot be
-// opened. The channel is closed afterwards.
+// record by its row number; lines without a record keep what they had. A
+// file the program cannot have written (a record cut short, of other than
+// four fields, for no row 1..60 or holding a control character, or no
+// record at all) is damaged, and nothing of it is taken. Throws when the
+// file cannot be opened. The channel is closed afterwards.
 LegFileRead readLegFile(Channel& ch, const QString& path, RiskLineTable& lines);
 
 }  // namespace xev

@@ -5,8 +5,8 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
-#include "performance/engine/recordfile.h"
 #include "performance/engine/resultlines.h"
+#include "weightbalance/momenttable.h"
 
 namespace xev {
 
@@ -54,42 +54,23 @@ QString fuelMomentTableFileName(const QString& acType, int tank) {
   return acType + QStringLiteral("_Mnt") + Format(tank, "#") + QStringLiteral(".qtz");
 }
 
-namespace {
-constexpr const char* kFuelMomentKind = "FuelMnt";
-
-struct MomentRecord {
-  Single weight = 0;
-  Single moment = 0;  // pound-inches / 100
-};
-
-MomentRecord readMomentRecord(Channel& ch) {
-  MomentRecord r;
-  ch.readItem();  // record prefix
-  ch.readItem();
-  r.weight = ch.readSingle();
-  r.moment = ch.readSingle();
-  return r;
-}
-}  // namespace
-
 TankCapacityRead readTankCapacity(DataFiles& files, const QString& acType, int tank, const QString& StaArm) {
   TankCapacityRead out;
   if (StaArm.toUpper() != QLatin1String("MN")) return out;
   out.fileName = fuelMomentTableFileName(acType, tank);
   out.status = TankCapacityRead::Missing;
   if (!isSafeFileNamePart(out.fileName)) return out;
-  std::vector<MomentRecord> records;
-  const RecordFileRead read =
-      readRecordFile(files, out.fileName, files.FileNumber(kFuelMomentKind), records, readMomentRecord);
-  if (!read.opened) return out;
-  // A table cut short would give a smaller tank than the aircraft has, and
-  // a table without records none at all: neither is taken as a capacity.
-  if (read.damaged || records.empty()) {
+  // The table the loading takes the tank's moments from, checked the same
+  // way: a table cut short would give a smaller tank than the aircraft has,
+  // and one without rising weights or with text for a number no tank at all.
+  const MomentTable table = loadMomentTable(files, acType, tank);
+  if (!table.found) return out;
+  if (!table.usable()) {
     out.status = TankCapacityRead::Damaged;
     return out;
   }
   out.status = TankCapacityRead::Ok;
-  out.capacity = records.back().weight;
+  out.capacity = table.capacity();
   return out;
 }
 

@@ -1,6 +1,8 @@
 // Reading a fuel moment table and looking a moment up in it.
 #include "weightbalance/momenttable.h"
 
+#include <algorithm>
+
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "platform/vberror.h"
@@ -10,6 +12,20 @@ namespace xev {
 
 namespace {
 constexpr double kMomentFactor = 100;  // the file holds moments / 100
+
+// A weight or moment as written. A comma in it (a decimal comma, or a
+// thousands separator) leaves it no number: read either way it could be a
+// weight the table does not mean.
+QString numberText(const QString& field) { return field.trimmed(); }
+
+// A field as a message quotes it: in quotes when it is short plain text,
+// else only what it is (bytes that are no text would garble the message).
+QString shownField(const QString& field) {
+  constexpr int kShownChars = 16;
+  const bool plain = std::all_of(field.begin(), field.end(), [](QChar c) { return c.isPrint() && c.unicode() < 0x7F; });
+  if (plain && field.size() <= kShownChars) return QStringLiteral("\"") + field + QStringLiteral("\"");
+  return QStringLiteral("text");
+}
 
 }  // namespace
 
@@ -21,26 +37,44 @@ std::optional<QString> momentTableFileName(const QString& acType, int tank) {
 MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank) {
   MomentTable table;
   const auto name = momentTableFileName(acType, tank);
+  if (name) table.fileName = *name;
   if (!name || !FileExists(joinPath(files.folders.ACFolder, *name))) return table;
   constexpr int kFields = 2;  // weight, moment / 100
-  int records = 0, unheld = 0;  // the first record holding a number no Single holds
+  int records = 0, bad = 0;  // the first record whose weight or moment is no usable number
+  QString badWhy;
   const RecordsRead read =
       readRecords(files, *name, files.FileNumber(QStringLiteral("FuelMnt")), kFields, [&](const QStringList& f) {
         ++records;
-        if (unheld != 0) return;
+        if (bad != 0) return;
+        // Text, an empty field or half a number where a number belongs is
+        // the file's damage, not a weight of 0: the table's weights would
+        // no longer be the tank's.
+        for (const QString& field : f) {
+          if (!IsNumeric(numberText(field))) {
+            bad = records;
+            badWhy = QStringLiteral(" holds ") + shownField(field) + QStringLiteral(" where a number belongs)");
+            return;
+          }
+        }
         const int err = resumeNext([&] {
-          const Single weight = FieldSingle(f[0]);
-          table.points.push_back({weight, CSng(double(FieldSingle(f[1])) * kMomentFactor)});
+          const Single weight = FieldSingle(numberText(f[0]));
+          table.points.push_back({weight, CSng(double(FieldSingle(numberText(f[1]))) * kMomentFactor)});
         });
-        if (err != 0) unheld = records;
+        if (err != 0) {
+          bad = records;
+          badWhy = QStringLiteral(" has a number no value can hold)");
+        }
       });
   table.found = read.opened;
   table.cutShort = read.cutShort;
   checkMomentTable(table);
-  // The file's damage: no moment is taken from any of its records.
-  if (unheld != 0)
-    table.problem = *name + QStringLiteral(" is damaged (record ") + Format(unheld, u"0") +
-                    QStringLiteral(" has a number no value can hold)");
+  if (!table.problem.isEmpty()) table.problem = *name + QStringLiteral(" ") + table.problem;
+  // The file's damage: no moment is taken from any of its records, nor from
+  // the records before a cut (the tank would end where the file broke off).
+  if (bad != 0)
+    table.problem = *name + QStringLiteral(" is damaged (record ") + Format(bad, u"0") + badWhy;
+  else if (read.cutShort)
+    table.problem = *name + QStringLiteral(" is damaged (a record is cut short)");
   return table;
 }
 
@@ -48,6 +82,11 @@ void checkMomentTable(MomentTable& table) {
   table.problem.clear();
   if (table.points.empty()) {
     table.problem = QStringLiteral("has no records");
+    return;
+  }
+  // A table is a line between records: one record alone draws none.
+  if (table.points.size() < 2) {
+    table.problem = QStringLiteral("has one record (a table needs two)");
     return;
   }
   // Many tables open with the empty tank (0 lb); after it every weight rises.
@@ -61,6 +100,13 @@ void checkMomentTable(MomentTable& table) {
       return;
     }
   }
+}
+
+QString unusableTableText(const MomentTable& table) {
+  if (table.usable()) return {};
+  if (!table.found)
+    return table.fileName.isEmpty() ? QStringLiteral("no moment table") : table.fileName + QStringLiteral(" is missing");
+  return table.problem;
 }
 
 TankMomentResult momentAt(const MomentTable& table, Single weight) {

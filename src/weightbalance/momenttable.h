@@ -19,10 +19,12 @@ struct MomentPoint {
 };
 
 struct MomentTable {
+  QString fileName;    // "<type>_Mnt<k>.qtz", found or not
   bool found = false;  // the file was there and could be read
-  // Why the table cannot be used: its weights do not rise from record to
-  // record, a weight is below 0, it holds no record, or a number in it is
-  // beyond any Single (the file is then damaged). Empty when usable.
+  // Why the table cannot be used, naming its file: its weights do not rise
+  // from record to record, a weight is below 0, it holds fewer than two
+  // records, or it is damaged (a record cut short, text where a number
+  // belongs, a number beyond any Single). Empty when usable.
   QString problem;
   bool cutShort = false;  // the file broke off inside a record; the records before it are kept
   std::vector<MomentPoint> points;
@@ -38,9 +40,13 @@ std::optional<QString> momentTableFileName(const QString& acType, int tank);
 // folder. A missing file gives found = false.
 MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank);
 
-// Checks the points read: at least one, the first weight 0 or more (an
+// Checks the points read: at least two, the first weight 0 or more (an
 // empty-tank record), then rising.
 void checkMomentTable(MomentTable& table);
+
+// Why a table gives no moment at all, naming its file: "XJ100_Mnt1.qtz is
+// missing", or its problem. Empty for a usable table.
+QString unusableTableText(const MomentTable& table);
 
 enum class MomentLookup { Found, NoTable, AboveTable };
 

@@ -1,6 +1,7 @@
 // The seat page's seat map: loading it from the aircraft's files, drawing it,
 // saving the assignments when the crew moves on, and the passenger sums.
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QPixmap>
 
@@ -10,6 +11,8 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "weightbalance/paxpage.h"
+
+#include <algorithm>
 
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/paxsums.h"
@@ -43,13 +46,25 @@ QString layoutTrouble(const QString& file, const SeatFileRead& read) {
   return {};
 }
 
+// Why the saved assignments cannot be used; empty when they can. The
+// program writes every row from 0 on, so a file without a record is as
+// damaged as a cut one; nothing of a damaged file is taken (a seat read
+// from half a file would seat some of the passengers and not others), and
+// leaving the seat map writes the file whole again.
 QString assignmentTrouble(const QString& file, const SeatFileRead& read) {
-  if (read.badRow)
-    return QStringLiteral("The seat assignments ") + file + QStringLiteral(" have a row \"") + *read.badRow +
-           QStringLiteral("\" that is not 0 to 25; it was left out.");
-  if (read.cutShort)
-    return QStringLiteral("The seat assignments ") + file + QStringLiteral(" are damaged (a row is cut short); the rows before it were read.");
-  return {};
+  QString why;
+  if (read.badRow) why = QStringLiteral("a row \"") + *read.badRow + QStringLiteral("\" is not 0 to 25");
+  else if (read.cutShort) why = QStringLiteral("a row is cut short");
+  else if (read.records.empty()) why = QStringLiteral("they hold no row");
+  for (const SeatRowRecord& rec : read.records) {
+    if (!why.isEmpty()) break;
+    for (const QString& cell : rec.cells)
+      if (std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        why = QStringLiteral("a seat of row ") + QString::number(rec.row) + QStringLiteral(" holds a control character");
+  }
+  if (why.isEmpty()) return {};
+  return QStringLiteral("The seat assignments ") + file + QStringLiteral(" are damaged (") + why +
+         QStringLiteral("): no seat is taken from them. Leaving the seat map saves the seats as shown.");
 }
 }  // namespace
 
@@ -73,8 +88,9 @@ void PaxPage::SeatsStartup() {
     const auto assignName = seatAssignmentFileName(ac.currentName());
     if (assignName && FileExists(joinPath(p_.files.folders.DataFolder, *assignName))) {
       const SeatFileRead assigned = readSeatFile(p_.files, *assignName, p_.files.FileNumber(QStringLiteral("XEVSD")));
-      applyAssignments(map, assigned.records);
       layoutNote_ = assignmentTrouble(*assignName, assigned);
+      if (layoutNote_.isEmpty()) applyAssignments(map, assigned.records);
+      else clearAssignments(map);
     }
     rebuildPictures(map);
   }

@@ -261,6 +261,10 @@ void TankeringPage::TankCalc() {
   }
   // Until a table is shown, no earlier one stands beside changed entries.
   GridTankered->hide();
+  // The fuel-flow data first: a damaged or missing file is what stops the
+  // table whatever the crew types, and a refused entry would hide its name.
+  std::vector<FuelFlowRecord> records;
+  if (!readTable(records)) return;
   const TankeringEntryRead in = readTankeringEntries(entries());
   if (in.refusal) {
     say(*in.refusal);
@@ -270,8 +274,6 @@ void TankeringPage::TankCalc() {
     }
     return;
   }
-  std::vector<FuelFlowRecord> records;
-  if (!readTable(records)) return;
   const double weight = in.takeoffWeight;
   try {
     const FuelFlowLookup base = CalcFFMTOW(records, CruiseISADev, weight);

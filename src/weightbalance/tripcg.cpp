@@ -33,7 +33,7 @@ TankMomentResult tankMoment(const Tank& tank, Single fuel) {
 }
 
 QString unknownMoment(int k, const Tank& tank) {
-  if (!tank.table.usable()) return tankName(k) + QStringLiteral(": no usable moment table");
+  if (!tank.table.usable()) return tankName(k) + QStringLiteral(": ") + unusableTableText(tank.table);
   return tankName(k) + QStringLiteral(": fuel above its moment table");
 }
 

@@ -108,10 +108,8 @@ void calculateMoments(const StationTable& t, const TotalsInputs& in, WBTotals& o
     out.tankMomentUnknown[std::size_t(k)] = true;
     const QString tank = QStringLiteral("Tank ") + Format(k, u"0") + QStringLiteral(": ");
     QString why;
-    if (!table.found)
-      why = QStringLiteral("no moment table");
-    else if (!table.usable())
-      why = QStringLiteral("its moment table ") + table.problem;
+    if (!table.usable())
+      why = unusableTableText(table);
     else
       why = Format(weight, u"0") + QStringLiteral(" lb is above its moment table (") +
             Format(table.capacity(), u"0") + QStringLiteral(" lb)");

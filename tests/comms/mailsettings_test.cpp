@@ -54,30 +54,55 @@ struct ShortRecordCase {
   const char* name;
   QByteArray bytes;
   MailSettings expected;
+  const char* damage;  // "" for a whole record; else why it is damaged
 };
 
 class MailSettingsRecord : public MailSettingsFile, public ::testing::WithParamInterface<ShortRecordCase> {};
 
-TEST_P(MailSettingsRecord, LeavesTheFieldsItLacksEmpty) {
+// The program writes all ten items: a record with fewer, or with junk in
+// it, is a damaged file, named and not used (the settings keep what they
+// held until the crew saves them again).
+TEST_P(MailSettingsRecord, IsReadWholeOrNamedAsDamaged) {
   write(GetParam().bytes);
   MailSettings s = sample();  // what the program held before
-  ASSERT_TRUE(loadMailSettingsFile(files, dir.path(), s));
-  EXPECT_EQ(s, GetParam().expected);
+  QString damage;
+  ASSERT_TRUE(loadMailSettingsFile(files, dir.path(), s, &damage));
+  const bool damaged = *GetParam().damage != 0;
+  EXPECT_EQ(s, damaged ? sample() : GetParam().expected);
+  if (damaged) {
+    EXPECT_TRUE(damage.startsWith("The mail settings file " + dir.filePath(kMailSettingsFileName) + " is damaged: " +
+                                  GetParam().damage))
+        << damage.toStdString();
+  } else {
+    EXPECT_EQ(damage, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MailSettingsRecord,
     ::testing::Values(
-        ShortRecordCase{"ThreeFields", "\"0x00000000\",\"0x0000\",\"host\",\"user\",\"pw\"\r\n",
-                        {"host", "user", "pw", "", "", "", "", ""}},
-        ShortRecordCase{"PrefixOnly", "\"0x00000000\",\"0x0000\"\r\n", {}},
-        ShortRecordCase{"Empty", "", {}},
+        ShortRecordCase{"ThreeFields", "\"0x00000000\",\"0x0000\",\"host\",\"user\",\"pw\"\r\n", {},
+                        "its record is cut short"},
+        ShortRecordCase{"PrefixOnly", "\"0x00000000\",\"0x0000\"\r\n", {}, "its record is cut short"},
+        ShortRecordCase{"Empty", "", {}, "it holds no record"},
+        ShortRecordCase{"CutInsideAField", "\"0x00000000\",\"0x0000\",\"h\",\"u\",\"p\",\"s\",\"r\",\"c\",\"g\",\"2", {},
+                        "its record is cut inside a field"},
+        ShortRecordCase{"RandomBytes", "\x13\x88,\x01\x02\xff,\"\x05\"\r\n", {},
+                        "its record does not begin as the program writes it"},
+        ShortRecordCase{"ControlCharacter",
+                        "\"0x00000000\",\"0x0000\",\"h\x01\",\"u\",\"p\",\"s\",\"r\",\"c\",\"g\",\"25\"\r\n", {},
+                        "a field holds a control character"},
+        ShortRecordCase{"PortNoPort",
+                        "\"0x00000000\",\"0x0000\",\"h\",\"u\",\"p\",\"s\",\"r\",\"c\",\"g\",\"abc\"\r\n", {},
+                        "its port \"abc\" is no port"},
         ShortRecordCase{"CommentsThenRecord",
                         "\"# mail settings\"\r\n\"0x00000000\",\"0x0000\",\"h\",\"u\",\"p\",\"s\",\"r\",\"c\",\"g\",\"25\"\r\n",
-                        {"h", "u", "p", "s", "r", "c", "g", "25"}},
+                        {"h", "u", "p", "s", "r", "c", "g", "25"}, ""},
+        ShortRecordCase{"EmptyPortAndFields",
+                        "\"0x00000000\",\"0x0000\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n", {}, ""},
         ShortRecordCase{"ExtraItemsIgnored",
                         "\"0x00000000\",\"0x0000\",\"h\",\"u\",\"p\",\"s\",\"r\",\"c\",\"g\",\"25\",\"more\"\r\n",
-                        {"h", "u", "p", "s", "r", "c", "g", "25"}}),
+                        {"h", "u", "p", "s", "r", "c", "g", "25"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MailSettingsFile, WithoutAFileTheSettingsKeepWhatTheyHold) {

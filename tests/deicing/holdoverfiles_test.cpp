@@ -103,6 +103,20 @@ TEST_F(HoldoverFolder, TableRowsNeedBareBoundsAndTimesOfHoursAndMinutes) {
   EXPECT_EQ(read.records[1].highTime, "0:09");
 }
 
+// A file cut just before the closing quote of its last time still has
+// every field, each a time: the row is damaged all the same (where the cut
+// fell is not known), never a band.
+TEST_F(HoldoverFolder, ARowCutBeforeItsLastQuoteIsDamaged) {
+  write("1-000-100-00.qtz",
+        "\"0x00000000\",\"0x0000\",100,-3,\"0:45\",\"0:45\"\r\n"
+        "\"0x00000000\",\"0x0000\",-3,-6,\"0:34\",\"0:34");
+  const auto read = readHoldoverTable(files, "1-000-100-00");
+  ASSERT_TRUE(read.found);
+  ASSERT_EQ(read.records.size(), 1u);
+  EXPECT_EQ(read.skipped, 1);
+  EXPECT_EQ(read.records[0].highTime, "0:45");
+}
+
 TEST_F(HoldoverFolder, FilesOfCommentsOnlyHoldNoRecords) {
   write("4-012-100-03.qtz", "");
   const auto read = readHoldoverTable(files, "4-012-100-03");

@@ -310,17 +310,18 @@ TEST_F(FratAnswering, AFolderThatCannotBeWrittenKeepsSaveLit) {
   EXPECT_FALSE(QFile::exists(dir.filePath("N101XJ")));
 }
 
-TEST_F(FratAnswering, ADamagedLegFileKeepsWhatCouldBeRead) {
+TEST_F(FratAnswering, ADamagedLegFileGivesNoAnswer) {
   QFile f(legFile());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("2,\"Q\",\"t\",\"1\"\r\n3,\"Q\"");
   f.close();
   form->RiskButton_Click();
   form->NavButton_Click(testing::kNextKey);
-  EXPECT_EQ(line(2).FRATAnswer, "1");
+  EXPECT_EQ(line(2).FRATAnswer, "");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(message(), "The saved answers of this leg in \"" + legFile() +
-                           "\" are damaged: only the answers before the damage were read.");
+                           "\" are damaged (record 2 is cut short or does not have its four fields): none of them "
+                           "was taken. Answer the questionnaire again; Save writes them whole.");
 }
 
 TEST_F(FratAnswering, ThePageWithAnswersAndHelpLooksRight) {

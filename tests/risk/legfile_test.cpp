@@ -74,11 +74,12 @@ TEST_F(LegFileTest, AnOlderFileLandsByRowNumber) {
   // Saved when the questionnaire had other lines: answers go by row.
   QFile f(path());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("3,\"Q\",\"old time\",\"1\"\r\n9,\"R2\",\"\",\"1\"\r\n61,\"Q\",\"\",\"1\"\r\n0,\"Q\",\"\",\"1\"\r\n");
+  f.write("3,\"Q\",\"old time\",\"1\"\r\n9,\"R2\",\"\",\"1\"\r\n");
   f.close();
   table[3].FRATCode = "G";
   table[2].FRATAnswer = "kept";
   const LegFileRead r = readBack(table);
+  EXPECT_FALSE(r.damaged);
   EXPECT_EQ(r.records, 2);
   EXPECT_EQ(table[3].FRATAnswer, "1");
   EXPECT_EQ(table[3].FRATTime, "old time");
@@ -87,16 +88,54 @@ TEST_F(LegFileTest, AnOlderFileLandsByRowNumber) {
   EXPECT_EQ(table[2].FRATAnswer, "kept");  // no record: left as it was
 }
 
-TEST_F(LegFileTest, ARecordCutShortEndsTheReading) {
+// A file the program cannot have written gives no answer at all, not even
+// those of the records before the damage: they would stand beside lines
+// left unanswered, which count as answered "no".
+struct DamagedLegCase {
+  const char* name;
+  QByteArray bytes;
+  const char* why;
+};
+
+void PrintTo(const DamagedLegCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedLegFile : public LegFileTest, public ::testing::WithParamInterface<DamagedLegCase> {};
+
+TEST_P(DamagedLegFile, GivesNoAnswer) {
   QFile f(path());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("1,\"Q\",\"\",\"1\"\r\n2,\"Q\"");
+  f.write(GetParam().bytes);
   f.close();
+  table[2].FRATAnswer = "kept";
   const LegFileRead r = readBack(table);
   EXPECT_TRUE(r.damaged);
-  EXPECT_EQ(r.records, 1);
-  EXPECT_EQ(table[1].FRATAnswer, "1");
+  EXPECT_EQ(r.why, GetParam().why);
+  EXPECT_EQ(r.records, 0);
+  EXPECT_EQ(table[1].FRATAnswer, "");
+  EXPECT_EQ(table[1].FRATTime, "");
+  EXPECT_EQ(table[2].FRATAnswer, "kept");
+  EXPECT_EQ(table[3].FRATAnswer, "");
 }
+
+const QByteArray kFirstRecord = "1,\"Q\",\"t1\",\"1\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedLegFile,
+    ::testing::Values(
+        DamagedLegCase{"Empty", "", "it holds no record"},
+        DamagedLegCase{"CutInsideARecord", kFirstRecord + "3,\"Q\"", "record 2 is cut short or does not have its four fields"},
+        DamagedLegCase{"CutInsideAQuote", kFirstRecord + "3,\"Q\",\"t3\",\"1", "record 2 is cut short or does not have its four fields"},
+        DamagedLegCase{"TooManyFields", kFirstRecord + "3,\"Q\",\"t3\",\"1\",\"x\"\r\n",
+                       "record 2 is cut short or does not have its four fields"},
+        DamagedLegCase{"RowZero", kFirstRecord + "0,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
+        DamagedLegCase{"RowBeyondTheLast", kFirstRecord + "61,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
+        DamagedLegCase{"RowOfLetters", kFirstRecord + "junk,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
+        DamagedLegCase{"RowQuoted", kFirstRecord + "\"3\",\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
+        DamagedLegCase{"ControlCharacter", kFirstRecord + "3,\"Q\",\"\",\"1\x01\"\r\n",
+                       "record 2 holds a control character"},
+        DamagedLegCase{"RecordPrefixedAsADataFile", kFirstRecord + "\"0x00000000\",\"0x0000\",3,\"Q\",\"\",\"1\"\r\n",
+                       "record 2 is cut short or does not have its four fields"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LegFileTest, AMissingFolderIsAnErrorAndWritesNothing) {
   const QString missing = legFilePath(folder.path() + "/no-such-aircraft", "T12", "3");

@@ -137,6 +137,12 @@ TEST_F(TankCapacityTest, FixedArmMissingAndDamagedTablesHoldNothing) {
   const TankCapacityRead damaged = readTankCapacity(files, kTestType, 3, "MN");
   EXPECT_EQ(damaged.status, TankCapacityRead::Damaged);
   EXPECT_FLOAT_EQ(damaged.capacity, 0);
+
+  // A record of junk before the last one leaves the last weight no tank's
+  // capacity: the table is damaged as a whole, as the loading reads it.
+  write("TJ1_Mnt3.qtz", {momentRecord(0, 0), "\"0x00000000\",\"0x0000\",\"junk\",\"?\"", momentRecord(1600, 4800)});
+  EXPECT_EQ(readTankCapacity(files, kTestType, 3, "MN").status, TankCapacityRead::Damaged);
+  EXPECT_FLOAT_EQ(readTankCapacity(files, kTestType, 3, "MN").capacity, 0);
 }
 
 // ---- uplift figures ------------------------------------------------------------------------

@@ -84,18 +84,34 @@ TEST_F(MomentTableFile, IsReadFromTheAircraftFolderByTypeAndTank) {
   EXPECT_FALSE(loadMomentTable(files, "../XT-600", 2).found);
 }
 
+// A table read in part, or with text where a number belongs, is no table:
+// no moment comes from it, not even at the records that read whole, and
+// its problem names the file.
 struct BadFileCase {
   const char* name;
   QByteArray bytes;
-  bool usable;
-  float capacity;  // of the records kept
+  const char* problem;
 };
 
 const BadFileCase kBadFiles[] = {
-    {"CutInsideTheLastRecord", record({"1000", "3000"}) + record({"2000", "6200"}) + "\"0x0\",\"0x0\",\"30", true, 2000},
-    {"TextForNumbers", record({"1000", "3000"}) + record({"lots", "more"}), false, 0},
-    {"UnsortedWeights", record({"2000", "6200"}) + record({"1000", "3000"}), false, 0},
-    {"NoRecords", QByteArray(), false, 0},
+    {"CutInsideTheLastRecord", record({"1000", "3000"}) + record({"2000", "6200"}) + "\"0x0\",\"0x0\",\"30",
+     "XT-600_Mnt1.qtz is damaged (a record is cut short)"},
+    {"CutBeforeTheMoment", record({"1000", "3000"}) + record({"2000", "6200"}) + "\"0x0\",\"0x0\",\"3000\"",
+     "XT-600_Mnt1.qtz is damaged (a record is cut short)"},
+    {"TextForNumbers", record({"1000", "3000"}) + record({"lots", "more"}),
+     "XT-600_Mnt1.qtz is damaged (record 2 holds \"lots\" where a number belongs)"},
+    {"EmptyWeight", record({"1000", "3000"}) + record({"", "6200"}) + record({"3000", "9600"}),
+     "XT-600_Mnt1.qtz is damaged (record 2 holds \"\" where a number belongs)"},
+    {"TextAfterTheNumber", record({"1000", "3000"}) + record({"2000", "6200x"}) + record({"3000", "9600"}),
+     "XT-600_Mnt1.qtz is damaged (record 2 holds \"6200x\" where a number belongs)"},
+    {"DecimalComma", record({"1000", "3000"}) + record({"2000,5", "6200"}) + record({"3000", "9600"}),
+     "XT-600_Mnt1.qtz is damaged (record 2 holds \"2000,5\" where a number belongs)"},
+    {"BytesThatAreNoText", record({"1000", "3000"}) + record({"2000", "62\x01\xff"}) + record({"3000", "9600"}),
+     "XT-600_Mnt1.qtz is damaged (record 2 holds text where a number belongs)"},
+    {"OneRecord", record({"1000", "3000"}), "XT-600_Mnt1.qtz has one record (a table needs two)"},
+    {"UnsortedWeights", record({"2000", "6200"}) + record({"1000", "3000"}),
+     "XT-600_Mnt1.qtz has weights that do not rise from record to record"},
+    {"NoRecords", QByteArray(), "XT-600_Mnt1.qtz has no records"},
 };
 
 class DamagedMomentTable : public wbtest::DataFolderTest, public ::testing::WithParamInterface<BadFileCase> {};
@@ -105,12 +121,16 @@ TEST_P(DamagedMomentTable, GivesNoMomentFromAWrongTable) {
   write("XT-600_Mnt1.qtz", commented(c.bytes));
   const MomentTable t = loadMomentTable(files, "XT-600", 1);
   EXPECT_TRUE(t.found);
-  EXPECT_EQ(t.usable(), c.usable) << t.problem.toStdString();
-  if (c.usable) {
-    EXPECT_FLOAT_EQ(t.capacity(), c.capacity);
-  }
-  // Fuel above what was read whole is never given a moment.
-  EXPECT_FALSE(momentAt(t, 2500).known());
+  EXPECT_FALSE(t.usable());
+  EXPECT_EQ(t.problem, QString(c.problem));
+  EXPECT_EQ(unusableTableText(t), QString(c.problem));
+  for (float fuel : {1000.0f, 1500.0f, 2500.0f}) EXPECT_FALSE(momentAt(t, fuel).known()) << fuel;
+}
+
+TEST_F(MomentTableFile, MissingTableIsNamed) {
+  const MomentTable t = loadMomentTable(files, "XT-600", 2);
+  EXPECT_FALSE(t.found);
+  EXPECT_EQ(unusableTableText(t), "XT-600_Mnt2.qtz is missing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedMomentTable, ::testing::ValuesIn(kBadFiles),

@@ -233,13 +233,16 @@ TEST_P(BadLayout, ShowsAnEmptyMapAClearNoteAndLosesNoSavedSeat) {
 INSTANTIATE_TEST_SUITE_P(Layouts, BadLayout, ::testing::ValuesIn(kBadLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SeatPage, ADamagedAssignmentRowIsLeftOutAndNamed) {
+// The program writes every row: a row it could not have written is damage,
+// and no seat is taken from the file rather than some of its passengers.
+TEST_F(SeatPage, DamagedAssignmentsAreNamedAndNoSeatIsTakenFromThem) {
   startOnCabin();
   write(assignmentFile(), commented(record({"3", "Club 2", "M", "", "F", ""}) + record({"40", "x", "M", "", "", ""})));
   showSeatPage();
-  EXPECT_EQ(map().SeatPicture(1, 3), "FSeat_male");
+  EXPECT_EQ(map().SeatPicture(1, 3), "FSeat_empty");
   EXPECT_EQ(pax().SeatNote->text(),
-            "The seat assignments XEVSD_N202XT.qtz have a row \"40\" that is not 0 to 25; it was left out.");
+            "The seat assignments XEVSD_N202XT.qtz are damaged (a row \"40\" is not 0 to 25): no seat is taken from "
+            "them. Leaving the seat map saves the seats as shown.");
 }
 
 // ---- passenger sums ------------------------------------------------------------------

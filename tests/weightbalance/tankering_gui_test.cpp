@@ -145,6 +145,24 @@ TEST_F(TankeringPageTest, WeightOutsideTheFlowDataGivesNoTable) {
   EXPECT_EQ(tanker().TankerMessage->text(), "");
 }
 
+// A damaged table stops the tankering whatever the crew types: it is named
+// even while an entry would be refused, and the entry after it is mended.
+TEST_F(TankeringPageTest, ADamagedTableIsNamedBeforeAnEntryIsRefused) {
+  write("TJ1_FFindex.qtz", {indexRecord("M.70", "70")});
+  write("TJ1_FF70index.qtz", {indexRecord("FL350", "350")});
+  write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}), "\"0x00000000\",\"0x0000\",1,0,31000"});
+  openPage();
+  enter("", "6.00", "2", "30000");
+  form->NavButton_Click(kCalcKey);
+  EXPECT_FALSE(gridShown());
+  EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF70350.qtz is damaged: no tankering table");
+
+  write("TJ1_FF70350.qtz", {flowRecord({0, 29000, 1450}), flowRecord({0, 40000, 2000})});
+  form->NavButton_Click(kCalcKey);
+  EXPECT_FALSE(gridShown());
+  EXPECT_EQ(tanker().TankerMessage->text(), "Departure fuel price \"\" is not a number.");
+}
+
 TEST_F(TankeringPageTest, MissingAndDamagedFilesAreNamed) {
   write("TJ1_FFindex.qtz", {indexRecord("M.70", "70"), indexRecord("M.74", "74")});
   write("TJ1_FF70index.qtz", {indexRecord("FL350", "350")});

@@ -3,6 +3,8 @@
 // takeoffpathscan.cpp.
 #include "performance/engine/takeoffpath.h"
 
+#include <QFileInfo>
+
 #include "datafiles/datafiles.h"
 #include "performance/engine/chartchain.h"
 #include "performance/engine/resultrows.h"
@@ -141,11 +143,19 @@ TakeoffPathOutcome takeoffPathSteps(PerfState& perf, DataFiles& files, const Per
   if (!range.found)
     return run.missingData(TakeoffPathEnd::RangeFileMissing,
                            QStringLiteral("The obstacle range file of this aircraft is missing."));
+  // A record cut short or holding no number would give the path limits no
+  // chart was drawn for: the path is not computed from it.
+  if (range.damaged || range.records.empty())
+    return run.missingData(TakeoffPathEnd::RangeFileMissing,
+                           QStringLiteral("The obstacle range file %1 is damaged: no takeoff path or obstacle "
+                                          "gradient is computed from it.")
+                               .arg(QFileInfo(range.path).fileName()));
   const double flap = Val(perf.config.flapText());
   const ObstacleRangeRecord* limits = range.lookup(flap);
   if (!limits)
     return run.missingData(TakeoffPathEnd::NoFlapRecord,
-                           QStringLiteral("The obstacle range file has no record for this flap setting."));
+                           QStringLiteral("The obstacle range file %1 has no record for this flap setting.")
+                               .arg(QFileInfo(range.path).fileName()));
   path.CloseInMaxHgt = limits->value[0];
   const Single HMax = limits->value[2], DMax = limits->value[3];
   const double H = path.PathRefHgt + path.ObsHgt;

@@ -18,8 +18,18 @@ namespace {
 constexpr int kItemsPerRecord = 13;
 // 1-based item positions within a record.
 enum Item { kAirport = 3, kElevation = 4, kRunway = 5, kTakeoff = 6, kSlope = 7, kLanding = 11 };
-// A runway number of an identifier: 01 to 36.
-constexpr int kLowestRunwayNumber = 1;
+// A runway identifier is its number, one or two digits, and the side of
+// parallel runways as one letter: "4", "04", "4L", "36R", "22C".
+constexpr int kMaxRunwayDigits = 2;
+bool isRunwaySide(QChar c) {
+  const QChar side = c.toUpper();
+  return side == QLatin1Char('L') || side == QLatin1Char('C') || side == QLatin1Char('R');
+}
+int leadingDigits(const QString& text) {
+  int n = 0;
+  while (n < text.size() && text[n] >= QLatin1Char('0') && text[n] <= QLatin1Char('9')) ++n;
+  return n;
+}
 
 // A numeric item as the program stores a number read into a Variant: its
 // shortest decimal text ("12500.0" gives "12500"). Other items stay as read.
@@ -69,8 +79,7 @@ QString recordDamage(const QStringList& items) {
   if (item(kAirport).isEmpty()) return QStringLiteral("names no airport");
   if (!wholeBoxNumber(item(kElevation)))
     return QStringLiteral("holds no usable field elevation (\"%1\")").arg(quotedEntry(item(kElevation)));
-  const std::optional<int> number = wholeBoxNumber(runwayNumberText(item(kRunway)));
-  if (item(kRunway).isEmpty() || !number || *number < kLowestRunwayNumber || *number > kHighestRunwayNumber)
+  if (!isRunwayIdentifier(item(kRunway)))
     return QStringLiteral("holds no usable runway identifier (\"%1\")").arg(quotedEntry(item(kRunway)));
   const std::optional<int> takeoff = wholeBoxNumber(item(kTakeoff));
   if (!takeoff || *takeoff <= 0)
@@ -134,7 +143,15 @@ QString noRunwayPickedMessage(const QString& airport, bool listed) {
                               "left as they were. Check them there, or pick a runway.");
 }
 
-QString runwayNumberText(const QString& runwayId) { return Left(runwayId, 2); }
+QString runwayNumberText(const QString& runwayId) { return runwayId.left(leadingDigits(runwayId)); }
+
+bool isRunwayIdentifier(const QString& runwayId) {
+  const int digits = leadingDigits(runwayId);
+  if (digits == 0 || digits > kMaxRunwayDigits) return false;
+  if (runwayId.size() > digits + 1 || (runwayId.size() == digits + 1 && !isRunwaySide(runwayId[digits])))
+    return false;
+  return runwayId.left(digits).toInt() <= kHighestRunwayNumber;
+}
 
 QString slopeShown(const QString& slope) {
   return slope == QLatin1String(kNoSlopeText) ? QString::fromLatin1(kNoSlopeShown) : slope;

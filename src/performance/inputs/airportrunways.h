@@ -34,8 +34,8 @@ struct DepartureFileState {
 // to its end as the airport page and the weather page will read it: one
 // record a line of 13 items, a field elevation and a takeoff run the
 // weather page's boxes take, a slope within the slope box's range or -999,
-// a landing distance above 0, and a runway identifier whose first two
-// characters are a runway number. Empty when the file is whole; else why
+// a landing distance above 0, and a runway identifier (its number, then
+// the side of parallel runways). Empty when the file is whole; else why
 // not, naming the line. A file holding no record is no runway file either.
 QString runwayFileDamage(Channel& ch, std::int64_t start);
 
@@ -67,9 +67,13 @@ struct RunwayRecord {
 // found so far.
 std::vector<RunwayRecord> readAirportRunways(Channel& ch, std::int64_t start, const QString& airport);
 
-// The runway number the weather page takes from an identifier: its first
-// two characters ("09L" gives "09", "4" gives "4").
+// The runway number the weather page takes from an identifier: its digits
+// ("09L" gives "09", "4L" gives "4", "36" gives "36"); the letter after them
+// is the side of parallel runways.
 QString runwayNumberText(const QString& runwayId);
+// Whether an identifier names a runway: a number of one or two digits from
+// 0 to 36, then at most one side letter L, C or R.
+bool isRunwayIdentifier(const QString& runwayId);
 // The slope as the weather page shows it ("-999" becomes "NA").
 QString slopeShown(const QString& slope);
 

@@ -96,7 +96,11 @@ void ConfigurationPage::Perfstartup() {
   const QString acType = aircraft.currentType();
   const ChartDirectory dir = readChartDirectory(
       pages_.files, chartDirectoryFileName(aircraft.HaveACInfo == 1, aircraft.CurrentAC, acType));
+  const QString problemBefore = directoryProblem_;
   directoryProblem_ = unusableDirectoryMessage(dir);
+  // Another damage (another aircraft's directory, or the file changed) is
+  // news to the crew.
+  if (directoryProblem_ != problemBefore) directoryProblemTold_ = false;
   static const std::vector<ChartDirRecord> kNoRecords;
   const std::vector<QString> titles =
       selectCharts(directoryProblem_.isEmpty() ? dir.records : kNoRecords,

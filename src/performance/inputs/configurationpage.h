@@ -59,11 +59,17 @@ class ConfigurationPage {
   // Why the chart directory read last gave no chart (damaged, or holding
   // none), naming it; empty when it could be used or there is none.
   const QString& directoryProblem() const { return directoryProblem_; }
+  // Names a damaged directory in a message box, once for each opening of
+  // the page: opening it tells the crew, and Next on it, which cannot go
+  // on without charts, tells nothing more. A page reached without being
+  // opened (Next from the inputs page's Back road) tells it then.
+  void tellDirectoryProblem();
 
  private:
   void connectEvents();
   PerfPages& pages_;
   QString directoryProblem_;
+  bool directoryProblemTold_ = false;
 };
 
 }  // namespace xev

@@ -31,7 +31,14 @@ void ConfigurationPage::CalcTO() {
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(Main);
   pages_.shell.Text14->setFocus();
-  if (!directoryProblem_.isEmpty()) MsgBox(directoryProblem_);
+  directoryProblemTold_ = false;  // a new opening of the page
+  tellDirectoryProblem();
+}
+
+void ConfigurationPage::tellDirectoryProblem() {
+  if (directoryProblem_.isEmpty() || directoryProblemTold_) return;
+  directoryProblemTold_ = true;
+  MsgBox(directoryProblem_);
 }
 
 void PerfInputsPage::fInput() {
@@ -46,9 +53,9 @@ void PerfInputsPage::fInput() {
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
   if (!res.haveRows) {
-    // The configuration page stays; a damaged directory is why.
-    const QString& problem = pages_.configuration()->directoryProblem();
-    if (!problem.isEmpty()) MsgBox(problem);
+    // The configuration page stays; a damaged directory is why, told when
+    // the page was opened.
+    pages_.configuration()->tellDirectoryProblem();
     return;
   }
   ParameterSlots& p = pages_.perf.params;

@@ -11,6 +11,7 @@
 #include "ui/navprofile.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/weatherentries.h"
 #include "performance/inputs/weatherpage.h"
 #include "platform/webpane.h"
 
@@ -212,6 +213,51 @@ TEST_F(AirportPage, MakeDefaultStoresTheAirportAsHomeAirport) {
 TEST_F(AirportPage, TheBrowserIsHiddenUntilAPageIsLoadedForReading) {
   EXPECT_TRUE(page->WebBrowser2->isHidden());
   EXPECT_EQ(form->controls.widget("WebBrowser2"), page->WebBrowser2);
+}
+
+}  // namespace
+}  // namespace xev::testing
+
+namespace xev::testing {
+namespace {
+
+// A runway file naming parallel runways as real files do ("4L", "04L"),
+// and runways of one digit: it reads whole, and Accept copies the runway's
+// number, which the weather page takes.
+class ParallelRunways : public StartupFixture {};
+
+TEST_F(ParallelRunways, ReadWholeAndGiveTheRunwayNumber) {
+  copyAllDemo();
+  write(programFile("EVuroDPid.qtz"), "\"0x00000000\",\"0x0000\",\"KXYZ\"\r\n");
+  QByteArray runways;
+  for (const char* id : {"4L", "04L", "9", "36R", "22C"})
+    runways += QByteArray("\"0x00000000\",\"0x0000\",\"KXYZ\",5280,\"") + id + "\",8000,0.2,\"NONE\",0,0,7600,0,0\r\n";
+  write(programFile("EVuroDP.qtz"), runways);
+  start();
+  EXPECT_EQ(form->st.departure.runwayFileProblem, "");
+  AirportSelectPage& page = *form->airportSelectPage;
+  WeatherPage& weather = *form->weatherPage;
+  const std::vector<std::pair<QString, int>> cases = {{"4L", 4}, {"04L", 4}, {"9", 9}, {"36R", 36}, {"22C", 22}};
+  ASSERT_EQ(page.List1->count(), int(cases.size()));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first.toStdString());
+    page.AirportSelect->show();
+    page.List1->setCurrentRow(int(i));
+    ASSERT_EQ(page.RunwayID->text(), cases[i].first);
+    page.ExitArptSelect(1);
+    WeatherEntries entries;
+    entries.RNumber = weather.RNumber->text();
+    entries.RLength = weather.RLength->text();
+    entries.WindSpeed = entries.WindDirection = "0";
+    entries.Barometric = "29.92";
+    entries.OAT = "15";
+    entries.DP = "5";
+    const WeatherValues values = weatherValues(entries);
+    EXPECT_FALSE(values.refusal.has_value()) << values.refusal->message.toStdString();
+    EXPECT_EQ(values.RwyNumber, cases[i].second);
+    EXPECT_EQ(weather.Elevation->text(), "5280");
+  }
+  EXPECT_TRUE(messages.texts().filter("EVuroDP.qtz").isEmpty()) << messages.texts().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cctype>
 
 #include "datafiles/datafiles.h"
 #include "performance/inputs/airportrunways.h"
@@ -91,14 +92,56 @@ struct RunwayNumberCase {
 
 class RunwayNumber : public ::testing::TestWithParam<RunwayNumberCase> {};
 
-TEST_P(RunwayNumber, IsTheFirstTwoCharacters) {
+TEST_P(RunwayNumber, IsTheDigitsBeforeTheSide) {
   EXPECT_EQ(xev::runwayNumberText(GetParam().id), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, RunwayNumber,
                          ::testing::Values(RunwayNumberCase{"09L", "09"}, RunwayNumberCase{"4", "4"},
-                                           RunwayNumberCase{"27", "27"}, RunwayNumberCase{"", ""}),
+                                           RunwayNumberCase{"27", "27"}, RunwayNumberCase{"", ""},
+                                           RunwayNumberCase{"4L", "4"}, RunwayNumberCase{"04L", "04"},
+                                           RunwayNumberCase{"9", "9"}, RunwayNumberCase{"36R", "36"},
+                                           RunwayNumberCase{"8C", "8"}),
                          [](const auto& info) { return "Id_" + std::string(*info.param.id ? info.param.id : "empty"); });
+
+// The runway file checked as start-up checks it: runways named as real
+// files name them read whole, an identifier that is no runway is damage.
+struct RunwayNameCase {
+  const char* id;
+  bool whole;
+};
+
+class RunwayNameInTheFile : public ::testing::TestWithParam<RunwayNameCase> {};
+
+TEST_P(RunwayNameInTheFile, IsARunwayOrDamage) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("EVuroDP.qtz"), QByteArray("\"# test runways\"\r\n"
+                                                    "\"0x00000000\",\"0x0000\",\"KAAA\",100,\"09\",5000,0,\"NONE\",0,0,4900,0,0\r\n"
+                                                    "\"0x00000000\",\"0x0000\",\"KAAA\",100,\"") +
+                                             GetParam().id + "\",5000,0,\"NONE\",0,0,4900,0,0\r\n");
+  OpenRunwayFile file(dir.path());
+  const QString why = xev::runwayFileDamage(file.files.channel(OpenRunwayFile::kChannel), file.start);
+  if (GetParam().whole) {
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(xev::isRunwayIdentifier(GetParam().id), true);
+  } else {
+    EXPECT_TRUE(why.startsWith("line 3 holds no usable runway identifier")) << why.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, RunwayNameInTheFile,
+    ::testing::Values(RunwayNameCase{"4L", true}, RunwayNameCase{"04L", true}, RunwayNameCase{"9", true},
+                      RunwayNameCase{"36R", true}, RunwayNameCase{"18C", true}, RunwayNameCase{"09", true},
+                      RunwayNameCase{"37", false}, RunwayNameCase{"4X", false}, RunwayNameCase{"L4", false},
+                      RunwayNameCase{"123", false}, RunwayNameCase{"4LL", false}, RunwayNameCase{"-4", false},
+                      RunwayNameCase{"", false}, RunwayNameCase{"4 L", false}),
+    [](const auto& info) {
+      std::string name = *info.param.id ? info.param.id : "empty";
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return "Id_" + name;
+    });
 
 TEST(RunwaySlope, MissingSlopeShownAsNA) {
   EXPECT_EQ(xev::slopeShown("-999"), "NA");

@@ -108,10 +108,13 @@ TEST_P(DamagedChartFiles, AreNamedOnceAndGiveNoFigure) {
     EXPECT_EQ(namingFile(file).size(), 1) << messages.texts().join(" | ").toStdString();
     for (int i = 1; i <= 19; ++i) EXPECT_TRUE(f.st.perf.config.ChartTitle[std::size_t(i)].isEmpty()) << i;
     messages.shown.clear();
-    clickNavKey(f, kNext);  // nothing to compute: the page stays and says why
+    // Nothing to compute: the page stays, and the crew, told as the page
+    // opened, is not told again at each Next.
+    clickNavKey(f, kNext);
+    clickNavKey(f, kNext);
     EXPECT_TRUE(isShown(f.configurationPage->Main));
     EXPECT_FALSE(isShown(f.perfInputsPage->Chart4Frame));
-    EXPECT_EQ(namingFile(file).size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(namingFile(file).size(), 0) << messages.texts().join(" | ").toStdString();
     return;
   }
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();

@@ -162,6 +162,30 @@ TEST_F(Configuration, DamagedDirectoryListsNothingAndIsNamed) {
       << configuration().directoryProblem().toStdString();
 }
 
+// The crew is told of the damage when the page opens, not again at each
+// Next that cannot go on without charts; opening the page again (from the
+// main menu, or Back from the inputs) tells it once more.
+TEST_F(Configuration, DamagedDirectoryIsNamedOnceForEachOpening) {
+  writeDirectory({{"T/O 15", 0, 15}});
+  QFile f(QDir(dir.path()).filePath("XEVCharts_XJ100.qtz"));
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("\"0x00000000\",\"0x0000\",\"junk\"\r\n");
+  f.close();
+  auto named = [&] { return messages.texts().filter("XEVCharts_XJ100.qtz").size(); };
+  configuration().CalcTO();
+  ASSERT_TRUE(isShown(configuration().Main));
+  EXPECT_EQ(named(), 1);
+  for (int press = 0; press < 3; ++press) form->NavButton_Click(13);  // Next
+  EXPECT_TRUE(isShown(configuration().Main));
+  EXPECT_EQ(named(), 1);
+  configuration().Seg[0]->click();  // another segment: the same directory
+  EXPECT_EQ(named(), 1);
+  configuration().CalcTO();
+  EXPECT_EQ(named(), 2);
+  form->NavButton_Click(13);
+  EXPECT_EQ(named(), 2);
+}
+
 // ---- runway values ------------------------------------------------------------------
 
 TEST_F(Configuration, RunwayLengthAndGradientHandedToTheEngine) {

@@ -1,0 +1,537 @@
+// Every kind of file the demo ships, damaged four ways (empty, random bytes,
+// cut at half, a record of junk in place of a sound one), in a copy of the
+// whole demo the real window starts on. The crew then takes the road that
+// reads the file, and the window names the file once (a message box, or the
+// page's own note where the page says what it is missing), shows no figure
+// made from it, and goes on.
+#include <QComboBox>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+#include "app/aircraftselectpage.h"
+#include "app/crewkeys.h"
+#include "app/startupfixture.h"
+#include "comms/linksmenupage.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
+#include "deicing/holdoverseasonpage.h"
+#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/configurationpage.h"
+#include "performance/inputs/departurepage.h"
+#include "performance/inputs/perfinputspage.h"
+#include "performance/inputs/perfresultspage.h"
+#include "performance/inputs/weatherpage.h"
+#include "platform/flexgrid.h"
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+#include "support/crewinputs.h"
+#include "support/fixtures.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
+#include "weightbalance/paxpage.h"
+#include "weightbalance/summarypage.h"
+#include "weightbalance/tankeringpage.h"
+#include "weightbalance/wbcalcpage.h"
+
+namespace xev::testing {
+namespace {
+
+constexpr int kFuelKey = 3, kCalcKey = 8, kNextKey = 13;
+
+// ---- the damages ----------------------------------------------------------------------
+
+enum class Damage { Empty, RandomBytes, CutAtHalf, JunkRecord };
+
+const char* damageName(Damage d) {
+  switch (d) {
+    case Damage::Empty: return "Empty";
+    case Damage::RandomBytes: return "RandomBytes";
+    case Damage::CutAtHalf: return "CutAtHalf";
+    case Damage::JunkRecord: return "JunkRecord";
+  }
+  return "";
+}
+
+// A record of junk: letters where numbers go, a control character, an empty
+// field and a byte that is no text, with the record prefix in front as every
+// record has it.
+const QByteArray kJunkRecord = "\"0x00000000\",\"0x0000\",\"junk\",\"?\x01\",abc,,\"\xff\",-x,\"1e400\"";
+
+// The middle record of the file replaced by junk (the only record of a
+// one-record file), so that a reader that stops early meets it too.
+QByteArray withJunkRecord(const QByteArray& whole) {
+  QList<QByteArray> lines = whole.split('\n');
+  std::vector<int> records;
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].trimmed().startsWith("\"0x00000000\"")) records.push_back(i);
+  if (records.empty()) return whole + kJunkRecord + "\r\n";
+  lines[records[records.size() / 2]] = kJunkRecord + "\r";
+  return lines.join('\n');
+}
+
+// The file cut at its half, moved back to fall inside a line: a cut at a
+// record's end leaves a shorter file of whole records, which no reader can
+// tell from a file written that way (a list of fewer seats, a table of
+// fewer bands).
+QByteArray cutInsideARecord(const QByteArray& whole) {
+  auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  qsizetype n = whole.size() / 2;
+  while (n > 1 && (lineEnd(whole[n - 1]) || lineEnd(whole[n]))) --n;
+  return whole.left(n);
+}
+
+QByteArray damaged(const QByteArray& whole, Damage d, quint32 seed) {
+  switch (d) {
+    case Damage::Empty: return {};
+    case Damage::RandomBytes: return randomBytes(seed, 900);
+    case Damage::CutAtHalf: return cutInsideARecord(whole);
+    case Damage::JunkRecord: return withJunkRecord(whole);
+  }
+  return whole;
+}
+
+// ---- the window and the crew's roads --------------------------------------------------
+
+class DamagedFiles;
+
+// One kind of file: the demo file damaged, the aircraft the crew flies, the
+// road that reads it, and what the page must not show.
+struct FileKind {
+  const char* name;
+  const char* file;  // relative to the demo folder
+  const char* aircraft;
+  std::function<void(DamagedFiles&)> road;
+  std::function<void(DamagedFiles&)> noFigure;
+  // The page's own note, where the page names what it is missing.
+  std::function<QString(DamagedFiles&)> note = {};
+  bool needsWebServer = false;
+  // For a file the program writes itself: the road that has it write the
+  // file whole, taken on a first window before the damage; and, after the
+  // road on the damaged file, the check that the crew's save wrote it whole
+  // again.
+  std::function<void(DamagedFiles&)> prepare = {};
+  std::function<void(const QByteArray&)> writtenWhole = {};
+};
+
+struct DamageCase {
+  FileKind kind;
+  Damage damage;
+};
+
+// A failing row names itself, not its bytes.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.kind.name << "_" << damageName(c.damage); }
+
+class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface<DamageCase> {
+ public:
+  Form1& f() { return *form; }
+  using StartupFixture::programFile;
+  using StartupFixture::write;
+
+  void click(QWidget* w, QPoint at = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at); }
+  void key(int index) { QTest::mouseClick(form->NavButton[std::size_t(index)], Qt::LeftButton); }
+  void toMainMenu() {
+    if (!isShown(form->NewFirstFrame)) key(kNavKeyMain);
+  }
+  void keypad(const QString& digits) {
+    for (QChar c : digits) {
+      const int index = c == QLatin1Char('.') ? 10 : c == QLatin1Char('-') ? 11 : c.digitValue();
+      if (index >= 0) click(form->NumButton[std::size_t(index)]);
+    }
+  }
+  void typeOver(QLineEdit* box, const QString& keys) {
+    if (box == nullptr || !isShown(box)) return;
+    click(box);
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+  }
+  void selectAircraft(const QString& name) {
+    if (form->st.aircraft.currentName() == name) return;
+    toMainMenu();
+    click(form->Button4450);
+    QListWidget* list = form->aircraftSelectPage->List2;
+    const auto rows = list->findItems(name, Qt::MatchStartsWith);
+    if (rows.size() != 1) return;  // not listed: the damaged list is the file under test
+    list->setCurrentItem(rows.front());
+    key(kNavKeySave);
+  }
+
+  // Field Conditions typed on the keypad (wind 240/10, 15 C, dew point 5,
+  // 29.92, 500 ft, level, 6500 ft of runway 24), then Next to the departure
+  // page, the configuration, the inputs and the results, as far as the
+  // pages let the crew go.
+  void takeoffResults(bool procedure = false) {
+    toMainMenu();
+    click(form->AccessButton10);
+    if (!isShown(form->weatherPage->FirstFrame)) return;
+    click(form->weatherPage->WindDirection);
+    for (const char* e : {"240", "10", "15", "5", "2992", "500", "0", "6500", "24"}) {
+      keypad(e);
+      key(kNavKeyEnter);
+    }
+    key(kNextKey);  // the departure page
+    if (procedure) {
+      // A departure procedure's climb of 320 ft/NM up to 9000 ft: the
+      // takeoff path is computed against it.
+      typeOver(form->departurePage->FtNMGradient, "320");
+      typeOver(form->departurePage->DPtop, "9000");
+    }
+    for (int page = 0; page < 3; ++page) key(kNextKey);
+  }
+  // The results grid's rows that show a number.
+  QStringList resultFigures() {
+    QStringList out;
+    if (!isShown(form->perfResultsPage->PerfFrame)) return out;
+    const FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    for (int r = 0; r < g.Rows(); ++r)
+      if (hasNumber(g.TextMatrix(r, 1))) out << g.TextMatrix(r, 0) + "=" + g.TextMatrix(r, 1);
+    return out;
+  }
+  QString resultRow(const QString& name) {
+    if (!isShown(form->perfResultsPage->PerfFrame)) return {};
+    const FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    for (int r = 0; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0).startsWith(name)) return g.TextMatrix(r, 1);
+    return {};
+  }
+
+  // The weight and balance from the main menu: a man in a club seat, 2000 lb
+  // in the first tank, Next to the summary.
+  void weightAndBalance(bool seatMapArrows = false) {
+    toMainMenu();
+    click(form->Button1320);
+    if (seatMapArrows && isShown(form->paxPage->Pax)) {
+      // The arrows beside the seat map make its print larger and smaller.
+      click(form->RightSide[0]);
+      click(form->RightSide[5]);
+    }
+    if (isShown(form->paxPage->Pax)) {
+      click(form->LeftSide[0]);  // male
+      // A damaged layout leaves the map without a row to scroll to or a
+      // seat to click.
+      FlexGrid& g = *form->paxPage->SeatsGrid;
+      if (g.Rows() > 1) g.setTopRow(0);
+      if (QTableWidgetItem* seat = g.Rows() > 1 ? g.item(1, 1) : nullptr)
+        click(g.viewport(), g.visualItemRect(seat).center());
+      key(kNextKey);
+    }
+    if (!isShown(form->wbCalcPage->WBCalcFrame)) return;
+    key(kFuelKey);
+    typeOver(form->wbCalcPage->txtStaWgt[1], "2000");
+    key(kNextKey);
+  }
+  bool summaryShown() { return isShown(form->summaryPage->c.WBFrame); }
+  // The figures the summary's CG block shows: of the CGs, and of the limits
+  // unless `cgs` alone are asked for.
+  QStringList summaryFigures(bool limits = true) {
+    QStringList out;
+    if (!summaryShown()) return out;
+    const SummaryControls& c = form->summaryPage->c;
+    std::vector<int> labels{cgblock::TakeoffCG, cgblock::LandingCG};
+    if (limits) labels.insert(labels.end(), {cgblock::TakeoffLimits, cgblock::LandingLimits});
+    for (int i : labels)
+      if (isFigure(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
+    return out;
+  }
+  QStringList summaryLimits() {
+    QStringList out;
+    if (!summaryShown()) return out;
+    const SummaryControls& c = form->summaryPage->c;
+    for (int i : {cgblock::TakeoffLimits, cgblock::LandingLimits})
+      if (isFigure(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
+    return out;
+  }
+  // Where the summary says why it shows no CG or limits: the takeoff limits
+  // and the CG's tip.
+  QString summaryNote() {
+    if (!summaryShown()) return {};
+    const SummaryControls& c = form->summaryPage->c;
+    return c.Label5[cgblock::TakeoffLimits]->text() + " | " + c.Label5[cgblock::TakeoffCG]->toolTip();
+  }
+
+  // Tankering on the first Mach and flight level, 2 hours at 12000 lb, Calc
+  // (the prices not yet typed: Calc is lit by the time and the weight).
+  void tankering() {
+    toMainMenu();
+    click(form->Button1946);
+    TankeringPage& t = *form->tankeringPage;
+    if (!isShown(t.Tankering)) return;
+    t.FlightTime->setText("2");
+    t.MTOW->setText("12000");
+    key(kCalcKey);
+  }
+
+  // Risk Assess, trip T1 leg 1, Next: the questionnaire scored.
+  void riskLeg() {
+    toMainMenu();
+    click(form->RiskButton);
+    RiskPage& trip = *form->riskPage;
+    trip.Text9[0]->setText("T1");
+    trip.Text9[1]->setText("1");
+    key(kNextKey);
+  }
+
+  // On the risk page built by riskLeg: a tick for line 2 (the captain new
+  // in type), then Save, which writes the leg's answer file.
+  void tickAndSaveLeg() {
+    if (!isShown(form->fratPage->FRATGrid)) return;
+    form->fratPage->FRATGrid->setRow(2);
+    form->fratPage->FRATGrid->setCol(1);
+    form->fratPage->FRATGrid_Click();
+    key(kNavKeySave);
+  }
+
+  // Hold Over Time, Agree, Type I, the demo fluid, 100/0, Active Frost,
+  // -4 C, Next: the table 1-000-100-00.
+  void holdover() {
+    toMainMenu();
+    click(form->HOTCalculate);
+    HoldoverSeasonPage& season = *form->hotSeasonPage;
+    if (!isShown(season.Command1[0])) return;
+    click(season.Command1[0]);
+    HoldoverInputPage& in = *form->hotInputPage;
+    if (!isShown(in.DeiceOAT)) return;
+    click(in.Option1[0]);
+    pick(in.DeiceBrand, 0);
+    click(in.DeiceMix[1]);
+    const int frost = in.DeiceCond->findText("Active Frost");
+    if (frost >= 0) pick(in.DeiceCond, frost);
+    typeOver(in.DeiceOAT, "-4");
+    key(kNextKey);
+  }
+  static void pick(QComboBox* box, int i) {
+    if (i < 0 || i >= box->count()) return;
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+
+  // Field Conditions, then Rwy: the airport page.
+  void airportPage() {
+    toMainMenu();
+    click(form->AccessButton10);
+    setForeColor(form->NavButton[kNavKeyRwy], kVbYellow);
+    form->NavButton_Click(kNavKeyRwy);
+  }
+
+  static bool hasNumber(const QString& text) { return text.contains(QRegularExpression("[0-9]")); }
+  // A figure: digits without words ("285.5", "284.8 - 302."); a text that
+  // says why there is none ("Tank 1: XJ100_Mnt1.qtz is damaged ...") is not.
+  static bool isFigure(const QString& text) { return hasNumber(text) && !text.contains(QRegularExpression("[A-Za-z]")); }
+};
+
+// ---- the kinds ------------------------------------------------------------------------
+
+bool onlyDemoAircraft(DamagedFiles& t) {
+  const QStringList known = {"", "N101XJ", "N202XT", "N303XJ"};
+  for (const QString& name : t.f().st.aircraft.ACName)
+    if (!known.contains(name)) return false;
+  return true;
+}
+
+std::vector<FileKind> fileKinds() {
+  auto nothingMore = [](DamagedFiles&) {};
+  auto noResults = [](DamagedFiles& t) { EXPECT_EQ(t.resultFigures(), QStringList{}); };
+  auto noSummaryFigure = [](DamagedFiles& t) { EXPECT_EQ(t.summaryFigures(), QStringList{}); };
+  auto noTankeringTable = [](DamagedFiles& t) { EXPECT_FALSE(isShown(t.f().tankeringPage->GridTankered)); };
+  auto tankerNote = [](DamagedFiles& t) { return t.f().tankeringPage->TankerMessage->text(); };
+  auto scorePending = [](DamagedFiles& t) {
+    if (!isShown(t.f().fratPage->RiskScore)) return;
+    EXPECT_EQ(t.f().fratPage->RiskScore->text(), "Pending");
+    EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
+  };
+  auto noHoldoverTime = [](DamagedFiles& t) {
+    if (!t.f().controls.shown("HOT", 1)) return;
+    for (QLabel* l : t.f().hotResultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
+  };
+  auto startUp = [](DamagedFiles&) {};
+  auto seatNote = [](DamagedFiles& t) { return t.f().paxPage->SeatNote->text(); };
+  auto summaryNote = [](DamagedFiles& t) { return t.summaryNote(); };
+  // Every line a record the program writes, none of the junk.
+  auto recordsOnly = [](const QByteArray& bytes) {
+    EXPECT_FALSE(bytes.isEmpty());
+    for (const QByteArray& line : bytes.split('\n')) {
+      if (!line.trimmed().isEmpty()) {
+        EXPECT_TRUE(line.startsWith("\"0x00000000\",\"0x0000\"")) << line.toStdString();
+      }
+    }
+    EXPECT_FALSE(bytes.contains("junk"));
+  };
+  auto mailPage = [](DamagedFiles& t) {
+    t.toMainMenu();
+    t.click(t.f().AccessButton6);
+  };
+  return {
+      {"CompanySettings", "CIinfo.qtz", "", startUp,
+       [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
+      {"SettingsPassword", "XEVPassword.qtz", "", startUp,
+       [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
+      {"AircraftList", "ACInfo.qtz", "", startUp, [](DamagedFiles& t) { EXPECT_TRUE(onlyDemoAircraft(t)); }},
+      {"AirportList", "EVuroDPid.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
+       [](DamagedFiles& t) { EXPECT_EQ(t.f().airportSelectPage->List3->count(), 0); }, {}, true},
+      {"RunwayFile", "EVuroDP.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
+       [](DamagedFiles& t) {
+         EXPECT_EQ(t.f().airportSelectPage->List1->count(), 0);
+         EXPECT_EQ(t.f().airportSelectPage->Label10[4]->text(), "");
+       },
+       {}, true},
+      {"ChartDirectory", "XEVCharts_XJ100.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(); }, noResults},
+      {"ChartPoints", "XJ100_01.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(); },
+       [](DamagedFiles& t) { EXPECT_FALSE(DamagedFiles::hasNumber(t.resultRow("T/O Dist"))); }},
+      {"ObstacleRanges", "XEV_ObsRange_XJ100.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(true); },
+       nothingMore},
+      {"WBDefinition", "XEV_AC_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+       noSummaryFigure},
+      // No seat to click: nobody is seated, and the cabin shows no row.
+      {"SeatLayout", "XEVSO_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(true); },
+       [](DamagedFiles& t) {
+         EXPECT_EQ(t.f().st.wb.pax.PaxWeight, 0);
+         EXPECT_EQ(t.f().st.wb.pax.PaxCount, 0);
+         EXPECT_EQ(t.f().paxPage->SeatsGrid->Rows(), 0);
+       },
+       seatNote},
+      {"SeatArms", "XEVSA_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); }, noSummaryFigure,
+       seatNote},
+      {"RemovableSeatArms", "XEVXA_N202XT.qtz", "N202XT", [](DamagedFiles& t) { t.weightAndBalance(); },
+       noSummaryFigure, seatNote},
+      {"RemovableSeatWeights", "XEVXW_N202XT.qtz", "N202XT", [](DamagedFiles& t) { t.weightAndBalance(); },
+       noSummaryFigure, seatNote},
+      // Written by the program when the crew leaves the seat map: the man
+      // seated on the first window is in it.
+      {"SeatAssignments", "XEVSD_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+       [](DamagedFiles& t) { EXPECT_LE(t.f().st.wb.pax.PaxCount, 1); }, seatNote, false,
+       [](DamagedFiles& t) { t.weightAndBalance(); }, recordsOnly},
+      // The CG is the loading's own; no limits and no verdict on it come
+      // from the envelope.
+      {"Envelope", "XJ100_CG.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+       [](DamagedFiles& t) {
+         EXPECT_TRUE(t.summaryShown());
+         EXPECT_EQ(t.summaryLimits(), QStringList{});
+         for (int item : {4, 5}) EXPECT_NE(t.f().st.shell.WBAlert[std::size_t(item)], 1) << item;
+       },
+       summaryNote},
+      // N303XJ's tanks take their moments from the tables (N101XJ's have arms).
+      {"FuelMoments", "XJ100_Mnt1.qtz", "N303XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+       [](DamagedFiles& t) {
+         EXPECT_TRUE(t.summaryShown());
+         EXPECT_EQ(t.summaryFigures(), QStringList{});
+       },
+       summaryNote},
+      {"FuelFlowMachIndex", "XJ100_FFindex.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
+       noTankeringTable, tankerNote},
+      {"FuelFlowLevelIndex", "XJ100_FF70index.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
+       noTankeringTable, tankerNote},
+      {"FuelFlowTable", "XJ100_FF70330.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); }, noTankeringTable,
+       tankerNote},
+      {"RiskQuestionnaire", "FRAT.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
+      {"RiskRanges", "C1.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
+      // The score comes from the questionnaire and its range tables and
+      // stands; no approval, nor its mail recipient, comes from the damage.
+      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLeg(); },
+       [](DamagedFiles& t) {
+         ASSERT_TRUE(isShown(t.f().fratPage->RiskScore));
+         EXPECT_EQ(t.f().fratPage->RiskScore->text(), "10");
+         EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
+         EXPECT_EQ(t.f().st.risk.RiskMailTo, "");
+       }},
+      // Written by the program when the crew saves a leg (T1, leg 1): the
+      // tick saved on the first window is in it. Saving again writes it
+      // whole.
+      {"LegAnswers", "RA-T1-1.qtz", "",
+       [](DamagedFiles& t) {
+         t.riskLeg();
+         t.key(kNavKeySave);
+       },
+       [](DamagedFiles& t) {
+         ASSERT_TRUE(isShown(t.f().fratPage->FRATGrid));
+         for (int line = 1; line <= 60; ++line)
+           EXPECT_EQ(t.f().st.risk.lines[line].FRATAnswer, "") << line;
+       },
+       {}, false,
+       [](DamagedFiles& t) {
+         t.riskLeg();
+         t.tickAndSaveLeg();
+         EXPECT_EQ(t.f().st.risk.lines[2].FRATAnswer, "1");
+       },
+       [](const QByteArray& bytes) {
+         // A record a row: the row, then the type code, time and answer quoted.
+         static const QRegularExpression kRecord(R"(^[0-9]+,"[^"]*","[^"]*","[^"]*"\r?$)");
+         EXPECT_FALSE(bytes.isEmpty());
+         for (const QByteArray& line : bytes.split('\n')) {
+           if (line.trimmed().isEmpty()) continue;
+           EXPECT_TRUE(kRecord.match(QString::fromUtf8(line)).hasMatch()) << line.toStdString();
+         }
+         EXPECT_FALSE(bytes.contains("junk"));
+       }},
+      {"HoldoverSeason", "HOT/3-000-000-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
+      {"FluidList", "HOT/Type_1.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
+      {"HoldoverTable", "HOT/1-000-100-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
+      {"MailService", "MailService.qtz", "", mailPage, nothingMore},
+      // Written by the program when the crew saves the mail settings.
+      {"MailSettings", "WBmail.qtz", "", mailPage, nothingMore, {}, false,
+       [](DamagedFiles& t) {
+         t.write(t.programFile("WBmail.qtz"),
+                 "\"0x00000000\",\"0x0000\",\"smtp.example.com\",\"crew@example.com\",\"secret\","
+                 "\"crew@example.com\",\"ops@example.com\",\"\",\"-5\",\"465\"\r\n");
+       }},
+      {"Links", "Links.qtz", "",
+       [](DamagedFiles& t) {
+         t.toMainMenu();
+         t.click(t.f().AccessButton5);
+       },
+       nothingMore},
+  };
+}
+
+std::vector<DamageCase> damageCases() {
+  std::vector<DamageCase> out;
+  for (const FileKind& k : fileKinds())
+    for (Damage d : {Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord}) out.push_back({k, d});
+  return out;
+}
+
+TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
+  const DamageCase& c = GetParam();
+  const QString file = QString::fromLatin1(c.kind.file);
+  const QString fileName = QFileInfo(file).fileName();
+  if (c.kind.needsWebServer) {
+    const int port = testfixtures::port("http");
+    if (port == 0) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    write(programFile("XEVWeb.ini"), ("[Web]\nMetarServer=" + server + "\nPortalServer=" + server + "\n").toUtf8());
+  }
+  copyWholeDemo();
+  if (c.kind.prepare) {
+    start();
+    activate(*form);
+    if (*c.kind.aircraft) selectAircraft(QString::fromLatin1(c.kind.aircraft));
+    c.kind.prepare(*this);
+    form.reset();
+    messages.shown.clear();
+  }
+  const QByteArray whole = read(programFile(file));
+  ASSERT_FALSE(whole.isEmpty()) << file.toStdString();
+  write(programFile(file), damaged(whole, c.damage, quint32(qHash(file))));
+  start();
+  activate(*form);
+  if (*c.kind.aircraft) selectAircraft(QString::fromLatin1(c.kind.aircraft));
+  c.kind.road(*this);
+
+  const QStringList boxes = messages.texts().filter(fileName);
+  const QString note = c.kind.note ? c.kind.note(*this) : QString();
+  // One box names it; or the page alone says so in its note.
+  const bool named = boxes.size() == 1 || (boxes.isEmpty() && note.contains(fileName));
+  EXPECT_TRUE(named) << "boxes: " << messages.texts().join(" | ").toStdString() << "\nnote: " << note.toStdString();
+  // Nor does the damage surface as an error of the program's own.
+  EXPECT_EQ(messages.texts().filter(QRegularExpression("Subscript out of range|Err = 9\\b")), QStringList{});
+  c.kind.noFigure(*this);
+  if (c.kind.writtenWhole) c.kind.writtenWhole(read(programFile(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(KindAndDamage, DamagedFiles, ::testing::ValuesIn(damageCases()),
+                         [](const auto& info) {
+                           return std::string(info.param.kind.name) + "_" + damageName(info.param.damage);
+                         });
+
+}  // namespace
+}  // namespace xev::testing
