@@ -2,12 +2,12 @@
 
 #include "comms/commspagecontext.h"
 #include "comms/mailsettingsfile.h"
-#include "comms/serverlink.h"
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfcomputation.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "risk/risklines.h"
+#include "server/serverlink.h"
 #include "ui/shell.h"
 #include "weightbalance/paxsums.h"
 #include "weightbalance/wbstate.h"

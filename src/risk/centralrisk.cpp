@@ -4,8 +4,8 @@
 
 #include "datafiles/datafiles.h"
 #include "comms/resultmail.h"
-#include "comms/serverlink.h"
-#include "comms/sqlvalues.h"
+#include "server/serverlink.h"
+#include "server/sqlvalues.h"
 #include "datafiles/recordwriter.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
