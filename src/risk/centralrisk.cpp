@@ -60,10 +60,11 @@ RiskSummary summaryFromPages(RiskPages& p) {
           p.frat->RiskApproval->text()};
 }
 
-// The summary mail to the recipient the score chose (RiskMailTo), with the
-// figures the pages showed when Send was pressed. Tests step in through the
-// seam.
-void sendRiskSummaryMail(RiskPages& p, const RiskSummary& summary) {
+// The summary mail to the recipient the score chose (RiskMailTo, as the mail
+// goes), with the figures the pages showed when Send was pressed. Tests step
+// in through the seam.
+void sendRiskSummaryMail(RiskPages& p, RiskSummary summary) {
+  summary.mailTo = p.risk.RiskMailTo;
   if (centralRiskSeams().sendMail)
     centralRiskSeams().sendMail(riskSummaryText(summary));
   else
