@@ -5,7 +5,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
-#include "performance/engine/recordfile.h"
+#include "datafiles/recordfile.h"
 #include "performance/engine/resultlines.h"
 
 namespace xev {
