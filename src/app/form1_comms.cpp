@@ -47,7 +47,6 @@ CommsPages& commsPages(Form1& f) {
       .perf = f.st.perf,
       .computation = f.st.perfComputation,
       .wb = f.st.wb,
-      .risk = f.st.risk,
       .server = [&f]() -> ServerLink& { return f.server(); },
       .settingsFolder = [&f] { return settingsFolder(f); },
       .showPasswordPromptIfNeeded = [&f] { return f.showPasswordPromptIfNeeded(); },

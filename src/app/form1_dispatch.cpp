@@ -18,7 +18,7 @@
 #include "comms/mailsetuppage.h"
 #include "comms/printing/toldcardwindow.h"
 #include "comms/resultmailer.h"
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 #include "comms/webbrowserpane.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"

@@ -40,7 +40,8 @@ PerfPages& perfPagesOf(Form1& f) {
       .files = f.files,
       .perf = f.st.perf,
       .departure = f.st.departure,
-      .wb = f.st.wb,
+      .stations = [&f]() -> const StationTable& { return f.st.wb.stations; },
+      .enteredLoading = [&f]() -> const Loading* { return f.st.wb.loadingEntered ? &f.st.wb.loading : nullptr; },
       .weather = [&f]() -> WeatherPage* { return f.weatherPage; },
       .configuration = [&f]() -> ConfigurationPage* { return f.configurationPage; },
       .results = [&f]() -> PerfResultsPage* { return f.perfResultsPage; },
@@ -100,7 +101,7 @@ PerfInputs perfInputs(const Form1& f) { return perfInputs(*f.perfPages); }
 
 void Form1::AccessButton10_Click() {
   NavButton[kNavKeyTest]->setText("CLR");
-  weatherPage->RWcond->setText(stationName(st.wb, kFirstRunwayConditionSlot));
+  weatherPage->RWcond->setText(stationNameText(st.wb.stations, kFirstRunwayConditionSlot));
   configurationPage->Perfstartup();
   weatherPage->Weather();
 }

@@ -16,7 +16,7 @@
 #include "app/startupreads.h"
 #include "comms/msgboardpage.h"
 #include "comms/portalbrowser.h"
-#include "comms/tunnel.h"
+#include "server/tunnel.h"
 #include "datafiles/aircraftlist.h"
 #include "datafiles/recordwriter.h"
 #include "performance/engine/chartdirectory.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <algorithm>
 #include "app/form1.h"
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 
 namespace xev {
 

@@ -5,7 +5,7 @@
 
 #include "app/form1.h"
 #include "app/startupreport.h"
-#include "comms/isonline.h"
+#include "server/isonline.h"
 
 namespace xev {
 

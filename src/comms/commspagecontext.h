@@ -19,7 +19,6 @@ class ConfigurationPage;
 struct MailState;
 struct PerfState;
 struct PerfComputation;
-struct RiskState;
 struct WeightBalanceState;
 class MailSetupPage;
 class MailAddressPage;
@@ -32,13 +31,12 @@ struct CommsPages {
   DataFiles& files;
   MailState& mail;
   // Read only: the performance state, the last computation (what the card
-  // and its mail print), the weight and balance with its loading (what the
-  // load sheet's mail prints), and the receiver the risk score chose for its
-  // summary.
+  // and its mail print), and the weight and balance with its loading (what
+  // the load sheet's mail prints). The risk summary's mail is handed its
+  // figures and recipient as a value.
   const PerfState& perf;
   const PerfComputation& computation;
   const WeightBalanceState& wb;
-  const RiskState& risk;
 
   // ---- the window ----------------------------------------------------------
   std::function<ServerLink&()> server;

@@ -7,7 +7,7 @@
 #include "ui/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
 #include "comms/resultmailer.h"
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 #include "platform/vberror.h"
 #include "ui/shell.h"
 

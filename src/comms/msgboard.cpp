@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "comms/sqlvalues.h"
+#include "server/sqlvalues.h"
 
 namespace xev {
 

@@ -1,6 +1,6 @@
 #include "comms/portaladdresses.h"
 
-#include "comms/webaddresssettings.h"
+#include "datafiles/webaddresssettings.h"
 
 namespace xev {
 

@@ -3,9 +3,9 @@
 #include "ui/designer.h"
 #include "comms/commspagecontext.h"
 #include "comms/portaladdresses.h"
-#include "comms/webaddresssettings.h"
+#include "datafiles/webaddresssettings.h"
 #include "datafiles/datafiles.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 #include "platform/webpane.h"
 #include "ui/shell.h"
 

@@ -15,11 +15,16 @@ namespace xev {
 
 enum class ResultMailKind { WeightBalance, Performance, RiskAssessment };
 
-// The figures of the risk summary that ENTER mails after a leg is uploaded.
+// The figures of the risk summary that ENTER mails after a leg is uploaded,
+// and whom the score chose to receive it. The risk assessment fills it; the
+// mail reads nothing of the risk pages.
 struct RiskSummary {
   QString trip, leg, departure, destination, alternate;
   QString score;     // the score as shown
   QString approval;  // the approval caption as shown
+  // The recipient the score's approval line names; empty when no range
+  // matched (the mail then goes to the copy address only, or nowhere).
+  QString mailTo = {};
 };
 
 // "Trip Number: ..." CR LF ... "Risk Score: " score TAB approval.

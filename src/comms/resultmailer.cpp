@@ -2,12 +2,11 @@
 
 #include "comms/commspagecontext.h"
 #include "comms/mailsettingsfile.h"
-#include "comms/serverlink.h"
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfcomputation.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
-#include "risk/risklines.h"
+#include "server/serverlink.h"
 #include "ui/shell.h"
 #include "weightbalance/paxsums.h"
 #include "weightbalance/wbstate.h"
@@ -101,7 +100,8 @@ struct ResultMailOutcome {
   std::optional<QString> failure;
 };
 
-ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const QString& message) {
+ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const QString& message,
+                                 const QString& riskMailTo) {
   MailState& mail = pages.mail;
   loadMailServiceFile(pages.files, mail.service);
   // Mail never goes out on settings other than the crew's: with their file
@@ -110,7 +110,7 @@ ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const Q
   loadMailSettingsFile(pages.files, pages.settingsFolder(), mail.settings, &damage);
   if (!damage.isEmpty()) return {QString(), damage};
   const ResultMailPlan plan = planResultMail(kind, message, mail.settings, mail.service,
-                                             pages.shell.common().aircraft.currentName(), pages.risk.RiskMailTo,
+                                             pages.shell.common().aircraft.currentName(), riskMailTo,
                                              clock().localNow());
   if (plan.error) return {plan.message.to, plan.error};
   if (plan.message.to.isEmpty()) return {};
@@ -128,12 +128,13 @@ ResultMailOutcome sendResultMail(CommsPages& pages, ResultMailKind kind, const Q
 }  // namespace
 
 void SendWBemail(CommsPages& pages, ResultMailKind kind, const QString& message) {
-  const ResultMailOutcome sent = sendResultMail(pages, kind, message);
+  const ResultMailOutcome sent = sendResultMail(pages, kind, message, QString());
   if (sent.failure) MsgBox(QStringLiteral("ERROR: ") + *sent.failure);
 }
 
 void mailRiskSummary(CommsPages& pages, const RiskSummary& summary) {
-  const ResultMailOutcome sent = sendResultMail(pages, ResultMailKind::RiskAssessment, riskSummaryText(summary));
+  const ResultMailOutcome sent =
+      sendResultMail(pages, ResultMailKind::RiskAssessment, riskSummaryText(summary), summary.mailTo);
   if (sent.failure) MsgBox(riskMailFailedText(summary, sent.to, *sent.failure));
 }
 

@@ -38,12 +38,13 @@ bool performanceCardMayGo(CommsPages& pages, CardRoad road);
 void MakeMessage(CommsPages& pages, int kind);
 
 // SendWBemail: reloads the mail settings and sends `message` as a result of
-// `kind` to its recipients, at most once. A failure shows "ERROR: " and its
-// description.
+// `kind` (a weight-and-balance or performance document) to its recipients,
+// at most once. A failure shows "ERROR: " and its description. The risk
+// summary goes through mailRiskSummary, which carries its own recipient.
 void SendWBemail(CommsPages& pages, ResultMailKind kind, const QString& message);
 
 // The risk summary of an uploaded leg, mailed to the recipient the score
-// chose (or the copy address). ENTER on the risk page calls this once the
+// chose (`summary.mailTo`, or the copy address). ENTER on the risk page calls this once the
 // leg's rows are stored; a failure says which mail failed and that the leg
 // is stored.
 void mailRiskSummary(CommsPages& pages, const RiskSummary& summary);

@@ -13,7 +13,7 @@
 #include "comms/linkssetuppage.h"
 #include "comms/linksmenupage.h"
 #include "comms/portaladdresses.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "comms/webaddresssettings.h"
 #include "comms/webreferences.h"
+#include "datafiles/webaddresssettings.h"
 #include "platform/webpane.h"
 
 namespace xev {

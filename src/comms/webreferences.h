@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "comms/webaddresssettings.h"
+#include "datafiles/webaddresssettings.h"
 
 namespace xev {
 

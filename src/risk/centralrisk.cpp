@@ -4,8 +4,8 @@
 
 #include "datafiles/datafiles.h"
 #include "comms/resultmail.h"
-#include "comms/serverlink.h"
-#include "comms/sqlvalues.h"
+#include "server/serverlink.h"
+#include "server/sqlvalues.h"
 #include "datafiles/recordwriter.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -60,10 +60,11 @@ RiskSummary summaryFromPages(RiskPages& p) {
           p.frat->RiskApproval->text()};
 }
 
-// The summary mail to the recipient the score chose (RiskMailTo), with the
-// figures the pages showed when Send was pressed. Tests step in through the
-// seam.
-void sendRiskSummaryMail(RiskPages& p, const RiskSummary& summary) {
+// The summary mail to the recipient the score chose (RiskMailTo, as the mail
+// goes), with the figures the pages showed when Send was pressed. Tests step
+// in through the seam.
+void sendRiskSummaryMail(RiskPages& p, RiskSummary summary) {
+  summary.mailTo = p.risk.RiskMailTo;
   if (centralRiskSeams().sendMail)
     centralRiskSeams().sendMail(riskSummaryText(summary));
   else

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "comms/databaseerror.h"
-#include "comms/databasejob.h"
+#include "server/databaseerror.h"
+#include "server/databasejob.h"
 
 namespace xev {
 

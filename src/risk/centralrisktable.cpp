@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "comms/sqlvalues.h"
 #include "datafiles/filenames.h"
 #include "platform/vberror.h"
+#include "server/sqlvalues.h"
 
 namespace xev {
 

@@ -10,7 +10,7 @@
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "datafiles/filenames.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/webpane.h"

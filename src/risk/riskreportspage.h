@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "comms/databasejob.h"
 #include "risk/riskreports.h"
+#include "server/databasejob.h"
 
 namespace xev {
 

@@ -4,7 +4,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
-#include "performance/engine/recordfile.h"
+#include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
 namespace xev {

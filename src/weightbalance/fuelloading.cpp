@@ -5,6 +5,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/recordfile.h"
 #include "performance/engine/resultlines.h"
 #include "weightbalance/momenttable.h"
 

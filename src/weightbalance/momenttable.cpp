@@ -5,8 +5,8 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/recordfile.h"
 #include "platform/vberror.h"
-#include "weightbalance/recordreader.h"
 
 namespace xev {
 

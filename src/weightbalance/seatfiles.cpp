@@ -3,8 +3,8 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/recordfile.h"
 #include "platform/vbtext.h"
-#include "weightbalance/recordreader.h"
 #include "weightbalance/wbdefinition.h"
 
 namespace xev {

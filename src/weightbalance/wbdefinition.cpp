@@ -3,10 +3,10 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
-#include "weightbalance/recordreader.h"
 #include "weightbalance/stationentry.h"
 
 namespace xev {

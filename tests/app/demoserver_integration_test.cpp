@@ -16,8 +16,8 @@
 #include "ui/navprofile.h"
 #include "app/startupfixture.h"
 #include "comms/msgboardpage.h"
-#include "comms/serverlink.h"
-#include "comms/serversettings.h"
+#include "server/serverlink.h"
+#include "server/serversettings.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 

@@ -27,7 +27,7 @@
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskreportspage.h"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "comms/msgboard.h"
-#include "comms/serverlink.h"
-#include "comms/sqlvalues.h"
 #include "platform/qstring_print.h"
 #include "platform/vberror.h"
+#include "server/serverlink.h"
+#include "server/sqlvalues.h"
 #include "support/centralserver.h"
 
 using namespace xev;

@@ -35,7 +35,7 @@
 #include "app/startupfixture.h"
 #include "comms/msgboard.h"
 #include "comms/msgboardpage.h"
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 #include "support/centralserver.h"
 #include "support/ticker.h"
 

@@ -196,8 +196,8 @@ TEST_F(ResultMailServers, TheRiskSummaryGoesAsPlainTextToTheScoresRecipient) {
   MailSettings s = crewAccount();
   s.MailCC = "chief@fixture.test";
   store(s);
-  form->st.risk.RiskMailTo = "safety@fixture.test";
-  mailRiskSummary(*form->commsPages, {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved"});
+  mailRiskSummary(*form->commsPages,
+                  {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved", "safety@fixture.test"});
 
   EXPECT_TRUE(messages.shown.empty());
   const auto got = received("starttls");
@@ -216,8 +216,7 @@ TEST_F(ResultMailServers, WithoutReceiverOrCopyNothingGoesOutAndNothingIsSaid) {
   store(s);
   fillPerformancePages();
   MakeMessage(*form->commsPages, kPerformanceDocument);
-  form->st.risk.RiskMailTo = "";
-  mailRiskSummary(*form->commsPages, {"1", "1", "A", "B", "C", "3", "Approved"});
+  mailRiskSummary(*form->commsPages, {"1", "1", "A", "B", "C", "3", "Approved", ""});
   EXPECT_TRUE(messages.shown.empty());
   for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;
 }

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "comms/webaddresssettings.h"
 #include "comms/webreferences.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/webaddresssettings.h"
+#include "datafiles/websettings.h"
 #include "platform/qstring_print.h"
 #include "support/testfiles.h"
 

@@ -8,12 +8,12 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "comms/sqlvalues.h"
 #include "platform/qstring_print.h"
 #include "platform/vberror.h"
 #include "risk/centralriskexport.h"
 #include "risk/centralrisktable.h"
 #include "sampleleg.h"
+#include "server/sqlvalues.h"
 #include "storedlegrows.h"
 #include "support/centralserver.h"
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "app/form1.h"
-#include "comms/serverlink.h"
 #include "riskshell.h"
+#include "server/serverlink.h"
 #include "support/centralserver.h"
 
 namespace xev::testing {

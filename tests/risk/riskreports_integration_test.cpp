@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QSqlQuery>
 
-#include "comms/serverlink.h"
-#include "comms/sqlvalues.h"
+#include "server/serverlink.h"
+#include "server/sqlvalues.h"
 #include "platform/clock.h"
 #include "platform/qstring_print.h"
 #include "risk/riskreports.h"

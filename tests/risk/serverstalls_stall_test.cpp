@@ -28,7 +28,7 @@
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
 #include "comms/msgboardpage.h"
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 #include "platform/qstring_print.h"
 #include "risk/centralrisk.h"
 #include "riskshell.h"

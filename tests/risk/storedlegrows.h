@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "comms/sqlvalues.h"
+#include "server/sqlvalues.h"
 #include "support/centralserver.h"
 
 namespace xev::testing {

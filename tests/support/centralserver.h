@@ -11,8 +11,8 @@
 #include <QThread>
 #include <QUuid>
 
-#include "comms/connectionstring.h"
-#include "comms/serversettings.h"
+#include "server/connectionstring.h"
+#include "server/serversettings.h"
 #include "support/fixtures.h"
 
 namespace testfixtures {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "datafiles/datafiles.h"
-#include "performance/engine/recordfile.h"
+#include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
 namespace xev {

@@ -7,9 +7,9 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/recordfile.h"
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/plainpointline.h"
-#include "performance/engine/recordfile.h"
 #include "platform/vberror.h"
 
 namespace xev {

@@ -2,8 +2,8 @@
 #include "performance/engine/takeoffpath.h"
 
 #include "datafiles/datafiles.h"
+#include "datafiles/recordfile.h"
 #include "performance/engine/chartconstants.h"
-#include "performance/engine/recordfile.h"
 
 namespace xev {
 

@@ -3,11 +3,11 @@
 // cycle files. Waits yield to the window (the crew can type a new airport
 // meanwhile) and read their time from the program's clock.
 #include "datafiles/datafiles.h"
+#include "datafiles/websettings.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/metarfetch.h"
 #include "performance/inputs/pagereaders.h"
 #include "performance/inputs/perfpagecontext.h"
-#include "performance/inputs/websettings.h"
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"

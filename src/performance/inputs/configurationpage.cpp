@@ -69,7 +69,7 @@ void ConfigurationPage::Perfstartup() {
       requiredGradient(departure.RequiredGradient->text(), departure.BankNeeded[1]->isChecked()).value_or(0);
   perf.rows.ResultsValid = 0;
 
-  const OptionChoice ice = optionOrFirst([this](int slot) { return stationWeight(pages_.wb, slot); }, c.IceIndex);
+  const OptionChoice ice = optionOrFirst([this](int slot) { return stationWeightText(pages_.stations(), slot); }, c.IceIndex);
   Ice->setText(ice.caption);
   c.IceIndex = ice.index;
 
@@ -85,7 +85,7 @@ void ConfigurationPage::Perfstartup() {
   }
 
   const OptionChoice condition =
-      optionOrFirst([this](int slot) { return stationName(pages_.wb, slot); }, c.RwyCondIndex);
+      optionOrFirst([this](int slot) { return stationNameText(pages_.stations(), slot); }, c.RwyCondIndex);
   weather.RWcond->setText(condition.caption);
   c.RwyCondIndex = condition.index;
 

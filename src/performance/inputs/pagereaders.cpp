@@ -5,7 +5,7 @@
 #include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/portalreading.h"
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"

@@ -13,7 +13,7 @@
 #include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "ui/shell.h"
-#include "weightbalance/wbstate.h"
+#include "weightbalance/stationtable.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -379,7 +379,7 @@ void PerfInputsPage::showPageOf(int slot) {
 }
 
 QStringList PerfInputsPage::weightWarnings() const {
-  const StationTable& t = pages_.wb.stations;
+  const StationTable& t = pages_.stations();
   const double maxTakeoff = ValComma(t.StaWgt[stationslot::MaxTakeoff]);
   const double maxLanding = ValComma(t.StaWgt[stationslot::MaxLanding]);
   const bool metric = pages_.shell.common().settings.MetricUnits == 1;
@@ -400,7 +400,7 @@ bool PerfInputsPage::entriesAcceptable() {
     MsgBox(*problem);
     return false;
   }
-  const double basicWeight = ValComma(pages_.wb.stations.StaWgt[stationslot::BasicWeight]);
+  const double basicWeight = ValComma(pages_.stations().StaWgt[stationslot::BasicWeight]);
   const bool metric = pages_.shell.common().settings.MetricUnits == 1;
   // Only the rows the computation reads: a slot that a computation named
   // after the page was assigned (a kept result's keyword) still shows an

@@ -1,8 +1,8 @@
 // What the performance pages are built with: the shell they are shown in,
 // the data files their charts and runways come from, the performance state
-// they read and write, the weight and balance's values they read (the trip's
-// weights and the station table), the way to each other performance page,
-// and the calls into the window's own pages. The window makes one and wires
+// they read and write, the weight and balance's values they read (the
+// station table and the loading, as values, never its pages' state), the way
+// to each other performance page, and the calls into the window's own pages. The window makes one and wires
 // it; a page reaches another page through it, never through the window.
 #pragma once
 #include <functional>
@@ -18,15 +18,21 @@ class PerfResultsPage;
 class Shell;
 class WeatherPage;
 struct DepartureFileState;
+struct Loading;
 struct PerfState;
-struct WeightBalanceState;
+struct StationTable;
 
 struct PerfPages {
   Shell& shell;
   DataFiles& files;
   PerfState& perf;                 // the engine's slots, rows, path and environment
   DepartureFileState& departure;   // the runway file the airport page reads
-  const WeightBalanceState& wb;    // read only: the trip's weights, the station table
+  // Read only, from the weight and balance: the current aircraft's station
+  // table (its limits, option captions and engine count), and the loading
+  // the charts take once the crew has entered one for this aircraft (none
+  // until then: the charts take the aircraft's maximum weights).
+  std::function<const StationTable&()> stations;
+  std::function<const Loading*()> enteredLoading;
 
   // The performance pages. Each is reached through the window when it is
   // needed, so that a page built after the one asking is found all the same.

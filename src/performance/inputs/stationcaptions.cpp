@@ -1,7 +1,7 @@
 // Reads of the station table for the configuration page.
 #include "performance/inputs/stationcaptions.h"
 
-#include "weightbalance/wbstate.h"
+#include "weightbalance/stationtable.h"
 
 namespace xev {
 
@@ -9,14 +9,13 @@ namespace {
 // The weight-and-balance part's table of the current aircraft; an aircraft
 // without a definition file reads empty: no ice options, no runway-condition
 // captions.
-QString stationTableSlot(const WeightBalanceState& wb, bool weightColumn, int slot) {
+QString stationTableSlot(const StationTable& t, bool weightColumn, int slot) {
   if (slot < 0 || slot >= kStationSlots) return QString();
-  const StationTable& t = wb.stations;
   return weightColumn ? t.StaWgt[std::size_t(slot)] : t.StaName[std::size_t(slot)];
 }
 }  // namespace
 
-QString stationName(const WeightBalanceState& wb, int slot) { return stationTableSlot(wb, false, slot); }
-QString stationWeight(const WeightBalanceState& wb, int slot) { return stationTableSlot(wb, true, slot); }
+QString stationNameText(const StationTable& t, int slot) { return stationTableSlot(t, false, slot); }
+QString stationWeightText(const StationTable& t, int slot) { return stationTableSlot(t, true, slot); }
 
 }  // namespace xev

@@ -6,10 +6,11 @@
 
 namespace xev {
 
-struct WeightBalanceState;
+struct StationTable;
 
-// StaName(slot) and StaWgt(slot); empty outside slots 0..71.
-QString stationName(const WeightBalanceState& wb, int slot);
-QString stationWeight(const WeightBalanceState& wb, int slot);
+// StaName(slot) and StaWgt(slot) as the table holds them; empty outside
+// slots 0..71.
+QString stationNameText(const StationTable& t, int slot);
+QString stationWeightText(const StationTable& t, int slot);
 
 }  // namespace xev

@@ -8,14 +8,14 @@
 #include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/weatherpage.h"
 #include "ui/shell.h"
+#include "weightbalance/loading.h"
 #include "weightbalance/stationentry.h"
-#include "weightbalance/wbstate.h"
+#include "weightbalance/stationtable.h"
 
 namespace xev {
 
 PerfInputs perfInputs(const PerfPages& pages) {
   const CommonState& common = pages.shell.common();
-  const WeightBalanceState& wb = pages.wb;
   PerfInputs in;
   in.aircraft.acType = common.aircraft.currentType();
   in.aircraft.acName = common.aircraft.currentName();
@@ -30,17 +30,17 @@ PerfInputs perfInputs(const PerfPages& pages) {
   // then the charts take the aircraft's maximum weights): its ramp weight
   // and fuel, its takeoff and landing weights (none where it has none) and
   // the zero-fuel and takeoff CG.
-  const Loading& loading = wb.loading;
-  if (wb.loadingEntered && loading.usable) {
-    in.weights.CalculatedWgt = loading.totals.CalculatedWgt;
-    in.weights.FuelLoadWgt = loading.totals.FuelLoadWgt;
-    in.weights.TakeoffWgt = loading.takeoffKnown ? loading.weights.takeoff : Single(0);
-    in.weights.LandingWgt = loading.landingKnown ? loading.LandingWgt : Single(0);
-    in.weights.ZFWCG = loading.zeroFuelCGInches();
-    in.weights.TOCG = loading.takeoffCGInches();
+  const Loading* loading = pages.enteredLoading();
+  if (loading && loading->usable) {
+    in.weights.CalculatedWgt = loading->totals.CalculatedWgt;
+    in.weights.FuelLoadWgt = loading->totals.FuelLoadWgt;
+    in.weights.TakeoffWgt = loading->takeoffKnown ? loading->weights.takeoff : Single(0);
+    in.weights.LandingWgt = loading->landingKnown ? loading->LandingWgt : Single(0);
+    in.weights.ZFWCG = loading->zeroFuelCGInches();
+    in.weights.TOCG = loading->takeoffCGInches();
   }
   // The station table's values.
-  const StationTable& t = wb.stations;
+  const StationTable& t = pages.stations();
   in.weights.StaWgt21 = t.StaWgt[stationslot::BasicWeight];
   in.weights.StaWgt22 = t.StaWgt[stationslot::MaxTakeoff];
   in.weights.StaWgt25 = t.StaWgt[stationslot::MaxLanding];
@@ -51,7 +51,7 @@ PerfInputs perfInputs(const PerfPages& pages) {
 }
 
 std::optional<QString> perfSetUpProblem(const PerfPages& pages) {
-  const StationTable& t = pages.wb.stations;
+  const StationTable& t = pages.stations();
   const std::pair<int, StationColumn> read[] = {
       {stationslot::BasicWeight, StationColumn::Weight}, {stationslot::MaxTakeoff, StationColumn::Weight},
       {stationslot::MaxLanding, StationColumn::Weight},  {stationslot::EngineCount, StationColumn::Weight},

@@ -16,9 +16,9 @@
 
 #include "chartfixtures.h"
 #include "datafiles/datafiles.h"
+#include "datafiles/recordfile.h"
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/chartpoints.h"
-#include "performance/engine/recordfile.h"
 #include "platform/vberror.h"
 
 using namespace xev;

@@ -9,8 +9,8 @@
 #include <QUrlQuery>
 #include <optional>
 
+#include "datafiles/websettings.h"
 #include "performance/inputs/metarfetch.h"
-#include "performance/inputs/websettings.h"
 #include "platform/qstring_print.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "comms/databaseerror.h"
+#include "server/databaseerror.h"
 
-#include "comms/sqlvalues.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
+#include "server/sqlvalues.h"
 
 namespace xev {
 

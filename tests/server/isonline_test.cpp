@@ -1,7 +1,7 @@
 // The online rule: only a network reported disconnected is offline.
 #include <gtest/gtest.h>
 
-#include "comms/isonline.h"
+#include "server/isonline.h"
 
 namespace xev {
 namespace {

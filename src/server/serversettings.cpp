@@ -1,4 +1,4 @@
-#include "comms/serversettings.h"
+#include "server/serversettings.h"
 
 #include <QFile>
 #include <QStringList>

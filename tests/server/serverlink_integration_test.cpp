@@ -24,14 +24,13 @@
 #include <atomic>
 #include <memory>
 
-#include "app/form1.h"
-#include "comms/serverlink.h"
-#include "comms/sqlvalues.h"
-#include "comms/tunnel.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/qstring_print.h"
 #include "platform/wait.h"
+#include "server/serverlink.h"
+#include "server/sqlvalues.h"
+#include "server/tunnel.h"
 #include "support/centralserver.h"
 #include "support/ticker.h"
 
@@ -170,25 +169,6 @@ TEST_F(CentralServer, SshGivesUpAServerThatNeverAnswersAtItsConnectTimeout) {
   ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !link.tunnelRunning(); }, 5000)) << "ssh still waits";
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
-}
-
-TEST_F(CentralServer, ClosingTheWindowEndsTheTunnel) {
-  QTemporaryDir program;
-  qint64 pid = 0;
-  {
-    Form1 form(program.path());
-    form.endProgram = [] {};
-    form.server().settingsSource = [this] { return settings; };
-    form.server().OpenTunnel();
-    pid = form.server().tunnelProcessId();
-    ASSERT_TRUE(processExists(pid));
-    form.Form_Unload();
-    EXPECT_FALSE(processExists(pid));
-    form.server().OpenTunnel();  // and a tunnel left running when the window goes
-    pid = form.server().tunnelProcessId();
-  }
-  EXPECT_FALSE(processExists(pid));
-  EXPECT_EQ(sshChildren(), 0);
 }
 
 // The password reaches ssh's helper through a pipe: it is in no environment

@@ -1,4 +1,4 @@
-#include "comms/connectionstring.h"
+#include "server/connectionstring.h"
 
 namespace xev {
 

@@ -1,4 +1,4 @@
-#include "comms/sqlvalues.h"
+#include "server/sqlvalues.h"
 
 #include <QByteArray>
 

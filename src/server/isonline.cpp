@@ -1,4 +1,4 @@
-#include "comms/isonline.h"
+#include "server/isonline.h"
 
 namespace xev {
 

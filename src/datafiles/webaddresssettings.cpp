@@ -1,4 +1,4 @@
-#include "comms/webaddresssettings.h"
+#include "datafiles/webaddresssettings.h"
 
 #include <QFileInfo>
 #include <QHostAddress>

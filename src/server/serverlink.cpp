@@ -1,4 +1,4 @@
-#include "comms/serverlink.h"
+#include "server/serverlink.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <atomic>
 
-#include "comms/connectionstring.h"
-#include "comms/sqlvalues.h"
 #include "platform/messagebox.h"
 #include "platform/wait.h"
+#include "server/connectionstring.h"
+#include "server/sqlvalues.h"
 
 namespace xev {
 

@@ -1,4 +1,4 @@
-#include "comms/databasejob.h"
+#include "server/databasejob.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>

@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "comms/databasejob.h"
-#include "comms/serversettings.h"
-#include "comms/tunnel.h"
+#include "server/databasejob.h"
+#include "server/serversettings.h"
+#include "server/tunnel.h"
 
 class QThread;
 class QEventLoop;

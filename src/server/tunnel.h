@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "comms/serversettings.h"
+#include "server/serversettings.h"
 
 namespace xev {
 

@@ -3,8 +3,8 @@
 // settings file, and a missing server is told apart from a bad value.
 #include <gtest/gtest.h>
 
-#include "comms/tunnel.h"
 #include "platform/qstring_print.h"
+#include "server/tunnel.h"
 
 namespace xev {
 namespace {

@@ -1,10 +1,8 @@
-// The record loop shared by the weight-and-balance readers.
-#include "weightbalance/recordreader.h"
+// Records of text fields, read by the one record-file reader.
+#include "datafiles/recordfile.h"
 
 #include <QFile>
-
-#include "datafiles/datafiles.h"
-#include "platform/vberror.h"
+#include <optional>
 
 namespace xev {
 
@@ -28,31 +26,21 @@ bool endsInsideQuotes(const QString& path) {
 
 RecordsRead readRecords(DataFiles& files, const QString& fileName, int channel, int fields,
                         const std::function<void(const QStringList&)>& each) {
-  RecordsRead out;
-  files.StripJunk(fileName, channel);
-  Channel& ch = files.channel(channel);
-  if (!ch.isOpen()) return out;
-  out.opened = true;
-  out.path = ch.path();
-  const bool lastCut = endsInsideQuotes(ch.path());
-  if (!ch.atEnd()) {
-    ch.stepBack();  // onto the comma after the item the opener consumed
-    while (!ch.atEnd()) {
-      QStringList record;
-      const int err = resumeNext([&] {
-        (void)ch.readItem();  // record prefix
-        (void)ch.readItem();
-        for (int i = 0; i < fields; ++i) record << ch.readItem();
-      });
-      if (err != 0 || (lastCut && ch.atEnd())) {
-        out.cutShort = true;
-        break;
-      }
-      each(record);
-    }
-  }
-  ch.close();
-  return out;
+  std::vector<QStringList> records;
+  std::optional<bool> lastCut;  // asked of the file once, before its first record
+  const RecordFileRead read = readRecordFile(files, fileName, channel, records, [&](Channel& ch) {
+    if (!lastCut) lastCut = endsInsideQuotes(ch.path());
+    QStringList record;
+    (void)ch.readItem();  // record prefix
+    (void)ch.readItem();
+    for (int i = 0; i < fields; ++i) record << ch.readItem();
+    // The file's last line broke off inside a quote: its record read whole
+    // all the same, but it is cut short.
+    if (*lastCut && ch.atEnd()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
+    return record;
+  });
+  for (const QStringList& record : records) each(record);
+  return {read.opened, read.damaged, read.path};
 }
 
 }  // namespace xev

@@ -1,4 +1,4 @@
-#include "comms/tunnel.h"
+#include "server/tunnel.h"
 
 #include <QDir>
 #include <QDirIterator>

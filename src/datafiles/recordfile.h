@@ -1,13 +1,16 @@
-// Reading a chart file of many records through the data-file layer: open past
+// Reading a data file of many records through the data-file layer: open past
 // the comment items, step back onto the separator, read whole records to the
 // end. A record cut short or holding an unreadable number ends the reading
-// and marks the file damaged; the records before it are kept.
+// and marks the file damaged; the records before it are kept. The charts,
+// the fuel files and the weight-and-balance files are all read this way.
 #pragma once
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -125,5 +128,20 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
   return readRecordFile(files, fileName, channel, out, readOne,
                         [](QByteArrayView, std::int64_t, Record&) { return std::int64_t(-1); });
 }
+
+// The same reading for files whose records are a fixed number of text
+// fields, as the weight-and-balance files are.
+struct RecordsRead {
+  bool opened = false;    // the file was there and could be read
+  bool cutShort = false;  // the reading stopped at a record cut short
+  QString path;
+};
+
+// Hands every whole record to `each`, in file order: its `fields` fields
+// after the two record-prefix fields. A record cut short, by the end of the
+// file or by a last line that broke off inside a quoted field, ends the
+// reading and is not handed on.
+RecordsRead readRecords(DataFiles& files, const QString& fileName, int channel, int fields,
+                        const std::function<void(const QStringList&)>& each);
 
 }  // namespace xev

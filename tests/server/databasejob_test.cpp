@@ -3,7 +3,7 @@
 // never once it has begun to commit, and a work given up never commits.
 #include <gtest/gtest.h>
 
-#include "comms/databasejob.h"
+#include "server/databasejob.h"
 
 using namespace xev;
 

@@ -4,10 +4,10 @@
 // command line.
 #include <gtest/gtest.h>
 
-#include "comms/connectionstring.h"
-#include "comms/serversettings.h"
-#include "comms/tunnel.h"
 #include "platform/qstring_print.h"
+#include "server/connectionstring.h"
+#include "server/serversettings.h"
+#include "server/tunnel.h"
 
 using namespace xev;
 

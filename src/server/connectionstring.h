@@ -4,7 +4,7 @@
 #pragma once
 #include <QString>
 
-#include "comms/serversettings.h"
+#include "server/serversettings.h"
 
 namespace xev {
 

@@ -1,9 +1,9 @@
-#include "performance/inputs/websettings.h"
+#include "datafiles/websettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
-#include "comms/webaddresssettings.h"
+#include "datafiles/webaddresssettings.h"
 
 namespace xev {
 
