@@ -303,12 +303,12 @@ const std::vector<NumberBox>& numberBoxes() {
 }
 
 // The damaging texts, each with the number it is when it is one.
-struct Damage {
+struct BadEntry {
   const char* name;
   QString text;
 };
 
-std::vector<Damage> damagesFor(const NumberBox& b) {
+std::vector<BadEntry> damagesFor(const NumberBox& b) {
   const QString below = QString::number(b.low - 1, 'f', 0);
   const QString hex = QStringLiteral("&H") + QString::number(qRound(QString::fromLatin1(b.good).toDouble()), 16).toUpper();
   return {{"letters", lettersEntry()},
@@ -595,7 +595,7 @@ TEST_F(EveryNumberBox, TakesANumberInItsRangeAndRefusesEverythingElseByName) {
     // The road itself: a number the box takes gives its figure.
     const Outcome good = commit(b, QString::fromLatin1(b.good));
     EXPECT_TRUE(good.computed) << "no figure from " << b.good << ": " << good.said.join(" | ").toStdString();
-    for (const Damage& d : damagesFor(b)) {
+    for (const BadEntry& d : damagesFor(b)) {
       SCOPED_TRACE(d.name);
       // XEV_EVERYBOX_FAULTS=1 runs the skipped rows too, to see a mend.
       if (!qEnvironmentVariableIsSet("XEV_EVERYBOX_FAULTS") &&

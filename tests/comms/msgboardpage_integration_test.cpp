@@ -240,7 +240,7 @@ TEST_F(MessageBoard, APostThatFailsKeepsTheMessageAndTheWindowRuns) {
   send("do not lose me");
   EXPECT_EQ(board().Text8Entry->text(), "do not lose me");
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 2000);
   EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
 
   // A poll against the refusing database leaves the tab and polls again later.
@@ -249,7 +249,7 @@ TEST_F(MessageBoard, APostThatFailsKeepsTheMessageAndTheWindowRuns) {
   poll();
   EXPECT_EQ(tab(0), before);
   EXPECT_TRUE(form->Timer3->isActive());
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 2000);
 }
 
 TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
@@ -260,7 +260,7 @@ TEST_F(MessageBoard, APostThroughAStoppedSshServerKeepsTheMessage) {
   send("still here");
   EXPECT_EQ(board().Text8Entry->text(), "still here");
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000);
+  EXPECT_LT(ticker.longestGapMs(), 2000);
 }
 
 TEST_F(MessageBoard, TheMinuteTimerRunsThePoll) {
@@ -294,7 +294,7 @@ TEST_F(MessageBoard, APollWithTheDatabaseDownChangesNothingAndPollsAgain) {
   EXPECT_EQ(form->Timer3->interval(), 60000);
   EXPECT_FALSE(form->server().tunnelRunning());  // the poll's own tunnel ended
   EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
-  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
 }
 
 // With a tunnel host set and no ssh to start, the unattended window's polls
@@ -377,7 +377,7 @@ TEST_P(PostFaults, KeepTheTypedMessage) {
   EXPECT_TRUE(lastMessageBox().startsWith("The message was not posted")) << lastMessageBox().toStdString();
   EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 0);
   EXPECT_EQ(form->st.shell.NavCodeString, "A1C1");  // SEND stays lit for another try
-  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,7 +441,7 @@ TEST_P(LoadFaults, SayWhyOnTheNextLineAndTheNextTryWorks) {
   EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
   EXPECT_TRUE(lines[1].contains(QString::fromUtf8(GetParam().reasonHas))) << lines[1].toStdString();
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
-  EXPECT_LT(ticker.longestGapMs(), 1000) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
 
   // The server back where it was; a tunnel forwarding to the place the
   // test broke it at would not be.

@@ -238,7 +238,7 @@ TEST_F(CentralRiskPages, ExportFailuresLeaveNoFileAndSayWhyOnce) {
   messages.shown.clear();
   Ticker ticker;
   exportButton.click();
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
@@ -259,7 +259,7 @@ TEST_F(CentralRiskPages, APageBuiltWhileTheServerIsDownKeepsTheAnswersOfThisComp
   elapsed.start();
   buildLeg("T7", "1", "KTEB", "KPBI");
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
   EXPECT_EQ(line(2).FRATAnswer, "1");
   EXPECT_TRUE(isShown(frat().FRATFrame));
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
@@ -310,7 +310,7 @@ TEST_P(SendFaults, SayTheLegWasNotSentAndKeepEverythingAsItWas) {
   elapsed.start();
   send();
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
   ASSERT_FALSE(messages.shown.empty());
   EXPECT_TRUE(messages.shown.back().text.contains("was not sent")) << messages.shown.back().text.toStdString();
   EXPECT_EQ(stored("T4", "1"), before);

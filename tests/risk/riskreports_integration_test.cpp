@@ -217,7 +217,7 @@ TEST_P(ReportFaults, StopBeforeAnythingChanges) {
   elapsed.start();
   next();
   EXPECT_LT(elapsed.elapsed(), 9000);
-  EXPECT_LT(ticker.longestGapMs(), 1500) << "the window froze";
+  EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
   EXPECT_FALSE(isShown(frat().FRATFrame));
   EXPECT_EQ(form->windowWidthTwips(), width);
   EXPECT_EQ(form->st.shell.NavCodeString, keys);

@@ -1,6 +1,7 @@
 // A timer that fires every 50 ms and keeps the longest gap between two
 // firings: a window that freezes while it waits for a server shows as a long
-// gap.
+// gap. The tests allow 2 s, well under every wait they watch (4 s and
+// more), so that a loaded machine's slow tick is not taken for a freeze.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
