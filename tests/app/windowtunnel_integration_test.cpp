@@ -12,29 +12,15 @@
 #include "platform/messagebox.h"
 #include "server/serverlink.h"
 #include "support/centralserver.h"
+#include "support/sshchildren.h"
 
 namespace xev {
 namespace {
 
 using testfixtures::centralServerSettings;
 using testfixtures::haveCentralServer;
-
-bool tunnelProcessExists(qint64 pid) { return pid > 0 && QDir(QStringLiteral("/proc/%1").arg(pid)).exists(); }
-
-// ssh processes that are children of this test program.
-int sshChildrenOfThisProgram() {
-  int n = 0;
-  const QString self = QString::number(::getpid());
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QString text = QString::fromLatin1(stat.readAll());
-    const qsizetype close = text.lastIndexOf(QLatin1Char(')'));
-    const QStringList after = text.mid(close + 2).split(QLatin1Char(' '));
-    if (text.contains(QLatin1String("(ssh)")) && after.size() > 1 && after[1] == self && after[0] != "Z") ++n;
-  }
-  return n;
-}
+using testfixtures::processExists;
+using testfixtures::sshChildrenOfThisProgram;
 
 class WindowTunnel : public ::testing::Test {
  protected:
@@ -58,13 +44,13 @@ TEST_F(WindowTunnel, ClosingTheWindowEndsTheTunnel) {
     form.server().settingsSource = [this] { return settings; };
     form.server().OpenTunnel();
     pid = form.server().tunnelProcessId();
-    ASSERT_TRUE(tunnelProcessExists(pid));
+    ASSERT_TRUE(processExists(pid));
     form.Form_Unload();
-    EXPECT_FALSE(tunnelProcessExists(pid));
+    EXPECT_FALSE(processExists(pid));
     form.server().OpenTunnel();  // and a tunnel left running when the window goes
     pid = form.server().tunnelProcessId();
   }
-  EXPECT_FALSE(tunnelProcessExists(pid));
+  EXPECT_FALSE(processExists(pid));
   EXPECT_EQ(sshChildrenOfThisProgram(), 0);
 }
 

@@ -32,29 +32,13 @@
 #include "server/sqlvalues.h"
 #include "server/tunnel.h"
 #include "support/centralserver.h"
+#include "support/sshchildren.h"
 #include "support/ticker.h"
 
 using namespace xev;
 using namespace testfixtures;
 
 namespace {
-
-bool processExists(qint64 pid) { return pid > 0 && QDir(QStringLiteral("/proc/%1").arg(pid)).exists(); }
-
-// ssh processes that are children of this test program.
-int sshChildren() {
-  int n = 0;
-  const QString self = QString::number(::getpid());
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QString text = QString::fromLatin1(stat.readAll());
-    const qsizetype close = text.lastIndexOf(QLatin1Char(')'));
-    const QStringList after = text.mid(close + 2).split(QLatin1Char(' '));
-    if (text.contains(QLatin1String("(ssh)")) && after.size() > 1 && after[1] == self && after[0] != "Z") ++n;
-  }
-  return n;
-}
 
 class CentralServer : public ::testing::Test {
  protected:
@@ -130,12 +114,12 @@ TEST_F(CentralServer, OneTunnelAtATimeAndNoneOutlivesItsClosing) {
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::AlreadyRunning);
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::AlreadyRunning);
   EXPECT_EQ(link.tunnelProcessId(), pid);
-  EXPECT_EQ(sshChildren(), 1);
+  EXPECT_EQ(sshChildrenOfThisProgram(), 1);
   link.CloseTunnel();
   EXPECT_FALSE(processExists(pid));
   EXPECT_FALSE(link.tunnelRunning());
   link.CloseTunnel();  // a second close, as shut-down after a poll: nothing
-  EXPECT_EQ(sshChildren(), 0);
+  EXPECT_EQ(sshChildrenOfThisProgram(), 0);
   // A tunnel that ended is started afresh.
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
   EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
@@ -159,7 +143,7 @@ TEST_F(CentralServer, AStuckSshIsReplacedOnceItsTimeIsUp) {
   EXPECT_NE(link.tunnelProcessId(), stuck);
   EXPECT_FALSE(processExists(stuck));
   EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
-  EXPECT_EQ(sshChildren(), 1);
+  EXPECT_EQ(sshChildrenOfThisProgram(), 1);
 }
 
 TEST_F(CentralServer, SshGivesUpAServerThatNeverAnswersAtItsConnectTimeout) {
