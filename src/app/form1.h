@@ -11,6 +11,7 @@
 #include "app/appstate.h"
 #include "app/latebuild.h"
 #include "datafiles/datafiles.h"
+#include "deicing/holdoverfeature.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
 
@@ -160,9 +161,8 @@ class Form1 : public QWidget, public Shell {
   MsgBoardPage* msgBoardPage = nullptr;  WebBrowserPane* webBrowserPane = nullptr;
   LatePage<WebsiteMenuPage> websiteMenuPage{late_};  LatePage<SetupLinksPage> setupLinksPage{late_};
   PortalBrowser* portalBrowser = nullptr;  VersionCheck* versionChecker = nullptr;
-  // Deicing holdover times: HOT(0), HOT(1), HOT(2) and what the three share.
-  LatePage<HoldoverInputPage> hotInputPage{late_};  LatePage<HoldoverResultPage> hotResultPage{late_};
-  LatePage<HoldoverSeasonPage> hotSeasonPage{late_};  std::unique_ptr<HoldoverPages> hotPages;
+  // Deicing holdover times: HOT(0), HOT(1), HOT(2), what the three share, their launcher and keys.
+  HoldoverFeature holdover{late_, *this, files, st.deicing};
 
   // ---- controls: the bezel ---------------------------------------------------
   QLabel *Warning = nullptr, *ExitProgram = nullptr;  // the lamp, the OFF key

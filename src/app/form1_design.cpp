@@ -104,7 +104,8 @@ void Form1::buildDesign() {
   late_.late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
   buildSeatPage(d, *this);
   late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
-  late_.late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
+  late_.late([this](Designer& late) { holdover.build(late); }, holdover.inputPage, holdover.resultPage,
+             holdover.seasonPage);
   late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
   late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
   buildMsgBoardPages(d, *this);

@@ -287,10 +287,10 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void holdover() {
     toMainMenu();
     click(form->HOTCalculate);
-    HoldoverSeasonPage& season = *form->hotSeasonPage;
+    HoldoverSeasonPage& season = *form->holdover.seasonPage;
     if (!isShown(season.Command1[0])) return;
     click(season.Command1[0]);
-    HoldoverInputPage& in = *form->hotInputPage;
+    HoldoverInputPage& in = *form->holdover.inputPage;
     if (!isShown(in.DeiceOAT)) return;
     click(in.Option1[0]);
     pick(in.DeiceBrand, 0);
@@ -342,7 +342,7 @@ std::vector<FileKind> fileKinds() {
   };
   auto noHoldoverTime = [](DamagedFiles& t) {
     if (!t.f().controls.shown("HOT", 1)) return;
-    for (QLabel* l : t.f().hotResultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
+    for (QLabel* l : t.f().holdover.resultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
   };
   auto startUp = [](DamagedFiles&) {};
   auto seatNote = [](DamagedFiles& t) { return t.f().paxPage->SeatNote->text(); };

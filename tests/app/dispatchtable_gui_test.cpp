@@ -75,9 +75,9 @@ QWidget* browser(Form1& f) { return f.webBrowserPane->WebBrowser1; }
 QWidget* frat(Form1& f) { return f.fratPage->FRATFrame; }
 QWidget* trip(Form1& f) { return f.riskPage->Risk; }
 QWidget* riskReports(Form1& f) { return f.riskReportsPage->RiskReports; }
-QWidget* holdoverInputs(Form1& f) { return f.hotInputPage->HOT; }
-QWidget* holdoverResult(Form1& f) { return f.hotResultPage->HOT; }
-QWidget* holdoverSeason(Form1& f) { return f.hotSeasonPage->HOT; }
+QWidget* holdoverInputs(Form1& f) { return f.holdover.inputPage->HOT; }
+QWidget* holdoverResult(Form1& f) { return f.holdover.resultPage->HOT; }
+QWidget* holdoverSeason(Form1& f) { return f.holdover.seasonPage->HOT; }
 QWidget* seatMap(Form1& f) { return f.paxPage->Pax; }
 QWidget* fuelLoading(Form1& f) { return f.fuelCalcPage->FuelCalc; }
 QWidget* tankering(Form1& f) { return f.tankeringPage->Tankering; }
