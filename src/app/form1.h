@@ -10,8 +10,10 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
+#include "app/windowservices_risk.h"
 #include "datafiles/datafiles.h"
 #include "deicing/holdoverfeature.h"
+#include "risk/riskfeature.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
 
@@ -150,9 +152,11 @@ class Form1 : public QWidget, public Shell {
   PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  LatePage<SummaryPage> summaryPage{late_};
   LatePage<TankeringPage> tankeringPage{late_};  LatePage<FuelCalcPage> fuelCalcPage{late_};
   std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
-  // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".
-  LatePage<RiskPage> riskPage{late_};  LatePage<FRATPage> fratPage{late_};
-  LatePage<RiskReportsPage> riskReportsPage{late_};  std::unique_ptr<RiskPages> riskPages;
+  // Flight risk assessment: "Risk", "FRATFrame", "RiskReports", what they share, their launchers and
+  // keys; handed the company server, the aircraft listed, the summary mail and the settings password.
+  RiskWindowServices riskServices{*this};
+  RiskFeature risk{late_, *this, files, st.risk, [this]() -> ServerLink& { return server(); },
+                   [this] { return riskServices.listedAircraft(); }, riskServices, riskServices};
   // Communications (form1_comms.cpp), with what their pages share: mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
   // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4).

@@ -28,9 +28,6 @@
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "comms/msgboardpage.h"
-#include "risk/centralrisk.h"
-#include "risk/fratpage.h"
-#include "risk/riskreportspage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/tankeringpage.h"
@@ -175,8 +172,7 @@ void enterKey(Form1& f, Steps& step) {
     step("EnterButton(0)", [&] { f.EnterButton(0); });
   const bool boardShown = f.msgBoardPage->boardShown();
   if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
-  if (f.controls.shown("FRATFrame") && !boardShown && !f.fratPage->holdsReport())
-    step("send risk leg", [&] { f.fratPage->SendRiskLeg(); });
+  if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
 }
 
 // The routes, key by key, each key's in the order its tests are made.
@@ -220,8 +216,7 @@ const Route kRoutes[] = {
      }},
     {kSave, {"SetupLinks"}, nullptr,
      [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); }); }},
-    {kSave, {"FRATFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveRisk", [&] { f.fratPage->SaveRisk(); }); }},
+    askFeature<&Form1::risk, kSave>(),
 
     {kBack, {"Departure"}, nullptr,
      [](Form1& f, Steps& step) { step("Weather", [&] { f.weatherPage->Weather(); }); }},
@@ -260,12 +255,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); }); }},
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
-    {kPrint, {"FRATFrame"}, nullptr,
-     [](Form1& f, Steps& step) {
-       // A typed answer being entered is complete once the leg is printed.
-       step("complete the typed answer", [&] { f.fratPage->completeTypedEntry(); });
-       step("PrintRiskReport", [&] { f.fratPage->PrintRiskReport(); });
-     }},
+    askFeature<&Form1::risk, kPrint>(),
     // Otherwise the takeoff/landing card, then its mail, whether the card
     // printed or not; neither from figures that are no longer current.
     {kPrint, {}, nullptr,
@@ -312,24 +302,14 @@ const Route kRoutes[] = {
     {kNext, {"WBCalcFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
     askFeature<&Form1::holdover, kNext>(),
-    {kNext, {"Risk"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-       step("RebuildFRAT", [&] { f.fratPage->RebuildFRAT(); });
-     }},
-    {kNext, {"RiskReports"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-       step("FRATreports", [&] { f.riskReportsPage->FRATreports(); });
-     }},
+    askFeature<&Form1::risk, kNext>(),
     // Last the browser.
     {kNext, {"WebBrowser1"}, nullptr,
      [](Form1& f, Steps& step) { step("GoForward", [&] { f.webBrowserPane->GoForward(); }); }},
 
     {kEnter, {}, nullptr, enterKey},
 
-    {kMakeDefault, {}, [](Form1& f) { return f.NavButton[kMakeDefault]->text() == QLatin1String("Risk Report"); },
-     [](Form1& f, Steps& step) { step("RiskReport", [&] { f.RiskReport(); }); }},
+    askFeature<&Form1::risk, kMakeDefault>(),
     {kMakeDefault, {}, nullptr,
      [](Form1& f, Steps& step) { step("ExitArptSelect(2)", [&] { f.airportSelectPage->ExitArptSelect(2); }); }},
 

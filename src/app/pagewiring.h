@@ -49,9 +49,4 @@ void buildSummaryPage(Designer& d, Form1& f);
 void buildTankeringPage(Designer& d, Form1& f);
 void buildFuelCalcPage(Designer& d, Form1& f);
 
-// Flight risk assessment: the trip-entry, FRAT and risk report pages
-// (Form1::riskPage, fratPage, riskReportsPage), and what they share
-// (Form1::riskPages) (form1_risk.cpp).
-void buildRiskPages(Designer& d, Form1& f);
-
 }  // namespace xev

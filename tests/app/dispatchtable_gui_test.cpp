@@ -72,9 +72,9 @@ QWidget* addressPage(Form1& f) { return f.mailAddressPage->EnterEmail; }
 QWidget* linkSetup(Form1& f) { return f.setupLinksPage->SetupLinks; }
 QWidget* linksMenu(Form1& f) { return f.websiteMenuPage->WebsiteMenu; }
 QWidget* browser(Form1& f) { return f.webBrowserPane->WebBrowser1; }
-QWidget* frat(Form1& f) { return f.fratPage->FRATFrame; }
-QWidget* trip(Form1& f) { return f.riskPage->Risk; }
-QWidget* riskReports(Form1& f) { return f.riskReportsPage->RiskReports; }
+QWidget* frat(Form1& f) { return f.risk.fratPage->FRATFrame; }
+QWidget* trip(Form1& f) { return f.risk.tripPage->Risk; }
+QWidget* riskReports(Form1& f) { return f.risk.reportsPage->RiskReports; }
 QWidget* holdoverInputs(Form1& f) { return f.holdover.inputPage->HOT; }
 QWidget* holdoverResult(Form1& f) { return f.holdover.resultPage->HOT; }
 QWidget* holdoverSeason(Form1& f) { return f.holdover.seasonPage->HOT; }

@@ -354,9 +354,9 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Risk Assess: the trip page, the questionnaire, the reports.
-  fromMenu(f.RiskButton, "risk_trip", [&] { return f.riskPage->Risk; });
+  fromMenu(f.RiskButton, "risk_trip", [&] { return f.risk.tripPage->Risk; });
   key(kWalkNext);
-  stop("risk_questionnaire", f.fratPage->FRATFrame);
+  stop("risk_questionnaire", f.risk.fratPage->FRATFrame);
   toMenu();
 
   // Library: the links menu and its set-up page.
