@@ -10,7 +10,10 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
+#include "app/windowservices_risk.h"
 #include "datafiles/datafiles.h"
+#include "deicing/holdoverfeature.h"
+#include "risk/riskfeature.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
 
@@ -149,9 +152,11 @@ class Form1 : public QWidget, public Shell {
   PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  LatePage<SummaryPage> summaryPage{late_};
   LatePage<TankeringPage> tankeringPage{late_};  LatePage<FuelCalcPage> fuelCalcPage{late_};
   std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
-  // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".
-  LatePage<RiskPage> riskPage{late_};  LatePage<FRATPage> fratPage{late_};
-  LatePage<RiskReportsPage> riskReportsPage{late_};  std::unique_ptr<RiskPages> riskPages;
+  // Flight risk assessment: "Risk", "FRATFrame", "RiskReports", what they share, their launchers and
+  // keys; handed the company server, the aircraft listed, the summary mail and the settings password.
+  RiskWindowServices riskServices{*this};
+  RiskFeature risk{late_, *this, files, st.risk, [this]() -> ServerLink& { return server(); },
+                   [this] { return riskServices.listedAircraft(); }, riskServices, riskServices};
   // Communications (form1_comms.cpp), with what their pages share: mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
   // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4).
@@ -160,9 +165,8 @@ class Form1 : public QWidget, public Shell {
   MsgBoardPage* msgBoardPage = nullptr;  WebBrowserPane* webBrowserPane = nullptr;
   LatePage<WebsiteMenuPage> websiteMenuPage{late_};  LatePage<SetupLinksPage> setupLinksPage{late_};
   PortalBrowser* portalBrowser = nullptr;  VersionCheck* versionChecker = nullptr;
-  // Deicing holdover times: HOT(0), HOT(1), HOT(2) and what the three share.
-  LatePage<HoldoverInputPage> hotInputPage{late_};  LatePage<HoldoverResultPage> hotResultPage{late_};
-  LatePage<HoldoverSeasonPage> hotSeasonPage{late_};  std::unique_ptr<HoldoverPages> hotPages;
+  // Deicing holdover times: HOT(0), HOT(1), HOT(2), what the three share, their launcher and keys.
+  HoldoverFeature holdover{late_, *this, files, st.deicing};
 
   // ---- controls: the bezel ---------------------------------------------------
   QLabel *Warning = nullptr, *ExitProgram = nullptr;  // the lamp, the OFF key

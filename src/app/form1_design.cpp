@@ -101,10 +101,11 @@ void Form1::buildDesign() {
   late_.late([this](Designer& late) { buildPerfResultsPage(late, *this); }, perfResultsPage);
   late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
   connectPerfInputsPage(*this);
-  late_.late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
+  late_.late([this](Designer& late) { risk.build(late); }, risk.tripPage, risk.fratPage, risk.reportsPage);
   buildSeatPage(d, *this);
   late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
-  late_.late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
+  late_.late([this](Designer& late) { holdover.build(late); }, holdover.inputPage, holdover.resultPage,
+             holdover.seasonPage);
   late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
   late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
   buildMsgBoardPages(d, *this);

@@ -7,6 +7,7 @@
 // never leaves the crew with a dead key.
 #include <QListWidget>
 
+#include "ui/bezelkeys.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "ui/navprofile.h"
@@ -20,8 +21,6 @@
 #include "comms/resultmailer.h"
 #include "server/serverlink.h"
 #include "comms/webbrowserpane.h"
-#include "deicing/holdoverinputpage.h"
-#include "deicing/holdoverresultpage.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
@@ -29,9 +28,6 @@
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "comms/msgboardpage.h"
-#include "risk/centralrisk.h"
-#include "risk/fratpage.h"
-#include "risk/riskreportspage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/tankeringpage.h"
@@ -49,7 +45,7 @@ enum Key {
 // The steps of one key press: each is told by name to the window's step
 // recorder (tests follow the road a key took by it), then runs with its
 // error passed over.
-class Steps {
+class Steps : public KeySteps {
  public:
   explicit Steps(Form1& f) : f_(f) {}
   template <typename F>
@@ -57,6 +53,12 @@ class Steps {
     if (f_.dispatchRecorder) f_.dispatchRecorder(name);
     resumeNext(std::forward<F>(statement));
   }
+  // The same for a feature answering a key of its page.
+  void operator()(const char* name, const std::function<void()>& statement) override {
+    if (f_.dispatchRecorder) f_.dispatchRecorder(name);
+    resumeNext(statement);
+  }
+  void mainMenu() override;
 
  private:
   Form1& f_;
@@ -101,6 +103,16 @@ void setBox(Form1& f, const char* name, const QString& text, int index = -1) {
 void mainMenu(Form1& f, Steps& step) {
   step("MainMenuAppear", [&] { f.MainMenuAppear(); });
   step("ResetMainButtons", [&] { f.ResetMainButtons(); });
+}
+
+void Steps::mainMenu() { xev::mainMenu(f_, *this); }
+
+// A feature's route: the feature says whether a page of its own on screen
+// takes the key, and answers it.
+template <auto Feature, Key K>
+constexpr Route askFeature() {
+  return {K, {}, [](Form1& f) { return (f.*Feature).takesKey(K); },
+          [](Form1& f, Steps& step) { (f.*Feature).NavKey(K, step); }};
 }
 
 void stationKey(Form1& f, Steps& step, int key) {
@@ -160,8 +172,7 @@ void enterKey(Form1& f, Steps& step) {
     step("EnterButton(0)", [&] { f.EnterButton(0); });
   const bool boardShown = f.msgBoardPage->boardShown();
   if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
-  if (f.controls.shown("FRATFrame") && !boardShown && !f.fratPage->holdsReport())
-    step("send risk leg", [&] { f.fratPage->SendRiskLeg(); });
+  if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
 }
 
 // The routes, key by key, each key's in the order its tests are made.
@@ -205,8 +216,7 @@ const Route kRoutes[] = {
      }},
     {kSave, {"SetupLinks"}, nullptr,
      [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); }); }},
-    {kSave, {"FRATFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveRisk", [&] { f.fratPage->SaveRisk(); }); }},
+    askFeature<&Form1::risk, kSave>(),
 
     {kBack, {"Departure"}, nullptr,
      [](Form1& f, Steps& step) { step("Weather", [&] { f.weatherPage->Weather(); }); }},
@@ -226,15 +236,7 @@ const Route kRoutes[] = {
        step("SetNavButton", [&] { f.SetNavButton("A1"); });
        step("Calc key lit", [&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
      }},
-    {kBack, {"HOT", 0, "HOT", 2}, nullptr,
-     [](Form1& f, Steps& step) {
-       mainMenu(f, step);
-       // While the holdover clock is on, the HOT key stays the way back to it.
-       if (f.st.deicing.HOTClockOn == 0)
-         step("HOT key inert", [&] { setForeColor(f.NavButton[kNavKeyHot], kVbWindowText); });
-     }},
-    {kBack, {"HOT", 1}, nullptr,
-     [](Form1& f, Steps& step) { step("stop the holdover clock", [&] { f.hotResultPage->BackToInputs(); }); }},
+    askFeature<&Form1::holdover, kBack>(),
     {kBack, {"FuelCalc"}, nullptr,
      [](Form1& f, Steps& step) {
        step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
@@ -253,12 +255,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); }); }},
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
-    {kPrint, {"FRATFrame"}, nullptr,
-     [](Form1& f, Steps& step) {
-       // A typed answer being entered is complete once the leg is printed.
-       step("complete the typed answer", [&] { f.fratPage->completeTypedEntry(); });
-       step("PrintRiskReport", [&] { f.fratPage->PrintRiskReport(); });
-     }},
+    askFeature<&Form1::risk, kPrint>(),
     // Otherwise the takeoff/landing card, then its mail, whether the card
     // printed or not; neither from figures that are no longer current.
     {kPrint, {}, nullptr,
@@ -272,14 +269,7 @@ const Route kRoutes[] = {
     {kEmail, {}, nullptr,
      [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.mailAddressPage->showForEmailKey(); }); }},
 
-    {kHot, {}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("show HOT(1)", [&] {
-         f.hotResultPage->HOT->raise();
-         f.hotResultPage->HOT->show();
-       });
-       step("SetNavButton", [&] { f.SetNavButton(f.hotResultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
-     }},
+    askFeature<&Form1::holdover, kHot>(),
 
     {kClose, {},
      [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.controls.shown("WebBrowser1"); },
@@ -311,26 +301,15 @@ const Route kRoutes[] = {
      }},
     {kNext, {"WBCalcFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
-    {kNext, {"HOT", 0}, nullptr,
-     [](Form1& f, Steps& step) { step("DeiceCheck", [&] { f.hotInputPage->DeiceCheck(); }); }},
-    {kNext, {"Risk"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-       step("RebuildFRAT", [&] { f.fratPage->RebuildFRAT(); });
-     }},
-    {kNext, {"RiskReports"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("Next key inert", [&] { setForeColor(f.NavButton[kNext], kVbWindowText); });
-       step("FRATreports", [&] { f.riskReportsPage->FRATreports(); });
-     }},
+    askFeature<&Form1::holdover, kNext>(),
+    askFeature<&Form1::risk, kNext>(),
     // Last the browser.
     {kNext, {"WebBrowser1"}, nullptr,
      [](Form1& f, Steps& step) { step("GoForward", [&] { f.webBrowserPane->GoForward(); }); }},
 
     {kEnter, {}, nullptr, enterKey},
 
-    {kMakeDefault, {}, [](Form1& f) { return f.NavButton[kMakeDefault]->text() == QLatin1String("Risk Report"); },
-     [](Form1& f, Steps& step) { step("RiskReport", [&] { f.RiskReport(); }); }},
+    askFeature<&Form1::risk, kMakeDefault>(),
     {kMakeDefault, {}, nullptr,
      [](Form1& f, Steps& step) { step("ExitArptSelect(2)", [&] { f.airportSelectPage->ExitArptSelect(2); }); }},
 

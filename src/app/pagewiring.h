@@ -25,9 +25,6 @@ void buildAirportSelect(Designer& d, Form1& f);
 // What the performance engine reads from the window's pages and state.
 PerfInputs perfInputs(const Form1& f);
 
-// Deicing holdover times (form1_deicing.cpp).
-void buildHoldoverPages(Designer& d, Form1& f);
-
 // Communications (form1_comms.cpp): the mail settings and address pages
 // (built when first needed); the message board's role frame and board; the
 // browser pane; the library pages (built when first needed); the portal and
@@ -51,10 +48,5 @@ void buildSummaryPage(Designer& d, Form1& f);
 // built when first needed.
 void buildTankeringPage(Designer& d, Form1& f);
 void buildFuelCalcPage(Designer& d, Form1& f);
-
-// Flight risk assessment: the trip-entry, FRAT and risk report pages
-// (Form1::riskPage, fratPage, riskReportsPage), and what they share
-// (Form1::riskPages) (form1_risk.cpp).
-void buildRiskPages(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -16,6 +16,7 @@
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskpagecontext.h"
+#include "risk/risksummarymail.h"
 
 namespace xev {
 
@@ -68,7 +69,7 @@ void sendRiskSummaryMail(RiskPages& p, RiskSummary summary) {
   if (centralRiskSeams().sendMail)
     centralRiskSeams().sendMail(riskSummaryText(summary));
   else
-    p.mailSummary(summary);
+    p.mail.mailRiskSummary(summary);
 }
 
 void sayNotSent(const QString& reason) {

@@ -1,8 +1,9 @@
 // What the three risk pages (trip entry, FRAT, risk reports) are built with:
 // the shell they are shown in, the data files their questionnaires and leg
 // files come from, the risk state they share, the ways out of the risk
-// assessment (the company server, the aircraft list, the summary mail), and
-// one another (the window fills in the pages as it builds them).
+// assessment (the company server, the number of aircraft listed, the summary
+// mail), and one another (the risk feature fills in the pages as it builds
+// them).
 #pragma once
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace xev {
 class DataFiles;
 class ServerLink;
 struct RiskState;
-struct RiskSummary;
+class RiskSummaryMail;
 class RiskPage;
 class FRATPage;
 class RiskReportsPage;
@@ -28,7 +29,7 @@ struct RiskPages {
   // its columns with their types.
   std::function<int()> listedAircraft;
   // Mails the summary of a leg once its rows are stored on the server.
-  std::function<void(const RiskSummary&)> mailSummary;
+  RiskSummaryMail& mail;
   RiskPage* trip = nullptr;
   FRATPage* frat = nullptr;
   RiskReportsPage* reports = nullptr;

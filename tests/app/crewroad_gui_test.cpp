@@ -161,7 +161,7 @@ TEST_F(CrewRoad, TakeoffFromFieldConditionsToTheResultsAndBack) {
 TEST_F(CrewRoad, HoldoverSeasonPageAndBack) {
   Form1& f = *form;
   const std::vector<Stop> road = {
-      {"Hold Over Time", [&] { f.HOTCalculate->click(); }, [&]() -> QWidget* { return f.hotSeasonPage->HOT; },
+      {"Hold Over Time", [&] { f.HOTCalculate->click(); }, [&]() -> QWidget* { return f.holdover.seasonPage->HOT; },
        "A1B1"},
       {"Back: main menu", [&] { key(kBack); }, [&]() -> QWidget* { return f.NewFirstFrame; }, "C3"},
   };

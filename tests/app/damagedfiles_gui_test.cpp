@@ -266,7 +266,7 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void riskLeg() {
     toMainMenu();
     click(form->RiskButton);
-    RiskPage& trip = *form->riskPage;
+    RiskPage& trip = *form->risk.tripPage;
     trip.Text9[0]->setText("T1");
     trip.Text9[1]->setText("1");
     key(kNextKey);
@@ -275,10 +275,10 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   // On the risk page built by riskLeg: a tick for line 2 (the captain new
   // in type), then Save, which writes the leg's answer file.
   void tickAndSaveLeg() {
-    if (!isShown(form->fratPage->FRATGrid)) return;
-    form->fratPage->FRATGrid->setRow(2);
-    form->fratPage->FRATGrid->setCol(1);
-    form->fratPage->FRATGrid_Click();
+    if (!isShown(form->risk.fratPage->FRATGrid)) return;
+    form->risk.fratPage->FRATGrid->setRow(2);
+    form->risk.fratPage->FRATGrid->setCol(1);
+    form->risk.fratPage->FRATGrid_Click();
     key(kNavKeySave);
   }
 
@@ -287,10 +287,10 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void holdover() {
     toMainMenu();
     click(form->HOTCalculate);
-    HoldoverSeasonPage& season = *form->hotSeasonPage;
+    HoldoverSeasonPage& season = *form->holdover.seasonPage;
     if (!isShown(season.Command1[0])) return;
     click(season.Command1[0]);
-    HoldoverInputPage& in = *form->hotInputPage;
+    HoldoverInputPage& in = *form->holdover.inputPage;
     if (!isShown(in.DeiceOAT)) return;
     click(in.Option1[0]);
     pick(in.DeiceBrand, 0);
@@ -336,13 +336,13 @@ std::vector<FileKind> fileKinds() {
   auto noTankeringTable = [](DamagedFiles& t) { EXPECT_FALSE(isShown(t.f().tankeringPage->GridTankered)); };
   auto tankerNote = [](DamagedFiles& t) { return t.f().tankeringPage->TankerMessage->text(); };
   auto scorePending = [](DamagedFiles& t) {
-    if (!isShown(t.f().fratPage->RiskScore)) return;
-    EXPECT_EQ(t.f().fratPage->RiskScore->text(), "Pending");
-    EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
+    if (!isShown(t.f().risk.fratPage->RiskScore)) return;
+    EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "Pending");
+    EXPECT_EQ(t.f().risk.fratPage->RiskApproval->text(), "Pending");
   };
   auto noHoldoverTime = [](DamagedFiles& t) {
     if (!t.f().controls.shown("HOT", 1)) return;
-    for (QLabel* l : t.f().hotResultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
+    for (QLabel* l : t.f().holdover.resultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
   };
   auto startUp = [](DamagedFiles&) {};
   auto seatNote = [](DamagedFiles& t) { return t.f().paxPage->SeatNote->text(); };
@@ -429,9 +429,9 @@ std::vector<FileKind> fileKinds() {
       // stands; no approval, nor its mail recipient, comes from the damage.
       {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLeg(); },
        [](DamagedFiles& t) {
-         ASSERT_TRUE(isShown(t.f().fratPage->RiskScore));
-         EXPECT_EQ(t.f().fratPage->RiskScore->text(), "10");
-         EXPECT_EQ(t.f().fratPage->RiskApproval->text(), "Pending");
+         ASSERT_TRUE(isShown(t.f().risk.fratPage->RiskScore));
+         EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "10");
+         EXPECT_EQ(t.f().risk.fratPage->RiskApproval->text(), "Pending");
          EXPECT_EQ(t.f().st.risk.RiskMailTo, "");
        }},
       // Written by the program when the crew saves a leg (T1, leg 1): the
@@ -443,7 +443,7 @@ std::vector<FileKind> fileKinds() {
          t.key(kNavKeySave);
        },
        [](DamagedFiles& t) {
-         ASSERT_TRUE(isShown(t.f().fratPage->FRATGrid));
+         ASSERT_TRUE(isShown(t.f().risk.fratPage->FRATGrid));
          for (int line = 1; line <= 60; ++line)
            EXPECT_EQ(t.f().st.risk.lines[line].FRATAnswer, "") << line;
        },

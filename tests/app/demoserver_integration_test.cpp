@@ -87,7 +87,7 @@ class DemoServer : public testing::StartupFixture {
   }
 
   void clickAnswer(int row) {
-    FlexGrid& g = *form->fratPage->FRATGrid;
+    FlexGrid& g = *form->risk.fratPage->FRATGrid;
     g.scrollToItem(g.item(row, 1));
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, 1)).center());
   }
@@ -130,7 +130,7 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
 
   // A risk leg: the trip typed, Next, two lines answered, ENTER.
   testing::clickOn(f.RiskButton);
-  ASSERT_TRUE(isShown(f.riskPage->Risk));
+  ASSERT_TRUE(isShown(f.risk.tripPage->Risk));
   // The risk page stops the new-message poll's timer, but a poll already
   // asking (the board and the main menu poll each minute, which a slow
   // machine reaches) goes on in the background and closes the tunnel when
@@ -139,9 +139,9 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
   while (f.msgBoardPage->pollRunning() && !pollEnd.hasExpired()) QTest::qWait(50);
   ASSERT_FALSE(f.msgBoardPage->pollRunning());
   const QString trip[] = {"D100", "1", "KDEN", "KASE", "KGJT"};
-  for (int i = 0; i < kTripFieldCount; ++i) testing::typeInto(f.riskPage->Text9[std::size_t(i)], trip[i]);
+  for (int i = 0; i < kTripFieldCount; ++i) testing::typeInto(f.risk.tripPage->Text9[std::size_t(i)], trip[i]);
   testing::clickNavKey(f, 13);  // Next
-  ASSERT_TRUE(isShown(f.fratPage->FRATFrame));
+  ASSERT_TRUE(isShown(f.risk.fratPage->FRATFrame));
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.back().text.toStdString();
   clickAnswer(2);   // captain new in type
   clickAnswer(10);  // IFR at the destination

@@ -514,8 +514,8 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
     case Road::Holdover: {
       toMainMenu();
       click(form->HOTCalculate);
-      form->hotSeasonPage->Command1[0]->click();
-      HoldoverInputPage& in = *form->hotInputPage;
+      form->holdover.seasonPage->Command1[0]->click();
+      HoldoverInputPage& in = *form->holdover.inputPage;
       in.Option1[0]->click();
       in.DeiceBrand->setCurrentIndex(in.DeiceBrand->count() > 0 ? 0 : -1);
       emit in.DeiceBrand->activated(0);

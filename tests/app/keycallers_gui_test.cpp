@@ -79,7 +79,7 @@ TEST_F(KeyCallers, RightArrowIsNextOnlyWhileNextIsLit) {
 }
 
 TEST_F(KeyCallers, QuestionnaireButtonsPressTheirKeys) {
-  FRATPage& page = *form->fratPage;
+  FRATPage& page = *form->risk.fratPage;
   onPage(page.FRATFrame, "A1A7");
   page.Command12_Click(kFratSave);
   EXPECT_EQ(steps, Steps{"SaveRisk"});

@@ -64,7 +64,7 @@ TEST_F(MakeDefaultCaption, IsRestoredOnEveryPageAfterTheRiskTripPage) {
   f.NavButton_Click(kMakeDefaultKey);
   f.dispatchRecorder = nullptr;
   EXPECT_EQ(steps, QStringList{"ExitArptSelect(2)"});
-  EXPECT_FALSE(isShown(f.riskReportsPage->RiskReports));
+  EXPECT_FALSE(isShown(f.risk.reportsPage->RiskReports));
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ void press(Form1& f, int key) { f.NavButton_Click(key); }
 // The holdover inputs: the demo's Type I fluid, 100/0, Active Frost.
 HoldoverInputPage& holdoverInputs(Form1& f) {
   f.HOTCalculate->click();
-  f.hotSeasonPage->Command1[0]->click();
-  HoldoverInputPage& in = *f.hotInputPage;
+  f.holdover.seasonPage->Command1[0]->click();
+  HoldoverInputPage& in = *f.holdover.inputPage;
   in.Option1[0]->click();
   in.DeiceBrand->setCurrentIndex(0);
   emit in.DeiceBrand->activated(0);
@@ -124,11 +124,11 @@ std::vector<RefusedEntry> refusedEntries() {
          HoldoverInputPage& in = holdoverInputs(f);
          in.DeiceOAT->setText("-4");
          press(f, kNextKey);
-         QLineEdit* selected = f.hotResultPage->Text6;
+         QLineEdit* selected = f.holdover.resultPage->Text6;
          selected->clear();
          return selected;
        },
-       "abc", [](Form1& f) { f.hotResultPage->Command10->click(); }, aMessageSaidSo},
+       "abc", [](Form1& f) { f.holdover.resultPage->Command10->click(); }, aMessageSaidSo},
       {"Stations",
        [](Form1& f) {
          tripStations(f);

@@ -354,9 +354,9 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Risk Assess: the trip page, the questionnaire, the reports.
-  fromMenu(f.RiskButton, "risk_trip", [&] { return f.riskPage->Risk; });
+  fromMenu(f.RiskButton, "risk_trip", [&] { return f.risk.tripPage->Risk; });
   key(kWalkNext);
-  stop("risk_questionnaire", f.fratPage->FRATFrame);
+  stop("risk_questionnaire", f.risk.fratPage->FRATFrame);
   toMenu();
 
   // Library: the links menu and its set-up page.
@@ -380,11 +380,11 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Hold Over Time: the season page, the crew's agreement, the inputs page.
-  fromMenu(f.HOTCalculate, "holdover_season", [&] { return f.hotSeasonPage->HOT; });
+  fromMenu(f.HOTCalculate, "holdover_season", [&] { return f.holdover.seasonPage->HOT; });
   toMenu(kWalkBack);
-  fromMenu(f.HOTCalculate, "holdover_season_again", [&] { return f.hotSeasonPage->HOT; });
-  click(f.hotSeasonPage->Command1[0]);
-  stop("holdover_inputs", f.hotInputPage->HOT);
+  fromMenu(f.HOTCalculate, "holdover_season_again", [&] { return f.holdover.seasonPage->HOT; });
+  click(f.holdover.seasonPage->Command1[0]);
+  stop("holdover_inputs", f.holdover.inputPage->HOT);
   toMenu(kWalkBack);
 
   // The message board's tab under the menu: the roles page.
@@ -420,11 +420,11 @@ TEST_F(WalkThrough, HoldoverPagesSitWhereTheMainMenuSits) {
   Form1& f = *form;
   shotPrefix = QStringLiteral("placement_");
   const QPoint menuAt = f.NewFirstFrame->mapTo(&f, QPoint());
-  fromMenu(f.HOTCalculate, "holdover_season_placed", [&] { return f.hotSeasonPage->HOT; });
-  EXPECT_EQ(f.hotSeasonPage->HOT->mapTo(&f, QPoint()), menuAt);
-  click(f.hotSeasonPage->Command1[0]);
-  stop("holdover_inputs_placed", f.hotInputPage->HOT);
-  EXPECT_EQ(f.hotInputPage->HOT->mapTo(&f, QPoint()), menuAt);
+  fromMenu(f.HOTCalculate, "holdover_season_placed", [&] { return f.holdover.seasonPage->HOT; });
+  EXPECT_EQ(f.holdover.seasonPage->HOT->mapTo(&f, QPoint()), menuAt);
+  click(f.holdover.seasonPage->Command1[0]);
+  stop("holdover_inputs_placed", f.holdover.inputPage->HOT);
+  EXPECT_EQ(f.holdover.inputPage->HOT->mapTo(&f, QPoint()), menuAt);
 }
 
 // The airport list's runway frame draws its caption itself: no label of its

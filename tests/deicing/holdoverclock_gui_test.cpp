@@ -53,7 +53,7 @@ class HoldoverClock : public HoldoverFixture {
     result().Timer1_Timer();
   }
   QString display() const {
-    return form->hotResultPage->Label21[0]->text() + form->hotResultPage->Label21[1]->text();
+    return form->holdover.resultPage->Label21[0]->text() + form->holdover.resultPage->Label21[1]->text();
   }
 };
 

@@ -59,9 +59,9 @@ class HoldoverFixture : public ShellFixture {
   // A table of one band per (upper, lower, low, high) line, e.g. "100,-3,\"0:20\",\"2:40\"".
   void writeTable(const QString& key, const QString& rows) { writeHot(key + ".qtz", rows); }
 
-  HoldoverInputPage& input() { return *form->hotInputPage; }
-  HoldoverResultPage& result() { return *form->hotResultPage; }
-  HoldoverSeasonPage& season() { return *form->hotSeasonPage; }
+  HoldoverInputPage& input() { return *form->holdover.inputPage; }
+  HoldoverResultPage& result() { return *form->holdover.resultPage; }
+  HoldoverSeasonPage& season() { return *form->holdover.seasonPage; }
   HoldoverState& keys() { return form->st.deicing; }
 
   void openSeasonPage() { form->HOTCalculate->click(); }

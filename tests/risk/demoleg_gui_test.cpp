@@ -25,17 +25,17 @@ class DemoLeg : public testing::StartupFixture {
   void openLeg(Form1& f) {
     f.RiskButton_Click();
     const QString trip[] = {"T1044", "2", "KDEN", "KASE", ""};
-    for (int i = 0; i < kTripFieldCount; ++i) f.riskPage->Text9[std::size_t(i)]->setText(trip[i]);
+    for (int i = 0; i < kTripFieldCount; ++i) f.risk.tripPage->Text9[std::size_t(i)]->setText(trip[i]);
     f.NavButton_Click(13);
   }
   void click(Form1& f, int row) {
-    f.fratPage->FRATGrid->setRow(row);
-    f.fratPage->FRATGrid->setCol(1);
-    f.fratPage->FRATGrid_Click();
+    f.risk.fratPage->FRATGrid->setRow(row);
+    f.risk.fratPage->FRATGrid->setCol(1);
+    f.risk.fratPage->FRATGrid_Click();
   }
   void type(Form1& f, int row, const QString& keys) {
-    f.fratPage->FRATGrid->setRow(row);
-    for (QChar k : keys) f.fratPage->FRATGrid_KeyPress(k.unicode());
+    f.risk.fratPage->FRATGrid->setRow(row);
+    for (QChar k : keys) f.risk.fratPage->FRATGrid_KeyPress(k.unicode());
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(DemoLeg, AnsweredSavedAndReopenedOffline) {
   Form1& first = start();
   openLeg(first);
   ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
-  FRATPage& page = *first.fratPage;
+  FRATPage& page = *first.risk.fratPage;
   EXPECT_EQ(page.FRATGrid->TextMatrix(2, 0), "Pilot in command has fewer than 100 hours in type");
   EXPECT_EQ(page.FRATGrid->Rows(), 19);  // 18 lines
   click(first, 2);   // captain new in type: 5
@@ -69,9 +69,9 @@ TEST_F(DemoLeg, AnsweredSavedAndReopenedOffline) {
   EXPECT_EQ(lines[2].FRATAnswer, "1");
   EXPECT_EQ(lines[4].FRATAnswer, "13");
   EXPECT_EQ(lines[10].FRATAnswer, "1");
-  EXPECT_EQ(second.fratPage->FRATGrid->TextMatrix(5, 1), "12");
-  EXPECT_EQ(second.fratPage->RiskScore->text(), "18.5");
-  EXPECT_EQ(second.fratPage->RiskApproval->text(), "Mitigate and inform the duty manager");
+  EXPECT_EQ(second.risk.fratPage->FRATGrid->TextMatrix(5, 1), "12");
+  EXPECT_EQ(second.risk.fratPage->RiskScore->text(), "18.5");
+  EXPECT_EQ(second.risk.fratPage->RiskApproval->text(), "Mitigate and inform the duty manager");
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(DemoLeg, EveryDemoItemTextFitsItsCell) {
   f.st.layout.ScreenPixX = 1280;
   openLeg(f);
   ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
-  FlexGrid& g = *f.fratPage->FRATGrid;
+  FlexGrid& g = *f.risk.fratPage->FRATGrid;
   EXPECT_TRUE(g.wordWrap());
   const QFontMetrics fm(g.font());
   // The room a cell keeps around its text, pixels on each side.

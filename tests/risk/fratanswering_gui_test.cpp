@@ -56,7 +56,7 @@ class FratAnswering : public testing::RiskShell {
     return grid().CellPicture().toImage();
   }
   QImage picture(AnswerPicture p) const { return answerPictureImage(dir.path(), p).toImage(); }
-  QString score() const { return form->fratPage->RiskScore->text(); }
+  QString score() const { return form->risk.fratPage->RiskScore->text(); }
   QString legFile() const { return dir.filePath("RA-T12-3.qtz"); }
 
   ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)};

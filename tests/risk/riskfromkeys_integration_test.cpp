@@ -149,8 +149,8 @@ TEST_F(RiskFromKeys, AClickOnARiskReportChangesNoLeg) {
   xev::testing::clickNavKey(f, kNavKeyMain);
   xev::testing::clickOn(f.RiskButton);
   xev::testing::clickNavKey(f, kMakeDefaultKey);
-  ASSERT_TRUE(isShown(f.riskReportsPage->RiskReports));
-  xev::testing::clickOn(f.riskReportsPage->Option2[0]);
+  ASSERT_TRUE(isShown(f.risk.reportsPage->RiskReports));
+  xev::testing::clickOn(f.risk.reportsPage->Option2[0]);
   xev::testing::clickNavKey(f, testing::kNextKey);
   ASSERT_TRUE(isShown(frat().FRATFrame));
   ASSERT_EQ(grid().Rows(), 13);

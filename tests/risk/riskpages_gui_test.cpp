@@ -440,7 +440,7 @@ TEST_F(RiskPages, RiskReportOpensTheReportPageAndTheThirdButtonExports) {
   form->st.settings.FRATName = "AcmeFRAT";
   form->RiskButton_Click();
   form->NavButton_Click(15);  // captioned "Risk Report"
-  EXPECT_TRUE(isShown(form->riskReportsPage->RiskReports));
+  EXPECT_TRUE(isShown(form->risk.reportsPage->RiskReports));
   EXPECT_FALSE(isShown(trip().Risk));
   EXPECT_EQ(form->st.shell.PendingPage, 21);
   EXPECT_EQ(form->NavButton[15]->text(), "Make Default");
@@ -459,7 +459,7 @@ TEST_F(RiskPages, RiskReportWaitsForTheSettingsPassword) {
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Print");
   form->passwordPage->Text4->setText("chief");
   form->passwordPage->Command3_Click();
-  EXPECT_TRUE(isShown(form->riskReportsPage->RiskReports));
+  EXPECT_TRUE(isShown(form->risk.reportsPage->RiskReports));
   EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_EQ(litKeys(), (std::vector<int>{0, 13}));
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Export");

@@ -72,7 +72,7 @@ class RiskReportsOnServer : public testing::CentralRiskShell {
     insert(year - 1, 2, 98, "KASE", "KDEN", "9");
   }
 
-  RiskReportsPage& reports() { return *form->riskReportsPage; }
+  RiskReportsPage& reports() { return *form->risk.reportsPage; }
   void openReports() { form->RiskReport(); }
   void choose(int kind) { reports().Option2[std::size_t(kind)]->setChecked(true); }
   void next() { form->NavButton_Click(testing::kNextKey); }

@@ -29,8 +29,8 @@ class RiskShell : public ShellFixture {
     form->isOnline = [this] { return online; };
   }
 
-  RiskPage& trip() { return *form->riskPage; }
-  FRATPage& frat() { return *form->fratPage; }
+  RiskPage& trip() { return *form->risk.tripPage; }
+  FRATPage& frat() { return *form->risk.fratPage; }
   FlexGrid& grid() { return *frat().FRATGrid; }
   RiskLine& line(int n) { return form->st.risk.lines[n]; }
 

@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](ServerStalls& t, bool faulty) {
                 EXPECT_EQ(isShown(t.frat().FRATFrame), !faulty);
                 if (faulty) {
-                  EXPECT_TRUE(isShown(t.form->riskReportsPage->RiskReports));
+                  EXPECT_TRUE(isShown(t.form->risk.reportsPage->RiskReports));
                 }
               }},
         // The database cannot be reached when the minute's poll runs on the

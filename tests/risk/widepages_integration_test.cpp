@@ -95,17 +95,17 @@ TEST_F(WidePages, NothingCoversAPageThatWidensTheWindowAfterTheBrowserPane) {
       {"questionnaire",
        [](Form1& f, testing::CentralRiskShell&) {
          f.RiskButton->click();
-         f.riskPage->Text9[0]->setText("C100");
-         f.riskPage->Text9[1]->setText("1");
-         f.riskPage->Text9[2]->setText("KTEB");
-         f.riskPage->Text9[3]->setText("KBOS");
+         f.risk.tripPage->Text9[0]->setText("C100");
+         f.risk.tripPage->Text9[1]->setText("1");
+         f.risk.tripPage->Text9[2]->setText("KTEB");
+         f.risk.tripPage->Text9[3]->setText("KBOS");
          f.NavButton_Click(testing::kNextKey);
        },
        true},
       {"report grid",
        [](Form1& f, testing::CentralRiskShell&) {
          f.RiskReport();
-         f.riskReportsPage->Option2[0]->setChecked(true);
+         f.risk.reportsPage->Option2[0]->setChecked(true);
          f.NavButton_Click(testing::kNextKey);
        },
        false},

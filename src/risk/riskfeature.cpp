@@ -1,0 +1,131 @@
+#include "risk/riskfeature.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "risk/fratpage.h"
+#include "risk/riskpage.h"
+#include "risk/riskpagecontext.h"
+#include "risk/riskreportspage.h"
+#include "ui/bezelkeys.h"
+#include "ui/designer.h"
+#include "ui/forecolor.h"
+#include "ui/navprofile.h"
+#include "ui/services.h"
+#include "ui/shell.h"
+
+namespace xev {
+
+namespace {
+// Where the pages are designed: beside the head with the other pages.
+constexpr int kDesignLeft = 8400;
+constexpr int kTripPageTop = 47000, kReportPageTop = 51500, kFratPageTop = 64000;  // twips
+constexpr int kNextKey = 13, kMakeDefaultKey = 15;
+constexpr int kPendingRiskReports = 21;
+const QString kTripProfile = QStringLiteral("A1B7");              // Main, Next
+const QString kTripProfileWithReports = QStringLiteral("A1B7C2");  // and Risk Report
+}  // namespace
+
+RiskFeature::RiskFeature(LatePages& late, Shell& shell, DataFiles& files, RiskState& risk,
+                         std::function<ServerLink&()> server, std::function<int()> listedAircraft,
+                         RiskSummaryMail& mail, SettingsGate& settingsGate)
+    : tripPage(late),
+      fratPage(late),
+      reportsPage(late),
+      shell_(shell),
+      files_(files),
+      risk_(risk),
+      server_(std::move(server)),
+      listedAircraft_(std::move(listedAircraft)),
+      mail_(mail),
+      settingsGate_(settingsGate) {}
+
+RiskFeature::~RiskFeature() = default;
+
+void RiskFeature::build(Designer& d) {
+  pages_ = std::make_unique<RiskPages>(RiskPages{shell_, files_, risk_, server_, listedAircraft_, mail_});
+  RiskPages& pages = *pages_;
+  pages.trip = new RiskPage(pages, d, kDesignLeft, kTripPageTop);
+  tripPage = ownedByFrame(pages.trip, pages.trip->Risk);
+  pages.reports = new RiskReportsPage(pages, d, kDesignLeft, kReportPageTop);
+  reportsPage = ownedByFrame(pages.reports, pages.reports->RiskReports);
+  pages.frat = new FRATPage(pages, d, kDesignLeft, kFratPageTop);
+  fratPage = ownedByFrame(pages.frat, pages.frat->FRATFrame);
+}
+
+void RiskFeature::RiskButton_Click() {
+  fratPage->Command12[kFratPrint]->setText(QStringLiteral("Print"));
+  shell_.Framesoff();
+  shell_.showAtPagePosition(tripPage->Risk);
+  // Companies with their own questionnaire get the risk reports.
+  if (shell_.common().settings.FRATName.toUpper() == QLatin1String("FRAT")) {
+    shell_.SetNavButton(kTripProfile);
+  } else {
+    shell_.NavButton[kMakeDefaultKey]->setText(QStringLiteral("Risk Report"));
+    shell_.SetNavButton(kTripProfileWithReports);
+  }
+}
+
+void RiskFeature::RiskReport() {
+  shell_.common().shell.PendingPage = kPendingRiskReports;
+  shell_.NavButton[kMakeDefaultKey]->setText(QStringLiteral("Make Default"));
+  shell_.Framesoff();
+  shell_.showAtPagePosition(reportsPage->RiskReports);
+  if (settingsGate_.askPasswordFirst()) {
+    shell_.SetNavButton(QStringLiteral("A1"));
+    return;
+  }
+  shell_.SetNavButton(kTripProfile);
+  fratPage->Command12[kFratPrint]->setText(QStringLiteral("Export"));
+}
+
+bool RiskFeature::tripShown() const { return tripPage.ifBuilt() && isShown(tripPage.ifBuilt()->Risk); }
+bool RiskFeature::fratShown() const { return fratPage.ifBuilt() && isShown(fratPage.ifBuilt()->FRATFrame); }
+bool RiskFeature::reportsShown() const {
+  return reportsPage.ifBuilt() && isShown(reportsPage.ifBuilt()->RiskReports);
+}
+
+bool RiskFeature::takesKey(int key) const {
+  switch (key) {
+    case kNavKeySave:
+    case kNavKeyPrint: return fratShown();
+    // ENTER sends the leg, but not while the questionnaire's grid holds a
+    // report.
+    case kNavKeyEnter: return fratShown() && !fratPage.ifBuilt()->holdsReport();
+    case kNextKey: return tripShown() || reportsShown();
+    case kMakeDefaultKey: return shell_.NavButton[kMakeDefaultKey]->text() == QLatin1String("Risk Report");
+    default: return false;
+  }
+}
+
+void RiskFeature::NavKey(int key, KeySteps& step) {
+  switch (key) {
+    case kNavKeySave:
+      if (fratShown()) step("SaveRisk", [&] { fratPage->SaveRisk(); });
+      break;
+    case kNavKeyPrint:
+      if (!fratShown()) break;
+      // A typed answer being entered is complete once the leg is printed.
+      step("complete the typed answer", [&] { fratPage->completeTypedEntry(); });
+      step("PrintRiskReport", [&] { fratPage->PrintRiskReport(); });
+      break;
+    case kNavKeyEnter:
+      if (takesKey(key)) step("send risk leg", [&] { fratPage->SendRiskLeg(); });
+      break;
+    case kNextKey:
+      if (tripShown()) {
+        step("Next key inert", [&] { setForeColor(shell_.NavButton[kNextKey], kVbWindowText); });
+        step("RebuildFRAT", [&] { fratPage->RebuildFRAT(); });
+      } else if (reportsShown()) {
+        step("Next key inert", [&] { setForeColor(shell_.NavButton[kNextKey], kVbWindowText); });
+        step("FRATreports", [&] { reportsPage->FRATreports(); });
+      }
+      break;
+    case kMakeDefaultKey:
+      if (takesKey(key)) step("RiskReport", [&] { RiskReport(); });
+      break;
+    default: break;
+  }
+}
+
+}  // namespace xev
