@@ -12,7 +12,6 @@
 #include "deicing/holdoverpagecontext.h"
 #include "risk/riskpagecontext.h"
 #include "weightbalance/wbpagecontext.h"
-#include "performance/inputs/perfpagecontext.h"
 #include "platform/vberror.h"
 #include "ui/teardown.h"
 

@@ -10,9 +10,11 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
+#include "app/windowservices_perf.h"
 #include "app/windowservices_risk.h"
 #include "datafiles/datafiles.h"
 #include "deicing/holdoverfeature.h"
+#include "performance/inputs/performancefeature.h"
 #include "risk/riskfeature.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
@@ -22,14 +24,13 @@ class QFrame; class QLabel; class QMenuBar; class QPushButton;
 namespace xev {
 
 class Designer; class ServerLink;
-class DeparturePage; class PerfResultsPage; class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
+class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
 class AboutBoxPage; class PasswordPromptPage; class AircraftSelectPage; class AlertPopupPage;
-class AirportSelectPage; class PageReaders; class WeatherPage; class ConfigurationPage; class PerfInputsPage;
 class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCalcPage; class SummaryPage;
 class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
 class WebBrowserPane; class WebsiteMenuPage; class SetupLinksPage; class PortalBrowser; class VersionCheck;
 class HoldoverInputPage; class HoldoverResultPage; class HoldoverSeasonPage; struct HoldoverPages; struct CommsPages;
-struct WeightBalancePages; struct FuelPages; struct RiskPages; struct PerfPages;
+struct WeightBalancePages; struct FuelPages; struct RiskPages;
 
 class Form1 : public QWidget, public Shell {
   Q_OBJECT
@@ -102,11 +103,8 @@ class Form1 : public QWidget, public Shell {
   void Button1320_Click(), Button1946_Click(), Button4450_Click();
   void RiskButton_Click(), RiskReport();
   void AccessButton3_Click(), Button2572_Click(), Button2400_Click(), AccessButton5_Click(), HOTCalculate_Click();
-  // The departure page and the performance computation (form1_performance.cpp).
-  void ShowDP(), CalcPerf(), HighlightLowest();
-  // What the performance figures would be computed from now, and whether the
-  // kept computation still answers for it.
-  PerfBasis perfBasisNow();
+  // Whether the kept performance computation still answers for the aircraft,
+  // its loading and the inputs (the performance feature says).
   PerfCurrency performanceCurrency();
   bool showPasswordPromptIfNeeded();  // the settings-password gate
   // Save on the weight-and-balance stations page; an aircraft change's emptying of the trip.
@@ -134,18 +132,16 @@ class Form1 : public QWidget, public Shell {
   std::function<void(int StartButton)> ShowParameters;
 
   // ---- the pages, with the frames each holds; a LatePage is built the first time anything reaches it
-  // The shell's own (src/app): "Departure", "PerfFrame", "CompanyInfo", "SetPrinterFrame",
+  // The shell's own (src/app): "CompanyInfo", "SetPrinterFrame",
   // "MoveControls", "AboutAppBox" (and the menu's "Update Info"), "PasswordFrame", "AlertFrame", "AircraftSelect".
-  DeparturePage* departurePage = nullptr;  LatePage<PerfResultsPage> perfResultsPage{late_};
   CompanyInfoPage* companyInfoPage = nullptr;  PrinterChoicePage* printerPage = nullptr;
   ScreenFitPage* screenFitPage = nullptr;  AboutBoxPage* aboutPage = nullptr;
   PasswordPromptPage* passwordPage = nullptr;  AlertPopupPage* alertPage = nullptr;
   AircraftSelectPage* aircraftSelectPage = nullptr;
   // Each subsystem folder builds its pages into the window (its build function, called by buildDesign).
-  // Performance inputs: "FirstFrame", "Main", "Chart4Frame", "AirportSelect"; FillLabel and its browsers.
-  WeatherPage* weatherPage = nullptr;  ConfigurationPage* configurationPage = nullptr;
-  LatePage<PerfInputsPage> perfInputsPage{late_};  AirportSelectPage* airportSelectPage = nullptr;
-  PageReaders* pageReaders = nullptr;  std::unique_ptr<PerfPages> perfPages;  // what the performance pages share
+  // Performance inputs and results (form1_performance.cpp): the feature owns "Departure", "PerfFrame",
+  // "FirstFrame", "Main", "Chart4Frame", "AirportSelect" and the page readers; the services it is handed.
+  std::unique_ptr<PerfWindowServices> perfServices;  std::unique_ptr<PerformanceFeature> performance;
   // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp), with what each
   // family shares: the seat page "Pax", the station pages "WBCalcFrame", "WBFrame" with the load sheet
   // Form2, "Tankering", "FuelCalc".
@@ -188,9 +184,6 @@ class Form1 : public QWidget, public Shell {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Keeps what a computation was made from and what it gave (form1_performance.cpp).
-  void keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
-                       const CalcPerfOutcome& out);
   void layOutMenuAndClient();
   void paintClientArea(QPainter& p);  // the bezel art (form1_scaling.cpp)
   QSize bezelArea_;  // the client area of the size setOuterSize gave: the picture's

@@ -20,7 +20,7 @@ void Form1::CheckAlerts() {
   if (r.wbLine) alertPage->AlertMessage[0]->setText(*r.wbLine);
   alertPage->AlertMessage[1]->setText(r.perfLine);
   setForeColor(Warning, r.lamp);
-  if (PerfResultsPage* results = perfResultsPage.ifBuilt())
+  if (PerfResultsPage* results = performance->perfResultsPage.ifBuilt())
     results->showCurrency(notCurrentText(currency), landingWeightUsedText(st.perfComputation));
 }
 

@@ -61,10 +61,10 @@ CommsPages& commsPages(Form1& f) {
             for (QPushButton* key : {f.AccessButton3, f.Button2400, f.Button2572}) key->setEnabled(enabled);
           },
       .performanceNotCurrent = [&f] { return notCurrentText(f.performanceCurrency()); },
-      .weatherPage = [&f]() -> const WeatherPage* { return f.weatherPage; },
-      .configurationPage = [&f]() -> const ConfigurationPage* { return f.configurationPage; },
-      .airportId = [&f] { return f.airportSelectPage->AirportID->text(); },
-      .readPage = [&f](int mode) { f.pageReaders->FillLabel(mode); },
+      .weatherPage = [&f]() -> const WeatherPage* { return f.performance->weatherPage; },
+      .configurationPage = [&f]() -> const ConfigurationPage* { return f.performance->configurationPage; },
+      .airportId = [&f] { return f.performance->airportSelectPage->AirportID->text(); },
+      .readPage = [&f](int mode) { f.performance->pageReaders->FillLabel(mode); },
       .hideLoadSheet =
           [&f] {
             if (LoadSheet* sheet = f.wbPages ? madeLoadSheet(*f.wbPages) : nullptr) sheet->hide();
@@ -115,8 +115,8 @@ void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
   f.versionChecker = new VersionCheck(pages, d);
   ownedByFrame(f.versionChecker, f.versionChecker->WebBrowser4);
 
-  f.pageReaders->WebBrowser3 = f.portalBrowser->WebBrowser3;
-  f.pageReaders->WebBrowser4 = f.versionChecker->WebBrowser4;
+  f.performance->pageReaders->WebBrowser3 = f.portalBrowser->WebBrowser3;
+  f.performance->pageReaders->WebBrowser4 = f.versionChecker->WebBrowser4;
   f.versionCheck = [&f] { f.versionChecker->CheckVersion(); };
 
   QObject::connect(f.AccessButton3, &QPushButton::clicked, &f, &Form1::AccessButton3_Click);

@@ -21,6 +21,7 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
+#include "performance/inputs/performancefeature.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
 
@@ -93,13 +94,14 @@ void Form1::buildDesign() {
   ownedByFrame(screenFitPage, screenFitPage->MoveControls);
   buildAircraftSelect(d);
 
+  makePerformanceFeature(*this, late_);
   buildDeparturePage(d, *this);
   buildWeatherPages(d, *this);
   // The performance inputs and results pages, the pages of the risk
   // assessment, mail settings, holdover times, tankering, fuel loading and
   // the library are built the first time they are needed.
-  late_.late([this](Designer& late) { buildPerfResultsPage(late, *this); }, perfResultsPage);
-  late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
+  late_.late([this](Designer& late) { buildPerfResultsPage(late, *this); }, performance->perfResultsPage);
+  late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, performance->perfInputsPage);
   connectPerfInputsPage(*this);
   late_.late([this](Designer& late) { risk.build(late); }, risk.tripPage, risk.fratPage, risk.reportsPage);
   buildSeatPage(d, *this);

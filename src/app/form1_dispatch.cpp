@@ -21,10 +21,7 @@
 #include "comms/resultmailer.h"
 #include "server/serverlink.h"
 #include "comms/webbrowserpane.h"
-#include "performance/inputs/airportselectpage.h"
-#include "performance/inputs/configurationpage.h"
-#include "performance/inputs/perfinputspage.h"
-#include "performance/inputs/weatherpage.h"
+#include "performance/inputs/performancefeature.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "comms/msgboardpage.h"
@@ -94,10 +91,20 @@ struct Route {
 // key in order, each test made after the actions before it.
 bool triesEveryRoute(int key) { return key == kMain || key == kSave; }
 
-// Sets a box of another part's page, by its control name; its change
-// handler runs as for any edit.
-void setBox(Form1& f, const char* name, const QString& text, int index = -1) {
-  if (auto* box = qobject_cast<QLineEdit*>(f.controls.widget(name, index))) box->setText(text);
+// A feature's steps are the key press's own: told to the recorder, run with
+// their errors passed over.
+PerformanceFeature::KeyStep featureSteps(Steps& step) {
+  return [&step](const char* name, const std::function<void()>& statement) { step(name, statement); };
+}
+
+// A key the performance pages answer while one of theirs is on top.
+template <int K>
+bool performanceAnswers(Form1& f) {
+  return f.performance->answersKey(K);
+}
+template <int K>
+void performanceKey(Form1& f, Steps& step) {
+  f.performance->answerKey(K, featureSteps(step));
 }
 
 void mainMenu(Form1& f, Steps& step) {
@@ -134,29 +141,10 @@ void closeWide(Form1& f, Steps& step) {
   } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
     step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
   } else {
-    const QLineEdit* runway = nullptr;
-    if (const ControlEntry* e = f.controls.find("RunwayID")) runway = qobject_cast<const QLineEdit*>(e->widget);
-    const bool picked = runway && !runway->text().isEmpty();
-    step("SetNavButton", [&] { f.SetNavButton(picked ? "A1A6B1B6B7C1C2C3" : "A1A6B1B6B7C2C3"); });
-    step("ExitArptSelect(0)", [&] { f.airportSelectPage->ExitArptSelect(0); });
+    f.performance->closeOverAirportPage(featureSteps(step));
   }
   for (QPushButton* portal : {f.Button2572, f.AccessButton3, f.Button2400})
     step("enable portal button", [&] { portal->setEnabled(true); });
-}
-
-// The inputs page's Next when its results no longer match the inputs: the
-// performance computation, once the entries are acceptable.
-void computePerformance(Form1& f, Steps& step) {
-  if (!f.perfInputsPage->entriesAcceptable()) return;
-  // A weight above the aircraft's maximum is computed, and said.
-  resumeNext([&] {
-    for (const QString& warning : f.perfInputsPage->weightWarnings()) MsgBox(warning);
-  });
-  f.st.shell.PerfAlert = 1;
-  step("CheckAlerts", [&] { f.CheckAlerts(); });
-  step("ResultsLayout", [&] { f.perfResultsPage->ResultsLayout(); });
-  step("CalcPerf", [&] { f.CalcPerf(); });
-  step("HighlightLowest", [&] { f.HighlightLowest(); });
 }
 
 // ENTER: the entry on the page first (the runway picked on the airport list
@@ -166,8 +154,8 @@ void computePerformance(Form1& f, Steps& step) {
 // board lies over the risk page (ENTER is then the board's SEND), nor while
 // its grid holds a report.
 void enterKey(Form1& f, Steps& step) {
-  if (f.controls.shown("AirportSelect"))
-    step("ExitArptSelect(1)", [&] { f.airportSelectPage->ExitArptSelect(1); });
+  if (performanceAnswers<kEnter>(f))
+    performanceKey<kEnter>(f, step);
   else
     step("EnterButton(0)", [&] { f.EnterButton(0); });
   const bool boardShown = f.msgBoardPage->boardShown();
@@ -190,12 +178,7 @@ const Route kRoutes[] = {
      }},
     {kMain, {}, nullptr, mainMenu},
 
-    {kRwy, {}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("Rwy key inert", [&] { setForeColor(f.NavButton[kRwy], kVbWindowText); });
-       step("show AirportSelect", [&] { f.showAtPagePosition(f.airportSelectPage->AirportSelect); });
-       step("FetchMetar", [&] { f.airportSelectPage->FetchMetar(); });
-     }},
+    {kRwy, {}, performanceAnswers<kRwy>, performanceKey<kRwy>},
 
     {kCrew, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kCrew); }},
     {kFuel, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kFuel); }},
@@ -218,13 +201,8 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); }); }},
     askFeature<&Form1::risk, kSave>(),
 
-    {kBack, {"Departure"}, nullptr,
-     [](Form1& f, Steps& step) { step("Weather", [&] { f.weatherPage->Weather(); }); }},
-    {kBack, {"Main"}, nullptr, [](Form1& f, Steps& step) { step("ShowDP", [&] { f.ShowDP(); }); }},
-    {kBack, {"Chart4Frame"}, nullptr,
-     [](Form1& f, Steps& step) { step("fBack2Perf", [&] { f.perfInputsPage->fBack2Perf(); }); }},
-    {kBack, {"PerfFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("fBack3", [&] { f.perfInputsPage->fBack3(); }); }},
+    // The departure, configuration, inputs and results pages.
+    {kBack, {}, performanceAnswers<kBack>, performanceKey<kBack>},
     {kBack, {"WBCalcFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("BackKey", [&] { f.wbCalcPage->BackKey(); }); }},
     {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
@@ -240,7 +218,7 @@ const Route kRoutes[] = {
     {kBack, {"FuelCalc"}, nullptr,
      [](Form1& f, Steps& step) {
        step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
-       step("show PerfFrame", [&] { f.perfResultsPage->PerfFrame->show(); });
+       step("show PerfFrame", [&] { f.performance->perfResultsPage->PerfFrame->show(); });
        step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
      }},
     {kBack, {"WebBrowser1"}, nullptr,
@@ -274,26 +252,15 @@ const Route kRoutes[] = {
     {kClose, {},
      [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.controls.shown("WebBrowser1"); },
      closeWide},
-    {kClose, {"AirportSelect"}, nullptr,
-     [](Form1& f, Steps& step) { step("ExitArptSelect(0)", [&] { f.airportSelectPage->ExitArptSelect(0); }); }},
+    {kClose, {}, performanceAnswers<kClose>, performanceKey<kClose>},
     // The link set-up page lights Close: it returns to the library even when
     // no browser pane was opened in this run.
     {kClose, {"SetupLinks"}, nullptr,
      [](Form1& f, Steps& step) { step("AccessButton5_Click", [&] { f.AccessButton5_Click(); }); }},
 
-    {kNext, {"FirstFrame"}, nullptr, [](Form1& f, Steps& step) { step("ShowDP", [&] { f.ShowDP(); }); }},
-    {kNext, {"Departure"}, nullptr,
-     [](Form1& f, Steps& step) { step("CalcTO", [&] { f.configurationPage->CalcTO(); }); }},
-    {kNext, {"Main"}, nullptr,
-     [](Form1& f, Steps& step) { step("fInput", [&] { f.perfInputsPage->fInput(); }); }},
-    // The results still match the inputs: shown again, not recomputed.
-    {kNext, {"Chart4Frame"}, [](Form1& f) { return f.st.perf.rows.ResultsValid == 1; },
-     [](Form1& f, Steps& step) {
-       step("show PerfFrame", [&] { f.perfResultsPage->PerfFrame->show(); });
-       step("hide Chart4Frame", [&] { f.controls.widget("Chart4Frame")->hide(); });
-       step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
-     }},
-    {kNext, {"Chart4Frame"}, nullptr, computePerformance},
+    // The weather, departure, configuration and inputs pages (the inputs
+    // page's Next computes, or shows the results again while they match).
+    {kNext, {}, performanceAnswers<kNext>, performanceKey<kNext>},
     {kNext, {"Pax"}, nullptr,
      [](Form1& f, Steps& step) {
        step("fSeatsDone", [&] { f.paxPage->fSeatsDone(); });
@@ -310,37 +277,12 @@ const Route kRoutes[] = {
     {kEnter, {}, nullptr, enterKey},
 
     askFeature<&Form1::risk, kMakeDefault>(),
-    {kMakeDefault, {}, nullptr,
-     [](Form1& f, Steps& step) { step("ExitArptSelect(2)", [&] { f.airportSelectPage->ExitArptSelect(2); }); }},
+    {kMakeDefault, {}, performanceAnswers<kMakeDefault>, performanceKey<kMakeDefault>},
 
     // CLR: the boxes of the page shown emptied. Otherwise nothing: the main
     // menu's Test key works through its press and release (the lamp test).
-    {kTestClr, {"FirstFrame"}, [](Form1& f) { return f.controls.shown("AirportSelect"); },
-     [](Form1& f, Steps& step) {
-       step("AirportID", [&] { setBox(f, "AirportID", ""); });
-       step("RunwayID", [&] { setBox(f, "RunwayID", ""); });
-       step("Label9", [&] {
-         if (auto* metar = qobject_cast<QLabel*>(f.controls.widget("Label9"))) metar->setText("METAR");
-       });
-       step("List1", [&] {
-         if (auto* runways = qobject_cast<QListWidget*>(f.controls.widget("List1"))) runways->clear();
-       });
-     }},
-    {kTestClr, {"FirstFrame"}, nullptr,
-     [](Form1& f, Steps& step) {
-       for (const char* name : {"WindDirection", "WindSpeed", "OAT", "DP"}) step(name, [&] { setBox(f, name, ""); });
-       step("Barometric", [&] { setBox(f, "Barometric", "29.92"); });
-       for (const char* name : {"Elevation", "Slope", "RLength", "RNumber"}) step(name, [&] { setBox(f, name, ""); });
-     }},
-    {kTestClr, {"Departure"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("FtNMGradient", [&] { setBox(f, "FtNMGradient", ""); });
-       step("DPtop", [&] { setBox(f, "DPtop", ""); });
-     }},
-    {kTestClr, {"Chart4Frame"}, nullptr,
-     [](Form1& f, Steps& step) {
-       for (int i = 0; i < f.st.perf.params.ParamIdx; ++i) step("TCondition", [&] { setBox(f, "TCondition", "", i); });
-     }},
+    // The airport, weather, departure and inputs pages.
+    {kTestClr, {}, performanceAnswers<kTestClr>, performanceKey<kTestClr>},
     {kTestClr, {"SeatsGrid"}, nullptr,
      [](Form1& f, Steps& step) { step("clear seats", [&] { f.paxPage->clearSeats(); }); }},
 };

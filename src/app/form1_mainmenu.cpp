@@ -8,7 +8,6 @@
 #include "comms/linksmenupage.h"
 #include "comms/mailsetuppage.h"
 #include "platform/messagebox.h"
-#include "performance/inputs/configurationpage.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/wbcalcpage.h"
@@ -60,16 +59,6 @@ void Form1::AccessButton6_Click() {
   st.shell.PendingPage = kPendingMailSetup;
   if (showPasswordPromptIfNeeded()) return;
   mailSetupPage->MailSetup();
-}
-
-void Form1::AccessButton11_Click() {
-  NavButton[kNavKeyTest]->setText("CLR");
-  configurationPage->CalcTO();
-}
-
-void Form1::AccessButton12_Click() {
-  NavButton[kNavKeyTest]->setText("CLR");
-  ShowDP();
 }
 
 void Form1::Button1320_Click() {

@@ -111,7 +111,7 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
   const bool perAC = perAircraftFolders(f);
   const QString mainFolder = perAC ? f.files.folders.programFolder : settingsFolder(f);
   const SettingsState& s = f.st.settings;
-  const PasswordValues values = {stored, s.pwReserved2, f.airportSelectPage->AirportID->text(), s.pwReserved4,
+  const PasswordValues values = {stored, s.pwReserved2, f.performance->airportSelectPage->AirportID->text(), s.pwReserved4,
                                  fitFactorText(f.st.layout.FitFactorX), fitFactorText(f.st.layout.FitFactorY)};
   std::vector<FileToWrite> out{{joinPath(mainFolder, kPasswordFile), passwordFileText(values), true}};
   const QString shared = joinPath(f.xevproFolder, kPasswordFile);
@@ -127,9 +127,8 @@ bool Form1::SaveCompany() {
   if (!writeCompanySettings()) return false;
   loadAfterCompanySave();
   // Boxes already holding a value are read in the new units from now on.
-  if (st.settings.MetricUnits != metricBefore && weatherPage) {
-    const QString note = unitSwitchMessage(
-        boxesReadInUnits(*weatherPage, departurePage, perfInputsPage.ifBuilt()), st.settings.MetricUnits == 1);
+  if (st.settings.MetricUnits != metricBefore) {
+    const QString note = performance->unitSwitchNote(st.settings.MetricUnits == 1);
     if (!note.isEmpty()) MsgBox(note);
   }
   return true;
@@ -176,7 +175,7 @@ void Form1::loadAfterCompanySave() {
   wbCalcPage->wbpages(1, 0);
   msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
-  if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
+  if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
 
   // 7. Back to the main menu.
   Framesoff();

@@ -63,7 +63,7 @@ void Form1::Form_Load() {
     ~StartingFlag() { flag = false; }
   } startingFlag{starting_};
   // Nor does the version page or the portal keep an ending program waiting.
-  if (pageReaders) pageReaders->programEnding = [this] { return unloaded_ || endRequested_; };
+  if (performance->pageReaders) performance->pageReaders->programEnding = [this] { return unloaded_ || endRequested_; };
 
   // 1-4: before any error handling. Listing the printers cannot stop start-up.
   for (const QString& name : printers().deviceNames()) printerPage->Combo2->addItem(name);
@@ -125,7 +125,7 @@ void Form1::Form_Load() {
 
   // 27: the chart selection of an aircraft with a chart directory.
   run([&] {
-    if (aircraftHasCharts(folders.ACFolder, st.aircraft.currentType())) configurationPage->Perfstartup();
+    if (aircraftHasCharts(folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
   });
   run([&] { paxPage->Pax->hide(); });  // 28
   run([&] { CheckAlerts(); });

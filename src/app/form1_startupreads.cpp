@@ -86,7 +86,7 @@ struct PasswordFileValues {
   Single fitX = 0, fitY = 0;
 };
 PasswordFileValues passwordFileValues(Form1& f) {
-  return {f.airportSelectPage->AirportID->text(), f.st.layout.FitFactorX, f.st.layout.FitFactorY};
+  return {f.performance->airportSelectPage->AirportID->text(), f.st.layout.FitFactorX, f.st.layout.FitFactorY};
 }
 
 // Takes back what a damaged settings-password file gave from the records it
@@ -103,7 +103,7 @@ void undoDamagedPasswordRecords(Form1& f, StartupStatements& run, const Settings
     if (check.whole < 4) s.pwReserved4.clear();
     run([&] { f.companyInfoPage->showSettingsPasswordState(); });
   }
-  if (check.whole < 3) run([&] { f.airportSelectPage->AirportID->setText(before.airport); });
+  if (check.whole < 3) run([&] { f.performance->airportSelectPage->AirportID->setText(before.airport); });
   if (check.whole < 5) f.st.layout.FitFactorX = before.fitX;
   if (check.whole < 6) f.st.layout.FitFactorY = before.fitY;
   nameDamagedSettingsFile(
@@ -180,7 +180,7 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   run([&] { f.companyInfoPage->showSettingsPasswordState(); });  // the box never shows what is stored
   if (run([&] { readPasswordRecord(pwFile(), pw); })) run([&] { s.pwReserved2 = pw; });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
+  run([&] { f.performance->airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { s.pwReserved4 = pw.size() >= kReservedPasswordMinLength ? pw : QString(); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
@@ -343,7 +343,7 @@ void loadDepartureProcedures(Form1& f, StartupStatements& run) {
   run([&] {
     // A damaged list lists nothing; the airport page names it.
     const DepartureAirports read = readDepartureAirports(f.files.channel(airportChannel));
-    f.airportSelectPage->List3->addItems(read.airports);
+    f.performance->airportSelectPage->List3->addItems(read.airports);
     if (!read.damage.isEmpty())
       dp.airportListProblem = damagedAirportListMessage(f.files.channel(airportChannel).path(), read.damage);
   });
@@ -359,7 +359,7 @@ void loadDepartureProcedures(Form1& f, StartupStatements& run) {
     const QString damage = runwayFileDamage(ch, dp.DPStart);
     dp.runwayFileProblem = damage.isEmpty() ? QString() : damagedRunwayFileMessage(ch.path(), damage);
   });
-  run([&] { selectListText(f.airportSelectPage->List3, f.airportSelectPage->AirportID->text()); });
+  run([&] { selectListText(f.performance->airportSelectPage->List3, f.performance->airportSelectPage->AirportID->text()); });
 }
 
 void readPasswordFileSecond(Form1& f, StartupStatements& run) {
@@ -372,7 +372,7 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   run([&] { readFirstPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  run([&] { f.airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
+  run([&] { f.performance->airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   readFitFactor(run, pwFile, f.st.layout.FitFactorX);
   readFitFactor(run, pwFile, f.st.layout.FitFactorY);

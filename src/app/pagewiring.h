@@ -9,11 +9,14 @@ namespace xev {
 
 class Designer;
 class Form1;
+class LatePages;
 struct PerfInputs;
 
-// Performance (form1_performance.cpp): the departure page, the weather and
+// Performance (form1_performance.cpp): the feature, made before its pages,
+// with the window's services; then the departure page, the weather and
 // configuration pages, the results page, the inputs page, and the airport
 // page with the page readers, each called at its place in the design order.
+void makePerformanceFeature(Form1& f, LatePages& late);
 void buildDeparturePage(Designer& d, Form1& f);
 void buildWeatherPages(Designer& d, Form1& f);
 void buildPerfResultsPage(Designer& d, Form1& f);

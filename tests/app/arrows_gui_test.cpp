@@ -37,7 +37,7 @@ TEST_F(KeysFixture, UpperArrowMakesItLargerAndKeepsTheScreenFitPageOnTop) {
 }
 
 TEST_F(KeysFixture, OnTheResultsPageTheArrowsSizeTheGrid) {
-  QWidget* results = form->perfResultsPage->PerfFrame;
+  QWidget* results = form->performance->perfResultsPage->PerfFrame;
   QWidget* grid = form->controls.widget("PerformGrid");
   ASSERT_TRUE(results && grid);
   form->Framesoff();

@@ -33,23 +33,23 @@ class WindowComputation : public xev::testing::ShellFixture {
     // The inputs page as Next on the configuration page leaves it, with the
     // crew's entries typed into its boxes.
     form->st.perf.params.ParamIdx = 0;
-    form->perfInputsPage->button2assignment();
+    form->performance->perfInputsPage->button2assignment();
     for (int i = 0; i < kInputRows; ++i) {
       const InputRowTexts& row = c.entries.rows[std::size_t(i)];
-      if (!row.caption.isEmpty()) form->perfInputsPage->TCondition[std::size_t(i)]->setText(row.text);
+      if (!row.caption.isEmpty()) form->performance->perfInputsPage->TCondition[std::size_t(i)]->setText(row.text);
     }
   }
-  FlexGrid& grid() { return *form->perfResultsPage->PerformGrid; }
+  FlexGrid& grid() { return *form->performance->perfResultsPage->PerformGrid; }
 };
 
 TEST_F(WindowComputation, ResultsPageShownCaptionedAndFilled) {
   layOut();
   landingBuilt();
-  form->CalcPerf();
-  form->HighlightLowest();
-  QFrame* page = form->perfResultsPage->PerfFrame;
+  form->performance->CalcPerf();
+  form->performance->HighlightLowest();
+  QFrame* page = form->performance->perfResultsPage->PerfFrame;
   EXPECT_TRUE(isShown(page));
-  EXPECT_EQ(form->perfResultsPage->caption(), "N101XJ");
+  EXPECT_EQ(form->performance->perfResultsPage->caption(), "N101XJ");
   EXPECT_EQ(grid().TextMatrix(0, 0), "Landing Distance");
   EXPECT_EQ(grid().TextMatrix(0, 2), "FT");
   EXPECT_GT(Val(grid().TextMatrix(0, 1)), 2000);
@@ -64,12 +64,12 @@ TEST_F(WindowComputation, ResultsPageShownCaptionedAndFilled) {
 TEST_F(WindowComputation, CurrentResultsAreShownNotRecomputed) {
   layOut();
   landingBuilt();
-  form->CalcPerf();
+  form->performance->CalcPerf();
   grid().setTextMatrix(0, 1, "kept");
-  form->CalcPerf();
+  form->performance->CalcPerf();
   EXPECT_EQ(grid().TextMatrix(0, 1), "kept");
   form->st.perf.rows.ResultsValid = 0;
-  form->CalcPerf();
+  form->performance->CalcPerf();
   EXPECT_NE(grid().TextMatrix(0, 1), "kept");
 }
 
@@ -90,7 +90,7 @@ class EarlierChartSet : public WindowComputation, public ::testing::WithParamInt
 TEST_P(EarlierChartSet, RowsItNamedAloneSetNothingInTheTakeoff) {
   layOut();
   built(enginetest::demoTakeoff());
-  form->CalcPerf();
+  form->performance->CalcPerf();
   std::vector<QString> alone;
   for (int r = 0; r < kResultLines; ++r) alone.push_back(grid().TextMatrix(r, 1));
   const Single limitAlone = form->st.perf.search.WeightLimit;
@@ -102,13 +102,13 @@ TEST_P(EarlierChartSet, RowsItNamedAloneSetNothingInTheTakeoff) {
   ASSERT_TRUE(form->st.perf.params.ParamName[row].isEmpty());
   form->st.perf.params.ParamName[row] = GetParam().caption;
   form->st.perf.params.ParamIdx = 0;
-  form->perfInputsPage->button2assignment();
-  form->perfInputsPage->TCondition[row]->setText(GetParam().text);
+  form->performance->perfInputsPage->button2assignment();
+  form->performance->perfInputsPage->TCondition[row]->setText(GetParam().text);
 
   built(enginetest::demoTakeoff());
-  ASSERT_EQ(form->perfInputsPage->LCondition[row]->text(), GetParam().caption);
-  ASSERT_EQ(form->perfInputsPage->TCondition[row]->text(), GetParam().text);
-  form->CalcPerf();
+  ASSERT_EQ(form->performance->perfInputsPage->LCondition[row]->text(), GetParam().caption);
+  ASSERT_EQ(form->performance->perfInputsPage->TCondition[row]->text(), GetParam().text);
+  form->performance->CalcPerf();
   EXPECT_EQ(form->st.perf.search.WeightLimit, limitAlone);
   EXPECT_EQ(form->st.perf.kept.V1VrRatio, ratioAlone);
   EXPECT_TRUE(form->st.perf.params.CondValue[row].isEmpty());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(StaleRows, EarlierChartSet,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowComputation, GridTakesTheGridFontOffset) {
-  ASSERT_NE(form->perfResultsPage->PerformGrid, nullptr);
+  ASSERT_NE(form->performance->perfResultsPage->PerformGrid, nullptr);
   ControlEntry* e = form->controls.find("PerformGrid");
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->kind, ControlKind::Grid);

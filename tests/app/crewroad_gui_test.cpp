@@ -83,12 +83,12 @@ class CrewRoad : public testing::StartupFixture {
 
 TEST_F(CrewRoad, TakeoffFromFieldConditionsToTheResultsAndBack) {
   Form1& f = *form;
-  WeatherPage& w = *f.weatherPage;
+  WeatherPage& w = *f.performance->weatherPage;
   auto weather = [&]() -> QWidget* { return w.FirstFrame; };
-  auto departure = [&]() -> QWidget* { return f.departurePage->Departure; };
-  auto configuration = [&]() -> QWidget* { return f.configurationPage->Main; };
-  auto inputs = [&]() -> QWidget* { return f.perfInputsPage->Chart4Frame; };
-  auto results = [&]() -> QWidget* { return f.perfResultsPage->PerfFrame; };
+  auto departure = [&]() -> QWidget* { return f.performance->departurePage->Departure; };
+  auto configuration = [&]() -> QWidget* { return f.performance->configurationPage->Main; };
+  auto inputs = [&]() -> QWidget* { return f.performance->perfInputsPage->Chart4Frame; };
+  auto results = [&]() -> QWidget* { return f.performance->perfResultsPage->PerfFrame; };
   auto mainMenu = [&]() -> QWidget* { return f.NewFirstFrame; };
 
   const std::vector<Stop> out = {
@@ -120,7 +120,7 @@ TEST_F(CrewRoad, TakeoffFromFieldConditionsToTheResultsAndBack) {
          keypad("16000");
          const int gross = f.st.perf.params.GrossWeightSlot;
          ASSERT_GE(gross, 0);
-         EXPECT_EQ(f.perfInputsPage->TCondition[std::size_t(gross)]->text(), "16000");
+         EXPECT_EQ(f.performance->perfInputsPage->TCondition[std::size_t(gross)]->text(), "16000");
          key(kNext);
        },
        results, "A1B1B2B3B4"},
@@ -140,7 +140,7 @@ TEST_F(CrewRoad, TakeoffFromFieldConditionsToTheResultsAndBack) {
   EXPECT_FLOAT_EQ(f.st.perf.env.Altimeter, 30.04f);
   EXPECT_EQ(f.st.perf.rows.ResultsValid, 1);
   EXPECT_EQ(f.st.shell.PerfAlert, 1);
-  EXPECT_FALSE(f.perfResultsPage->PerformGrid->TextMatrix(0, 1).isEmpty());
+  EXPECT_FALSE(f.performance->perfResultsPage->PerformGrid->TextMatrix(0, 1).isEmpty());
 
   const std::vector<Stop> back = {
       {"Back: the inputs page", [&] { key(kBack); }, inputs, "A1B1B7C1C3"},

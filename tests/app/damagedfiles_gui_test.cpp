@@ -164,8 +164,8 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void takeoffResults(bool procedure = false) {
     toMainMenu();
     click(form->AccessButton10);
-    if (!isShown(form->weatherPage->FirstFrame)) return;
-    click(form->weatherPage->WindDirection);
+    if (!isShown(form->performance->weatherPage->FirstFrame)) return;
+    click(form->performance->weatherPage->WindDirection);
     for (const char* e : {"240", "10", "15", "5", "2992", "500", "0", "6500", "24"}) {
       keypad(e);
       key(kNavKeyEnter);
@@ -174,23 +174,23 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
     if (procedure) {
       // A departure procedure's climb of 320 ft/NM up to 9000 ft: the
       // takeoff path is computed against it.
-      typeOver(form->departurePage->FtNMGradient, "320");
-      typeOver(form->departurePage->DPtop, "9000");
+      typeOver(form->performance->departurePage->FtNMGradient, "320");
+      typeOver(form->performance->departurePage->DPtop, "9000");
     }
     for (int page = 0; page < 3; ++page) key(kNextKey);
   }
   // The results grid's rows that show a number.
   QStringList resultFigures() {
     QStringList out;
-    if (!isShown(form->perfResultsPage->PerfFrame)) return out;
-    const FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    if (!isShown(form->performance->perfResultsPage->PerfFrame)) return out;
+    const FlexGrid& g = *form->performance->perfResultsPage->PerformGrid;
     for (int r = 0; r < g.Rows(); ++r)
       if (hasNumber(g.TextMatrix(r, 1))) out << g.TextMatrix(r, 0) + "=" + g.TextMatrix(r, 1);
     return out;
   }
   QString resultRow(const QString& name) {
-    if (!isShown(form->perfResultsPage->PerfFrame)) return {};
-    const FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    if (!isShown(form->performance->perfResultsPage->PerfFrame)) return {};
+    const FlexGrid& g = *form->performance->perfResultsPage->PerformGrid;
     for (int r = 0; r < g.Rows(); ++r)
       if (g.TextMatrix(r, 0).startsWith(name)) return g.TextMatrix(r, 1);
     return {};
@@ -368,11 +368,11 @@ std::vector<FileKind> fileKinds() {
        [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
       {"AircraftList", "ACInfo.qtz", "", startUp, [](DamagedFiles& t) { EXPECT_TRUE(onlyDemoAircraft(t)); }},
       {"AirportList", "EVuroDPid.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
-       [](DamagedFiles& t) { EXPECT_EQ(t.f().airportSelectPage->List3->count(), 0); }, {}, true},
+       [](DamagedFiles& t) { EXPECT_EQ(t.f().performance->airportSelectPage->List3->count(), 0); }, {}, true},
       {"RunwayFile", "EVuroDP.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
        [](DamagedFiles& t) {
-         EXPECT_EQ(t.f().airportSelectPage->List1->count(), 0);
-         EXPECT_EQ(t.f().airportSelectPage->Label10[4]->text(), "");
+         EXPECT_EQ(t.f().performance->airportSelectPage->List1->count(), 0);
+         EXPECT_EQ(t.f().performance->airportSelectPage->Label10[4]->text(), "");
        },
        {}, true},
       {"ChartDirectory", "XEVCharts_XJ100.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(); }, noResults},

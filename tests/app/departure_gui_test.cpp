@@ -21,11 +21,11 @@ using testing::ShellFixture;
 
 class DepartureTest : public ShellFixture {
  protected:
-  DeparturePage& page() { return *form->departurePage; }
+  DeparturePage& page() { return *form->performance->departurePage; }
 };
 
 TEST_F(DepartureTest, DesignStateIsProcedureModeWithTheDesignChoices) {
-  ASSERT_NE(form->departurePage, nullptr);
+  ASSERT_NE(form->performance->departurePage, nullptr);
   const ControlEntry* e = form->controls.find("Departure");
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->widget, page().Departure);
@@ -133,16 +133,16 @@ TEST_F(DepartureTest, CommaLocaleStillShowsAPoint) {
 TEST_F(DepartureTest, ShowDPShowsThePageWithItsKeyProfile) {
   layOut();
   toMainMenu();
-  form->airportSelectPage->AirportID->setText("KXYZ");
-  form->ShowDP();
+  form->performance->airportSelectPage->AirportID->setText("KXYZ");
+  form->performance->ShowDP();
   EXPECT_TRUE(isShown(page().Departure));
   EXPECT_TRUE(form->NewFirstFrame->isHidden());
   EXPECT_EQ(form->NavButton[kNavKeyEnter]->text(), "Enter");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1A6B1B7C1C3");
   EXPECT_EQ(page().Departure->pos(), form->NewFirstFrame->pos());
 
-  form->airportSelectPage->AirportID->setText("KX");
-  form->ShowDP();
+  form->performance->airportSelectPage->AirportID->setText("KX");
+  form->performance->ShowDP();
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B7C1C3");
   // The Close key lights while the page is shown.
   form->SetNavButton("B6");
@@ -153,7 +153,7 @@ TEST_F(DepartureTest, ShowDPShowsThePageWithItsKeyProfile) {
 TEST_F(DepartureTest, LookOfThePage) {
   layOut();
   toMainMenu();
-  form->ShowDP();
+  form->performance->ShowDP();
   page().FtNMGradient->setText("300");
   page().DPtop->setText("4500");
   ASSERT_GE(page().Departure->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 20);
@@ -171,7 +171,7 @@ TEST_F(DepartureTest, DepartureKeyOfTheMainMenuOpensThePage) {
   layOut();
   toMainMenu();
   form->AccessButton12->click();
-  EXPECT_TRUE(isShown(form->departurePage->Departure));
+  EXPECT_TRUE(isShown(form->performance->departurePage->Departure));
   EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), "CLR");
 }
 

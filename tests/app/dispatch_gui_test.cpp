@@ -116,7 +116,7 @@ TEST_F(Dispatch, CloseAtNormalWidthDoesNothingButTheCommonSteps) {
 }
 
 TEST_F(Dispatch, ClrOnTheDeparturePageEmptiesTheGradientAndTheTop) {
-  form->ShowDP();
+  form->performance->ShowDP();
   auto* gradient = qobject_cast<QLineEdit*>(form->controls.widget("FtNMGradient"));
   auto* top = qobject_cast<QLineEdit*>(form->controls.widget("DPtop"));
   ASSERT_TRUE(gradient && top);
@@ -135,7 +135,7 @@ class NextOnTheInputsPage : public Dispatch {
  protected:
   void SetUp() override {
     Dispatch::SetUp();
-    inputs = form->perfInputsPage->Chart4Frame;
+    inputs = form->performance->perfInputsPage->Chart4Frame;
     form->Framesoff();
     form->showAtPagePosition(inputs);
     form->SetNavButton("A1B7");
@@ -165,7 +165,7 @@ class ClrOnTheWeatherPage : public Dispatch {
  protected:
   void SetUp() override {
     Dispatch::SetUp();
-    WeatherPage& w = *form->weatherPage;
+    WeatherPage& w = *form->performance->weatherPage;
     boxes = {w.WindDirection, w.WindSpeed, w.OAT, w.DP, w.Barometric, w.Elevation, w.Slope, w.RLength, w.RNumber};
     const QStringList typed = {"240", "12", "22", "10", "30.04", "1200", "0.5", "6500", "24"};
     for (int i = 0; i < boxes.size(); ++i) boxes[i]->setText(typed[i]);
@@ -179,11 +179,11 @@ class ClrOnTheWeatherPage : public Dispatch {
 TEST_F(ClrOnTheWeatherPage, ResetsTheAltimeterAndEmptiesTheRest) {
   form->NavButton_Click(16);
   for (QLineEdit* box : boxes)
-    EXPECT_EQ(box->text(), box == form->weatherPage->Barometric ? "29.92" : "") << box->objectName().toStdString();
+    EXPECT_EQ(box->text(), box == form->performance->weatherPage->Barometric ? "29.92" : "") << box->objectName().toStdString();
 }
 
 TEST_F(ClrOnTheWeatherPage, WithTheAirportListOpenClearsOnlyTheAirport) {
-  AirportSelectPage& list = *form->airportSelectPage;
+  AirportSelectPage& list = *form->performance->airportSelectPage;
   list.AirportID->setText("KXYZ");  // typed before the list opened: nothing is fetched
   list.RunwayID->setText("24");
   list.List1->addItem("24");

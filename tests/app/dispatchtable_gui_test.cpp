@@ -58,12 +58,12 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 // Page helpers: the frame of each page.
-QWidget* weather(Form1& f) { return f.weatherPage->FirstFrame; }
-QWidget* airportList(Form1& f) { return f.airportSelectPage->AirportSelect; }
-QWidget* departure(Form1& f) { return f.departurePage->Departure; }
-QWidget* configuration(Form1& f) { return f.configurationPage->Main; }
-QWidget* inputs(Form1& f) { return f.perfInputsPage->Chart4Frame; }
-QWidget* results(Form1& f) { return f.perfResultsPage->PerfFrame; }
+QWidget* weather(Form1& f) { return f.performance->weatherPage->FirstFrame; }
+QWidget* airportList(Form1& f) { return f.performance->airportSelectPage->AirportSelect; }
+QWidget* departure(Form1& f) { return f.performance->departurePage->Departure; }
+QWidget* configuration(Form1& f) { return f.performance->configurationPage->Main; }
+QWidget* inputs(Form1& f) { return f.performance->perfInputsPage->Chart4Frame; }
+QWidget* results(Form1& f) { return f.performance->perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
 QWidget* userInformation(Form1& f) { return f.companyInfoPage->CompanyInfo; }
 QWidget* dispatchAircraftList(Form1& f) { return f.aircraftSelectPage->AircraftSelect; }
@@ -96,7 +96,7 @@ void tripPages(Form1& f) { f.st.wb.WBSetupMode = kTripMode; }
 // Figures computed and still current: what the card and its mail are made of.
 void currentFigures(Form1& f) {
   f.st.perfComputation.held = true;
-  f.st.perfComputation.basis = f.perfBasisNow();
+  f.st.perfComputation.basis = f.performance->perfBasisNow();
 }
 
 using FramePick = QWidget* (*)(Form1&);

@@ -142,7 +142,7 @@ TEST_F(LoadingCurrency, AFuelPlanAfterTheResultsMakesThemNotCurrentUntilComputed
   // Back: the inputs page offers the loading's takeoff weight, the other
   // entries as they were; Next computes with it.
   key(kRoadBack);
-  ASSERT_TRUE(isShown(form->perfInputsPage->Chart4Frame));
+  ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
   EXPECT_EQ(grossWeightBox(), "16300");
   key(kRoadNext);
   ASSERT_TRUE(isShown(results().PerfFrame));

@@ -28,17 +28,17 @@ class LoadingFigures : public LoadingRoad {
   void inputsFor(const QString& segment) {
     toMainMenu();
     click(form->AccessButton11);
-    ConfigurationPage& config = *form->configurationPage;
+    ConfigurationPage& config = *form->performance->configurationPage;
     ASSERT_TRUE(isShown(config.Main));
     for (int i = 0; i < 3 && config.Seg[0]->text() != segment; ++i) click(config.Seg[0]);
     ASSERT_EQ(config.Seg[0]->text(), segment);
     key(kRoadNext);
-    ASSERT_TRUE(isShown(form->perfInputsPage->Chart4Frame));
+    ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
   }
   QLineEdit* inputBox(const QString& caption) {
     for (int i = 0; i < 19; ++i)
-      if (form->perfInputsPage->rowOfChartSet(i) && form->perfInputsPage->LCondition[std::size_t(i)]->text() == caption)
-        return form->perfInputsPage->TCondition[std::size_t(i)];
+      if (form->performance->perfInputsPage->rowOfChartSet(i) && form->performance->perfInputsPage->LCondition[std::size_t(i)]->text() == caption)
+        return form->performance->perfInputsPage->TCondition[std::size_t(i)];
     return nullptr;
   }
 };
@@ -137,7 +137,7 @@ TEST_F(LoadingFigures, TheWeightBoxesTakeTheStationWeightRangeAndWarnAboveTheMax
   key(kRoadNext);
   EXPECT_EQ(messages.texts(),
             QStringList{"Gross Weight \"1650014000\" is out of range: enter a number from -999999 to 999999."});
-  EXPECT_TRUE(isShown(form->perfInputsPage->Chart4Frame)) << "nothing computed from it";
+  EXPECT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame)) << "nothing computed from it";
 
   typeOver(gross, "17000");
   messages.shown.clear();

@@ -143,14 +143,14 @@ class LoadingRoad : public StartupFixture {
   void takeoffResults(const QStringList& entries = fieldEntries()) {
     toMainMenu();
     click(form->AccessButton10);
-    ASSERT_TRUE(isShown(form->weatherPage->FirstFrame));
-    click(form->weatherPage->WindDirection);
+    ASSERT_TRUE(isShown(form->performance->weatherPage->FirstFrame));
+    click(form->performance->weatherPage->WindDirection);
     for (const QString& e : entries) {
       keypad(e);
       key(kRoadEnter);
     }
     for (int page = 0; page < 4; ++page) key(kRoadNext);
-    ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
   }
 
   // Main, Performance, Next and Next: computed again on the conditions the
@@ -160,7 +160,7 @@ class LoadingRoad : public StartupFixture {
     click(form->AccessButton11);
     key(kRoadNext);
     key(kRoadNext);
-    ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
   }
 
   // Calc on the results, the chooser's item that begins with `weight`.
@@ -189,7 +189,7 @@ class LoadingRoad : public StartupFixture {
   }
 
   SummaryControls& summary() { return form->summaryPage->c; }
-  PerfResultsPage& results() { return *form->perfResultsPage; }
+  PerfResultsPage& results() { return *form->performance->perfResultsPage; }
   // The value the results grid shows for a row name, or for the row whose
   // name begins with `name` and a blank or a bracket ("T/O Dist(16400 max)").
   QString gridValue(const QString& name) {
@@ -203,7 +203,7 @@ class LoadingRoad : public StartupFixture {
   }
   QString grossWeightBox() {
     const int g = form->st.perf.params.GrossWeightSlot;
-    return g >= 0 ? form->perfInputsPage->TCondition[std::size_t(g)]->text() : QStringLiteral("<no gross weight>");
+    return g >= 0 ? form->performance->perfInputsPage->TCondition[std::size_t(g)]->text() : QStringLiteral("<no gross weight>");
   }
   QString perfAlertLine() { return form->alertPage->AlertMessage[1]->text(); }
 };

@@ -42,10 +42,10 @@ TEST_F(MakeDefaultCaption, IsRestoredOnEveryPageAfterTheRiskTripPage) {
       {"airport page",
        [](Form1& w) {
          w.AccessButton10->click();
-         w.showAtPagePosition(w.airportSelectPage->AirportSelect);
+         w.showAtPagePosition(w.performance->airportSelectPage->AirportSelect);
          w.SetNavButton("A1B6B7C2C3");
        },
-       [](Form1& w) -> QWidget* { return w.airportSelectPage->AirportSelect; }},
+       [](Form1& w) -> QWidget* { return w.performance->airportSelectPage->AirportSelect; }},
   };
   for (const PageAfterRisk& p : pages) {
     SCOPED_TRACE(p.name);

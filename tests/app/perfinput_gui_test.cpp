@@ -33,7 +33,7 @@ class PerfInputTest : public testing::ShellFixture {
 TEST_F(PerfInputTest, BuildsTheRowsOfThePickedCharts) {
   pick(1, "T/O Distance");
   pick(2, "V1");
-  form->perfInputsPage->fInput();
+  form->performance->perfInputsPage->fInput();
   EXPECT_EQ(form->st.perf.rows.RowCount, 2);
   EXPECT_EQ(form->st.perf.params.ParamName[9], "Pressure Altitude");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B6B7C1C3");
@@ -44,7 +44,7 @@ TEST_F(PerfInputTest, RefusedRowsAreReported) {
   form->st.aircraft.ACType[1] = "GIII";
   pick(1, "T/O DATA");
   for (int i = 11; i <= 17; ++i) pick(i, "Extra");
-  form->perfInputsPage->fInput();
+  form->performance->perfInputsPage->fInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, tooManyRowsMessage());
   EXPECT_EQ(form->st.perf.rows.RowCount, kMaxResultRows);
@@ -53,7 +53,7 @@ TEST_F(PerfInputTest, RefusedRowsAreReported) {
 // The departure page's entries reach the takeoff path: an obstacle picked
 // on the page, and a missing range file reported to the crew.
 TEST_F(PerfInputTest, TakeoffPathReadsTheDeparturePage) {
-  DeparturePage& page = *form->departurePage;
+  DeparturePage& page = *form->performance->departurePage;
   page.Command5->click();  // obstacle mode
   page.FtNMGradient->setText("300");
   page.DPtop->setText("3000");
@@ -61,14 +61,14 @@ TEST_F(PerfInputTest, TakeoffPathReadsTheDeparturePage) {
   form->st.perf.env.ReqGradient = 10;
   form->st.perf.env.RwyLength = 5000;
   pick(1, "Takeoff Path");
-  form->perfInputsPage->fInput();
+  form->performance->perfInputsPage->fInput();
   EXPECT_FLOAT_EQ(form->st.perf.env.ReqGradient, 4.9f);
   EXPECT_EQ(form->st.perf.rows.RowName[1], "2nd Segment");
   EXPECT_TRUE(messages.shown.empty());
 
   form->st.aircraft.ACType[1] = "XJ101";  // no range file of that type
   form->st.perf.env.ReqGradient = 10;
-  form->perfInputsPage->fInput();
+  form->performance->perfInputsPage->fInput();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The obstacle range file of this aircraft is missing.");
 }

@@ -41,7 +41,7 @@ TEST_F(RefusedSetUp, NoPerformanceFigureFromARefusedSetUpValue) {
     messages.shown.clear();
     toMainMenu();
     click(form->AccessButton10);
-    WeatherPage& w = *form->weatherPage;
+    WeatherPage& w = *form->performance->weatherPage;
     const QStringList field = fieldEntries();
     int i = 0;
     for (QLineEdit* box : {w.WindDirection, w.WindSpeed, w.OAT, w.DP, w.Barometric, w.Elevation, w.Slope, w.RLength,

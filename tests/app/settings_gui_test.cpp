@@ -61,7 +61,7 @@ TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
   f.printerPage->Text7[1]->setText("https://example.com/logo.png");
   f.printerPage->Combo2->setCurrentIndex(1);
   emit f.printerPage->Combo2->activated(1);
-  f.airportSelectPage->AirportID->setText("KQRS");
+  f.performance->airportSelectPage->AirportID->setText("KQRS");
   f.st.settings.LastMsgIndex = 321;
   f.st.aircraft.CurrentAC = 2;
   f.SaveCompany();
@@ -87,7 +87,7 @@ TEST_F(Settings, WhatIsSavedComesBackAtTheNextStart) {
   EXPECT_EQ(again.st.settings.MailLogoURL, "https://example.com/logo.png");
   EXPECT_EQ(again.st.settings.PrinterName, "Ops Printer");
   EXPECT_EQ(again.st.settings.LastMsgIndex, 321);
-  EXPECT_EQ(again.airportSelectPage->AirportID->text(), "KQRS");
+  EXPECT_EQ(again.performance->airportSelectPage->AirportID->text(), "KQRS");
   EXPECT_EQ(again.Button4450->text(), "N303XJ");
   // The program folder as data folder is stored as an empty field.
   EXPECT_EQ(readRecord(program.path()).dataFolder, "");
@@ -137,7 +137,7 @@ TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoad
 TEST_F(Settings, AGridFontOffsetStopsAtItsBoundAndIsSavedAsTheNextStartReadsIt) {
   copyAllDemo();
   Form1& f = start();
-  QWidget* results = f.perfResultsPage->PerfFrame;
+  QWidget* results = f.performance->perfResultsPage->PerfFrame;
   QWidget* grid = f.controls.widget("PerformGrid");
   ASSERT_TRUE(results && grid);
   f.Framesoff();

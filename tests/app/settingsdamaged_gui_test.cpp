@@ -109,7 +109,7 @@ TEST_F(SettingsDamaged, ADamagedPasswordFileIsNamedAndSetUpStaysBehindThePrompt)
     EXPECT_EQ(about[0].contains("the set-up pages stay locked behind the password prompt"), !e.passwordOpens)
         << about[0].toStdString();
     expectUsableStart();
-    EXPECT_EQ(form->airportSelectPage->AirportID->text(), e.airport);
+    EXPECT_EQ(form->performance->airportSelectPage->AirportID->text(), e.airport);
 
     // Defaults asks for the password; the damaged record itself is no password.
     for (const QString& typed : {QString::fromLatin1(c.bytes(whole).left(12)), QStringLiteral("Pilot")}) {

@@ -68,7 +68,7 @@ TEST_F(StartUp, WithoutAnySettingsFileReportsEachFailedReadAndEndsOnTheMainMenu)
   EXPECT_EQ(f.screenFitPage->Text5[1]->text(), "750");
   EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);  // filling the screen-size boxes
   EXPECT_EQ(f.st.layout.FitFactorY, 1.0f);
-  EXPECT_EQ(f.airportSelectPage->AirportID->text(), "");
+  EXPECT_EQ(f.performance->airportSelectPage->AirportID->text(), "");
   EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Enter Name");
 
   EXPECT_EQ(f.st.aircraft.HaveACInfo, 0);
@@ -90,7 +90,7 @@ TEST_F(StartUp, OnTheDemoDataShowsTheFirstAircraftAndTheHomeAirport) {
   EXPECT_EQ(f.aircraftSelectPage->List2->item(2)->data(Qt::UserRole).toInt(), 2);
   EXPECT_EQ(f.st.aircraft.ACFlap[0], "15");
   EXPECT_EQ(f.Button4450->text(), "N101XJ");
-  EXPECT_EQ(f.airportSelectPage->AirportID->text(), "KXYZ");
+  EXPECT_EQ(f.performance->airportSelectPage->AirportID->text(), "KXYZ");
   EXPECT_EQ(f.companyInfoPage->Text1[12]->text(), "Demo Operator");
   EXPECT_EQ(f.companyInfoPage->Text1[17]->text(), "");  // no settings password
   EXPECT_EQ(f.st.settings.settingsPasswordStored, "");
@@ -125,7 +125,7 @@ TEST_P(PasswordFileAtStartUp, SetsTheHomeAirportAndTheFitFactors) {
   copyDemo("CIinfo.qtz");
   write(programFile("XEVPassword.qtz"), passwordFile(GetParam().records));
   Form1& f = start();
-  EXPECT_EQ(f.airportSelectPage->AirportID->text(), GetParam().airport);
+  EXPECT_EQ(f.performance->airportSelectPage->AirportID->text(), GetParam().airport);
   if (GetParam().fitX > 0) {  // a factor of 0 leaves the fit to the layout pass
     EXPECT_FLOAT_EQ(f.st.layout.FitFactorX, GetParam().fitX);
     EXPECT_FLOAT_EQ(f.st.layout.FitFactorY, GetParam().fitY);
@@ -314,8 +314,8 @@ TEST_F(StartUp, DepartureAirportsAreListedAndTheRunwayFileStaysOpen) {
                                       "\"0x00000000\",\"0x0000\",\"KXYZ\"\r\n");
   write(programFile("EVuroDP.qtz"), "\"# test, not for flight\"\r\n\"0x00000000\",\"0x0000\",\"KXYZ\",\"09\"\r\n");
   Form1& f = start();
-  ASSERT_EQ(f.airportSelectPage->List3->count(), 2);
-  EXPECT_EQ(f.airportSelectPage->List3->currentItem()->text(), "KXYZ");  // the home airport
+  ASSERT_EQ(f.performance->airportSelectPage->List3->count(), 2);
+  EXPECT_EQ(f.performance->airportSelectPage->List3->currentItem()->text(), "KXYZ");  // the home airport
   EXPECT_EQ(f.st.departure.DPFNum, 10);
   Channel& runways = f.files.channel(10);
   ASSERT_TRUE(runways.isOpen());

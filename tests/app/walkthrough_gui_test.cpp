@@ -183,14 +183,14 @@ class WalkThrough : public testing::StartupFixture {
   // figures on them), Calc to the fuel page, Back and Back.
   void performance(const QString& name, const QString& weight) {
     Form1& f = *form;
-    fromMenu(f.AccessButton11, name + "_configuration", [&] { return f.configurationPage->Main; });
+    fromMenu(f.AccessButton11, name + "_configuration", [&] { return f.performance->configurationPage->Main; });
     key(kWalkNext);
-    stop(name + "_inputs", f.perfInputsPage->Chart4Frame);
+    stop(name + "_inputs", f.performance->perfInputsPage->Chart4Frame);
     key(kWalkClr);
     keypad(weight);
     key(kWalkNext);
-    stop(name + "_results", f.perfResultsPage->PerfFrame);
-    FlexGrid& g = *f.perfResultsPage->PerformGrid;
+    stop(name + "_results", f.performance->perfResultsPage->PerfFrame);
+    FlexGrid& g = *f.performance->perfResultsPage->PerformGrid;
     int figures = 0;
     for (int r = 1; r < g.Rows(); ++r)
       if (Val(g.TextMatrix(r, 1)) > 0) ++figures;
@@ -198,9 +198,9 @@ class WalkThrough : public testing::StartupFixture {
     key(kWalkCalc);
     stop(name + "_fuel", f.fuelCalcPage->FuelCalc);
     key(kWalkBack);
-    stop(name + "_results_again", f.perfResultsPage->PerfFrame);
+    stop(name + "_results_again", f.performance->perfResultsPage->PerfFrame);
     key(kWalkBack);
-    stop(name + "_inputs_again", f.perfInputsPage->Chart4Frame);
+    stop(name + "_inputs_again", f.performance->perfInputsPage->Chart4Frame);
     toMenu();
   }
 
@@ -251,51 +251,51 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   stop("main_menu_after_startup", f.NewFirstFrame);
 
   // Field Conditions: the weather page, its airport list and the departure page.
-  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.weatherPage->FirstFrame; });
+  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.performance->weatherPage->FirstFrame; });
   key(kWalkRwy);
-  stop("airport_list", f.airportSelectPage->AirportSelect);
+  stop("airport_list", f.performance->airportSelectPage->AirportSelect);
   key(kWalkClose);
-  stop("field_conditions_again", f.weatherPage->FirstFrame);
+  stop("field_conditions_again", f.performance->weatherPage->FirstFrame);
   // Closing the list empties the runway boxes: the entries are typed after,
   // from the wind box clicked.
-  click(f.weatherPage->WindDirection);
+  click(f.performance->weatherPage->WindDirection);
   // Wind, temperature, dew point, altimeter, field, slope, runway length and
   // number typed on the keypad, each closed with ENTER.
   for (const char* value : {"240", "12", "22", "10", "3004", "1200", "0.5", "6500", "24"}) {
     keypad(value);
     key(kWalkEnter);
   }
-  stop("field_conditions_typed", f.weatherPage->FirstFrame);
-  EXPECT_EQ(f.weatherPage->RNumber->text(), "24");
+  stop("field_conditions_typed", f.performance->weatherPage->FirstFrame);
+  EXPECT_EQ(f.performance->weatherPage->RNumber->text(), "24");
   key(kWalkNext);
-  stop("departure_from_weather", f.departurePage->Departure);
+  stop("departure_from_weather", f.performance->departurePage->Departure);
   key(kWalkBack);
-  stop("field_conditions_from_departure", f.weatherPage->FirstFrame);
+  stop("field_conditions_from_departure", f.performance->weatherPage->FirstFrame);
   toMenu();
 
   // Departure.
-  fromMenu(f.AccessButton12, "departure", [&] { return f.departurePage->Departure; });
+  fromMenu(f.AccessButton12, "departure", [&] { return f.performance->departurePage->Departure; });
   toMenu();
 
   // Performance: configuration, inputs, results, fuel and back.
-  fromMenu(f.AccessButton11, "performance_configuration", [&] { return f.configurationPage->Main; });
+  fromMenu(f.AccessButton11, "performance_configuration", [&] { return f.performance->configurationPage->Main; });
   key(kWalkNext);
-  stop("performance_inputs", f.perfInputsPage->Chart4Frame);
+  stop("performance_inputs", f.performance->perfInputsPage->Chart4Frame);
   key(kWalkClr);
   keypad("16000");
   key(kWalkNext);
-  stop("performance_results", f.perfResultsPage->PerfFrame);
+  stop("performance_results", f.performance->perfResultsPage->PerfFrame);
   key(kWalkEmail);
   stop("mail_address", f.mailAddressPage->EnterEmail);
   click(f.mailAddressPage->Command9[1]);
-  stop("results_after_mail_exit", f.perfResultsPage->PerfFrame);
+  stop("results_after_mail_exit", f.performance->perfResultsPage->PerfFrame);
   EXPECT_FALSE(isShown(f.mailAddressPage->EnterEmail));
   key(kWalkCalc);
   stop("fuel_from_results", f.fuelCalcPage->FuelCalc);
   key(kWalkBack);
-  stop("results_from_fuel", f.perfResultsPage->PerfFrame);
+  stop("results_from_fuel", f.performance->perfResultsPage->PerfFrame);
   key(kWalkBack);
-  stop("inputs_from_results", f.perfInputsPage->Chart4Frame);
+  stop("inputs_from_results", f.performance->perfInputsPage->Chart4Frame);
   toMenu();
 
   // Tankering.
@@ -432,10 +432,10 @@ TEST_F(WalkThrough, HoldoverPagesSitWhereTheMainMenuSits) {
 TEST_F(WalkThrough, AirportListShowsTheRunwayFrameCaptionOnce) {
   Form1& f = *form;
   shotPrefix = QStringLiteral("caption_");
-  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.weatherPage->FirstFrame; });
+  fromMenu(f.AccessButton10, "field_conditions", [&] { return f.performance->weatherPage->FirstFrame; });
   key(kWalkRwy);
-  stop("airport_list", f.airportSelectPage->AirportSelect);
-  const QFrame* runways = f.airportSelectPage->Frame5;
+  stop("airport_list", f.performance->airportSelectPage->AirportSelect);
+  const QFrame* runways = f.performance->airportSelectPage->Frame5;
   ASSERT_EQ(runways->accessibleName(), "Available Rwy (ft)");
   for (const QLabel* label : runways->findChildren<QLabel*>())
     EXPECT_NE(label->text(), runways->accessibleName()) << label->objectName().toStdString();

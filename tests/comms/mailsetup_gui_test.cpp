@@ -296,7 +296,7 @@ TEST_F(MailPages, ASettingsFileThatCannotBeWrittenIsReportedAndSaveStaysLit) {
 TEST_F(MailPages, TheEmailKeyNamesWhatIsSentAndShowsTheAddressPageOverThePage) {
   // Figures computed and still current: a card to mail.
   form->st.perfComputation.held = true;
-  form->st.perfComputation.basis = form->perfBasisNow();
+  form->st.perfComputation.basis = form->performance->perfBasisNow();
   form->SetNavButton("B4");
   form->NavButton_Click(kEmailKey);
   EXPECT_TRUE(isShown(address().EnterEmail));

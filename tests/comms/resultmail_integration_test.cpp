@@ -60,7 +60,7 @@ class ResultMailServers : public testing::KeysFixture {
   // A takeoff computed as the crew would leave it: the conditions of the
   // pages and the results kept with the computation, its figures current.
   void fillPerformancePages() {
-    WeatherPage& w = *form->weatherPage;
+    WeatherPage& w = *form->performance->weatherPage;
     w.Elevation->setText("5355");
     w.Slope->setText("1.25");
     w.RLength->setText("9000");
@@ -74,7 +74,7 @@ class ResultMailServers : public testing::KeysFixture {
     PerfComputation& c = form->st.perfComputation;
     c = PerfComputation{};
     c.held = true;
-    c.basis = form->perfBasisNow();
+    c.basis = form->performance->perfBasisNow();
     c.conditions.elevationText = w.Elevation->text();
     c.conditions.slopeText = w.Slope->text();
     c.conditions.runwayLengthText = w.RLength->text();

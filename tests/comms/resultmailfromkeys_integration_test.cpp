@@ -63,7 +63,7 @@ TEST_F(ResultMailFromKeys, EmailedAndPrintedTakeoffNamesItsWeight) {
   f.st.mail.service.totalTimeoutMs = fixture.totalTimeoutMs;
 
   clickOn(f.AccessButton10);  // "Field Conditions"
-  WeatherPage& w = *f.weatherPage;
+  WeatherPage& w = *f.performance->weatherPage;
   ASSERT_TRUE(isShown(w.FirstFrame));
   testing::typeInto(w.WindDirection, "240");
   testing::typeInto(w.WindSpeed, "8");
@@ -74,14 +74,14 @@ TEST_F(ResultMailFromKeys, EmailedAndPrintedTakeoffNamesItsWeight) {
   testing::typeInto(w.RNumber, "24");
   clickNavKey(f, kKeysNext);  // the departure page
   clickNavKey(f, kKeysNext);  // "Configuration"
-  ASSERT_TRUE(isShown(f.configurationPage->Main)) << messages.texts().join(" | ").toStdString();
+  ASSERT_TRUE(isShown(f.performance->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
   clickNavKey(f, kKeysNext);  // the inputs page, the caret in the weight box
   const int slot = f.st.perf.params.GrossWeightSlot;
   ASSERT_GE(slot, 0);
-  testing::typeInto(f.perfInputsPage->TCondition[std::size_t(slot)], "14000");
+  testing::typeInto(f.performance->perfInputsPage->TCondition[std::size_t(slot)], "14000");
   clickNavKey(f, kKeysNext);  // the results
-  ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
-  ASSERT_TRUE(f.perfResultsPage->PerformGrid->TextMatrix(0, 0).startsWith("T/O Dist"));
+  ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
+  ASSERT_TRUE(f.performance->perfResultsPage->PerformGrid->TextMatrix(0, 0).startsWith("T/O Dist"));
   const QString weightCell = "<font color = brown>Weight</TH><TH align=right><font color = brown>14000</TH>";
 
   clickNavKey(f, kKeysEmail);
@@ -95,7 +95,7 @@ TEST_F(ResultMailFromKeys, EmailedAndPrintedTakeoffNamesItsWeight) {
   EXPECT_TRUE(mailtest::header(got[0], "Subject").startsWith("Performance for N101XJ on "));
   EXPECT_TRUE(mailtest::partText(got[0]).contains(weightCell)) << mailtest::partText(got[0]).toStdString();
 
-  ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   clickNavKey(f, kKeysPrint);
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   got = mailed();

@@ -36,7 +36,7 @@ class PrintKeyCard : public testing::ShellFixture {
   // boxes are filled, since their change handlers light keys of their own.
   void toResultsPage() {
     form->Framesoff();
-    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->showAtPagePosition(form->performance->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
   }
   // A takeoff computed on N123XV for runway 27, 9000 ft, -0.4 %, -3 C, a
@@ -54,7 +54,7 @@ class PrintKeyCard : public testing::ShellFixture {
     PerfComputation& c = form->st.perfComputation;
     c = PerfComputation{};
     c.held = true;
-    c.basis = form->perfBasisNow();
+    c.basis = form->performance->perfBasisNow();
     c.conditions.airport = "KXVA";
     c.conditions.runwayNumber = "27";
     c.conditions.runwayLengthText = "9000";
@@ -78,7 +78,7 @@ TEST_F(PrintKeyCard, TheCardIsTheKeptComputationsWhateverThePagesShowSince) {
   setBox("AirportID", "KZZZ");
   setBox("RLength", "4000");
   setBox("Slope", "2");
-  form->perfResultsPage->PerformGrid->setTextMatrix(0, 1, "999");
+  form->performance->perfResultsPage->PerformGrid->setTextMatrix(0, 1, "999");
 
   toResultsPage();
   form->NavButton_Click(kNavKeyPrint);

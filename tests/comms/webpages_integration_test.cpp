@@ -262,9 +262,9 @@ TEST_P(AirportChartsKey, NosTwice) {
   ManualClock march10(QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC));
   const UseClock use(march10, clock);
   form->Framesoff();
-  QWidget* page = c.departurePage ? form->departurePage->Departure : form->weatherPage->FirstFrame;
+  QWidget* page = c.departurePage ? form->performance->departurePage->Departure : form->performance->weatherPage->FirstFrame;
   form->showAtPagePosition(page);
-  form->airportSelectPage->AirportID->setText(c.id);  // its change handler sets keys of its own
+  form->performance->airportSelectPage->AirportID->setText(c.id);  // its change handler sets keys of its own
   form->SetNavButton(c.departurePage ? "A1A6B1B7C1C3" : "A1A2A6B1B7C1C3");
 
   ASSERT_TRUE(loads([&] { form->NavButton_Click(kNavKeyNos); }));
@@ -292,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebPagesTest, NosWithoutAnAirportOpensNothingAndSaysSo) {
   form->Framesoff();
-  form->showAtPagePosition(form->departurePage->Departure);
-  form->airportSelectPage->AirportID->setText("");  // its change handler sets keys of its own
+  form->showAtPagePosition(form->performance->departurePage->Departure);
+  form->performance->airportSelectPage->AirportID->setText("");  // its change handler sets keys of its own
   form->SetNavButton("A1A6B1B7C1C3");
   form->NavButton_Click(kNavKeyNos);
   EXPECT_EQ(messages.texts(), QStringList{"Enter an airport identifier first."});

@@ -32,7 +32,7 @@ class FuelCalcPageTest : public FuelShell {
     c = PerfComputation{};
     c.held = true;
     for (int i = 0; i < int(lines.size()); ++i) c.lines[std::size_t(i)] = lines[std::size_t(i)];
-    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->showAtPagePosition(form->performance->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
   }
   void openPage(const std::vector<ResultLine>& lines = {{"Max Wgt Climb", "11800 ", "LBS"}}) {

@@ -22,7 +22,7 @@ class FuelEntries : public FuelShell {
     write("TJ1_Mnt1.qtz", {momentRecord(0, 0), momentRecord(2000, 6050)});
     write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
     form->Framesoff();
-    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->showAtPagePosition(form->performance->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
     form->NavButton_Click(kCalcKey);
     fuel().Combo1->setEditText("12500");  // 4000 lb available, capped at 3500

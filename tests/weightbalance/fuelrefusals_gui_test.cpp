@@ -53,7 +53,7 @@ class FuelTankBoxes : public FuelShell {
     write("TJ1_Mnt2.qtz", {momentRecord(0, 0), momentRecord(1500, 4965)});
     form->st.perfComputation.held = true;
     form->Framesoff();
-    form->showAtPagePosition(form->perfResultsPage->PerfFrame);
+    form->showAtPagePosition(form->performance->perfResultsPage->PerfFrame);
     form->SetNavButton("A1B1B2B3B6");
     form->NavButton_Click(kCalcKey);
   }

@@ -328,7 +328,7 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
   form->NavButton_Click(kNext);                           // the inputs page
   form->NavButton_Click(kNext);                           // the results
-  ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame));
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
@@ -358,7 +358,7 @@ TEST_F(CrewRoad, TheFuelPageWithADamagedSeatFilePlansNoFuel) {
   QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
   form->NavButton_Click(kNext);
   form->NavButton_Click(kNext);
-  ASSERT_TRUE(isShown(form->perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame));
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
   FuelCalcPage& fuel = *form->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));

@@ -8,6 +8,7 @@
 #include "performance/inputs/metarfetch.h"
 #include "performance/inputs/pagereaders.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "platform/clock.h"
 #include "platform/vberror.h"
 #include "platform/wait.h"
@@ -73,7 +74,7 @@ void AirportSelectPage::FillMetar() {
     waitFor(kMetarRetryPauseMs);
     navigateBrowser(pages_.shell.common().shell.BrowserURL);
   }
-  if (AirportID->text().size() == kAirportIdLength) pages_.readers()->FillLabel(0);
+  if (AirportID->text().size() == kAirportIdLength) pages_.feature.pageReaders->FillLabel(0);
 }
 
 void AirportSelectPage::readMetarPage() {

@@ -8,6 +8,8 @@
 #include "ui/designer.h"
 #include "datafiles/datafiles.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 #include "ui/navprofile.h"
 #include "performance/inputs/metardecode.h"
@@ -160,7 +162,7 @@ void AirportSelectPage::FetchMetar() {
   }
   pages_.shell.NavButton[kNavKeyEnter]->setText(acceptCaption());
   AirportID->setFocus();
-  pages_.weather()->FirstFrame->setEnabled(false);
+  pages_.feature.weatherPage->FirstFrame->setEnabled(false);
   if (Label9->text().contains(metarDesignText()) && AirportID->text().size() > kAirportIdLength - 1) FillMetar();
 }
 
@@ -225,7 +227,7 @@ void AirportSelectPage::List1_Click() {
 void AirportSelectPage::RunwayID_Change() { setKeys(RunwayID->text().isEmpty() ? kKeysAirport : kKeysAirportRunway); }
 
 void AirportSelectPage::ExitArptSelect(int Index) {
-  WeatherPage& weather = *pages_.weather();
+  WeatherPage& weather = *pages_.feature.weatherPage;
   weather.FirstFrame->setEnabled(true);
   AirportSelect->hide();
   setKeys(kKeysAfterLeaving);
@@ -234,7 +236,7 @@ void AirportSelectPage::ExitArptSelect(int Index) {
   if (Index == 0) {
     for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength, weather.RNumber}) box->clear();
   } else if (Index == 2) {
-    pages_.SaveCompany();
+    pages_.userInformation.saveCompanySettings();
   } else if (Index == 1) {
     const int i = List1->currentRow();
     if (i >= 0 && i < int(runways.size())) {

@@ -8,6 +8,7 @@
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfstate.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "ui/shell.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/inputs/chartselection.h"
@@ -56,8 +57,8 @@ void ConfigurationPage::Perfstartup() {
   PerfState& perf = pages_.perf;
   AircraftState& aircraft = pages_.shell.common().aircraft;
   PerfConfiguration& c = perf.config;
-  WeatherPage& weather = *pages_.weather();
-  DeparturePage& departure = *pages_.departurePage();
+  WeatherPage& weather = *pages_.feature.weatherPage;
+  DeparturePage& departure = *pages_.feature.departurePage;
 
   pages_.shell.placeAtPagePosition(Main);
 

@@ -3,6 +3,7 @@
 #include "ui/designer.h"
 #include "datafiles/datafiles.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/portalreading.h"
 #include "datafiles/websettings.h"
@@ -12,6 +13,8 @@
 #include "platform/vbtext.h"
 #include "platform/wait.h"
 #include "platform/webpane.h"
+#include "ui/recordedfocus.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 
 namespace xev {
@@ -41,7 +44,7 @@ void PageReaders::FillLabel(int Index) {
   const std::int64_t startSeconds = clock().monotonicMs() / kMsPerSecond;
   switch (Index) {
     case 0:
-      step([&] { pages_.airport()->readMetarPage(); });
+      step([&] { pages_.feature.airportSelectPage->readMetarPage(); });
       break;
     case 1:
       readPortalMenu(startSeconds);
@@ -52,10 +55,7 @@ void PageReaders::FillLabel(int Index) {
     default:
       break;
   }
-  step([&] {
-    const int i = pages_.shell.common().shell.FocusIndex;
-    if (i >= 0 && i < pages_.shell.controls.count() && pages_.shell.controls.at(i).widget) pages_.shell.controls.at(i).widget->setFocus();
-  });
+  step([&] { pages_.recordedFocus.giveFocusBack(); });
 }
 
 void PageReaders::readPortalMenu(std::int64_t startSeconds) {
@@ -65,7 +65,7 @@ void PageReaders::readPortalMenu(std::int64_t startSeconds) {
     return WebBrowser3 && isOnServer(WebBrowser3->LocationURL(), portal) &&
            WebBrowser3->Title().contains(QLatin1String(kPortalMenuTitle));
   };
-  AirportSelectPage* airport = pages_.airport();
+  AirportSelectPage* airport = pages_.feature.airportSelectPage;
   // The METAR label shows "METAR" again unless it shows the current
   // airport's report.
   auto resetMetarLabel = [&] {
@@ -85,9 +85,7 @@ void PageReaders::readPortalMenu(std::int64_t startSeconds) {
     if (const auto password = portalPasswordFrom(excerpt)) pages_.shell.common().settings.PortalPW = *password;
   });
   step(resetMetarLabel);
-  step([&] {
-    if (pages_.enablePortalKeys) pages_.enablePortalKeys();
-  });
+  step([&] { pages_.mainMenu.setPortalKeysEnabled(true); });
 }
 
 void PageReaders::readVersionPage(std::int64_t startSeconds) {
@@ -107,7 +105,7 @@ void PageReaders::readVersionPage(std::int64_t startSeconds) {
   pages_.shell.mainWindow().setWindowTitle(update ? notice : plainCaption());
   step([&] {
     const QString& url = pages_.shell.common().shell.BrowserURL;
-    if (!url.isEmpty()) pages_.airport()->WebBrowser2->Navigate(QUrl::fromEncoded(url.toUtf8()));
+    if (!url.isEmpty()) pages_.feature.airportSelectPage->WebBrowser2->Navigate(QUrl::fromEncoded(url.toUtf8()));
   });
   if (!update) return;
   for (int blink = 0; blink < kUpdateNoticeBlinks; ++blink) {

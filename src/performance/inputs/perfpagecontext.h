@@ -1,22 +1,21 @@
 // What the performance pages are built with: the shell they are shown in,
 // the data files their charts and runways come from, the performance state
 // they read and write, the weight and balance's values they read (the
-// station table and the loading, as values, never its pages' state), the way
-// to each other performance page, and the calls into the window's own pages. The window makes one and wires
-// it; a page reaches another page through it, never through the window.
+// station table and the loading, as values, never its pages' state), the
+// feature that owns them (through which a page reaches another performance
+// page), and the services it calls outside the performance. The feature makes
+// one; a page reaches another page through it, never through the window.
 #pragma once
 #include <functional>
 
 namespace xev {
 
-class AirportSelectPage;
-class ConfigurationPage;
 class DataFiles;
-class DeparturePage;
-class PageReaders;
-class PerfResultsPage;
+class MainMenu;
+class PerformanceFeature;
+class RecordedFocus;
 class Shell;
-class WeatherPage;
+class UserInformation;
 struct DepartureFileState;
 struct Loading;
 struct PerfState;
@@ -34,22 +33,17 @@ struct PerfPages {
   std::function<const StationTable&()> stations;
   std::function<const Loading*()> enteredLoading;
 
-  // The performance pages. Each is reached through the window when it is
+  // The performance pages, each reached through the feature when it is
   // needed, so that a page built after the one asking is found all the same.
-  std::function<WeatherPage*()> weather{};
-  std::function<ConfigurationPage*()> configuration{};
-  std::function<PerfResultsPage*()> results{};
-  std::function<DeparturePage*()> departurePage{};
-  std::function<AirportSelectPage*()> airport{};
-  std::function<PageReaders*()> readers{};
+  PerformanceFeature& feature;
 
-  // The window's own calls: the User Information save behind the airport
-  // page's Make Default, the departure page shown when one of its entries is
-  // refused, and the main menu's portal keys (Wx Reports, Flight Planning)
-  // enabled once the portal's menu page was read.
-  std::function<bool()> SaveCompany{};
-  std::function<void()> ShowDP{};
-  std::function<void()> enablePortalKeys{};
+  // The main menu, whose portal keys are enabled once the portal's menu
+  // page was read; the User Information page, whose company settings the
+  // airport page's Make Default saves; the focus the page readers give back
+  // once they have read a page.
+  MainMenu& mainMenu;
+  UserInformation& userInformation;
+  RecordedFocus& recordedFocus;
 };
 
 }  // namespace xev

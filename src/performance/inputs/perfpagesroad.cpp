@@ -7,6 +7,7 @@
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfstate.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "performance/inputs/perfresultspage.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/engine/resultrows.h"
@@ -27,7 +28,7 @@ void ConfigurationPage::CalcTO() {
   // Only these two names: an aircraft whose directory is named by its
   // number has no configuration page.
   if (!aircraftHasCharts(pages_.files.folders.ACFolder, pages_.shell.common().aircraft.currentType())) return;
-  if (!pages_.weather()->ShowMain()) return;  // an entry was refused; its page is shown
+  if (!pages_.feature.weatherPage->ShowMain()) return;  // an entry was refused; its page is shown
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(Main);
   pages_.shell.Text14->setFocus();
@@ -55,7 +56,7 @@ void PerfInputsPage::fInput() {
   if (!res.haveRows) {
     // The configuration page stays; a damaged directory is why, told when
     // the page was opened.
-    pages_.configuration()->tellDirectoryProblem();
+    pages_.feature.configurationPage->tellDirectoryProblem();
     return;
   }
   ParameterSlots& p = pages_.perf.params;
@@ -64,7 +65,7 @@ void PerfInputsPage::fInput() {
   ShowParameters(0);
   p.ParamIdxStart = p.ParamIdx;
   pages_.shell.showAtPagePosition(Chart4Frame);
-  pages_.configuration()->Main->hide();
+  pages_.feature.configurationPage->Main->hide();
   if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < kInputPageRows)
     giveFocus(TCondition[std::size_t(p.GrossWeightSlot)]);
 }
@@ -85,12 +86,12 @@ CalcPerfEntries PerfInputsPage::calcEntries() const {
 
 void PerfInputsPage::fBack2Perf() {
   Chart4Frame->hide();
-  pages_.configuration()->CalcTO();
+  pages_.feature.configurationPage->CalcTO();
 }
 
 void PerfInputsPage::fBack3() {
   pages_.shell.SetNavButton("A1B1B6B7C1C3");
-  pages_.results()->PerfFrame->hide();
+  pages_.feature.perfResultsPage->PerfFrame->hide();
   if (pages_.perf.rows.ResultsValid == 1) {
     // The page still holds the inputs that gave the results. A font key on
     // the results page lays the whole window out again, which stacks the

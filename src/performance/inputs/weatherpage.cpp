@@ -10,6 +10,7 @@
 #include "ui/focusevents.h"
 #include "performance/engine/perfstate.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "ui/shell.h"
 #include "performance/engine/altimeter.h"
 #include "performance/inputs/configurationpage.h"
@@ -160,11 +161,15 @@ void WeatherPage::Barometric_Change() {
 
 void WeatherPage::refuseEntry(const EntryRefusal& refusal) {
   if (onDeparturePage(refusal.box))
-    pages_.ShowDP();
+    pages_.feature.ShowDP();
   else
     Weather();
   MsgBox(refusal.message);
-  if (auto* box = qobject_cast<QLineEdit*>(pages_.shell.controls.widget(refusal.box))) {
+  // The box is one of this page's or the departure page's.
+  QLineEdit* box = FirstFrame->findChild<QLineEdit*>(refusal.box);
+  if (!box && pages_.feature.departurePage)
+    box = pages_.feature.departurePage->Departure->findChild<QLineEdit*>(refusal.box);
+  if (box) {
     giveFocus(box);
     box->selectAll();
   }
@@ -173,7 +178,7 @@ void WeatherPage::refuseEntry(const EntryRefusal& refusal) {
 bool WeatherPage::ShowMain() {
   PerfState& perf = pages_.perf;
   const SettingsState& settings = pages_.shell.common().settings;
-  DeparturePage& departure = *pages_.departurePage();
+  DeparturePage& departure = *pages_.feature.departurePage;
   perf.rows.ResultsValid = 0;
 
   const HeightValues heights =
@@ -233,12 +238,12 @@ bool WeatherPage::ShowMain() {
 
   Barometric->show();
   baroLabel->show();
-  pages_.configuration()->Main->show();
+  pages_.feature.configurationPage->Main->show();
   pages_.shell.SetNavButton("A1B1B7");  // Main, Back, Next
-  pages_.configuration()->Perfstartup();
+  pages_.feature.configurationPage->Perfstartup();
   return true;
 }
 
-void WeatherPage::RWcond_Click() { pages_.configuration()->fRWcond(); }
+void WeatherPage::RWcond_Click() { pages_.feature.configurationPage->fRWcond(); }
 
 }  // namespace xev

@@ -6,6 +6,7 @@
 #include "performance/engine/perfstate.h"
 #include "performance/inputs/departurepage.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "performance/inputs/performancefeature.h"
 #include "performance/inputs/weatherpage.h"
 #include "ui/shell.h"
 #include "weightbalance/loading.h"
@@ -22,10 +23,10 @@ PerfInputs perfInputs(const PerfPages& pages) {
   in.aircraft.currentAC = common.aircraft.CurrentAC;
   in.aircraft.haveACInfo = common.aircraft.HaveACInfo == 1;
   in.MetricUnits = common.settings.MetricUnits;
-  const WeatherPage& weather = *pages.weather();
+  const WeatherPage& weather = *pages.feature.weatherPage;
   in.entries.ElevationText = weather.Elevation->text();
   in.entries.RLengthText = weather.RLength->text();
-  if (const DeparturePage* departure = pages.departurePage()) in.entries.departure = departure->entries();
+  if (const DeparturePage* departure = pages.feature.departurePage) in.entries.departure = departure->entries();
   // The loading, once the crew has entered one for this aircraft (until
   // then the charts take the aircraft's maximum weights): its ramp weight
   // and fuel, its takeoff and landing weights (none where it has none) and

@@ -37,7 +37,7 @@ class AirportMetar : public WebStartupFixture {
   void SetUp() override {
     WebStartupFixture::SetUp();
     if (!startWithServer()) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
-    page = form->airportSelectPage;
+    page = form->performance->airportSelectPage;
     // The browser's first page starts its engine; the fetches then see
     // page loads of the usual length.
     QSignalSpy loaded(page->WebBrowser2, &WebPane::DocumentComplete);
@@ -223,16 +223,16 @@ TEST_F(AirportMetar, AnUntrustedCertificateIsNamedAndNotRetried) {
   EXPECT_EQ(page->MetarFound, 0);
   saveScreenshot(form.get(), "metar-untrusted-certificate.png");
   // Nothing of it is taken for weather on Accept.
-  const QString wind = form->weatherPage->WindDirection->text(), oat = form->weatherPage->OAT->text();
+  const QString wind = form->performance->weatherPage->WindDirection->text(), oat = form->performance->weatherPage->OAT->text();
   page->List1->setCurrentRow(0);
   form->NavButton_Click(kNavKeyEnter);
-  EXPECT_EQ(form->weatherPage->WindDirection->text(), wind);
-  EXPECT_EQ(form->weatherPage->OAT->text(), oat);
+  EXPECT_EQ(form->performance->weatherPage->WindDirection->text(), wind);
+  EXPECT_EQ(form->performance->weatherPage->OAT->text(), oat);
 }
 
 TEST_F(AirportMetar, AcceptCopiesTheRunwayAndDecodesTheReportIntoTheWeatherPage) {
   setTime(12, 53);
-  WeatherPage& weather = *form->weatherPage;
+  WeatherPage& weather = *form->performance->weatherPage;
   weather.Weather();
   form->NavButton_Click(kNavKeyRwy);
   ASSERT_FALSE(page->AirportSelect->isHidden());
@@ -270,7 +270,7 @@ TEST_F(AirportMetar, Screenshots) {
   const QString dir = qEnvironmentVariable("XEV_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set XEV_SCREENSHOT_DIR to save the pictures";
   setTime(12, 53);
-  form->weatherPage->Weather();
+  form->performance->weatherPage->Weather();
   form->NavButton_Click(kNavKeyRwy);
   page->List1->setCurrentRow(0);
   EXPECT_TRUE(form->grab().save(dir + "/airport_page.png"));

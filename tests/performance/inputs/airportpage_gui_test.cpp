@@ -25,8 +25,8 @@ class AirportPage : public StartupFixture {
     copyAllDemo();
     for (const char* name : {"EVuroDPid.qtz", "EVuroDP.qtz"}) copyDemo(name);
     start();
-    page = form->airportSelectPage;
-    weather = form->weatherPage;
+    page = form->performance->airportSelectPage;
+    weather = form->performance->weatherPage;
   }
   // The weather page's boxes in the order wind, OAT, dew point, altimeter,
   // elevation, slope, length, number.
@@ -235,8 +235,8 @@ TEST_F(ParallelRunways, ReadWholeAndGiveTheRunwayNumber) {
   write(programFile("EVuroDP.qtz"), runways);
   start();
   EXPECT_EQ(form->st.departure.runwayFileProblem, "");
-  AirportSelectPage& page = *form->airportSelectPage;
-  WeatherPage& weather = *form->weatherPage;
+  AirportSelectPage& page = *form->performance->airportSelectPage;
+  WeatherPage& weather = *form->performance->weatherPage;
   const std::vector<std::pair<QString, int>> cases = {{"4L", 4}, {"04L", 4}, {"9", 9}, {"36R", 36}, {"22C", 22}};
   ASSERT_EQ(page.List1->count(), int(cases.size()));
   for (std::size_t i = 0; i < cases.size(); ++i) {

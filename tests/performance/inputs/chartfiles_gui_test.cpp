@@ -74,7 +74,7 @@ class DamagedChartFiles : public testing::StartupFixture, public ::testing::With
   // To the Configuration page with the weather of a fair day at the field.
   void toConfiguration(Form1& f) {
     clickOn(f.AccessButton10);  // "Field Conditions"
-    WeatherPage& w = *f.weatherPage;
+    WeatherPage& w = *f.performance->weatherPage;
     ASSERT_TRUE(isShown(w.FirstFrame));
     const std::pair<QLineEdit*, const char*> typed[] = {
         {w.WindDirection, "240"}, {w.WindSpeed, "10"}, {w.OAT, "15"},      {w.DP, "5"},        {w.Barometric, "29.92"},
@@ -82,7 +82,7 @@ class DamagedChartFiles : public testing::StartupFixture, public ::testing::With
     for (const auto& [box, text] : typed) box->setText(text);
     clickNavKey(f, kNext);  // the departure page
     clickNavKey(f, kNext);  // "Configuration"
-    ASSERT_TRUE(isShown(f.configurationPage->Main));
+    ASSERT_TRUE(isShown(f.performance->configurationPage->Main));
   }
   QStringList namingFile(const QString& file) const { return messages.texts().filter("\"" + file + "\""); }
 };
@@ -112,20 +112,20 @@ TEST_P(DamagedChartFiles, AreNamedOnceAndGiveNoFigure) {
     // opened, is not told again at each Next.
     clickNavKey(f, kNext);
     clickNavKey(f, kNext);
-    EXPECT_TRUE(isShown(f.configurationPage->Main));
-    EXPECT_FALSE(isShown(f.perfInputsPage->Chart4Frame));
+    EXPECT_TRUE(isShown(f.performance->configurationPage->Main));
+    EXPECT_FALSE(isShown(f.performance->perfInputsPage->Chart4Frame));
     EXPECT_EQ(namingFile(file).size(), 0) << messages.texts().join(" | ").toStdString();
     return;
   }
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   clickNavKey(f, kNext);  // the inputs page
-  ASSERT_TRUE(isShown(f.perfInputsPage->Chart4Frame));
+  ASSERT_TRUE(isShown(f.performance->perfInputsPage->Chart4Frame));
   clickNavKey(f, kNext);  // the results
-  ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   const QStringList named = namingFile(file);
   ASSERT_EQ(named.size(), 1) << messages.texts().join(" | ").toStdString();
   EXPECT_TRUE(named[0].contains(bytes ? "(damaged)" : "(missing)")) << named[0].toStdString();
-  const FlexGrid& g = *f.perfResultsPage->PerformGrid;
+  const FlexGrid& g = *f.performance->perfResultsPage->PerformGrid;
   bool sawChart = false, sawFigure = false;
   for (int r = 0; r < g.Rows(); ++r) {
     const QString name = g.TextMatrix(r, 0);

@@ -46,7 +46,7 @@ class DemoRoad : public testing::StartupFixture {
   // directly.
   void computeWithWeight(const QString& weight) {
     Form1& f = *form;
-    PerfInputsPage& p = *f.perfInputsPage;
+    PerfInputsPage& p = *f.performance->perfInputsPage;
     ASSERT_TRUE(isShown(p.Chart4Frame));
     const int slot = f.st.perf.params.GrossWeightSlot >= 0 ? f.st.perf.params.GrossWeightSlot : weightSlot();
     ASSERT_GE(slot, 0);
@@ -75,7 +75,7 @@ class DemoRoad : public testing::StartupFixture {
     CalcPerf(direct, f.files, perfInputs(f), entries, expected);
 
     f.NavButton_Click(13);
-    const PerfResultsPage& results = *f.perfResultsPage;
+    const PerfResultsPage& results = *f.performance->perfResultsPage;
     ASSERT_TRUE(isShown(results.PerfFrame));
     EXPECT_EQ(f.st.perf.rows.ResultsValid, 1);
     int filled = 0;
@@ -103,7 +103,7 @@ TEST_F(DemoRoad, FieldConditionsWeatherConfigurationInputsAndResultsForTakeoffAn
   EXPECT_EQ(f.st.perf.config.ChartTitle[1], "T/O Distance");
 
   f.AccessButton10->click();
-  WeatherPage& w = *f.weatherPage;
+  WeatherPage& w = *f.performance->weatherPage;
   ASSERT_TRUE(isShown(w.FirstFrame));
   QTest::keyClicks(w.WindDirection, "240");
   QTest::keyClicks(w.WindSpeed, "12");
@@ -118,13 +118,13 @@ TEST_F(DemoRoad, FieldConditionsWeatherConfigurationInputsAndResultsForTakeoffAn
   EXPECT_EQ(w.Barometric->text(), "30.04");
 
   f.NavButton_Click(13);  // Next: the departure page
-  DeparturePage& d = *f.departurePage;
+  DeparturePage& d = *f.performance->departurePage;
   ASSERT_TRUE(isShown(d.Departure));
   QTest::keyClicks(d.FtNMGradient, "200");
   EXPECT_EQ(d.RequiredGradient->text(), "2.5");
 
   f.NavButton_Click(13);  // Next: "Configuration"
-  ConfigurationPage& c = *f.configurationPage;
+  ConfigurationPage& c = *f.performance->configurationPage;
   ASSERT_TRUE(isShown(c.Main));
   EXPECT_EQ(c.Seg[0]->text(), "Takeoff");
   EXPECT_EQ(c.Flap->text(), "Flaps 15");
@@ -149,7 +149,7 @@ TEST_F(DemoRoad, FieldConditionsWeatherConfigurationInputsAndResultsForTakeoffAn
   }
 
   f.NavButton_Click(7);  // Back: the inputs page that gave the results
-  ASSERT_TRUE(isShown(f.perfInputsPage->Chart4Frame));
+  ASSERT_TRUE(isShown(f.performance->perfInputsPage->Chart4Frame));
   f.NavButton_Click(7);  // Back: "Configuration"
   ASSERT_TRUE(isShown(c.Main));
   c.Seg[0]->click();

@@ -42,8 +42,8 @@ class DepartureFilesOnKeys : public WebStartupFixture {
     activate(*form);
     return true;
   }
-  AirportSelectPage& airport() { return *form->airportSelectPage; }
-  WeatherPage& weather() { return *form->weatherPage; }
+  AirportSelectPage& airport() { return *form->performance->airportSelectPage; }
+  WeatherPage& weather() { return *form->performance->weatherPage; }
 
   void fieldConditions() {
     clickOn(form->AccessButton10);
@@ -206,11 +206,11 @@ class MetricRunwayPick : public DepartureFilesOnKeys {
   std::pair<double, QString> takeoffDistance() {
     clickNavKey(*form, kNextKey);  // the departure page
     clickNavKey(*form, kNextKey);  // "Configuration"
-    EXPECT_TRUE(isShown(form->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(isShown(form->performance->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
     clickNavKey(*form, kNextKey);  // the inputs page
-    EXPECT_TRUE(isShown(form->perfInputsPage->Chart4Frame));
+    EXPECT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
     clickNavKey(*form, kNextKey);  // the results
-    const FlexGrid& g = *form->perfResultsPage->PerformGrid;
+    const FlexGrid& g = *form->performance->perfResultsPage->PerformGrid;
     for (int r = 0; r < g.Rows(); ++r)
       if (g.TextMatrix(r, 0).startsWith("T/O Dist")) return {Val(g.TextMatrix(r, 1)), g.TextMatrix(r, 2)};
     ADD_FAILURE() << "no T/O Distance line";
@@ -258,7 +258,7 @@ TEST_F(MetricRunwayPick, TheLongestRunwayIsNotRefusedOnceInMetres) {
   clickNavKey(*form, kNextKey);  // the departure page
   clickNavKey(*form, kNextKey);  // "Configuration"
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
-  EXPECT_TRUE(isShown(form->configurationPage->Main));
+  EXPECT_TRUE(isShown(form->performance->configurationPage->Main));
   EXPECT_EQ(form->st.perf.env.RwyLength, 12497);  // 3810 m
 }
 

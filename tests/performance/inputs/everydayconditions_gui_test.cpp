@@ -88,7 +88,7 @@ class EverydayConditions : public testing::StartupFixture {
   // `shot` names a screenshot of the results page.
   void compute(Form1& f, const QString& segment, const SweepCase& c, SweepFigures& out, const QString& shot) {
     clickOn(f.AccessButton10);  // "Field Conditions"
-    WeatherPage& w = *f.weatherPage;
+    WeatherPage& w = *f.performance->weatherPage;
     ASSERT_TRUE(isShown(w.FirstFrame));
     const QString oat = QString::number(c.oat);
     const QString texts[][2] = {{"WindDirection", kSweepWinds[c.wind].direction},
@@ -107,14 +107,14 @@ class EverydayConditions : public testing::StartupFixture {
     }
     clickNavKey(f, kSweepNext);  // the departure page
     clickNavKey(f, kSweepNext);  // "Configuration"
-    ConfigurationPage& config = *f.configurationPage;
+    ConfigurationPage& config = *f.performance->configurationPage;
     ASSERT_TRUE(isShown(config.Main)) << messages.texts().join(" | ").toStdString();
     for (int i = 0; i < 3 && config.Seg[0]->text() != segment; ++i) clickOn(config.Seg[0]);
     ASSERT_EQ(config.Seg[0]->text(), segment);
     clickNavKey(f, kSweepNext);  // the inputs page
-    ASSERT_TRUE(isShown(f.perfInputsPage->Chart4Frame));
+    ASSERT_TRUE(isShown(f.performance->perfInputsPage->Chart4Frame));
     clickNavKey(f, kSweepNext);  // the results
-    const PerfResultsPage& results = *f.perfResultsPage;
+    const PerfResultsPage& results = *f.performance->perfResultsPage;
     ASSERT_TRUE(isShown(results.PerfFrame));
     out.clear();
     for (int r = 1; r <= f.st.perf.rows.RowCount; ++r) {

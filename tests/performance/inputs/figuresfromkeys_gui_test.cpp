@@ -45,7 +45,7 @@ class FiguresFromKeys : public testing::StartupFixture {
   // with `name` (a row's name can carry its maximum weight, as in
   // "T/O Dist(16422 max)").
   QString shown(Form1& f, const QString& name) {
-    FlexGrid& g = *f.perfResultsPage->PerformGrid;
+    FlexGrid& g = *f.performance->perfResultsPage->PerformGrid;
     for (int r = 0; r < g.Rows(); ++r)
       if (g.TextMatrix(r, 0).startsWith(name)) return g.TextMatrix(r, 1).trimmed() + " " + g.TextMatrix(r, 2).trimmed();
     return "<no row " + name + ">";
@@ -54,7 +54,7 @@ class FiguresFromKeys : public testing::StartupFixture {
   void expectBoxText(Form1& f, const QString& name, const QString& text) {
     for (int i = 0; i < kInputRows; ++i)
       if (f.st.perf.params.ParamName[std::size_t(i)] == name) {
-        EXPECT_EQ(f.perfInputsPage->TCondition[std::size_t(i)]->text(), text) << name.toStdString();
+        EXPECT_EQ(f.performance->perfInputsPage->TCondition[std::size_t(i)]->text(), text) << name.toStdString();
         return;
       }
     ADD_FAILURE() << "no box " << name.toStdString();
@@ -64,7 +64,7 @@ class FiguresFromKeys : public testing::StartupFixture {
   // keys page to it when it is on the other page), its text taken away with
   // End and Backspace, the value typed on the keypad.
   void typeParameter(Form1& f, const QString& name, const QString& value) {
-    PerfInputsPage& p = *f.perfInputsPage;
+    PerfInputsPage& p = *f.performance->perfInputsPage;
     ASSERT_TRUE(isShown(p.Chart4Frame));
     int slot = -1;
     for (int i = 0; i < kInputRows; ++i)
@@ -91,7 +91,7 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   testing::activate(f);
   ASSERT_EQ(f.st.aircraft.currentType(), "XJ100");
   clickOn(f.AccessButton10);
-  WeatherPage& w = *f.weatherPage;
+  WeatherPage& w = *f.performance->weatherPage;
   ASSERT_TRUE(isShown(w.FirstFrame));
   for (const char* typed : {"240", "0", "15", "5", "2992", "0", "0", "6500"}) entry(f, typed);
   clickKeypad(f, "24");
@@ -101,7 +101,7 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
 
   clickNavKey(f, kFigNext);  // the departure page
   clickNavKey(f, kFigNext);  // "Configuration"
-  ConfigurationPage& c = *f.configurationPage;
+  ConfigurationPage& c = *f.performance->configurationPage;
   ASSERT_TRUE(isShown(c.Main));
   EXPECT_EQ(c.Seg[0]->text(), "Takeoff");
   clickNavKey(f, kFigNext);
@@ -109,7 +109,7 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   expectEmptyBox(f, "Runway Slope");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Gross Weight", "14000"));
   clickNavKey(f, kFigNext);
-  ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   expectBoxText(f, "Pressure Altitude", "-7.");
   // 3000 ft x (14000 / 14000)^2 x the field factors of 0 ft and ISA (1),
@@ -142,7 +142,7 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   expectEmptyBox(f, "Wind Component");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Landing Weight", "13000"));
   clickNavKey(f, kFigNext);
-  ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+  ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   // 2400 ft x the field factors (1) x (0.4 + 0.6 x 13000 / 13000), no wind;
   // at -2000 ft 2400 x 0.9348 x 0.99 = 2221.1 ft: 2400 - 7 / 2000 x 178.9 =
   // 2399.4 ft.

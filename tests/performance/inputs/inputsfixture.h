@@ -47,9 +47,9 @@ class InputsFixture : public ShellFixture {
     toMainMenu();
   }
 
-  WeatherPage& weather() { return *form->weatherPage; }
-  ConfigurationPage& configuration() { return *form->configurationPage; }
-  DeparturePage& departure() { return *form->departurePage; }
+  WeatherPage& weather() { return *form->performance->weatherPage; }
+  ConfigurationPage& configuration() { return *form->performance->configurationPage; }
+  DeparturePage& departure() { return *form->performance->departurePage; }
   PerfConfiguration& config() { return form->st.perf.config; }
   PerfEnvironment& env() { return form->st.perf.env; }
 

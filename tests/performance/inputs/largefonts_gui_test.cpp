@@ -84,7 +84,7 @@ TEST_F(LargeFonts, NumbersShowTheirFirstDigitAtEverySize) {
     ASSERT_EQ(f.st.layout.FontAdjust, designFont + larger);
 
     clickOn(f.AccessButton10);  // "Field Conditions"
-    WeatherPage& w = *f.weatherPage;
+    WeatherPage& w = *f.performance->weatherPage;
     ASSERT_TRUE(isShown(w.FirstFrame));
     const std::vector<QLineEdit*> weatherBoxes{w.WindDirection, w.WindSpeed, w.OAT, w.DP, w.Barometric,
                                                w.Elevation, w.Slope, w.RLength, w.RNumber};
@@ -97,9 +97,9 @@ TEST_F(LargeFonts, NumbersShowTheirFirstDigitAtEverySize) {
 
     clickNavKey(f, kLargeNext);  // the departure page
     clickNavKey(f, kLargeNext);  // "Configuration"
-    ASSERT_TRUE(isShown(f.configurationPage->Main)) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(isShown(f.performance->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
     clickNavKey(f, kLargeNext);  // the inputs page
-    PerfInputsPage& p = *f.perfInputsPage;
+    PerfInputsPage& p = *f.performance->perfInputsPage;
     ASSERT_TRUE(isShown(p.Chart4Frame));
     const std::vector<QLineEdit*> inputBoxes(p.TCondition.begin(), p.TCondition.end());
     expectFirstDigitsShown(inputBoxes, QString("inputs page, %1 points larger").arg(larger));
@@ -108,7 +108,7 @@ TEST_F(LargeFonts, NumbersShowTheirFirstDigitAtEverySize) {
     clickOn(f.RightSide[kLargeUpper]);
 
     clickNavKey(f, kLargeNext);  // the results
-    const PerfResultsPage& results = *f.perfResultsPage;
+    const PerfResultsPage& results = *f.performance->perfResultsPage;
     ASSERT_TRUE(isShown(results.PerfFrame));
     pressArrow(f, kLargeUpper, larger);  // on the results page: the grid's font
     ASSERT_TRUE(isShown(results.PerfFrame));

@@ -26,8 +26,8 @@ class PageReadersTest : public WebStartupFixture {
   void SetUp() override {
     WebStartupFixture::SetUp();
     if (!startWithServer()) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
-    readers = form->pageReaders;
-    airport = form->airportSelectPage;
+    readers = form->performance->pageReaders;
+    airport = form->performance->airportSelectPage;
     pane = new WebPane(form.get());
     pane->show();
   }

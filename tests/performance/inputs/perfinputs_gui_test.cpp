@@ -24,7 +24,7 @@ struct Slot {
 
 class PerfInputs : public testing::InputsFixture {
  protected:
-  PerfInputsPage& page() { return *form->perfInputsPage; }
+  PerfInputsPage& page() { return *form->performance->perfInputsPage; }
   ParameterSlots& params() { return form->st.perf.params; }
   OptionSelections& options() { return form->st.perf.options; }
 

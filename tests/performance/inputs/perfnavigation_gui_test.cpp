@@ -23,8 +23,8 @@ using testing::kNextKey;
 
 class Navigation : public testing::InputsFixture {
  protected:
-  PerfInputsPage& inputs() { return *form->perfInputsPage; }
-  PerfResultsPage& results() { return *form->perfResultsPage; }
+  PerfInputsPage& inputs() { return *form->performance->perfInputsPage; }
+  PerfResultsPage& results() { return *form->performance->perfResultsPage; }
 
   // "Configuration" through the keys: the weather page, the departure
   // page, then Next.
@@ -141,10 +141,10 @@ TEST_F(Navigation, ChartSetWithoutGrossWeightLeavesTheFocusOnBack) {
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
   EXPECT_EQ(form->st.perf.params.GrossWeightSlot, -1);
   toResults();
-  form->airportSelectPage->AirportID->setFocus();
+  form->performance->airportSelectPage->AirportID->setFocus();
   form->NavButton_Click(kBackKey);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_EQ(form->focusWidget(), form->airportSelectPage->AirportID);
+  EXPECT_EQ(form->focusWidget(), form->performance->airportSelectPage->AirportID);
 }
 
 struct DirectoryCase {

@@ -41,7 +41,7 @@ class ResultsGridText : public testing::StartupFixture {
   // A hot day on a short runway: the search rows name their weight limits.
   void toResults(Form1& f) {
     clickOn(f.AccessButton10);  // "Field Conditions"
-    WeatherPage& w = *f.weatherPage;
+    WeatherPage& w = *f.performance->weatherPage;
     ASSERT_TRUE(isShown(w.FirstFrame));
     const std::pair<QLineEdit*, const char*> typed[] = {
         {w.WindDirection, "240"}, {w.WindSpeed, "10"}, {w.OAT, "35"},      {w.DP, "10"},       {w.Barometric, "29.92"},
@@ -49,11 +49,11 @@ class ResultsGridText : public testing::StartupFixture {
     for (const auto& [box, text] : typed) box->setText(text);
     clickNavKey(f, kGridNext);  // the departure page
     clickNavKey(f, kGridNext);  // "Configuration"
-    ASSERT_TRUE(isShown(f.configurationPage->Main)) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(isShown(f.performance->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
     clickNavKey(f, kGridNext);  // the inputs page
-    ASSERT_TRUE(isShown(f.perfInputsPage->Chart4Frame));
+    ASSERT_TRUE(isShown(f.performance->perfInputsPage->Chart4Frame));
     clickNavKey(f, kGridNext);  // the results
-    ASSERT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+    ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   }
   void pressArrow(Form1& f, int index, int times) {
     for (int i = 0; i < times; ++i) clickOn(f.RightSide[std::size_t(index)]);
@@ -91,10 +91,10 @@ TEST_F(ResultsGridText, TheFontKeysStopAtTheRangeAndEveryTextStaysWhole) {
     SCOPED_TRACE(aircraft);
     ASSERT_NO_FATAL_FAILURE(chooseAircraft(f, aircraft));
     ASSERT_NO_FATAL_FAILURE(toResults(f));
-    const FlexGrid& g = *f.perfResultsPage->PerformGrid;
+    const FlexGrid& g = *f.performance->perfResultsPage->PerformGrid;
     pressArrow(f, kGridUpper, 20);
     EXPECT_EQ(f.st.layout.GridFontAdjust, kMaxGridFontAdjust);
-    EXPECT_TRUE(isShown(f.perfResultsPage->PerfFrame));
+    EXPECT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
     expectEveryTextWhole(g, std::string(aircraft) + " at the largest offset", limitInAName);
     testing::saveScreenshot(&f, QStringLiteral("results-grid-largest-offset-%1.png").arg(aircraft));
     pressArrow(f, kGridLower, 20);

@@ -49,8 +49,8 @@ class UnitLabels : public testing::StartupFixture {
     start();
     testing::activate(*form);
   }
-  WeatherPage& weather() { return *form->weatherPage; }
-  PerfInputsPage& inputs() { return *form->perfInputsPage; }
+  WeatherPage& weather() { return *form->performance->weatherPage; }
+  PerfInputsPage& inputs() { return *form->performance->perfInputsPage; }
 
   // User Information: Meters ticked or not, then Save (back to the main menu).
   void setMetres(bool on) {
@@ -76,7 +76,7 @@ class UnitLabels : public testing::StartupFixture {
     for (const auto& [box, text] : typed) box->setText(text);
     clickNavKey(*form, kNext);  // the departure page
     clickNavKey(*form, kNext);  // "Configuration"
-    ASSERT_TRUE(isShown(form->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(isShown(form->performance->configurationPage->Main)) << messages.texts().join(" | ").toStdString();
     clickNavKey(*form, kNext);  // the inputs page
     ASSERT_TRUE(isShown(inputs().Chart4Frame));
   }
@@ -156,7 +156,7 @@ TEST_F(UnitLabels, TheDeparturePageHeightsShowTheUnitTheyAreReadIn) {
     ASSERT_NO_FATAL_FAILURE(setMetres(metric));
     ASSERT_NO_FATAL_FAILURE(fieldConditions());
     clickNavKey(*form, kNext);  // the departure page
-    DeparturePage& dp = *form->departurePage;
+    DeparturePage& dp = *form->performance->departurePage;
     ASSERT_TRUE(isShown(dp.Departure));
     ASSERT_FALSE(dp.obstacleMode());
     EXPECT_EQ(unitOf(dp.FtNMGradient, dp.Label1[17]), "Ft/NM");

@@ -120,7 +120,7 @@ TEST_F(WebStalls, AMetarServerThatNeverAnswersIsUnavailableNotAMissingReport) {
     writeWeb(metarServer, QString());
     form.reset();
     start();
-    AirportSelectPage& page = *form->airportSelectPage;
+    AirportSelectPage& page = *form->performance->airportSelectPage;
     // The browser's first page starts its engine, which is no server's doing.
     QSignalSpy loaded(page.WebBrowser2, &WebPane::DocumentComplete);
     page.WebBrowser2->Navigate(QUrl(server() + "/index.html"));
@@ -138,16 +138,16 @@ TEST_F(WebStalls, AMetarServerThatNeverAnswersIsUnavailableNotAMissingReport) {
   };
   QSet<QString> wellShown;
   const qint64 wellMs = fetch(server(), wellShown);
-  EXPECT_TRUE(form->airportSelectPage->Label9->text().startsWith("KXYZ "))
-      << form->airportSelectPage->Label9->text().toStdString();
-  EXPECT_EQ(form->airportSelectPage->RunwayID->text(), "27");
+  EXPECT_TRUE(form->performance->airportSelectPage->Label9->text().startsWith("KXYZ "))
+      << form->performance->airportSelectPage->Label9->text().toStdString();
+  EXPECT_EQ(form->performance->airportSelectPage->RunwayID->text(), "27");
 
   QSet<QString> silentShown;
   QElapsedTimer took;
   took.start();
   const qint64 silentMs = fetch(silentServer(), silentShown);
   const qint64 tookMs = took.elapsed();
-  const AirportSelectPage& page = *form->airportSelectPage;
+  const AirportSelectPage& page = *form->performance->airportSelectPage;
   EXPECT_TRUE(silentShown.contains("METAR Unavailable (try again)"))
       << QStringList(silentShown.values()).join(" | ").toStdString();
   for (const QString& text : silentShown) EXPECT_FALSE(text.startsWith("No METAR observation")) << text.toStdString();
