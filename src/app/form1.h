@@ -19,6 +19,7 @@ class QFrame; class QLabel; class QMenuBar; class QPushButton;
 namespace xev {
 
 class Designer; class ServerLink;
+class WeightBalanceFeature; class WeightBalanceWindow;
 class DeparturePage; class PerfResultsPage; class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
 class AboutBoxPage; class PasswordPromptPage; class AircraftSelectPage; class AlertPopupPage;
 class AirportSelectPage; class PageReaders; class WeatherPage; class ConfigurationPage; class PerfInputsPage;
@@ -143,12 +144,10 @@ class Form1 : public QWidget, public Shell {
   WeatherPage* weatherPage = nullptr;  ConfigurationPage* configurationPage = nullptr;
   LatePage<PerfInputsPage> perfInputsPage{late_};  AirportSelectPage* airportSelectPage = nullptr;
   PageReaders* pageReaders = nullptr;  std::unique_ptr<PerfPages> perfPages;  // what the performance pages share
-  // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp), with what each
-  // family shares: the seat page "Pax", the station pages "WBCalcFrame", "WBFrame" with the load sheet
-  // Form2, "Tankering", "FuelCalc".
-  PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  LatePage<SummaryPage> summaryPage{late_};
-  LatePage<TankeringPage> tankeringPage{late_};  LatePage<FuelCalcPage> fuelCalcPage{late_};
-  std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
+  // Weight and balance and fuel planning (form1_weightbalance.cpp): the feature owns the seat page "Pax",
+  // the station pages "WBCalcFrame", "WBFrame" with the load sheet Form2, "Tankering", "FuelCalc"; the
+  // window answers the services it is handed.
+  std::unique_ptr<WeightBalanceWindow> weightBalanceWindow;  std::unique_ptr<WeightBalanceFeature> weightBalance;
   // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".
   LatePage<RiskPage> riskPage{late_};  LatePage<FRATPage> fratPage{late_};
   LatePage<RiskReportsPage> riskReportsPage{late_};  std::unique_ptr<RiskPages> riskPages;

@@ -21,8 +21,7 @@
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
-#include "weightbalance/loadsheet.h"
-#include "weightbalance/summarypage.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -79,7 +78,7 @@ void Form1::buildDesign() {
   companyInfoPage = new CompanyInfoPage(d, *this, this, kPageParkLeft, 8000);
   ownedByFrame(companyInfoPage, companyInfoPage->CompanyInfo);
   companyInfoPage->crewBoxEdited = [this](int Index, const QString& text) {
-    copyCrewBoxToLoadSheet(*wbPages, Index, text);
+    weightBalance->crewBoxEdited(Index, text);
   };
 
   // The key-capture box follows the User Information boxes in the control
@@ -102,14 +101,14 @@ void Form1::buildDesign() {
   late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, perfInputsPage);
   connectPerfInputsPage(*this);
   late_.late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
-  buildSeatPage(d, *this);
+  buildSeatPage(d, *this, late_);
   late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
   late_.late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
-  late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
-  late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
+  late_.late([this](Designer& late) { weightBalance->buildTankeringPage(late); }, weightBalance->tankeringPage);
+  late_.late([this](Designer& late) { weightBalance->buildFuelCalcPage(late); }, weightBalance->fuelCalcPage);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
-  late_.late([this](Designer& late) { buildSummaryPage(late, *this); }, summaryPage);
+  late_.late([this](Designer& late) { weightBalance->buildSummaryPage(late); }, weightBalance->summaryPage);
   aboutPage = new AboutBoxPage(d, *this, files, this, MenuBar,
                                {[this] { return showPasswordPromptIfNeeded(); }, [this] { CloseTunnel(); },
                                 [this] { endAtOnce(); }});

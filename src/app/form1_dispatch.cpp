@@ -32,11 +32,7 @@
 #include "risk/centralrisk.h"
 #include "risk/fratpage.h"
 #include "risk/riskreportspage.h"
-#include "weightbalance/paxpage.h"
-#include "weightbalance/fuelcalcpage.h"
-#include "weightbalance/tankeringpage.h"
-#include "weightbalance/wbcalcpage.h"
-#include "weightbalance/summarypage.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -103,9 +99,12 @@ void mainMenu(Form1& f, Steps& step) {
   step("ResetMainButtons", [&] { f.ResetMainButtons(); });
 }
 
-void stationKey(Form1& f, Steps& step, int key) {
-  // Lit only by the weight-and-balance pages: no page test.
-  step("StationKey", [&] { f.wbCalcPage->StationKey(key); });
+// A key on a page of the weight and balance or the fuel planning: their
+// feature answers it, told which of its pages the row found on screen (none
+// for a key only its pages light).
+void askWeightBalance(Form1& f, Steps& step, Key key, const char* frame = "") {
+  f.weightBalance->navKey(key, QString::fromLatin1(frame),
+                          [&step](const char* name, const std::function<void()>& statement) { step(name, statement); });
 }
 
 // Close with the window widened or the browser pane shown: back to the
@@ -186,9 +185,10 @@ const Route kRoutes[] = {
        step("FetchMetar", [&] { f.airportSelectPage->FetchMetar(); });
      }},
 
-    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kCrew); }},
-    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kFuel); }},
-    {kBags, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kBags); }},
+    // Lit only by the weight-and-balance pages: no page test.
+    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCrew); }},
+    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kFuel); }},
+    {kBags, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBags); }},
 
     {kNos, {}, nullptr,
      [](Form1& f, Steps& step) { step("websites(20)", [&] { f.webBrowserPane->websites(kAirportChartsPage); }); }},
@@ -198,7 +198,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("SaveCompany", [&] { f.SaveCompany(); }); }},
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
-    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { step("SaveAC", [&] { f.SaveAC(); }); }},
+    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kSave, "WBCalcFrame"); }},
     {kSave, {"WBMailSetup"}, nullptr,
      [](Form1& f, Steps& step) {
        step("SaveMail", [&] { f.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
@@ -215,17 +215,10 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("fBack2Perf", [&] { f.perfInputsPage->fBack2Perf(); }); }},
     {kBack, {"PerfFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("fBack3", [&] { f.perfInputsPage->fBack3(); }); }},
-    {kBack, {"WBCalcFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("BackKey", [&] { f.wbCalcPage->BackKey(); }); }},
+    {kBack, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "WBCalcFrame"); }},
     {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
     {kBack, {"GridTankered"}, nullptr,
-     [](Form1& f, Steps& step) {
-       // The table is put away so that the entries can be changed and Calc
-       // pressed again.
-       step("hide GridTankered", [&] { f.tankeringPage->GridTankered->hide(); });
-       step("SetNavButton", [&] { f.SetNavButton("A1"); });
-       step("Calc key lit", [&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
-     }},
+     [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "GridTankered"); }},
     {kBack, {"HOT", 0, "HOT", 2}, nullptr,
      [](Form1& f, Steps& step) {
        mainMenu(f, step);
@@ -235,22 +228,15 @@ const Route kRoutes[] = {
      }},
     {kBack, {"HOT", 1}, nullptr,
      [](Form1& f, Steps& step) { step("stop the holdover clock", [&] { f.hotResultPage->BackToInputs(); }); }},
-    {kBack, {"FuelCalc"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
-       step("show PerfFrame", [&] { f.perfResultsPage->PerfFrame->show(); });
-       step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
-     }},
+    {kBack, {"FuelCalc"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "FuelCalc"); }},
     {kBack, {"WebBrowser1"}, nullptr,
      [](Form1& f, Steps& step) { step("GoBack", [&] { f.webBrowserPane->GoBack(); }); }},
 
-    {kCalc, {"PerfFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("ShowFuelCalc", [&] { f.fuelCalcPage->ShowFuelCalc(); }); }},
-    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { step("TankCalc", [&] { f.tankeringPage->TankCalc(); }); }},
+    {kCalc, {"PerfFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc, "PerfFrame"); }},
+    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc); }},
 
     // Print: the load sheet printed, then the summary mailed.
-    {kPrint, {"WBFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); }); }},
+    {kPrint, {"WBFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kPrint, "WBFrame"); }},
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
     {kPrint, {"FRATFrame"}, nullptr,
@@ -304,13 +290,8 @@ const Route kRoutes[] = {
        step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
      }},
     {kNext, {"Chart4Frame"}, nullptr, computePerformance},
-    {kNext, {"Pax"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("fSeatsDone", [&] { f.paxPage->fSeatsDone(); });
-       f.st.wb.WBPageLive = 1;
-     }},
-    {kNext, {"WBCalcFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
+    {kNext, {"Pax"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "Pax"); }},
+    {kNext, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "WBCalcFrame"); }},
     {kNext, {"HOT", 0}, nullptr,
      [](Form1& f, Steps& step) { step("DeiceCheck", [&] { f.hotInputPage->DeiceCheck(); }); }},
     {kNext, {"Risk"}, nullptr,
@@ -362,8 +343,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) {
        for (int i = 0; i < f.st.perf.params.ParamIdx; ++i) step("TCondition", [&] { setBox(f, "TCondition", "", i); });
      }},
-    {kTestClr, {"SeatsGrid"}, nullptr,
-     [](Form1& f, Steps& step) { step("clear seats", [&] { f.paxPage->clearSeats(); }); }},
+    {kTestClr, {"SeatsGrid"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kTestClr, "SeatsGrid"); }},
 };
 }  // namespace
 
