@@ -91,7 +91,7 @@ class Form1 : public QWidget, public Shell {
   // The bezel's lamp and hot spots (form1_alerts.cpp, form1_movecontrols.cpp): the screen-fit page, docking.
   void Warning_Click(), Image1_Click(), Image4_Click();
 
-  // ---- main menu launchers (form1_mainmenu.cpp, form1_aircraft.cpp) ----------
+  // ---- main menu launchers (form1_mainmenu.cpp, form1_aircraft.cpp, form1_weightbalance.cpp) ----
   // By caption: User Information, Setup, Defaults, Email; Field Conditions, Performance, Departure;
   // W&B, Tankering, Select Aircraft; Risk Assess and the risk report page (behind the settings
   // password); Wx Reports, Flight Planning, Airport/FBO, Library, Hold Over Time.

@@ -6,7 +6,6 @@
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "comms/msgboardpage.h"
-#include "weightbalance/seatmap.h"
 #include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
@@ -27,7 +26,6 @@ void Form1::buildAircraftSelect(Designer& d) {
     // new one, nor its landing weight: the new aircraft's landing is offered
     // at its own maximum landing weight until a landing computation or trip
     // burn sets one.
-    clearForAircraftChange(st.wb.seats);
     forgetPreviousAircraftsTrip();
     st.aircraft.PerfInitDone = 0;
     loadAfterCompanySave();

@@ -15,6 +15,7 @@
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
+#include "weightbalance/seatmap.h"
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
@@ -237,6 +238,7 @@ void WeightBalanceFeature::SaveAC() {
 }
 
 void WeightBalanceFeature::forgetPreviousAircraftsTrip() {
+  clearForAircraftChange(wb_.seats);
   wb_.pax = PaxSums{};
   wb_.totals = WBTotals{};
   wb_.trip = TripResults{};

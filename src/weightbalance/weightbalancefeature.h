@@ -94,8 +94,8 @@ class WeightBalanceFeature {
 
   // Save on the station pages: the aircraft's definition stored.
   void SaveAC();
-  // An aircraft change: the trip of the aircraft before is emptied
-  // (passenger sums, totals, CG points, burn, the loading's checks).
+  // An aircraft change: the trip of the aircraft before is emptied (the
+  // cabin, passenger sums, totals, CG points, burn, the loading's checks).
   void forgetPreviousAircraftsTrip();
   // A crew or flight box Text1(Index) edited: the load sheet's copy follows.
   void crewBoxEdited(int Index, const QString& text);
