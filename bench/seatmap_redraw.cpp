@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/aircraftselectpage.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -49,8 +50,8 @@ struct CabinWindow {
     form->aircraftSelectPage->List2->setCurrentRow(1);
     form->aircraftSelectPage->ACSelection();
     form->Framesoff();
-    form->showAtPagePosition(form->paxPage->Pax);
-    form->paxPage->SeatsStartup();
+    form->showAtPagePosition(form->weightBalance->paxPage->Pax);
+    form->weightBalance->paxPage->SeatsStartup();
     const char* occupants[] = {"M", "F", "C", "X", "185", ""};
     xev::SeatMap& map = form->st.wb.seats;
     for (int r = 0; r < xev::kSeatRows; ++r)
@@ -66,7 +67,7 @@ struct CabinWindow {
 
 void BM_RedrawAndSums(benchmark::State& state) {
   CabinWindow w;
-  xev::PaxPage& page = *w.form->paxPage;
+  xev::PaxPage& page = *w.form->weightBalance->paxPage;
   for (auto _ : state) {
     page.CreateLayout();
     page.CalculatePaxMnt();
@@ -79,13 +80,13 @@ BENCHMARK(BM_RedrawAndSums)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawOnly(benchmark::State& state) {
   CabinWindow w;
-  for (auto _ : state) w.form->paxPage->CreateLayout();
+  for (auto _ : state) w.form->weightBalance->paxPage->CreateLayout();
 }
 BENCHMARK(BM_RedrawOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SumsOnly(benchmark::State& state) {
   CabinWindow w;
-  for (auto _ : state) w.form->paxPage->CalculatePaxMnt();
+  for (auto _ : state) w.form->weightBalance->paxPage->CalculatePaxMnt();
 }
 BENCHMARK(BM_SumsOnly)->Unit(benchmark::kMillisecond);
 

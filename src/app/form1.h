@@ -25,6 +25,7 @@ namespace xev {
 
 class Designer; class ServerLink;
 class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
+class WeightBalanceFeature; class WeightBalanceWindow;
 class AboutBoxPage; class PasswordPromptPage; class AircraftSelectPage; class AlertPopupPage;
 class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCalcPage; class SummaryPage;
 class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
@@ -94,7 +95,7 @@ class Form1 : public QWidget, public Shell {
   // The bezel's lamp and hot spots (form1_alerts.cpp, form1_movecontrols.cpp): the screen-fit page, docking.
   void Warning_Click(), Image1_Click(), Image4_Click();
 
-  // ---- main menu launchers (form1_mainmenu.cpp, form1_aircraft.cpp) ----------
+  // ---- main menu launchers (form1_mainmenu.cpp, form1_aircraft.cpp, form1_weightbalance.cpp) ----
   // By caption: User Information, Setup, Defaults, Email; Field Conditions, Performance, Departure;
   // W&B, Tankering, Select Aircraft; Risk Assess and the risk report page (behind the settings
   // password); Wx Reports, Flight Planning, Airport/FBO, Library, Hold Over Time.
@@ -142,12 +143,10 @@ class Form1 : public QWidget, public Shell {
   // Performance inputs and results (form1_performance.cpp): the feature owns "Departure", "PerfFrame",
   // "FirstFrame", "Main", "Chart4Frame", "AirportSelect" and the page readers; the services it is handed.
   std::unique_ptr<PerfWindowServices> perfServices;  std::unique_ptr<PerformanceFeature> performance;
-  // Weight and balance and fuel planning (form1_weightbalance.cpp, form1_fuel.cpp), with what each
-  // family shares: the seat page "Pax", the station pages "WBCalcFrame", "WBFrame" with the load sheet
-  // Form2, "Tankering", "FuelCalc".
-  PaxPage* paxPage = nullptr;  WBCalcPage* wbCalcPage = nullptr;  LatePage<SummaryPage> summaryPage{late_};
-  LatePage<TankeringPage> tankeringPage{late_};  LatePage<FuelCalcPage> fuelCalcPage{late_};
-  std::unique_ptr<WeightBalancePages> wbPages;  std::unique_ptr<FuelPages> fuelPages;
+  // Weight and balance and fuel planning (form1_weightbalance.cpp): the feature owns the seat page "Pax",
+  // the station pages "WBCalcFrame", "WBFrame" with the load sheet Form2, "Tankering", "FuelCalc"; the
+  // window answers the services it is handed.
+  std::unique_ptr<WeightBalanceWindow> weightBalanceWindow;  std::unique_ptr<WeightBalanceFeature> weightBalance;
   // Flight risk assessment: "Risk", "FRATFrame", "RiskReports", what they share, their launchers and
   // keys; handed the company server, the aircraft listed, the summary mail and the settings password.
   RiskWindowServices riskServices{*this};

@@ -1,16 +1,12 @@
 // The aircraft-selection page: the Select Aircraft key opens the fleet list,
-// Save on that page makes the chosen aircraft the current one, and Save on the
-// weight-and-balance stations page stores the aircraft's definition.
+// and Save on that page makes the chosen aircraft the current one.
 #include "app/aircraftselectpage.h"
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "comms/msgboardpage.h"
-#include "weightbalance/seatmap.h"
-#include "weightbalance/summarypage.h"
-#include "weightbalance/wbdefinition.h"
-#include "weightbalance/wbsettings.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -30,7 +26,6 @@ void Form1::buildAircraftSelect(Designer& d) {
     // new one, nor its landing weight: the new aircraft's landing is offered
     // at its own maximum landing weight until a landing computation or trip
     // burn sets one.
-    clearForAircraftChange(st.wb.seats);
     forgetPreviousAircraftsTrip();
     st.aircraft.PerfInitDone = 0;
     loadAfterCompanySave();
@@ -47,32 +42,12 @@ void Form1::buildAircraftSelect(Designer& d) {
 // performance charts took from them. The new aircraft's loading is made
 // when its definition is loaded.
 void Form1::forgetPreviousAircraftsTrip() {
-  WeightBalanceState& wb = st.wb;
-  wb.pax = PaxSums{};
-  wb.totals = WBTotals{};
-  wb.trip = TripResults{};
-  if (SummaryPage* summary = summaryPage.ifBuilt()) {
-    summary->forgetBurn();
-  } else {
-    wb.burnText = QString::fromLatin1(kPageBurnDesignText);
-    wb.burnTyped = false;
-  }
-  // Nobody has entered or looked at the new aircraft's loading yet: its
-  // checks are not done, and the charts take its maximum weights.
-  wb.loadingEntered = false;
-  wb.loadingReviewed = false;
-  st.shell.WBAlert.fill(0);
+  weightBalance->forgetPreviousAircraftsTrip();
   // Every figure of the aircraft before is not current: the alert line says
   // there is no performance (the results of that aircraft say why).
   st.shell.PerfAlert = 0;
   st.perf.rows.ResultsValid = 0;
   CheckAlerts();
-}
-
-void Form1::SaveAC() {
-  keepAircraftValuesAsNumbers(st.wb.stations);
-  // A save that failed keeps the key lit, so the crew can try again.
-  if (wbsettings(*wbPages, 1)) setForeColor(NavButton[kNavKeySave], kVbWindowText);
 }
 
 }  // namespace xev

@@ -5,6 +5,7 @@
 #include "app/alertpopuppage.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "performance/inputs/perfresultspage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
@@ -38,7 +39,7 @@ void Form1::Warning_Click() {
   // A widened window shows the load sheet (Form2) beside the head; a click on
   // the lamp brings it to the front.
   if (windowWidthTwips() > st.layout.NormalWidth)
-    if (LoadSheet* sheet = madeLoadSheet(*wbPages)) sheet->raise();
+    if (LoadSheet* sheet = weightBalance->madeLoadSheet()) sheet->raise();
 }
 
 }  // namespace xev

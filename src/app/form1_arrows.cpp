@@ -7,6 +7,7 @@
 #include "ui/bezellayout.h"
 #include "datafiles/settingsfile.h"
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "platform/twips.h"
 #include "weightbalance/paxpage.h"
 
@@ -45,7 +46,7 @@ void Form1::RightSide_Click(int Index) {
     } else if (QWidget* seats = controls.widget("Pax")) {
       putBack(*this, seats);
       SetNavButton("A1B6B7C3");
-      paxPage->SetLeftButton(1);
+      weightBalance->paxPage->SetLeftButton(1);
     }
     return;
   }

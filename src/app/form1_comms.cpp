@@ -10,6 +10,7 @@
 
 #include "app/companyinfopage.h"
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/pagewiring.h"
 #include "performance/inputs/perfresultspage.h"
 #include "comms/commspagecontext.h"
@@ -67,7 +68,7 @@ CommsPages& commsPages(Form1& f) {
       .readPage = [&f](int mode) { f.performance->pageReaders->FillLabel(mode); },
       .hideLoadSheet =
           [&f] {
-            if (LoadSheet* sheet = f.wbPages ? madeLoadSheet(*f.wbPages) : nullptr) sheet->hide();
+            if (LoadSheet* sheet = f.weightBalance ? f.weightBalance->madeLoadSheet() : nullptr) sheet->hide();
           },
       .mailSetup = [&f]() -> MailSetupPage& { return *f.mailSetupPage; },
       .mailAddress = [&f]() -> MailAddressPage& { return *f.mailAddressPage; },

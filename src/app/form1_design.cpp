@@ -22,8 +22,7 @@
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/performancefeature.h"
-#include "weightbalance/loadsheet.h"
-#include "weightbalance/summarypage.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -80,7 +79,7 @@ void Form1::buildDesign() {
   companyInfoPage = new CompanyInfoPage(d, *this, this, kPageParkLeft, 8000);
   ownedByFrame(companyInfoPage, companyInfoPage->CompanyInfo);
   companyInfoPage->crewBoxEdited = [this](int Index, const QString& text) {
-    copyCrewBoxToLoadSheet(*wbPages, Index, text);
+    weightBalance->crewBoxEdited(Index, text);
   };
 
   // The key-capture box follows the User Information boxes in the control
@@ -104,15 +103,15 @@ void Form1::buildDesign() {
   late_.late([this](Designer& late) { buildPerfInputsPage(late, *this); }, performance->perfInputsPage);
   connectPerfInputsPage(*this);
   late_.late([this](Designer& late) { risk.build(late); }, risk.tripPage, risk.fratPage, risk.reportsPage);
-  buildSeatPage(d, *this);
+  buildSeatPage(d, *this, late_);
   late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
   late_.late([this](Designer& late) { holdover.build(late); }, holdover.inputPage, holdover.resultPage,
              holdover.seasonPage);
-  late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
-  late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
+  late_.late([this](Designer& late) { weightBalance->buildTankeringPage(late); }, weightBalance->tankeringPage);
+  late_.late([this](Designer& late) { weightBalance->buildFuelCalcPage(late); }, weightBalance->fuelCalcPage);
   buildMsgBoardPages(d, *this);
   buildStationPages(d, *this);
-  late_.late([this](Designer& late) { buildSummaryPage(late, *this); }, summaryPage);
+  late_.late([this](Designer& late) { weightBalance->buildSummaryPage(late); }, weightBalance->summaryPage);
   aboutPage = new AboutBoxPage(d, *this, files, this, MenuBar,
                                {[this] { return showPasswordPromptIfNeeded(); }, [this] { CloseTunnel(); },
                                 [this] { endAtOnce(); }});

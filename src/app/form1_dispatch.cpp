@@ -25,11 +25,7 @@
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "comms/msgboardpage.h"
-#include "weightbalance/paxpage.h"
-#include "weightbalance/fuelcalcpage.h"
-#include "weightbalance/tankeringpage.h"
-#include "weightbalance/wbcalcpage.h"
-#include "weightbalance/summarypage.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -122,9 +118,12 @@ constexpr Route askFeature() {
           [](Form1& f, Steps& step) { (f.*Feature).NavKey(K, step); }};
 }
 
-void stationKey(Form1& f, Steps& step, int key) {
-  // Lit only by the weight-and-balance pages: no page test.
-  step("StationKey", [&] { f.wbCalcPage->StationKey(key); });
+// A key on a page of the weight and balance or the fuel planning: their
+// feature answers it, told which of its pages the row found on screen (none
+// for a key only its pages light).
+void askWeightBalance(Form1& f, Steps& step, Key key, const char* frame = "") {
+  f.weightBalance->navKey(key, QString::fromLatin1(frame),
+                          [&step](const char* name, const std::function<void()>& statement) { step(name, statement); });
 }
 
 // Close with the window widened or the browser pane shown: back to the
@@ -180,9 +179,10 @@ const Route kRoutes[] = {
 
     {kRwy, {}, performanceAnswers<kRwy>, performanceKey<kRwy>},
 
-    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kCrew); }},
-    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kFuel); }},
-    {kBags, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kBags); }},
+    // Lit only by the weight-and-balance pages: no page test.
+    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCrew); }},
+    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kFuel); }},
+    {kBags, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBags); }},
 
     {kNos, {}, nullptr,
      [](Form1& f, Steps& step) { step("websites(20)", [&] { f.webBrowserPane->websites(kAirportChartsPage); }); }},
@@ -192,7 +192,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("SaveCompany", [&] { f.SaveCompany(); }); }},
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
-    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { step("SaveAC", [&] { f.SaveAC(); }); }},
+    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kSave, "WBCalcFrame"); }},
     {kSave, {"WBMailSetup"}, nullptr,
      [](Form1& f, Steps& step) {
        step("SaveMail", [&] { f.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
@@ -203,34 +203,20 @@ const Route kRoutes[] = {
 
     // The departure, configuration, inputs and results pages.
     {kBack, {}, performanceAnswers<kBack>, performanceKey<kBack>},
-    {kBack, {"WBCalcFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("BackKey", [&] { f.wbCalcPage->BackKey(); }); }},
+    {kBack, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "WBCalcFrame"); }},
     {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
     {kBack, {"GridTankered"}, nullptr,
-     [](Form1& f, Steps& step) {
-       // The table is put away so that the entries can be changed and Calc
-       // pressed again.
-       step("hide GridTankered", [&] { f.tankeringPage->GridTankered->hide(); });
-       step("SetNavButton", [&] { f.SetNavButton("A1"); });
-       step("Calc key lit", [&] { setForeColor(f.NavButton[kCalc], kVbYellow); });
-     }},
+     [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "GridTankered"); }},
     askFeature<&Form1::holdover, kBack>(),
-    {kBack, {"FuelCalc"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
-       step("show PerfFrame", [&] { f.performance->perfResultsPage->PerfFrame->show(); });
-       step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
-     }},
+    {kBack, {"FuelCalc"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "FuelCalc"); }},
     {kBack, {"WebBrowser1"}, nullptr,
      [](Form1& f, Steps& step) { step("GoBack", [&] { f.webBrowserPane->GoBack(); }); }},
 
-    {kCalc, {"PerfFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("ShowFuelCalc", [&] { f.fuelCalcPage->ShowFuelCalc(); }); }},
-    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { step("TankCalc", [&] { f.tankeringPage->TankCalc(); }); }},
+    {kCalc, {"PerfFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc, "PerfFrame"); }},
+    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc); }},
 
     // Print: the load sheet printed, then the summary mailed.
-    {kPrint, {"WBFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); }); }},
+    {kPrint, {"WBFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kPrint, "WBFrame"); }},
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
     askFeature<&Form1::risk, kPrint>(),
@@ -261,13 +247,8 @@ const Route kRoutes[] = {
     // The weather, departure, configuration and inputs pages (the inputs
     // page's Next computes, or shows the results again while they match).
     {kNext, {}, performanceAnswers<kNext>, performanceKey<kNext>},
-    {kNext, {"Pax"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("fSeatsDone", [&] { f.paxPage->fSeatsDone(); });
-       f.st.wb.WBPageLive = 1;
-     }},
-    {kNext, {"WBCalcFrame"}, nullptr,
-     [](Form1& f, Steps& step) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
+    {kNext, {"Pax"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "Pax"); }},
+    {kNext, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "WBCalcFrame"); }},
     askFeature<&Form1::holdover, kNext>(),
     askFeature<&Form1::risk, kNext>(),
     // Last the browser.
@@ -283,8 +264,7 @@ const Route kRoutes[] = {
     // menu's Test key works through its press and release (the lamp test).
     // The airport, weather, departure and inputs pages.
     {kTestClr, {}, performanceAnswers<kTestClr>, performanceKey<kTestClr>},
-    {kTestClr, {"SeatsGrid"}, nullptr,
-     [](Form1& f, Steps& step) { step("clear seats", [&] { f.paxPage->clearSeats(); }); }},
+    {kTestClr, {"SeatsGrid"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kTestClr, "SeatsGrid"); }},
 };
 }  // namespace
 

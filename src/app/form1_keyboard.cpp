@@ -9,6 +9,7 @@
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
 #include "app/virtualkeys.h"
 #include "platform/flexgrid.h"
@@ -135,7 +136,7 @@ void Form1::Form_KeyDown(int KeyCode, int Shift) {
   if (Shift == vk::kCtrlMask) {
     if (KeyCode >= vk::kF1 && KeyCode <= vk::kF6) {
       // The seat map's passenger-kind and season keys.
-      if (controls.shown("SeatsGrid")) paxPage->LeftSide_Click(KeyCode - vk::kF1);
+      if (controls.shown("SeatsGrid")) weightBalance->paxPage->LeftSide_Click(KeyCode - vk::kF1);
       return;
     }
     if (KeyCode >= vk::kF7 && KeyCode <= vk::kF12) {

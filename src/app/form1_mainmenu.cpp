@@ -8,9 +8,8 @@
 #include "comms/linksmenupage.h"
 #include "comms/mailsetuppage.h"
 #include "platform/messagebox.h"
-#include "weightbalance/paxpage.h"
-#include "weightbalance/seatfiles.h"
-#include "weightbalance/wbcalcpage.h"
+#include "weightbalance/stationpages.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -44,7 +43,7 @@ void Form1::AccessButton1_Click() {
   SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBSetup;
   if (showPasswordPromptIfNeeded()) return;
-  wbCalcPage->enterSetup(kAircraftMode);
+  weightBalance->enterSetup(kAircraftMode);
 }
 
 void Form1::AccessButton2_Click() {
@@ -52,41 +51,13 @@ void Form1::AccessButton2_Click() {
   SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBDefaults;
   if (showPasswordPromptIfNeeded()) return;
-  wbCalcPage->enterSetup(kDefaultsMode);
+  weightBalance->enterSetup(kDefaultsMode);
 }
 
 void Form1::AccessButton6_Click() {
   st.shell.PendingPage = kPendingMailSetup;
   if (showPasswordPromptIfNeeded()) return;
   mailSetupPage->MailSetup();
-}
-
-void Form1::Button1320_Click() {
-  // The trip weight and balance starts at the seat map: without a seat-arm
-  // file there is none to open, and the crew is told so rather than left
-  // with a key that does nothing.
-  const AircraftState& ac = st.aircraft;
-  // No weight, moment or CG is computed from a definition that is missing
-  // or damaged; the crew is told which file, not shown a load of 0 lb.
-  if (!st.wb.definitionProblem.isEmpty()) {
-    MsgBox(st.wb.definitionProblem, kOkOnly, QStringLiteral("W&B"));
-    return;
-  }
-  if (!hasTripSeatMap(files.folders.DataFolder, files.folders.ACFolder, ac.currentName(), ac.CurrentAC)) {
-    MsgBox(QStringLiteral("No seat map for this aircraft: ") +
-               seatArmFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo).value_or(QStringLiteral("its seat-arm file")) +
-               QStringLiteral(" is missing"),
-           kOkOnly, QStringLiteral("W&B"));
-    return;
-  }
-  paxPage->CalculatePaxMnt();
-  // No weight and balance is opened on passenger sums that could not be made.
-  if (const QString& damage = st.wb.pax.problem; !damage.isEmpty()) {
-    MsgBox(damage + QStringLiteral(" The weight and balance cannot be computed."), kOkOnly, QStringLiteral("W&B"));
-    return;
-  }
-  NavButton[kNavKeyTest]->setText("CLR");
-  wbCalcPage->fCalculateWB();
 }
 
 void Form1::openPendingPage() {

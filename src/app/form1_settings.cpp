@@ -2,6 +2,7 @@
 // (XEVPassword.qtz), with their shared copies in the shared settings folder
 // when per-aircraft folders are on.
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/screenfitpage.h"
 #include "app/printerchoicepage.h"
 #include "app/companyinfopage.h"
@@ -168,11 +169,11 @@ void Form1::loadAfterCompanySave() {
 
   // 5. The aircraft's weight-and-balance definition and its seat map read
   //    again.
-  wbsettings(*wbPages, 0);
+  wbsettings(*weightBalance->wbPages, 0);
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
-  wbCalcPage->wbpages(1, 0);
+  weightBalance->wbCalcPage->wbpages(1, 0);
   msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();

@@ -10,6 +10,7 @@
 
 #include "ui/forecolor.h"
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/aboutboxpage.h"
 #include "app/printerchoicepage.h"
 #include "ui/programprinter.h"
@@ -110,13 +111,13 @@ void Form1::Form_Load() {
 
   // 24: the aircraft's weight-and-balance definition and its seat map;
   //     channels 1 and 2 are done with.
-  run([&] { wbsettings(*wbPages, 0); });
+  run([&] { wbsettings(*weightBalance->wbPages, 0); });
   run([&] { files.channel(1).close(); });
   run([&] { files.channel(2).close(); });
   st.wb.WBSetupMode = 0;
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
-  run([&] { wbCalcPage->wbpages(1, 0); });
+  run([&] { weightBalance->wbCalcPage->wbpages(1, 0); });
   Framesoff();
   msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft started with
 
@@ -127,7 +128,7 @@ void Form1::Form_Load() {
   run([&] {
     if (aircraftHasCharts(folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
   });
-  run([&] { paxPage->Pax->hide(); });  // 28
+  run([&] { weightBalance->paxPage->Pax->hide(); });  // 28
   run([&] { CheckAlerts(); });
   run([&] { Adjust_Screen_To_Resolution(st.layout.FitFactorX, st.layout.FitFactorY); });
   run([&] {
@@ -170,7 +171,7 @@ void Form1::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   // A load sheet never made has no window to take down.
-  if (LoadSheet* sheet = wbPages ? madeLoadSheet(*wbPages) : nullptr) sheet->ExitForm();
+  if (LoadSheet* sheet = weightBalance ? weightBalance->madeLoadSheet() : nullptr) sheet->ExitForm();
   CloseTunnel();
   files.closeAll();
   if (endProgram) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "app/form1.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/screenfitpage.h"
 #include "app/printerchoicepage.h"
 #include "app/companyinfopage.h"
@@ -256,7 +257,7 @@ void applyLatestSettings(Form1& f, StartupStatements& run, const StartupSettings
     s.PrinterName = chosen;
   });
   // The load sheet's logo; an empty name clears it, a missing file is passed over.
-  run([&] { loadLoadSheetLogo(*f.wbPages, s.LogoPicture); });
+  run([&] { loadLoadSheetLogo(*f.weightBalance->wbPages, s.LogoPicture); });
 
   // Screen-size boxes. Filling a box runs its change handling, which
   // resets the fit factors to 1.0 whenever the text changes.

@@ -39,17 +39,11 @@ void buildWebBrowserPane(Designer& d, Form1& f);
 void buildLinkPages(Designer& d, Form1& f);
 void buildPortalAndVersionBrowsers(Designer& d, Form1& f);
 
-// Weight and balance (form1_weightbalance.cpp), built in this order with the
-// other pages between: the seat page "Pax" (it makes what the three share),
-// the station pages "WBCalcFrame" with the totals, and the summary "WBFrame"
-// with its load sheet, joined to the station pages.
-void buildSeatPage(Designer& d, Form1& f);
+// Weight and balance and fuel planning (form1_weightbalance.cpp): the seat
+// page "Pax" makes the feature (Form1::weightBalance), whose summary,
+// tankering and fuel loading pages wait in `late` until first needed; the
+// station pages "WBCalcFrame" with the totals come later in the design.
+void buildSeatPage(Designer& d, Form1& f, LatePages& late);
 void buildStationPages(Designer& d, Form1& f);
-void buildSummaryPage(Designer& d, Form1& f);
-
-// Fuel planning (form1_fuel.cpp): the tankering and fuel loading pages, each
-// built when first needed.
-void buildTankeringPage(Designer& d, Form1& f);
-void buildFuelCalcPage(Designer& d, Form1& f);
 
 }  // namespace xev

@@ -54,7 +54,9 @@ class UserInformation {
 class BrowserPane {
  public:
   virtual ~BrowserPane() = default;
-  // Hides the pane and its bar, so that nothing lies over the page shown.
+  // Hides the pane, so that nothing lies over the page shown. Its bar over
+  // the window, and the portal keys, are put away by the window as it
+  // narrows or shows another page.
   virtual void close() = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/labelmouse.h"
 #include "platform/vberror.h"
 #include "weightbalance/season.h"
+#include "weightbalance/wbcalcpage.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -135,7 +136,7 @@ void PaxPage::ActualWgt_Edited(const QString& text) {
 
 void PaxPage::SetLeftButton(int profile) {
   ActualWgt->hide();
-  if (QWidget* stations = p_.shell.controls.widget("WBCalcFrame")) stations->hide();
+  if (p_.stations) p_.stations->WBCalcFrame->hide();
   auto keys = [&](int chosen) {
     for (int i = 0; i < kSideKeys; ++i)
       setForeColor(p_.shell.LeftSide[std::size_t(i)], i == chosen ? kVbGreen : kVbYellow);

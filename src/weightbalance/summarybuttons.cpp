@@ -9,6 +9,7 @@
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
 #include "weightbalance/summarypage.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -33,7 +34,7 @@ void SummaryPage::connectEvents() {
 void SummaryPage::Command4_Click(int Index) {
   if (Index == 0) {
     printLoadSheet();
-    p_.mailSummary();
+    p_.mail.mailWeightBalance();
     return;
   }
   p_.shell.setWindowWidthTwips(p_.shell.common().layout.NormalWidth);

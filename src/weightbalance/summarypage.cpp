@@ -8,6 +8,8 @@
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "datafiles/datafiles.h"
+#include "ui/crewboxes.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -66,6 +68,8 @@ LoadSheet* madeLoadSheet(const WeightBalancePages& pages) {
   return pages.summary ? pages.summary->Form2.ifMade() : nullptr;
 }
 
+bool summaryShown(const WeightBalancePages& pages) { return pages.summary && isShown(pages.summary->c.WBFrame); }
+
 void copyCrewBoxToLoadSheet(WeightBalancePages& pages, int Index, const QString& text) {
   auto& copies = pages.sheetStart.crewCopies;
   if (Index < 0 || Index >= int(copies.size())) return;
@@ -111,7 +115,7 @@ void SummaryPage::firstShow() {
   placeSummary(c, l);
   // The crew and flight boxes are the window's Text1(0..5), kept out of
   // sight until the page first shows.
-  placeCrewBoxes(c, p_.crewBoxes());
+  placeCrewBoxes(c, p_.crewBoxes.lendToSummary());
   Command4[0]->setGeometry(toPixels(l.printButton));
   Command4[1]->setGeometry(toPixels(l.closeButton));
   HScroll1->setGeometry(toPixels(l.scroll));
@@ -124,7 +128,7 @@ void SummaryPage::firstShow() {
   p_.shell.setWindowWidthTwips(Single(l.mainWidth));
 
   setForeColor(p_.shell.NavButton[kNavKeyPrint], kVbYellow);
-  p_.TurnonEmail();
+  p_.mail.lightMailKeys();
 }
 
 void SummaryPage::placeLogo() { Form2->placeLogo(); }

@@ -112,5 +112,7 @@ LoadSheet* madeLoadSheet(const WeightBalancePages& pages);
 // copy), and start-up's logo, read from `path` now.
 void copyCrewBoxToLoadSheet(WeightBalancePages& pages, int Index, const QString& text);
 void loadLoadSheetLogo(WeightBalancePages& pages, const QString& path);
+// True when the summary page has been built and is on screen.
+bool summaryShown(const WeightBalancePages& pages);
 
 }  // namespace xev

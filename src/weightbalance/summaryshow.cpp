@@ -8,6 +8,8 @@
 #include "weightbalance/paxsums.h"
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
+#include "weightbalance/wbcalcpage.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -33,7 +35,7 @@ void SummaryPage::fshowCG() {
     return;
   }
   // 1. The browser pane would lie over the page.
-  p_.hideBrowser();
+  p_.browser.close();
   // 2. The title names the aircraft on both forms.
   const QString title = QStringLiteral("Weight and Balance for ") + p_.shell.common().aircraft.currentName();
   c.setCaption(title);
@@ -99,7 +101,7 @@ void SummaryPage::fillRows() {
 
 void SummaryPage::ExitWB() {
   c.WBFrame->hide();
-  if (QWidget* stations = p_.shell.controls.widget("WBCalcFrame")) stations->show();
+  if (p_.stations) p_.stations->WBCalcFrame->show();
   p_.wb.WBSetupMode = 0;
 }
 

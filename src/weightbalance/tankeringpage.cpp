@@ -229,6 +229,16 @@ void TankeringPage::FlightTime_Change() {
 
 void TankeringPage::MTOW_Change() { FlightTime_Change(); }
 
+QLineEdit* TankeringPage::entryBox(const QString& name) const {
+  const std::pair<const char*, QLineEdit*> boxes[] = {
+      {"DepartPrice", DepartPrice}, {"ArrivePrice", ArrivePrice}, {"RebateDollars", RebateDollars},
+      {"RebateGal", RebateGal},     {"FlightTime", FlightTime},   {"MTOW", MTOW},
+  };
+  for (const auto& [boxName, box] : boxes)
+    if (name == QLatin1String(boxName)) return box;
+  return nullptr;
+}
+
 TankeringEntries TankeringPage::entries() const {
   return {DepartPrice->text(), ArrivePrice->text(), RebateDollars->text(),
           RebateGal->text(),   FlightTime->text(),  MTOW->text()};
@@ -268,7 +278,7 @@ void TankeringPage::TankCalc() {
   const TankeringEntryRead in = readTankeringEntries(entries());
   if (in.refusal) {
     say(*in.refusal);
-    if (auto* box = qobject_cast<QLineEdit*>(p_.shell.controls.widget(in.refusedBox))) {
+    if (QLineEdit* box = entryBox(in.refusedBox)) {
       box->setFocus();
       box->selectAll();
     }

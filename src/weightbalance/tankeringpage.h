@@ -71,6 +71,8 @@ class TankeringPage {
   void sayChoiceMissing();
   void sayIndexEntriesLeftOut(const FuelFlowFile& index, const IndexFill& fill);
   TankeringEntries entries() const;
+  // The entry box of that name (as readTankeringEntries names a refused one).
+  QLineEdit* entryBox(const QString& name) const;
   bool readTable(std::vector<FuelFlowRecord>& records);
   bool typingRefusalShown_ = false;  // the message line names a flight time or weight refused or awaited
   QString listProblem_;  // why the Mach or flight-level list is empty, if a file is to blame

@@ -11,6 +11,7 @@
 #include "weightbalance/paxpage.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/stationtotals.h"
+#include "weightbalance/summarypage.h"
 #include "datafiles/datafiles.h"
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
@@ -259,7 +260,7 @@ void WBCalcPage::txtStaName_Change(int Index) {
 void WBCalcPage::txtStaWgt_Change(int Index) {
   const bool stored = edited(txtStaWgt[Index], p_.wb.stations.StaWgt, StationColumn::Weight, Index);
   // The summary and its envelope plot follow a new weight while they are shown.
-  if (stored && p_.shell.controls.shown(QStringLiteral("WBFrame")) && fshowCG) fshowCG();
+  if (stored && summaryShown(p_) && fshowCG) fshowCG();
 }
 
 void WBCalcPage::txtStaArm_Change(int Index) {

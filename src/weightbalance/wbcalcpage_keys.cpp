@@ -8,12 +8,14 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
+#include "ui/services.h"
 #include "ui/shell.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/wbcalcpage.h"
 
 #include "weightbalance/stationtotals.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbsettings.h"
 #include "weightbalance/wbstate.h"
@@ -41,7 +43,7 @@ struct StationKeyRow {
 bool tripMode(WeightBalancePages& p) { return p.wb.WBSetupMode == kTripMode; }
 bool aircraftSetup(WeightBalancePages& p) { return p.wb.WBSetupMode == kAircraftMode; }
 bool tripSummaryHidden(WeightBalancePages& p) {
-  return tripMode(p) && !p.shell.controls.shown(QStringLiteral("WBFrame"));
+  return tripMode(p) && !summaryShown(p);
 }
 
 void toNormalWidth(WeightBalancePages& p) {
@@ -60,8 +62,8 @@ const std::array<StationKeyRow, 13> kStationKeyRows{{
        toNormalWidth(p);
        page.fCalculateWB();
      }},
-    {kBackKey, 2, aircraftSetup, [](WBCalcPage&, WeightBalancePages& p) { p.AccessButton1_Click(); }},
-    {kBackKey, 2, nullptr, [](WBCalcPage&, WeightBalancePages& p) { p.AccessButton2_Click(); }},
+    {kBackKey, 2, aircraftSetup, [](WBCalcPage&, WeightBalancePages& p) { p.settingsGate.openAircraftSetup(); }},
+    {kBackKey, 2, nullptr, [](WBCalcPage&, WeightBalancePages& p) { p.settingsGate.openDefaults(); }},
     {kBackKey, 3, nullptr,
      [](WBCalcPage& page, WeightBalancePages& p) {
        page.fStation6_10();
@@ -82,9 +84,9 @@ const std::array<StationKeyRow, 13> kStationKeyRows{{
     {kNextKey, kAnyPage, tripMode,
      [](WBCalcPage&, WeightBalancePages& p) {
        toNormalWidth(p);
-       p.shell.controls.widget(QStringLiteral("WBFrame"))->hide();
+       p.summary->c.WBFrame->hide();
        setForeColor(p.shell.NavButton[kNavKeyPrint], kVbWindowText);
-       p.TurnonEmail();
+       p.mail.lightMailKeys();
      }},
     {kNextKey, 1, nullptr,
      [](WBCalcPage& page, WeightBalancePages& p) {
@@ -121,7 +123,7 @@ void WBCalcPage::fCalculateWB() {
   if (hideLoadSheet) hideLoadSheet();
   p_.shell.SetNavButton(kTripEntryProfile);
   p_.pax->SetLeftButton(1);
-  p_.hideMainMenu();
+  p_.mainMenu.hide();
   wb.WBPage = 1;
   wb.WBSetupMode = kTripMode;
   wb.WBBasePage = 0;

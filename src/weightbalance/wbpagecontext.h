@@ -1,10 +1,10 @@
 // What the weight-and-balance pages (seat page, station pages, summary) and
 // the fuel pages (tankering, fuel loading) are built with: the shell they are
 // shown in, the data files, the state they read and write, the values of
-// other parts they read, and the functions through which they reach the
-// performance results, the mail and browser pages and the window's own
-// pages. The window fills in the pages as it builds them and wires every
-// function; a page never holds the window.
+// other parts they read, and the services through which they reach the main
+// menu, the set-up pages, the browser pane, the mail and the crew's boxes.
+// The weight-and-balance feature makes them and fills in its pages as it
+// builds them; a page never holds the window.
 #pragma once
 #include <QPixmap>
 #include <QString>
@@ -16,12 +16,15 @@
 #include "platform/vbtext.h"
 #include "weightbalance/fuelloading.h"
 
-class QLineEdit;
-
 namespace xev {
 
 class DataFiles;
 class Shell;
+class MainMenu;
+class SettingsGate;
+class BrowserPane;
+class ResultMail;
+class CrewBoxes;
 struct WeightBalanceState;
 struct FuelState;
 class PaxPage;
@@ -34,6 +37,17 @@ struct WeightBalancePages {
   WeightBalanceState& wb;
   FuelState& fuel;  // the fuel page's way into the station table, installed by the station pages
 
+  // ---- other parts -----------------------------------------------------------
+  // The main menu's frame, hidden as a trip opens; the set-up entries behind
+  // the settings password, which Back on a first set-up page returns to; the
+  // browser pane, which would lie over the summary; the mail keys and the
+  // summary's mail; the crew and flight boxes shown on the summary.
+  MainMenu& mainMenu;
+  SettingsGate& settingsGate;
+  BrowserPane& browser;
+  ResultMail& mail;
+  CrewBoxes& crewBoxes;
+
   // ---- the performance's values ---------------------------------------------
   // The altimeter setting last entered, inHg (its maintenance value opens
   // the station names to renaming).
@@ -44,21 +58,6 @@ struct WeightBalancePages {
   // Told after every new loading: the pages that show it and the alert line
   // follow it, and the performance figures compare themselves with it.
   std::function<void()> loadingChanged = {};
-
-  // ---- other pages ------------------------------------------------------------
-  // Hides the web browser pane, which would lie over the summary.
-  std::function<void()> hideBrowser = {};
-  // Lights the mail keys on the bezel.
-  std::function<void()> TurnonEmail = {};
-  // Mails the weight-and-balance summary.
-  std::function<void()> mailSummary = {};
-  // The window's crew and flight boxes Text1(0..5), shown on the summary.
-  std::function<std::array<QLineEdit*, 6>()> crewBoxes = {};
-  // The main menu's "Setup" and "Defaults" entries (each behind the
-  // settings password), and hiding the main menu's frame.
-  std::function<void()> AccessButton1_Click = {};
-  std::function<void()> AccessButton2_Click = {};
-  std::function<void()> hideMainMenu = {};
 
   // ---- one another ------------------------------------------------------------
   PaxPage* pax = nullptr;

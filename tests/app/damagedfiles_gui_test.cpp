@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/aircraftselectpage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/crewkeys.h"
 #include "app/startupfixture.h"
 #include "comms/linksmenupage.h"
@@ -201,33 +202,33 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void weightAndBalance(bool seatMapArrows = false) {
     toMainMenu();
     click(form->Button1320);
-    if (seatMapArrows && isShown(form->paxPage->Pax)) {
+    if (seatMapArrows && isShown(form->weightBalance->paxPage->Pax)) {
       // The arrows beside the seat map make its print larger and smaller.
       click(form->RightSide[0]);
       click(form->RightSide[5]);
     }
-    if (isShown(form->paxPage->Pax)) {
+    if (isShown(form->weightBalance->paxPage->Pax)) {
       click(form->LeftSide[0]);  // male
       // A damaged layout leaves the map without a row to scroll to or a
       // seat to click.
-      FlexGrid& g = *form->paxPage->SeatsGrid;
+      FlexGrid& g = *form->weightBalance->paxPage->SeatsGrid;
       if (g.Rows() > 1) g.setTopRow(0);
       if (QTableWidgetItem* seat = g.Rows() > 1 ? g.item(1, 1) : nullptr)
         click(g.viewport(), g.visualItemRect(seat).center());
       key(kNextKey);
     }
-    if (!isShown(form->wbCalcPage->WBCalcFrame)) return;
+    if (!isShown(form->weightBalance->wbCalcPage->WBCalcFrame)) return;
     key(kFuelKey);
-    typeOver(form->wbCalcPage->txtStaWgt[1], "2000");
+    typeOver(form->weightBalance->wbCalcPage->txtStaWgt[1], "2000");
     key(kNextKey);
   }
-  bool summaryShown() { return isShown(form->summaryPage->c.WBFrame); }
+  bool summaryShown() { return isShown(form->weightBalance->summaryPage->c.WBFrame); }
   // The figures the summary's CG block shows: of the CGs, and of the limits
   // unless `cgs` alone are asked for.
   QStringList summaryFigures(bool limits = true) {
     QStringList out;
     if (!summaryShown()) return out;
-    const SummaryControls& c = form->summaryPage->c;
+    const SummaryControls& c = form->weightBalance->summaryPage->c;
     std::vector<int> labels{cgblock::TakeoffCG, cgblock::LandingCG};
     if (limits) labels.insert(labels.end(), {cgblock::TakeoffLimits, cgblock::LandingLimits});
     for (int i : labels)
@@ -237,7 +238,7 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   QStringList summaryLimits() {
     QStringList out;
     if (!summaryShown()) return out;
-    const SummaryControls& c = form->summaryPage->c;
+    const SummaryControls& c = form->weightBalance->summaryPage->c;
     for (int i : {cgblock::TakeoffLimits, cgblock::LandingLimits})
       if (isFigure(c.Label5[std::size_t(i)]->text())) out << c.Label5[std::size_t(i)]->text();
     return out;
@@ -246,7 +247,7 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   // and the CG's tip.
   QString summaryNote() {
     if (!summaryShown()) return {};
-    const SummaryControls& c = form->summaryPage->c;
+    const SummaryControls& c = form->weightBalance->summaryPage->c;
     return c.Label5[cgblock::TakeoffLimits]->text() + " | " + c.Label5[cgblock::TakeoffCG]->toolTip();
   }
 
@@ -255,7 +256,7 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   void tankering() {
     toMainMenu();
     click(form->Button1946);
-    TankeringPage& t = *form->tankeringPage;
+    TankeringPage& t = *form->weightBalance->tankeringPage;
     if (!isShown(t.Tankering)) return;
     t.FlightTime->setText("2");
     t.MTOW->setText("12000");
@@ -333,8 +334,8 @@ std::vector<FileKind> fileKinds() {
   auto nothingMore = [](DamagedFiles&) {};
   auto noResults = [](DamagedFiles& t) { EXPECT_EQ(t.resultFigures(), QStringList{}); };
   auto noSummaryFigure = [](DamagedFiles& t) { EXPECT_EQ(t.summaryFigures(), QStringList{}); };
-  auto noTankeringTable = [](DamagedFiles& t) { EXPECT_FALSE(isShown(t.f().tankeringPage->GridTankered)); };
-  auto tankerNote = [](DamagedFiles& t) { return t.f().tankeringPage->TankerMessage->text(); };
+  auto noTankeringTable = [](DamagedFiles& t) { EXPECT_FALSE(isShown(t.f().weightBalance->tankeringPage->GridTankered)); };
+  auto tankerNote = [](DamagedFiles& t) { return t.f().weightBalance->tankeringPage->TankerMessage->text(); };
   auto scorePending = [](DamagedFiles& t) {
     if (!isShown(t.f().risk.fratPage->RiskScore)) return;
     EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "Pending");
@@ -345,7 +346,7 @@ std::vector<FileKind> fileKinds() {
     for (QLabel* l : t.f().holdover.resultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
   };
   auto startUp = [](DamagedFiles&) {};
-  auto seatNote = [](DamagedFiles& t) { return t.f().paxPage->SeatNote->text(); };
+  auto seatNote = [](DamagedFiles& t) { return t.f().weightBalance->paxPage->SeatNote->text(); };
   auto summaryNote = [](DamagedFiles& t) { return t.summaryNote(); };
   // Every line a record the program writes, none of the junk.
   auto recordsOnly = [](const QByteArray& bytes) {
@@ -387,7 +388,7 @@ std::vector<FileKind> fileKinds() {
        [](DamagedFiles& t) {
          EXPECT_EQ(t.f().st.wb.pax.PaxWeight, 0);
          EXPECT_EQ(t.f().st.wb.pax.PaxCount, 0);
-         EXPECT_EQ(t.f().paxPage->SeatsGrid->Rows(), 0);
+         EXPECT_EQ(t.f().weightBalance->paxPage->SeatsGrid->Rows(), 0);
        },
        seatNote},
       {"SeatArms", "XEVSA_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); }, noSummaryFigure,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "performance/inputs/departurepage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "performance/inputs/perfresultspage.h"
 #include "comms/linksmenupage.h"
@@ -78,11 +79,11 @@ QWidget* riskReports(Form1& f) { return f.risk.reportsPage->RiskReports; }
 QWidget* holdoverInputs(Form1& f) { return f.holdover.inputPage->HOT; }
 QWidget* holdoverResult(Form1& f) { return f.holdover.resultPage->HOT; }
 QWidget* holdoverSeason(Form1& f) { return f.holdover.seasonPage->HOT; }
-QWidget* seatMap(Form1& f) { return f.paxPage->Pax; }
-QWidget* fuelLoading(Form1& f) { return f.fuelCalcPage->FuelCalc; }
-QWidget* tankering(Form1& f) { return f.tankeringPage->Tankering; }
-QWidget* stations(Form1& f) { return f.wbCalcPage->WBCalcFrame; }
-QWidget* summary(Form1& f) { return f.summaryPage->c.WBFrame; }
+QWidget* seatMap(Form1& f) { return f.weightBalance->paxPage->Pax; }
+QWidget* fuelLoading(Form1& f) { return f.weightBalance->fuelCalcPage->FuelCalc; }
+QWidget* tankering(Form1& f) { return f.weightBalance->tankeringPage->Tankering; }
+QWidget* stations(Form1& f) { return f.weightBalance->wbCalcPage->WBCalcFrame; }
+QWidget* summary(Form1& f) { return f.weightBalance->summaryPage->c.WBFrame; }
 
 // The station pages in a set-up mode at one of their pages.
 std::function<void(Form1&)> setupPage(int page) {
@@ -169,7 +170,7 @@ const std::vector<Row> kRows = {
      page(mainMenu), "C3"},
     {"BackOnTheHoldoverResultStopsTheClock", on({holdoverResult}), 7, {"stop the holdover clock"},
      page(holdoverInputs), "A1B1B7"},
-    {"BackOnTheTankeringTableHidesIt", on({tankering}, [](Form1& f) { f.tankeringPage->GridTankered->show(); }), 7,
+    {"BackOnTheTankeringTableHidesIt", on({tankering}, [](Form1& f) { f.weightBalance->tankeringPage->GridTankered->show(); }), 7,
      {"hide GridTankered", "SetNavButton", "Calc key lit"}, page(tankering), "A1"},
     {"BackOnFuelLoadingReturnsToTheResults", on({fuelLoading}), 7, {"hide FuelCalc", "show PerfFrame", "SetNavButton"},
      page(results), "A1B1B2B3B6"},

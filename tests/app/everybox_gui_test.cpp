@@ -19,6 +19,7 @@
 #include <set>
 
 #include "app/screenfitpage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "comms/mailsetuppage.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverseasonpage.h"
@@ -473,11 +474,11 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         }
         planFuel(QStringLiteral(""));
       } else {
-        auto* chooser = form->fuelCalcPage->Combo1;
+        auto* chooser = form->weightBalance->fuelCalcPage->Combo1;
         chooser->setCurrentIndex(0);
         emit chooser->activated(0);
       }
-      FuelCalcPage& fuel = *form->fuelCalcPage;
+      FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
       if (name == "Combo1") {
         const QString available = fuel.Text10[1]->text();
         const long chosen = fuel.FuelCalcWeight;
@@ -562,12 +563,12 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       break;
     }
     case Road::SeatWeight: {
-      if (!isShown(form->paxPage->Pax)) {
+      if (!isShown(form->weightBalance->paxPage->Pax)) {
         toMainMenu();
         click(form->Button1320);
       }
       click(form->LeftSide[4]);  // the own-weight occupant
-      PaxPage& pax = *form->paxPage;
+      PaxPage& pax = *form->weightBalance->paxPage;
       if (!isShown(pax.ActualWgt)) clickSeat(1, 1);
       enter(pax.ActualWgt, QString::fromLatin1(b.good));
       labelsBefore = labelsShown();

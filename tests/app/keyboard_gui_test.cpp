@@ -2,6 +2,7 @@
 // the tables become presses of the bezel keys, the arrow keys, the alert lamp
 // and grid scrolls before the focused control sees them.
 #include "platform/flexgrid.h"
+#include "weightbalance/weightbalancefeature.h"
 
 #include "ui/navprofile.h"
 #include "keysfixture.h"
@@ -147,9 +148,9 @@ class GridKeys : public KeysFixture {
   void SetUp() override {
     KeysFixture::SetUp();
     // The seat page's grid, filled with more lines than it shows.
-    page = form->paxPage->Pax;
+    page = form->weightBalance->paxPage->Pax;
     page->move(form->NewFirstFrame->pos());
-    grid = form->paxPage->SeatsGrid;
+    grid = form->weightBalance->paxPage->SeatsGrid;
     grid->setRows(40);
     grid->setCols(3);
     grid->setGeometry(0, 0, 300, 120);

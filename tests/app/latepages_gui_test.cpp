@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/screenfitpage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "app/companyinfopage.h"
 #include "comms/mailsetuppage.h"
@@ -158,7 +159,7 @@ TEST_F(LatePagesTest, StartUpAndTheMainMenuBuildNoneOfThem) {
   form->Image1_Click();
   form->Image1_Click();
   EXPECT_EQ(form->latePagesBuilt(), 0);
-  EXPECT_EQ(madeLoadSheet(*form->wbPages), nullptr) << "the load sheet waits too";
+  EXPECT_EQ(madeLoadSheet(*form->weightBalance->wbPages), nullptr) << "the load sheet waits too";
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -166,11 +167,11 @@ TEST_F(LatePagesTest, APageIsBuiltWhenItsLauncherFirstReachesIt) {
   startOnWholeDemo();
   form->Button1946_Click();  // Tankering
   EXPECT_EQ(form->latePagesBuilt(), 1);
-  ASSERT_NE(form->tankeringPage.ifBuilt(), nullptr);
-  EXPECT_TRUE(isShown(form->tankeringPage->Tankering));
-  EXPECT_EQ(form->tankeringPage->Tankering->pos(), form->NewFirstFrame->pos()) << "at the page position";
-  EXPECT_EQ(form->controls.find("Tankering")->widget, form->tankeringPage->Tankering);
-  EXPECT_EQ(form->fuelCalcPage.ifBuilt(), nullptr) << "the fuel loading page still waits";
+  ASSERT_NE(form->weightBalance->tankeringPage.ifBuilt(), nullptr);
+  EXPECT_TRUE(isShown(form->weightBalance->tankeringPage->Tankering));
+  EXPECT_EQ(form->weightBalance->tankeringPage->Tankering->pos(), form->NewFirstFrame->pos()) << "at the page position";
+  EXPECT_EQ(form->controls.find("Tankering")->widget, form->weightBalance->tankeringPage->Tankering);
+  EXPECT_EQ(form->weightBalance->fuelCalcPage.ifBuilt(), nullptr) << "the fuel loading page still waits";
 }
 
 TEST_F(LatePagesTest, APageBuiltLateIsThePageBuiltWithTheWindow) {
@@ -192,7 +193,7 @@ TEST_F(LatePagesTest, APageBuiltLateIsThePageBuiltWithTheWindow) {
   EXPECT_EQ(a.focusIndexName, "txtStaWgt");
   EXPECT_EQ(b.focusIndexName, "txtStaWgt");
   // The font change reached the boxes of a page built after it.
-  EXPECT_FLOAT_EQ(Single(late->tankeringPage->MTOW->font().pointSizeF()),
+  EXPECT_FLOAT_EQ(Single(late->weightBalance->tankeringPage->MTOW->font().pointSizeF()),
                   displayFontSize(Single(8.25), late->st.layout.FontAdjust, 12));
 }
 
@@ -218,7 +219,7 @@ TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
 
   auto crewDay = [](Form1& w, bool sheetFirst) {
     if (sheetFirst) {
-      ASSERT_NE(w.summaryPage->Form2.get(), nullptr);
+      ASSERT_NE(w.weightBalance->summaryPage->Form2.get(), nullptr);
     }
     w.Form_Load();
     QTest::keyClicks(w.companyInfoPage->Text1[0], "j. pilot");
@@ -232,11 +233,11 @@ TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
   auto late = std::make_unique<Form1>(program.path(), shared.path());
   late->endProgram = [] {};
   crewDay(*late, false);
-  ASSERT_EQ(late->summaryPage.ifBuilt(), nullptr);
-  ASSERT_EQ(madeLoadSheet(*late->wbPages), nullptr);
+  ASSERT_EQ(late->weightBalance->summaryPage.ifBuilt(), nullptr);
+  ASSERT_EQ(madeLoadSheet(*late->weightBalance->wbPages), nullptr);
 
-  LoadSheet& a = *eager->summaryPage->Form2;
-  LoadSheet& b = *late->summaryPage->Form2;
+  LoadSheet& a = *eager->weightBalance->summaryPage->Form2;
+  LoadSheet& b = *late->weightBalance->summaryPage->Form2;
   for (std::size_t i = 0; i < b.Text1.size(); ++i) {
     EXPECT_EQ(b.Text1[i]->text(), a.Text1[i]->text()) << "crew box " << i;
     EXPECT_EQ(b.Text1[i]->text(), late->companyInfoPage->Text1[i]->text()) << "crew box " << i;
@@ -251,8 +252,8 @@ TEST_F(LatePagesTest, TheLoadSheetMadeLateHoldsWhatReachedItBefore) {
   unloaded->endProgram = [] {};
   unloaded->Form_Load();
   unloaded->Form_Unload();
-  EXPECT_EQ(unloaded->summaryPage.ifBuilt(), nullptr);
-  EXPECT_EQ(madeLoadSheet(*unloaded->wbPages), nullptr);
+  EXPECT_EQ(unloaded->weightBalance->summaryPage.ifBuilt(), nullptr);
+  EXPECT_EQ(madeLoadSheet(*unloaded->weightBalance->wbPages), nullptr);
   EXPECT_TRUE(messages.shown.empty());
 }
 

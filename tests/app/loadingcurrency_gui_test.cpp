@@ -8,6 +8,7 @@
 // the weight-and-balance mail carry the new loading's figures, the ones on
 // the screen.
 #include "app/loadingroad.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/pagewiring.h"
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
@@ -195,7 +196,7 @@ const LoadingChange kChanges[] = {
        c.click(c.window().Button1320);
        c.key(kRoadNext);
        c.key(kRoadBags);
-       c.typeOver(c.window().wbCalcPage->txtStaWgt[3], "500");  // tail cone 300 -> 500 lb
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[3], "500");  // tail cone 300 -> 500 lb
      },
      "the takeoff weight is now 15120 lb (14920 lb computed)", again},
     {"StationArm",
@@ -224,7 +225,7 @@ const LoadingChange kChanges[] = {
      [](LoadingCurrency& t) {
        auto& c = static_cast<LoadingChanges&>(t);
        c.summaryAgain();
-       c.typeOver(c.window().summaryPage->c.Text3, "2000");
+       c.typeOver(c.window().weightBalance->summaryPage->c.Text3, "2000");
      },
      "the landing weight is now 12920 lb (13420 lb computed)", again},
     {"TaxiFuel",

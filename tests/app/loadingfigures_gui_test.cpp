@@ -4,6 +4,7 @@
 // range, a warning above the maximum weights, a weight handed over in
 // kilograms kept in its pounds), and the printed card in metric units.
 #include "app/loadingroad.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
 #include "performance/inputs/configurationpage.h"
 #include "support/pdfread.h"
@@ -54,7 +55,7 @@ TEST_F(LoadingFigures, TheFuelPageLeavesTanksItCannotPlanAsTheyAre) {
   takeoffResults();
   const QString takeoff = form->st.wb.loading.value[7];
   planFuel("14500");
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   EXPECT_EQ(fuel.FuelMessage->text(),
             "Not planned, fuel kept as entered: Wing Tanks (fixed arm, no moment table); Nacelle Tanks (fixed arm, "
             "no moment table).");
@@ -82,7 +83,7 @@ TEST_F(LoadingFigures, TaxiFuelAboveTheFuelOnBoardIsNoTakeoffWeight) {
   EXPECT_EQ(foreColor(s.Label4[7]), RGB(255, 0, 0));
   EXPECT_EQ(s.Label4[9]->text(), "N/A");
   EXPECT_EQ(s.tripNote->text(), "Not enough fuel for taxi: 150 lb of taxi fuel, 0 lb aboard");
-  EXPECT_EQ(form->summaryPage->Form2->c.Label4[7]->text(), "Fuel < taxi");
+  EXPECT_EQ(form->weightBalance->summaryPage->Form2->c.Label4[7]->text(), "Fuel < taxi");
   EXPECT_EQ(form->st.shell.WBAlert[2], 10);
   EXPECT_EQ(form->alertPage->AlertMessage[0]->text(), "W&&B out of limits");
   saveScreenshot(s.WBFrame, "summary-N202XT-fuel-short-of-taxi.png");
@@ -97,8 +98,8 @@ TEST_F(LoadingFigures, TankeringIsOfferedTheLoadingsTakeoffWeight) {
   weightAndBalance(n303xjTrip());
   toMainMenu();
   click(form->Button1946);
-  ASSERT_TRUE(isShown(form->tankeringPage->Tankering));
-  EXPECT_EQ(form->tankeringPage->MTOW->text(), "14920");
+  ASSERT_TRUE(isShown(form->weightBalance->tankeringPage->Tankering));
+  EXPECT_EQ(form->weightBalance->tankeringPage->MTOW->text(), "14920");
 }
 
 // A million pounds in the aft cargo of N202XT, a weight its boxes take: the

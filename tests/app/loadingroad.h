@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/aircraftselectpage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/alertpopuppage.h"
 #include "app/startupfixture.h"
 #include "performance/inputs/perfinputspage.h"
@@ -107,7 +108,7 @@ class LoadingRoad : public StartupFixture {
   }
 
   void clickSeat(int row, int col) {
-    FlexGrid& g = *form->paxPage->SeatsGrid;
+    FlexGrid& g = *form->weightBalance->paxPage->SeatsGrid;
     g.setTopRow(0);
     click(g.viewport(), g.visualItemRect(g.item(row, col)).center());
   }
@@ -116,14 +117,14 @@ class LoadingRoad : public StartupFixture {
   void weightAndBalance(const TripEntries& t) {
     toMainMenu();
     click(form->Button1320);
-    ASSERT_TRUE(isShown(form->paxPage->Pax));
+    ASSERT_TRUE(isShown(form->weightBalance->paxPage->Pax));
     click(form->LeftSide[0]);  // male
     for (const auto& [row, col] : t.men) clickSeat(row, col);
     key(kRoadNext);  // the person stations
     key(kRoadFuel);
-    for (const auto& [row, text] : t.tanks) typeOver(form->wbCalcPage->txtStaWgt[std::size_t(row)], text);
+    for (const auto& [row, text] : t.tanks) typeOver(form->weightBalance->wbCalcPage->txtStaWgt[std::size_t(row)], text);
     key(kRoadBags);
-    for (const auto& [row, text] : t.bags) typeOver(form->wbCalcPage->txtStaWgt[std::size_t(row)], text);
+    for (const auto& [row, text] : t.bags) typeOver(form->weightBalance->wbCalcPage->txtStaWgt[std::size_t(row)], text);
     key(kRoadNext);  // the summary
     ASSERT_TRUE(isShown(summary().WBFrame));
     if (!t.burn.isEmpty()) typeOver(summary().Text3, t.burn);
@@ -166,7 +167,7 @@ class LoadingRoad : public StartupFixture {
   // Calc on the results, the chooser's item that begins with `weight`.
   void planFuel(const QString& weight) {
     key(kRoadCalc);
-    FuelCalcPage& fuel = *form->fuelCalcPage;
+    FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
     ASSERT_TRUE(isShown(fuel.FuelCalc));
     for (int i = 0; i < fuel.Combo1->count(); ++i) {
       if (!fuel.Combo1->itemText(i).startsWith(weight)) continue;
@@ -183,12 +184,12 @@ class LoadingRoad : public StartupFixture {
     toMainMenu();
     click(entry);
     for (int i = 0; i < nexts; ++i) key(kRoadNext);
-    WBCalcPage& page = *form->wbCalcPage;
+    WBCalcPage& page = *form->weightBalance->wbCalcPage;
     typeOver(column == SetUpColumn::Arm ? page.txtStaArm[std::size_t(row)] : page.txtStaWgt[std::size_t(row)], text);
     key(kRoadSave);
   }
 
-  SummaryControls& summary() { return form->summaryPage->c; }
+  SummaryControls& summary() { return form->weightBalance->summaryPage->c; }
   PerfResultsPage& results() { return *form->performance->perfResultsPage; }
   // The value the results grid shows for a row name, or for the row whose
   // name begins with `name` and a blank or a bracket ("T/O Dist(16400 max)").

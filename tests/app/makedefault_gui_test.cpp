@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/companyinfopage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/weatherpage.h"
 #include "risk/riskreportspage.h"
@@ -34,9 +35,9 @@ TEST_F(MakeDefaultCaption, IsRestoredOnEveryPageAfterTheRiskTripPage) {
       {"User Information", [](Form1& w) { w.AccessButton0->click(); },
        [](Form1& w) -> QWidget* { return w.companyInfoPage->CompanyInfo; }},
       {"W&B set-up", [](Form1& w) { w.AccessButton1->click(); },
-       [](Form1& w) -> QWidget* { return w.wbCalcPage->WBCalcFrame; }},
+       [](Form1& w) -> QWidget* { return w.weightBalance->wbCalcPage->WBCalcFrame; }},
       {"W&B defaults", [](Form1& w) { w.AccessButton2->click(); },
-       [](Form1& w) -> QWidget* { return w.wbCalcPage->WBCalcFrame; }},
+       [](Form1& w) -> QWidget* { return w.weightBalance->wbCalcPage->WBCalcFrame; }},
       // The airport page over the weather page, with its keys, as Rwy
       // leaves it (the METAR fetch left out: no outside site is asked).
       {"airport page",

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "performance/inputs/perfresultspage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/forecolor.h"
 #include "datafiles/settingsfile.h"
 #include "datafiles/settingspassword.h"
@@ -129,7 +130,7 @@ TEST_F(Settings, BuildingTheWindowRaisesNoChangeAndTheCrewBoxesStillReachTheLoad
   QTest::keyClicks(f.companyInfoPage->Text1[0], "J. Pilot");
   EXPECT_EQ(saveKey(), kVbYellow);
   EXPECT_EQ(f.companyInfoPage->Text1[0]->text(), "J. PILOT");  // the crew boxes write capitals
-  EXPECT_EQ(f.summaryPage->Form2->Text1[0]->text(), "J. PILOT");
+  EXPECT_EQ(f.weightBalance->summaryPage->Form2->Text1[0]->text(), "J. PILOT");
 }
 
 // The arrow keys stop the grid's font offset at its bound; what a save

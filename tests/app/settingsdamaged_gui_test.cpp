@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/aircraftselectpage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
 #include "app/passwordpromptpage.h"
 #include "performance/inputs/airportselectpage.h"
@@ -115,13 +116,13 @@ TEST_F(SettingsDamaged, ADamagedPasswordFileIsNamedAndSetUpStaysBehindThePrompt)
     for (const QString& typed : {QString::fromLatin1(c.bytes(whole).left(12)), QStringLiteral("Pilot")}) {
       form->AccessButton2_Click();
       ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
-      EXPECT_FALSE(isShown(form->wbCalcPage->WBCalcFrame));
+      EXPECT_FALSE(isShown(form->weightBalance->wbCalcPage->WBCalcFrame));
       form->passwordPage->Text4->setText(typed);
       form->passwordPage->Command3_Click();
       if (typed == "Pilot" && e.passwordOpens) {
-        EXPECT_TRUE(isShown(form->wbCalcPage->WBCalcFrame));
+        EXPECT_TRUE(isShown(form->weightBalance->wbCalcPage->WBCalcFrame));
       } else {
-        EXPECT_FALSE(isShown(form->wbCalcPage->WBCalcFrame)) << typed.toStdString();
+        EXPECT_FALSE(isShown(form->weightBalance->wbCalcPage->WBCalcFrame)) << typed.toStdString();
         EXPECT_TRUE(isShown(form->NewFirstFrame));
       }
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "performance/inputs/departurepage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/forecolor.h"
 #include "performance/inputs/perfresultspage.h"
 #include "app/startupfixture.h"
@@ -160,8 +161,8 @@ class WalkThrough : public testing::StartupFixture {
   // weight typed into their boxes, Calc, the table looked at, Back.
   void tankering(const QString& name) {
     Form1& f = *form;
-    fromMenu(f.Button1946, name, [&] { return f.tankeringPage->Tankering; });
-    TankeringPage& t = *f.tankeringPage;
+    fromMenu(f.Button1946, name, [&] { return f.weightBalance->tankeringPage->Tankering; });
+    TankeringPage& t = *f.weightBalance->tankeringPage;
     const std::pair<QLineEdit*, const char*> tankerEntries[] = {
         {t.DepartPrice, "4.10"}, {t.ArrivePrice, "5.85"}, {t.RebateDollars, "0.10"},
         {t.RebateGal, "300"},    {t.FlightTime, "2.5"},   {t.MTOW, "12500"}};
@@ -196,7 +197,7 @@ class WalkThrough : public testing::StartupFixture {
       if (Val(g.TextMatrix(r, 1)) > 0) ++figures;
     EXPECT_GT(figures, 0) << name.toStdString() << ": no figure on the results";
     key(kWalkCalc);
-    stop(name + "_fuel", f.fuelCalcPage->FuelCalc);
+    stop(name + "_fuel", f.weightBalance->fuelCalcPage->FuelCalc);
     key(kWalkBack);
     stop(name + "_results_again", f.performance->perfResultsPage->PerfFrame);
     key(kWalkBack);
@@ -218,9 +219,9 @@ class WalkThrough : public testing::StartupFixture {
   // side keys, Next through the station pages to the summary.
   void weightAndBalance(const QString& name) {
     Form1& f = *form;
-    fromMenu(f.Button1320, name + "_seats", [&] { return f.paxPage->Pax; });
-    ASSERT_TRUE(isShown(f.paxPage->Pax));
-    FlexGrid& g = *f.paxPage->SeatsGrid;
+    fromMenu(f.Button1320, name + "_seats", [&] { return f.weightBalance->paxPage->Pax; });
+    ASSERT_TRUE(isShown(f.weightBalance->paxPage->Pax));
+    FlexGrid& g = *f.weightBalance->paxPage->SeatsGrid;
     g.setTopRow(0);
     const auto seat = [&](int r, int c) { click(g.viewport(), g.visualItemRect(g.item(r, c)).center()); };
     click(f.LeftSide[0]);  // male
@@ -228,11 +229,11 @@ class WalkThrough : public testing::StartupFixture {
     click(f.LeftSide[1]);  // female
     seat(1, 3);
     EXPECT_EQ(f.st.wb.pax.PaxCount, 2);
-    stop(name + "_seated", f.paxPage->Pax);
+    stop(name + "_seated", f.weightBalance->paxPage->Pax);
     key(kWalkNext);
-    stop(name + "_stations", f.wbCalcPage->WBCalcFrame);
+    stop(name + "_stations", f.weightBalance->wbCalcPage->WBCalcFrame);
     key(kWalkNext);
-    stop(name + "_summary", f.summaryPage->c.WBFrame);
+    stop(name + "_summary", f.weightBalance->summaryPage->c.WBFrame);
     toMenu();
   }
 
@@ -291,7 +292,7 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   stop("results_after_mail_exit", f.performance->perfResultsPage->PerfFrame);
   EXPECT_FALSE(isShown(f.mailAddressPage->EnterEmail));
   key(kWalkCalc);
-  stop("fuel_from_results", f.fuelCalcPage->FuelCalc);
+  stop("fuel_from_results", f.weightBalance->fuelCalcPage->FuelCalc);
   key(kWalkBack);
   stop("results_from_fuel", f.performance->perfResultsPage->PerfFrame);
   key(kWalkBack);
@@ -300,8 +301,8 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // Tankering.
   tankering("tankering");
-  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 0), "100");
-  EXPECT_NE(f.tankeringPage->GridTankered->TextMatrix(1, 1), "");
+  EXPECT_EQ(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 0), "100");
+  EXPECT_NE(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 1), "");
   toMenu();
 
   // The portal pages: the demo names no portal on this computer, so each
@@ -323,8 +324,8 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   weightAndBalance("wb_N202XT");
   performance("performance_N202XT", "13000");
   tankering("tankering_N202XT");
-  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 1), "110");
-  EXPECT_EQ(f.tankeringPage->GridTankered->TextMatrix(1, 3), "$133.69");
+  EXPECT_EQ(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 1), "110");
+  EXPECT_EQ(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 3), "$133.69");
   toMenu();
   selectAircraft("N303XJ");
   weightAndBalance("wb_N303XJ");
@@ -342,10 +343,10 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // Setup and Defaults: the station pages in their set-up modes.
   for (auto [button, name] : {std::pair{f.AccessButton1, "setup"}, std::pair{f.AccessButton2, "defaults"}}) {
-    fromMenu(button, name, [&] { return f.wbCalcPage->WBCalcFrame; });
-    nextWhileLit(name, [&] { return f.wbCalcPage->WBCalcFrame; });
+    fromMenu(button, name, [&] { return f.weightBalance->wbCalcPage->WBCalcFrame; });
+    nextWhileLit(name, [&] { return f.weightBalance->wbCalcPage->WBCalcFrame; });
     key(kWalkBack);
-    stop(QStringLiteral("%1_back").arg(name), f.wbCalcPage->WBCalcFrame);
+    stop(QStringLiteral("%1_back").arg(name), f.weightBalance->wbCalcPage->WBCalcFrame);
     toMenu();
   }
 

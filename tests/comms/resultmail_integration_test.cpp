@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "ui/designer.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/keysfixture.h"
 #include "performance/inputs/perfresultspage.h"
 #include "ui/programprinter.h"
@@ -88,7 +89,7 @@ class ResultMailServers : public testing::KeysFixture {
   // The weight-and-balance summary page shown with a loading: a stand-in for
   // the loading the station pages would make, its values set here.
   void showSummaryPage() {
-    SummaryControls& page = form->summaryPage->c;
+    SummaryControls& page = form->weightBalance->summaryPage->c;
     // The burn first: typing it makes the loading again, which the stand-in
     // then replaces.
     page.Text3->setText("1000");

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "performance/inputs/departurepage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "comms/linksmenupage.h"
@@ -436,7 +437,7 @@ TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
 // The load sheet is a window of its own: a page or the portal opened over
 // the main window would sit behind it, so both put it away first.
 TEST_F(WebPagesTest, APageOrThePortalPutsTheLoadSheetAway) {
-  LoadSheet* sheet = form->summaryPage->Form2;
+  LoadSheet* sheet = form->weightBalance->summaryPage->Form2;
   ASSERT_NE(sheet, nullptr);
   sheet->show();
   ASSERT_TRUE(loads([&] { pane->websites(2); }));

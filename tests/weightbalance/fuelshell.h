@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/shellfixture.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "fuelfiles.h"
 #include "weightbalance/fuelcalcpage.h"
 #include "weightbalance/tankeringpage.h"
@@ -31,8 +32,8 @@ class FuelShell : public ShellFixture {
     installStations();
   }
 
-  TankeringPage& tanker() { return *form->tankeringPage; }
-  FuelCalcPage& fuel() { return *form->fuelCalcPage; }
+  TankeringPage& tanker() { return *form->weightBalance->tankeringPage; }
+  FuelCalcPage& fuel() { return *form->weightBalance->fuelCalcPage; }
 
   void write(const QString& name, const QStringList& records) { writeFuelFile(dir.path(), name, records); }
   void writeTable(const QString& name, const std::vector<FlowPoint>& points) { write(name, flowRecords(points)); }

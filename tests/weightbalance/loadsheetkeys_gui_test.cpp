@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "app/crewkeys.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "support/pdfread.h"
 #include "wbwindow.h"
@@ -26,8 +27,8 @@ class LoadSheetFromKeys : public WbWindow {
     FlexGrid& g = *pax().SeatsGrid;
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, col)).center());
   }
-  WBCalcPage& stationPage() { return *form->wbCalcPage; }
-  SummaryControls& summary() { return form->summaryPage->c; }
+  WBCalcPage& stationPage() { return *form->weightBalance->wbCalcPage; }
+  SummaryControls& summary() { return form->weightBalance->summaryPage->c; }
 };
 
 // Basic 8200 lb at 251.6 in; pilot and copilot 190 lb at 96 in; the flight
@@ -102,7 +103,7 @@ TEST_F(LoadSheetFromKeys, PrintedToPdfWithTheSummarysWeightsAndCGs) {
       {"Landing", "Landing 245.2 240. - 255."},
   };
   for (const auto& [first, line] : lines) EXPECT_EQ(pdf.lineWith(first), line) << pdf.text.toStdString();
-  EXPECT_TRUE(form->summaryPage->Form2->isHidden());  // shown for the print only
+  EXPECT_TRUE(form->weightBalance->summaryPage->Form2->isHidden());  // shown for the print only
 }
 
 }  // namespace

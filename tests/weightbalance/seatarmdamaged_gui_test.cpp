@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/crewinputs.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "wbwindow.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/wbcalcpage.h"
@@ -43,7 +44,7 @@ std::vector<SeatArmDamage> seatArmDamages() {
 
 class SeatArmsDamaged : public WbWindow {
  protected:
-  WBCalcPage& stationPage() { return *form->wbCalcPage; }
+  WBCalcPage& stationPage() { return *form->weightBalance->wbCalcPage; }
   bool summaryShown() { return form->controls.shown(QStringLiteral("WBFrame")); }
   QByteArray demoArms() { return read(testpaths::demoDir() + "/XEVSA_N202XT.qtz"); }
   void startOnArms(const QByteArray& bytes) {
@@ -63,10 +64,10 @@ TEST_F(SeatArmsDamaged, TheWBKeyNamesTheFileAndShowsNoWeightOrCG) {
     form->Button1320_Click();  // W&B
     ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(messages.shown[0].text.startsWith(named)) << messages.shown[0].text.toStdString();
-    EXPECT_FALSE(isShown(form->paxPage->Pax));
+    EXPECT_FALSE(isShown(form->weightBalance->paxPage->Pax));
     EXPECT_FALSE(isShown(stationPage().WBCalcFrame));
     messages.shown.clear();
-    form->summaryPage->fshowCG();  // reached another way, it computes nothing either
+    form->weightBalance->summaryPage->fshowCG();  // reached another way, it computes nothing either
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_FALSE(summaryShown());
     EXPECT_EQ(form->st.wb.pax.PaxWeight, 0);
@@ -79,11 +80,11 @@ TEST_F(SeatArmsDamaged, TheWBKeyNamesTheFileAndShowsNoWeightOrCG) {
 TEST_F(SeatArmsDamaged, DamagedWhileTheSeatPageIsOpenItGivesNoCGOnTheWay) {
   startOnArms(demoArms());
   form->Button1320_Click();
-  ASSERT_TRUE(isShown(form->paxPage->Pax)) << messages.texts().join(" | ").toStdString();
+  ASSERT_TRUE(isShown(form->weightBalance->paxPage->Pax)) << messages.texts().join(" | ").toStdString();
   write(programFile("XEVSA_N202XT.qtz"), withoutRow(demoArms(), "\"Club 1\""));
-  form->paxPage->SetLeftButton(1);  // a man in the club seat of the row now left out
-  form->paxPage->ChangePaxSeat(1, 1);
-  const QString note = form->paxPage->SeatNote->text();
+  form->weightBalance->paxPage->SetLeftButton(1);  // a man in the club seat of the row now left out
+  form->weightBalance->paxPage->ChangePaxSeat(1, 1);
+  const QString note = form->weightBalance->paxPage->SeatNote->text();
   EXPECT_TRUE(note.startsWith(named + "the seat in row 1, cabin column 1 has no arm.")) << note.toStdString();
   form->NavButton_Click(kNext);  // the person stations
   ASSERT_TRUE(isShown(stationPage().WBCalcFrame));
@@ -99,8 +100,8 @@ TEST_F(SeatArmsDamaged, DamagedWhileTheSeatPageIsOpenItGivesNoCGOnTheWay) {
   // Mended, the next seat change counts the passengers again.
   form->NavButton_Click(kBack);
   write(programFile("XEVSA_N202XT.qtz"), demoArms());
-  form->paxPage->ChangePaxSeat(1, 3);
-  EXPECT_EQ(form->paxPage->SeatNote->text(), "");
+  form->weightBalance->paxPage->ChangePaxSeat(1, 3);
+  EXPECT_EQ(form->weightBalance->paxPage->SeatNote->text(), "");
   EXPECT_GT(form->st.wb.pax.PaxWeight, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/navprofile.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/seatpictures.h"
 #include "wbwindow.h"
@@ -141,9 +142,9 @@ TEST_F(SeatPage, NextLeavesTheSeatPageAsTheStationPagesExpect) {
   showSeatPage();
   form->NavButton_Click(13);
   // The person stations of the trip are drawn in place of the seat map.
-  EXPECT_TRUE(isShown(form->wbCalcPage->WBCalcFrame));
+  EXPECT_TRUE(isShown(form->weightBalance->wbCalcPage->WBCalcFrame));
   EXPECT_FALSE(isShown(pax().Pax));
-  EXPECT_EQ(form->wbCalcPage->lblStaName[1]->text(), "Pilot");
+  EXPECT_EQ(form->weightBalance->wbCalcPage->lblStaName[1]->text(), "Pilot");
   EXPECT_EQ(form->st.wb.WBSetupMode, 0);
   EXPECT_EQ(form->st.wb.WBPage, 2);
   EXPECT_EQ(form->st.wb.WBPageLive, 1);

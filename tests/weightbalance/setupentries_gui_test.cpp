@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/crewinputs.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/summarypage.h"
@@ -53,7 +54,7 @@ std::vector<SetupBoxCase> setupBoxCases() {
 
 class SetupEntries : public WbWindow {
  protected:
-  WBCalcPage& page() { return *form->wbCalcPage; }
+  WBCalcPage& page() { return *form->weightBalance->wbCalcPage; }
   QString definitionFile() { return programFile("XEV_AC_N202XT.qtz"); }
   // The set-up page of `c`, from the main menu.
   void openPageOf(const SetupBoxCase& c) {
@@ -70,7 +71,7 @@ class SetupEntries : public WbWindow {
     return c.armColumn ? stations().StaArm[std::size_t(c.slot)] : stations().StaWgt[std::size_t(c.slot)];
   }
   bool anyTripPageShown() {
-    return isShown(form->paxPage->Pax) || form->controls.shown(QStringLiteral("WBFrame"));
+    return isShown(form->weightBalance->paxPage->Pax) || form->controls.shown(QStringLiteral("WBFrame"));
   }
 };
 
@@ -112,7 +113,7 @@ TEST_F(SetupEntries, AValueOutOfItsRangeIsKeptNamedAndNeverSavedOrComputed) {
     EXPECT_TRUE(messages.shown[0].text.contains(QString::fromLatin1(c.range))) << messages.shown[0].text.toStdString();
     EXPECT_FALSE(anyTripPageShown());
     messages.shown.clear();
-    form->summaryPage->fshowCG();
+    form->weightBalance->summaryPage->fshowCG();
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_FALSE(form->controls.shown(QStringLiteral("WBFrame")));
 
@@ -126,7 +127,7 @@ TEST_F(SetupEntries, AValueOutOfItsRangeIsKeptNamedAndNeverSavedOrComputed) {
     form->NavButton_Click(kNavKeyMain);
     form->Button1320_Click();
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
-    EXPECT_TRUE(isShown(form->paxPage->Pax));
+    EXPECT_TRUE(isShown(form->weightBalance->paxPage->Pax));
     form.reset();
   }
 }
@@ -174,7 +175,7 @@ TEST_F(SetupEntries, ABoxIsClearedAndTypedAgainAndTheDefinitionsTextsStayTexts) 
 // that box holds no weight in its range, no weight and balance is made.
 TEST_F(SetupEntries, TheWinterWeightInForceIsTheOneSavedOrNone) {
   startOnCabin();
-  ASSERT_FALSE(form->paxPage->Summer->isChecked());  // 14 December: winter
+  ASSERT_FALSE(form->weightBalance->paxPage->Summer->isChecked());  // 14 December: winter
   form->AccessButton2_Click();
   QLineEdit* winterMale = page().txtStaArm[2];
   winterMale->setText(lettersEntry());
@@ -192,9 +193,9 @@ TEST_F(SetupEntries, TheWinterWeightInForceIsTheOneSavedOrNone) {
   form->NavButton_Click(kNavKeyMain);
   messages.shown.clear();
   form->Button1320_Click();
-  ASSERT_TRUE(isShown(form->paxPage->Pax)) << messages.texts().join(" | ").toStdString();
-  form->paxPage->SetLeftButton(1);  // male
-  form->paxPage->ChangePaxSeat(1, 1);
+  ASSERT_TRUE(isShown(form->weightBalance->paxPage->Pax)) << messages.texts().join(" | ").toStdString();
+  form->weightBalance->paxPage->SetLeftButton(1);  // male
+  form->weightBalance->paxPage->ChangePaxSeat(1, 1);
   EXPECT_FLOAT_EQ(form->st.wb.pax.PaxWeight, 215);
 }
 

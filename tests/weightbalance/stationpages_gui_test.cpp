@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/navprofile.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "datafiles/settingspassword.h"
 #include "performance/engine/altimeter.h"
 #include "stationlayouts.h"
@@ -20,7 +21,7 @@ using stationlayouts::LayoutCase;
 
 class StationPagesTest : public WbWindow {
  protected:
-  WBCalcPage& page() { return *form->wbCalcPage; }
+  WBCalcPage& page() { return *form->weightBalance->wbCalcPage; }
   std::string letters(int i) {
     WBCalcPage& p = page();
     return stationlayouts::rowLetters(!p.lblStaName[i]->isHidden(), !p.txtStaName[i]->isHidden(),

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "ui/forecolor.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/wbsettings.h"
@@ -73,7 +74,7 @@ TEST_F(StationTableWindow, WithoutAnAircraftListTheFileIsNamedByTheAircraftNumbe
   EXPECT_EQ(stations().StaWgt[21], "10520");
   f.st.aircraft.CurrentAC = 3;
   stations().StaWgt[21] = "10600";
-  ASSERT_TRUE(wbsettings(*f.wbPages, 1));
+  ASSERT_TRUE(wbsettings(*f.weightBalance->wbPages, 1));
   EXPECT_TRUE(read(programFile("XEV_AC_3.qtz")).contains(R"("W1","Basic Operating Weight","10600")"));
 }
 
@@ -115,10 +116,10 @@ TEST_F(StationTableWindow, AnAircraftNameThatCannotNameAFileIsNeitherReadNorWrit
   copyDemoAircraft();
   Form1& f = start();
   f.st.aircraft.ACName[0] = "../N101XJ";
-  wbsettings(*f.wbPages, 0);
+  wbsettings(*f.weightBalance->wbPages, 0);
   EXPECT_TRUE(stations().StaWgt[21].isEmpty());
   stations().StaWgt[21] = "1";
-  EXPECT_FALSE(wbsettings(*f.wbPages, 1));
+  EXPECT_FALSE(wbsettings(*f.weightBalance->wbPages, 1));
   EXPECT_EQ(messages.texts().value(0),
             "The aircraft name \"../N101XJ\" cannot name a file: its weight and balance definition was not saved.");
   EXPECT_FALSE(QFileInfo::exists(program.path() + "/../N101XJ.qtz"));
@@ -134,7 +135,7 @@ TEST_F(StationTableWindow, EveryLoadAndSaveEndsWithTheSeasonInForce) {
   EXPECT_EQ(pax().SeatsGrid->toolTip(), "Winter Weights - N202XT");
   EXPECT_EQ(f.st.wb.season.StdMaleWgt, 205.0f);
   stations().StaArm[1] = "12/31";  // winter from the last day of the year
-  ASSERT_TRUE(wbsettings(*f.wbPages, 1));
+  ASSERT_TRUE(wbsettings(*f.weightBalance->wbPages, 1));
   EXPECT_TRUE(pax().Summer->isChecked());
   EXPECT_EQ(f.LeftSide[5]->text(), "Sum");
   EXPECT_EQ(f.st.wb.season.StdMaleWgt, 200.0f);

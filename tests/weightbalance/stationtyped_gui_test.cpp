@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ui/navprofile.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "support/crewinputs.h"
 #include "wbwindow.h"
 #include "weightbalance/wbcalcpage.h"
@@ -15,7 +16,7 @@ namespace {
 
 class StationTyped : public WbWindow {
  protected:
-  WBCalcPage& page() { return *form->wbCalcPage; }
+  WBCalcPage& page() { return *form->weightBalance->wbCalcPage; }
   // The person stations of N202XT's trip, its Pilot (slot 6) weighing 190.
   void toPersonStations() {
     startOnCabin();

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "performance/engine/slotvalues.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/pagewiring.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "wbwindow.h"
@@ -32,12 +33,12 @@ class TripBurn : public WbWindow {
     pax().ChangePaxSeat(1, 3);
     form->NavButton_Click(kNext);
     form->NavButton_Click(kFuel);
-    QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2000");
+    QTest::keyClicks(form->weightBalance->wbCalcPage->txtStaWgt[1], "2000");
     form->NavButton_Click(kNext);
     messages.shown.clear();
   }
-  SummaryControls& summary() { return form->summaryPage->c; }
-  SummaryControls& sheet() { return form->summaryPage->Form2->c; }
+  SummaryControls& summary() { return form->weightBalance->summaryPage->c; }
+  SummaryControls& sheet() { return form->weightBalance->summaryPage->Form2->c; }
   void burn(const QString& keys) { QTest::keyClicks(summary().Text3, keys); }
   void clearBurn() { summary().Text3->clear(); }
 };
@@ -46,7 +47,7 @@ TEST_F(TripBurn, EveryKeystrokeGivesTheLandingWeightOnThePageTheSheetAndThePerfo
   loadTrip();
   ASSERT_TRUE(isShown(summary().WBFrame));
   ASSERT_EQ(summary().Label4[5]->text(), "11174");
-  ASSERT_TRUE(form->summaryPage->Form2->isHidden());
+  ASSERT_TRUE(form->weightBalance->summaryPage->Form2->isHidden());
   clearBurn();
   burn("1");
   EXPECT_EQ(sheet().Text3->text(), "1") << "the load sheet follows while hidden";
@@ -116,7 +117,7 @@ TEST_F(TripBurn, AFractionalBurnLandsWhereTheRefreshPutsIt) {
   clearBurn();
   burn("999.5");
   EXPECT_EQ(summary().Label4[9]->text(), "10024");
-  form->summaryPage->fshowCG();
+  form->weightBalance->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "10024");
   EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10024);
 }
@@ -128,24 +129,24 @@ TEST_F(TripBurn, AStationEditReachesTheLandingRowAndThePerformanceAndKeepsTheFue
   clearBurn();
   burn("1000");
   ASSERT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10024);
-  form->wbCalcPage->txtStaWgt[1]->selectAll();
-  QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2500");  // 500 lb more in the wings
-  form->summaryPage->fshowCG();
+  form->weightBalance->wbCalcPage->txtStaWgt[1]->selectAll();
+  QTest::keyClicks(form->weightBalance->wbCalcPage->txtStaWgt[1], "2500");  // 500 lb more in the wings
+  form->weightBalance->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "10524");
   EXPECT_EQ(sheet().Label4[9]->text(), "10524");
   EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 10524);
   clearBurn();
   burn("2351");  // one pound more than the 2350 lb there are to burn
   ASSERT_EQ(form->st.shell.WBAlert[3], 10);
-  form->summaryPage->fshowCG();
+  form->weightBalance->summaryPage->fshowCG();
   EXPECT_EQ(form->st.shell.WBAlert[3], 10) << "a refresh keeps the burn beyond the fuel out of limits";
   EXPECT_EQ(foreColor(summary().Label4[9]), RGB(255, 0, 0));
   EXPECT_EQ(summary().Label4[9]->text(), "N/A");
   EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 0);
   // Fuel enough again: the landing weight comes back.
-  form->wbCalcPage->txtStaWgt[1]->selectAll();
-  QTest::keyClicks(form->wbCalcPage->txtStaWgt[1], "2600");
-  form->summaryPage->fshowCG();
+  form->weightBalance->wbCalcPage->txtStaWgt[1]->selectAll();
+  QTest::keyClicks(form->weightBalance->wbCalcPage->txtStaWgt[1], "2600");
+  form->weightBalance->summaryPage->fshowCG();
   EXPECT_EQ(summary().Label4[9]->text(), "9273");  // 11774 - 150 - 2351
   EXPECT_FLOAT_EQ(perfInputs(*form).weights.LandingWgt, 9273);
 }
@@ -253,9 +254,9 @@ TEST_F(TripBurn, ACommaInTheBurnIsRefusedWithAMessage) {
 
 TEST_F(TripBurn, TheMainWindowsUnloadTakesTheLoadSheetWithIt) {
   loadTrip();
-  form->summaryPage->Form2->show();
+  form->weightBalance->summaryPage->Form2->show();
   form->Form_Unload();
-  EXPECT_TRUE(form->summaryPage->Form2->isHidden());
+  EXPECT_TRUE(form->weightBalance->summaryPage->Form2->isHidden());
 }
 
 }  // namespace

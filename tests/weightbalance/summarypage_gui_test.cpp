@@ -2,6 +2,7 @@
 // layout, the envelope on both pictures, the CG block and its alert items,
 // the markers, and what the crew and flight boxes copy to the load sheet.
 #include "ui/navprofile.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
 #include "weightbalance/stationtotals.h"
@@ -18,7 +19,7 @@ class SummaryWindow : public WbWindow {
   void startOn(int row) {
     startOnDemoWithEnvelopes(row);
   }
-  SummaryPage& page() { return *form->summaryPage; }
+  SummaryPage& page() { return *form->weightBalance->summaryPage; }
   LoadSheet& sheet() { return *page().Form2; }
   QString cg(int index) { return page().c.Label5[std::size_t(index)]->text(); }
   QString sheetCG(int index) { return sheet().c.Label5[std::size_t(index)]->text(); }
@@ -228,15 +229,15 @@ TEST_F(SummaryWindow, TheDemoFuselageTankTakesItsMomentFromItsTable) {
   startOn(2);  // N303XJ: its fuselage tank's arm is "MN"
   StationTable& t = stations();
   t.StaWgt[12] = "1200";
-  fCalculatedWgt(*form->wbPages);
-  fCalculatedMnt(*form->wbPages);
+  fCalculatedWgt(*form->weightBalance->wbPages);
+  fCalculatedMnt(*form->weightBalance->wbPages);
   const WBTotals& totals = form->st.wb.totals;
   EXPECT_FLOAT_EQ(totals.TankMoment[2], 397200);  // between 1000 and 1500 lb of the table
   EXPECT_EQ(totals.LookupValue, "1200");
   EXPECT_FLOAT_EQ(totals.CalculatedWgt, 10520 + 190 + 1200);  // basic, pilot, tank
   EXPECT_TRUE(totals.momentKnown());
   QFile::remove(programFile("XJ100_Mnt2.qtz"));
-  fCalculatedMnt(*form->wbPages);
+  fCalculatedMnt(*form->weightBalance->wbPages);
   EXPECT_FALSE(form->st.wb.totals.momentKnown());
   EXPECT_TRUE(form->st.wb.totals.momentProblem.contains("Tank 2"));
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "ui/navprofile.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "comms/webbrowserpane.h"
 #include "platform/webpane.h"
 #include "weightbalance/loadsheet.h"
@@ -50,10 +51,10 @@ class Summary : public WbWindow {
   }
   // What the station pages do before they call the summary.
   void recompute() {
-    fCalculatedWgt(*form->wbPages);
-    fCalculatedMnt(*form->wbPages);
+    fCalculatedWgt(*form->weightBalance->wbPages);
+    fCalculatedMnt(*form->weightBalance->wbPages);
   }
-  SummaryPage& page() { return *form->summaryPage; }
+  SummaryPage& page() { return *form->weightBalance->summaryPage; }
   LoadSheet& sheet() { return *page().Form2; }
   QString value(int row) { return page().c.Label4[std::size_t(row)]->text(); }
   QString sheetValue(int row) { return sheet().c.Label4[std::size_t(row)]->text(); }

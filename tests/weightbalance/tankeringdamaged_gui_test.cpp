@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/crewinputs.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "wbwindow.h"
 #include "weightbalance/tankeringpage.h"
 
@@ -21,7 +22,7 @@ struct MachIndexDamage {
 
 class TankeringDamaged : public WbWindow {
  protected:
-  TankeringPage& page() { return *form->tankeringPage; }
+  TankeringPage& page() { return *form->weightBalance->tankeringPage; }
   void startOnXT200(const QByteArray& index) {
     copyWholeDemoData();
     write(programFile("XT200_FFindex.qtz"), index);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/forecolor.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/startupfixture.h"
 #include "weightbalance/tankeringpage.h"
 
@@ -20,7 +21,7 @@ class TankeringDemo : public testing::StartupFixture {
     const QDir demo(testpaths::demoDir());
     for (const QString& name : demo.entryList(QDir::Files)) copyDemo(name);
   }
-  QString cell(int r, int c) { return form->tankeringPage->GridTankered->TextMatrix(r, c); }
+  QString cell(int r, int c) { return form->weightBalance->tankeringPage->GridTankered->TextMatrix(r, c); }
   // The first aircraft of the list of type `type` made the current one.
   void makeCurrent(const QString& type) {
     for (int i = kMaxAircraft - 1; i >= 0; --i)
@@ -35,7 +36,7 @@ class TankeringDemo : public testing::StartupFixture {
     QTest::keyClicks(t.RebateGal, "300");
     QTest::keyClicks(t.FlightTime, "2.5");
   }
-  bool gridShown() { return isShown(form->tankeringPage->GridTankered); }
+  bool gridShown() { return isShown(form->weightBalance->tankeringPage->GridTankered); }
   void press(int key) { form->NavButton_Click(key); }
 };
 
@@ -45,7 +46,7 @@ TEST_F(TankeringDemo, PricesTimeWeightMachAndLevelThenCalcBackAndCalcAgain) {
   Form1& f = start();
   ASSERT_EQ(f.st.aircraft.currentType(), "XJ100");
   f.Button1946->click();
-  TankeringPage& t = *f.tankeringPage;
+  TankeringPage& t = *f.weightBalance->tankeringPage;
   ASSERT_TRUE(isShown(t.Tankering));
   ASSERT_EQ(t.Mach->count(), 2);
   EXPECT_EQ(t.FlightLevel->currentText(), "FL330");
@@ -97,7 +98,7 @@ TEST_F(TankeringDemo, TheTurbopropsTableFromItsOwnFuelFlow) {
   Form1& f = start();
   makeCurrent("XT200");  // N202XT
   f.Button1946->click();
-  TankeringPage& t = *f.tankeringPage;
+  TankeringPage& t = *f.weightBalance->tankeringPage;
   ASSERT_TRUE(isShown(t.Tankering)) << messages.texts().join('\n').toStdString();
   ASSERT_EQ(t.Mach->count(), 2);
   EXPECT_EQ(t.Mach->currentText(), "M.45");
@@ -124,7 +125,7 @@ TEST_F(TankeringDemo, AircraftWithoutFuelFlowDataSaysSo) {
   Form1& f = start();
   makeCurrent("XT200");
   f.Button1946->click();
-  EXPECT_FALSE(isShown(f.tankeringPage->Tankering));
+  EXPECT_FALSE(isShown(f.weightBalance->tankeringPage->Tankering));
   EXPECT_EQ(messages.texts().value(0), "No fuel-flow data for this aircraft: XT200_FFindex.qtz is missing");
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/crewkeys.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/startupfixture.h"
 #include "weightbalance/tankeringpage.h"
 
@@ -26,7 +27,7 @@ class TankeringFromKeys : public testing::StartupFixture {
     const QDir demo(testpaths::demoDir());
     for (const QString& name : demo.entryList(QDir::Files)) copyDemo(name);
   }
-  QString tankCell(int r, int c) { return form->tankeringPage->GridTankered->TextMatrix(r, c); }
+  QString tankCell(int r, int c) { return form->weightBalance->tankeringPage->GridTankered->TextMatrix(r, c); }
 };
 
 // $4.10 a gallon at departure, $5.85 at the destination, no rebate, 2.5 h,
@@ -42,7 +43,7 @@ TEST_F(TankeringFromKeys, TheRowsWorkedOutByHand) {
   testing::activate(f);
   ASSERT_EQ(f.st.aircraft.currentType(), "XJ100");
   testing::clickOn(f.Button1946);
-  TankeringPage& t = *f.tankeringPage;
+  TankeringPage& t = *f.weightBalance->tankeringPage;
   ASSERT_TRUE(isShown(t.Tankering));
   typeInto(t.DepartPrice, "4.10");
   typeInto(t.ArrivePrice, "5.85");

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "support/crewinputs.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "ui/navprofile.h"
 #include "wbwindow.h"
 #include "weightbalance/fuelcalcpage.h"
@@ -28,7 +29,7 @@ class DamagedDefinition : public WbWindow {
     messages.shown.clear();
   }
   bool anyWBPageShown() {
-    return isShown(form->paxPage->Pax) || isShown(form->wbCalcPage->WBCalcFrame) ||
+    return isShown(form->weightBalance->paxPage->Pax) || isShown(form->weightBalance->wbCalcPage->WBCalcFrame) ||
            form->controls.shown(QStringLiteral("WBFrame"));
   }
 };
@@ -72,7 +73,7 @@ TEST_F(DamagedDefinition, TheWBKeyNamesTheFileAndShowsNoFigure) {
 
     // Reached another way, the summary computes nothing either.
     messages.shown.clear();
-    form->summaryPage->fshowCG();
+    form->weightBalance->summaryPage->fshowCG();
     EXPECT_EQ(messages.texts(), QStringList{m});
     EXPECT_FALSE(form->controls.shown(QStringLiteral("WBFrame")));
     form.reset();
@@ -93,11 +94,11 @@ TEST_F(DamagedDefinition, AMissingDefinitionIsNamedToo) {
 
 TEST_F(DamagedDefinition, TheFuelPagePlansNoFuelFromIt) {
   startWith(QByteArray());
-  form->fuelCalcPage->ShowFuelCalc();
-  form->fuelCalcPage->Combo1->setEditText("16000");
-  EXPECT_TRUE(form->fuelCalcPage->FuelMessage->text().startsWith(
+  form->weightBalance->fuelCalcPage->ShowFuelCalc();
+  form->weightBalance->fuelCalcPage->Combo1->setEditText("16000");
+  EXPECT_TRUE(form->weightBalance->fuelCalcPage->FuelMessage->text().startsWith(
       "The weight and balance definition XEV_AC_N202XT.qtz is damaged: "));
-  EXPECT_TRUE(form->fuelCalcPage->Text10[1]->text().isEmpty());  // no available fuel from a basic weight of nothing
+  EXPECT_TRUE(form->weightBalance->fuelCalcPage->Text10[1]->text().isEmpty());  // no available fuel from a basic weight of nothing
 }
 
 // The set-up pages open on the damaged definition; once its weights are
@@ -105,8 +106,8 @@ TEST_F(DamagedDefinition, TheFuelPagePlansNoFuelFromIt) {
 TEST_F(DamagedDefinition, SetUpMendsItAndSaveMakesItUsableAgain) {
   startWith(withoutWeights(read(testpaths::demoDir() + "/XEV_AC_N202XT.qtz")));
   form->AccessButton1_Click();  // Setup
-  ASSERT_TRUE(isShown(form->wbCalcPage->WBCalcFrame));
-  WBCalcPage& page = *form->wbCalcPage;
+  ASSERT_TRUE(isShown(form->weightBalance->wbCalcPage->WBCalcFrame));
+  WBCalcPage& page = *form->weightBalance->wbCalcPage;
   page.txtStaWgt[1]->setText("8200");   // W1
   page.txtStaArm[1]->setText("210.5");
   page.txtStaWgt[2]->setText("14500");  // W2
@@ -116,7 +117,7 @@ TEST_F(DamagedDefinition, SetUpMendsItAndSaveMakesItUsableAgain) {
   messages.shown.clear();
   form->Button1320_Click();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(isShown(form->paxPage->Pax));
+  EXPECT_TRUE(isShown(form->weightBalance->paxPage->Pax));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "performance/inputs/perfresultspage.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "performance/engine/slotvalues.h"
 #include "support/screenshot.h"
 #include "wbwindow.h"
@@ -45,16 +46,16 @@ class CrewRoad : public WbWindow {
     box->setCursorPosition(box->text().size());
     QTest::keyClicks(box, keys);
   }
-  WBCalcPage& stationPage() { return *form->wbCalcPage; }
-  SummaryControls& summary() { return form->summaryPage->c; }
-  SummaryControls& sheet() { return form->summaryPage->Form2->c; }
+  WBCalcPage& stationPage() { return *form->weightBalance->wbCalcPage; }
+  SummaryControls& summary() { return form->weightBalance->summaryPage->c; }
+  SummaryControls& sheet() { return form->weightBalance->summaryPage->Form2->c; }
   QString row(int r) { return summary().Label4[std::size_t(r)]->text(); }
   // N303XJ's wing tanks 2500 lb, its fuselage tank 1200 lb, totalled.
   void loadXJ100Tanks() {
     stations().StaWgt[11] = "2500";
     stations().StaWgt[12] = "1200";
-    fCalculatedWgt(*form->wbPages);
-    fCalculatedMnt(*form->wbPages);
+    fCalculatedWgt(*form->weightBalance->wbPages);
+    fCalculatedMnt(*form->weightBalance->wbPages);
   }
   QString cg(int index) { return summary().Label5[std::size_t(index)]->text(); }
 };
@@ -160,7 +161,7 @@ TEST_F(CrewRoad, TheXJ100TanksTakeTheirMomentsFromTheirTables) {
   EXPECT_FLOAT_EQ(form->st.wb.totals.TankMoment[2], 397200);
   // The burn is the loading's once typed, whether or not the page is up.
   summary().Text3->setText("1500");
-  form->summaryPage->fshowCG();
+  form->weightBalance->summaryPage->fshowCG();
   // Its pilot is crew (the operating weight row); nobody in the cabin.
   const QStringList rows = {"10710", "0", "0", "10710", "3700", "14410", "200", "14210", "", "12710"};
   for (int r = 0; r < 10; ++r) {
@@ -185,7 +186,7 @@ TEST_F(CrewRoad, ThePerformanceChartsTakeTheTripsWeightsAndCG) {
   startOn(2);
   form->Button1320_Click();  // the crew's loading from now on
   loadXJ100Tanks();
-  form->summaryPage->fshowCG();
+  form->weightBalance->summaryPage->fshowCG();
   summary().Text3->selectAll();
   QTest::keyClicks(summary().Text3, "1500");
   const PerfInputs in = perfInputs(*form);
@@ -214,8 +215,8 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
   startOn(2);
   StationTable& t = stations();
   t.StaWgt[18] = "150";  // tail cone
-  fCalculatedWgt(*form->wbPages);
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  fCalculatedWgt(*form->weightBalance->wbPages);
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   fuel.ShowFuelCalc();
   EXPECT_EQ(fuel.Label26[0]->text(), "Wing Tanks");
   EXPECT_EQ(fuel.Label26[1]->text(), "Fuselage Tank");
@@ -234,17 +235,17 @@ TEST_F(CrewRoad, TheFuelLoadingPageSeesTheStationTableAndTheSums) {
 // (4000 lb), none in the fuselage tank.
 TEST_F(CrewRoad, FuelPlannedOnTheFuelPageReachesTheStationPagesAndTheSummary) {
   startOn(2);
-  fCalculatedWgt(*form->wbPages);
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  fCalculatedWgt(*form->weightBalance->wbPages);
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   fuel.ShowFuelCalc();
   fuel.Combo1->setEditText("14000");
   EXPECT_EQ(stations().StaWgt[11], "3290");
   EXPECT_EQ(stations().StaWgt[12], "0");
   // On to the trip's station page of stations 6 to 10, which totals the
   // weights again (its ramp weight), and the summary.
-  form->wbCalcPage->wbpages(2, 0);
-  EXPECT_EQ(form->wbCalcPage->NewWgt->text(), "14000");
-  form->summaryPage->fshowCG();
+  form->weightBalance->wbCalcPage->wbpages(2, 0);
+  EXPECT_EQ(form->weightBalance->wbCalcPage->NewWgt->text(), "14000");
+  form->weightBalance->summaryPage->fshowCG();
   EXPECT_EQ(row(3), "10710");
   EXPECT_EQ(row(4), "3290");
   EXPECT_EQ(row(5), "14000");
@@ -306,7 +307,7 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   EXPECT_DOUBLE_EQ(value("%MAC"), 0);
   EXPECT_DOUBLE_EQ(value("Fuel Load (lbs)"), 0);
 
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   fuel.ShowFuelCalc();
   EXPECT_EQ(fuel.Text10[0]->text(), "0");  // N202XT's man and bags: 255
 }
@@ -330,7 +331,7 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   form->NavButton_Click(kNext);                           // the results
   ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame));
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
   EXPECT_EQ(fuel.Text10[0]->text(), "410");  // the two men; no bags
   fuel.Combo1->lineEdit()->selectAll();
@@ -360,7 +361,7 @@ TEST_F(CrewRoad, TheFuelPageWithADamagedSeatFilePlansNoFuel) {
   form->NavButton_Click(kNext);
   ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame));
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
-  FuelCalcPage& fuel = *form->fuelCalcPage;
+  FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
   const QString said = "The seat file XEVSA_N303XJ.qtz is damaged: row 5, cabin column 1 holds a number no value can "
                        "hold. No fuel is planned.";

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 
 #include "ui/forecolor.h"
+#include "weightbalance/weightbalancefeature.h"
 #include "app/startupfixture.h"
 #include "weightbalance/paxpage.h"
 #include "app/aircraftselectpage.h"
@@ -56,7 +57,7 @@ class WbWindow : public StartupFixture {
     form->st.layout.ScreenPixX = 1920;
     form->st.layout.ScreenPixY = 1080;
   }
-  PaxPage& pax() { return *form->paxPage; }
+  PaxPage& pax() { return *form->weightBalance->paxPage; }
   // The seat page on screen as the station pages show it (60 twips left of
   // and above the standard page place), its side keys set for male.
   void showSeatPage() {

@@ -1,0 +1,15 @@
+// The performance results page, which the fuel loading page opens over:
+// leaving the fuel page shows the results again. Declared here, below both,
+// because the fuel page lies below the performance pages.
+#pragma once
+
+namespace xev {
+
+class PerformanceResults {
+ public:
+  virtual ~PerformanceResults() = default;
+  // Shows the results page again, under its bezel keys as they are.
+  virtual void showAgain() = 0;
+};
+
+}  // namespace xev
