@@ -10,6 +10,8 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
+#include "app/windowservices_comms.h"
+#include "comms/commsfeature.h"
 #include "datafiles/datafiles.h"
 #include "ui/controls.h"
 #include "ui/shell.h"
@@ -152,14 +154,12 @@ class Form1 : public QWidget, public Shell {
   // Flight risk assessment (form1_risk.cpp), with what its pages share: "Risk", "FRATFrame", "RiskReports".
   LatePage<RiskPage> riskPage{late_};  LatePage<FRATPage> fratPage{late_};
   LatePage<RiskReportsPage> riskReportsPage{late_};  std::unique_ptr<RiskPages> riskPages;
-  // Communications (form1_comms.cpp), with what their pages share: mail ("WBMailSetup", "EnterEmail"),
+  // Communications (form1_comms.cpp): the feature owns their pages, mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
-  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4).
-  std::unique_ptr<CommsPages> commsPages;
-  LatePage<MailSetupPage> mailSetupPage{late_};  LatePage<MailAddressPage> mailAddressPage{late_};
-  MsgBoardPage* msgBoardPage = nullptr;  WebBrowserPane* webBrowserPane = nullptr;
-  LatePage<WebsiteMenuPage> websiteMenuPage{late_};  LatePage<SetupLinksPage> setupLinksPage{late_};
-  PortalBrowser* portalBrowser = nullptr;  VersionCheck* versionChecker = nullptr;
+  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4);
+  // the window hands it the services it calls.
+  CommsWindowServices commsServices{*this};
+  CommsFeature comms{late_, commsHand(*this, commsServices)};
   // Deicing holdover times: HOT(0), HOT(1), HOT(2) and what the three share.
   LatePage<HoldoverInputPage> hotInputPage{late_};  LatePage<HoldoverResultPage> hotResultPage{late_};
   LatePage<HoldoverSeasonPage> hotSeasonPage{late_};  std::unique_ptr<HoldoverPages> hotPages;

@@ -103,7 +103,7 @@ void Form1::buildDesign() {
   connectPerfInputsPage(*this);
   late_.late([this](Designer& late) { buildRiskPages(late, *this); }, riskPage, fratPage, riskReportsPage);
   buildSeatPage(d, *this);
-  late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
+  late_.late([this](Designer& late) { buildMailPages(late, *this); }, comms.mailSetupPage, comms.mailAddressPage);
   late_.late([this](Designer& late) { buildHoldoverPages(late, *this); }, hotInputPage, hotResultPage, hotSeasonPage);
   late_.late([this](Designer& late) { buildTankeringPage(late, *this); }, tankeringPage);
   late_.late([this](Designer& late) { buildFuelCalcPage(late, *this); }, fuelCalcPage);
@@ -119,7 +119,7 @@ void Form1::buildDesign() {
 
   buildAirportSelect(d, *this);
   buildWebBrowserPane(d, *this);
-  late_.late([this](Designer& late) { buildLinkPages(late, *this); }, websiteMenuPage, setupLinksPage);
+  late_.late([this](Designer& late) { buildLinkPages(late, *this); }, comms.websiteMenuPage, comms.setupLinksPage);
   buildPortalAndVersionBrowsers(d, *this);
 
   connectShellEvents();

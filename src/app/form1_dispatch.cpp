@@ -158,8 +158,8 @@ void enterKey(Form1& f, Steps& step) {
     step("ExitArptSelect(1)", [&] { f.airportSelectPage->ExitArptSelect(1); });
   else
     step("EnterButton(0)", [&] { f.EnterButton(0); });
-  const bool boardShown = f.msgBoardPage->boardShown();
-  if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
+  const bool boardShown = f.comms.boardShown();
+  if (boardShown) step("PostMessage", [&] { f.comms.postMessage(); });
   if (f.controls.shown("FRATFrame") && !boardShown && !f.fratPage->holdsReport())
     step("send risk leg", [&] { f.fratPage->SendRiskLeg(); });
 }
@@ -171,11 +171,8 @@ const Route kRoutes[] = {
     {kMain, {"Msgboard", 0, "Msgboard", 1}, nullptr,
      [](Form1& f, Steps& step) {
        step("CloseTunnel", [&] { f.CloseTunnel(); });
-       // The roles come back for the next visit; left before a role was
-       // pressed, they are still on and stay on.
-       step("ToggleIam", [&] {
-         if (!f.msgBoardPage->Command11[0]->isEnabled()) f.msgBoardPage->ToggleIam();
-       });
+       // The roles come back for the next visit.
+       step("ToggleIam", [&] { f.comms.restoreBoardRoles(); });
      }},
     {kMain, {}, nullptr, mainMenu},
 
@@ -191,7 +188,7 @@ const Route kRoutes[] = {
     {kBags, {}, nullptr, [](Form1& f, Steps& step) { stationKey(f, step, kBags); }},
 
     {kNos, {}, nullptr,
-     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.webBrowserPane->websites(kAirportChartsPage); }); }},
+     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.comms.openAirportCharts(); }); }},
 
     // Save: every set-up page shown is saved.
     {kSave, {"CompanyInfo"}, nullptr,
@@ -201,10 +198,10 @@ const Route kRoutes[] = {
     {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { step("SaveAC", [&] { f.SaveAC(); }); }},
     {kSave, {"WBMailSetup"}, nullptr,
      [](Form1& f, Steps& step) {
-       step("SaveMail", [&] { f.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
+       step("SaveMail", [&] { f.comms.saveMailSettings(); });
      }},
     {kSave, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); }); }},
+     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.comms.saveLinks(); }); }},
     {kSave, {"FRATFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("SaveRisk", [&] { f.fratPage->SaveRisk(); }); }},
 
@@ -242,7 +239,7 @@ const Route kRoutes[] = {
        step("SetNavButton", [&] { f.SetNavButton("A1B1B2B3B6"); });
      }},
     {kBack, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoBack", [&] { f.webBrowserPane->GoBack(); }); }},
+     [](Form1& f, Steps& step) { step("GoBack", [&] { f.comms.browserBack(); }); }},
 
     {kCalc, {"PerfFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("ShowFuelCalc", [&] { f.fuelCalcPage->ShowFuelCalc(); }); }},
@@ -263,14 +260,12 @@ const Route kRoutes[] = {
     // printed or not; neither from figures that are no longer current.
     {kPrint, {}, nullptr,
      [](Form1& f, Steps& step) {
-       step("PrintTOLDCard", [&] {
-         if (performanceCardMayGo(*f.commsPages, CardRoad::Print)) PrintTOLDCard(*f.commsPages);
-       });
-       step("MakeMessage(1)", [&] { MakeMessage(*f.commsPages, kPerformanceDocument); });
+       step("PrintTOLDCard", [&] { f.comms.printCard(); });
+       step("MakeMessage(1)", [&] { f.comms.mailCard(); });
      }},
 
     {kEmail, {}, nullptr,
-     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.mailAddressPage->showForEmailKey(); }); }},
+     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.comms.askMailAddress(); }); }},
 
     {kHot, {}, nullptr,
      [](Form1& f, Steps& step) {
@@ -325,7 +320,7 @@ const Route kRoutes[] = {
      }},
     // Last the browser.
     {kNext, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoForward", [&] { f.webBrowserPane->GoForward(); }); }},
+     [](Form1& f, Steps& step) { step("GoForward", [&] { f.comms.browserForward(); }); }},
 
     {kEnter, {}, nullptr, enterKey},
 

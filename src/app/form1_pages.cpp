@@ -43,12 +43,7 @@ void Form1::setWindowWidthTwips(Single twips) {
 // grid), with that page's Send and Print keys lit under it.
 // The portal's keys, kept off while it is open, come back with the pane's
 // closing, whichever way the crew left it.
-void Form1::closeBrowserPane() {
-  if (!webBrowserPane) return;
-  webBrowserPane->WebBrowser1->hide();
-  webBrowserPane->Command7->hide();
-  for (QPushButton* portal : {Button2572, AccessButton3, Button2400}) portal->setEnabled(true);
-}
+void Form1::closeBrowserPane() { comms.close(); }
 
 // The page position: ScaleX x 1185 x TwipsPerPixelX / 15 twips from the left,
 // ScaleY x 780 x TwipsPerPixelY / 15 from the top.
@@ -98,9 +93,7 @@ static bool holdoverTimeRunOut(Form1& f) {
 
 // TurnonEmail: the stored mail settings light the Email key and leave Save
 // inert.
-static void turnOnEmailKey(Form1& f) {
-  if (f.mailSetupPage) f.mailSetupPage->TurnonEmail();
-}
+static void turnOnEmailKey(Form1& f) { f.comms.lightMailKeys(); }
 
 static bool pageShown(Form1& f, const char* frameName) {
   const ControlEntry* e = f.controls.find(frameName);

@@ -34,7 +34,7 @@ void buildRiskPages(Designer& d, Form1& f) {
   f.riskPages = std::make_unique<RiskPages>(RiskPages{
       f, f.files, f.st.risk, [&f]() -> ServerLink& { return f.server(); },
       [&f] { return f.aircraftSelectPage->List2 ? f.aircraftSelectPage->List2->count() : 0; },
-      [&f](const RiskSummary& summary) { mailRiskSummary(*f.commsPages, summary); }});
+      [&f](const RiskSummary& summary) { f.comms.mailRiskSummary(summary); }});
   RiskPages& pages = *f.riskPages;
   pages.trip = new RiskPage(pages, d, kDesignLeft, kTripPageTop);
   f.riskPage = ownedByFrame(pages.trip, pages.trip->Risk);

@@ -51,12 +51,12 @@ void buildSeatPage(Designer& d, Form1& f) {
     f.CheckAlerts();
   };
   pages.hideBrowser = [&f] {
-    if (f.webBrowserPane && f.webBrowserPane->WebBrowser1) f.webBrowserPane->WebBrowser1->hide();
+    if (f.comms.webBrowserPane && f.comms.webBrowserPane->WebBrowser1) f.comms.webBrowserPane->WebBrowser1->hide();
   };
   pages.TurnonEmail = [&f] {
-    if (f.mailSetupPage) f.mailSetupPage->TurnonEmail();
+    f.comms.lightMailKeys();
   };
-  pages.mailSummary = [&f] { MakeMessage(*f.commsPages, kWeightBalanceDocument); };
+  pages.mailSummary = [&f] { f.comms.mailWeightBalance(); };
   pages.crewBoxes = [&f] {
     const auto& boxes = f.companyInfoPage->Text1;
     return std::array<QLineEdit*, 6>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
