@@ -36,13 +36,8 @@ void Form1::setWindowWidthTwips(Single twips) {
   if (narrowed) closeBrowserPane();
 }
 
-// The browser pane lives in the widened part of the window, or over the
-// window with its bar: once the window is back to its normal width, or a
-// page is shown, the pane is closed. Left shown, it would be back on top of
-// the next page that widens the window (the risk questionnaire, the report
-// grid), with that page's Send and Print keys lit under it.
-// The portal's keys, kept off while it is open, come back with the pane's
-// closing, whichever way the crew left it.
+// Once the window is back to its normal width, or a page is shown, the
+// browser pane is closed (CommsFeature::close says why).
 void Form1::closeBrowserPane() { comms.close(); }
 
 // The page position: ScaleX x 1185 x TwipsPerPixelX / 15 twips from the left,
