@@ -433,6 +433,20 @@ TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
   EXPECT_TRUE(form->Button2572->isEnabled());
 }
 
+// The weight and balance closes the pane through the service it is handed:
+// the pane and its bar go, and the portal's keys come back as with Close.
+TEST_F(WebPagesTest, ThePaneServiceClosesThePortalAsCloseDoes) {
+  setLayout(1920, 1080, 1);  // docking on: the pane over the window, with its bar
+  ASSERT_TRUE(loads([&] { form->AccessButton3_Click(); }));
+  ASSERT_FALSE(pane->Command7->isHidden());
+  for (QPushButton* b : {form->AccessButton3, form->Button2400, form->Button2572}) ASSERT_FALSE(b->isEnabled());
+  BrowserPane& service = form->comms;
+  service.close();
+  EXPECT_TRUE(pane->WebBrowser1->isHidden());
+  EXPECT_TRUE(pane->Command7->isHidden());
+  for (QPushButton* b : {form->AccessButton3, form->Button2400, form->Button2572}) EXPECT_TRUE(b->isEnabled());
+}
+
 // The load sheet is a window of its own: a page or the portal opened over
 // the main window would sit behind it, so both put it away first.
 TEST_F(WebPagesTest, APageOrThePortalPutsTheLoadSheetAway) {
