@@ -10,8 +10,10 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
+#include "app/windowservices_comms.h"
 #include "app/windowservices_perf.h"
 #include "app/windowservices_risk.h"
+#include "comms/commsfeature.h"
 #include "datafiles/datafiles.h"
 #include "deicing/holdoverfeature.h"
 #include "performance/inputs/performancefeature.h"
@@ -152,14 +154,12 @@ class Form1 : public QWidget, public Shell {
   RiskWindowServices riskServices{*this};
   RiskFeature risk{late_, *this, files, st.risk, [this]() -> ServerLink& { return server(); },
                    [this] { return riskServices.listedAircraft(); }, riskServices, riskServices};
-  // Communications (form1_comms.cpp), with what their pages share: mail ("WBMailSetup", "EnterEmail"),
+  // Communications (form1_comms.cpp): the feature owns their pages, mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
-  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4).
-  std::unique_ptr<CommsPages> commsPages;
-  LatePage<MailSetupPage> mailSetupPage{late_};  LatePage<MailAddressPage> mailAddressPage{late_};
-  MsgBoardPage* msgBoardPage = nullptr;  WebBrowserPane* webBrowserPane = nullptr;
-  LatePage<WebsiteMenuPage> websiteMenuPage{late_};  LatePage<SetupLinksPage> setupLinksPage{late_};
-  PortalBrowser* portalBrowser = nullptr;  VersionCheck* versionChecker = nullptr;
+  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4);
+  // the window hands it the services it calls.
+  CommsWindowServices commsServices{*this};
+  CommsFeature comms{late_, commsHand(*this, commsServices)};
   // Deicing holdover times: HOT(0), HOT(1), HOT(2), what the three share, their launcher and keys.
   HoldoverFeature holdover{late_, *this, files, st.deicing};
 

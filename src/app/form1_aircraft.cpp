@@ -31,7 +31,7 @@ void Form1::buildAircraftSelect(Designer& d) {
     loadAfterCompanySave();
     Button4450->setText(st.aircraft.ACName[std::size_t(row)]);
     // The new aircraft's crew messages.
-    msgBoardPage->CheckNewMsg();
+    comms.checkNewMessage();
   };
   aircraftSelectPage = new AircraftSelectPage(d, *this, files, this, std::move(hands));
   ownedByFrame(aircraftSelectPage, aircraftSelectPage->AircraftSelect);

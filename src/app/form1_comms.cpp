@@ -1,47 +1,25 @@
-// The communication pages in the window: the mail settings and address
-// pages and the library pages (built when first needed), the message board,
-// the browser pane and the portal and version browsers, beside the head.
-// They are handed the shell, the data files, the mail state, the company
-// server and a function for every call they make into another part of the
-// window; they find one another through the same hand. The main menu's web
-// keys are wired here.
+// The communications in the window: their feature builds their pages (the
+// mail settings and address pages and the library pages when first needed,
+// the message board, the browser pane and the portal and version browsers
+// with the window) and answers their keys; the window hands it what it
+// reads and the services it calls (windowservices_comms.cpp), files the
+// board's frames in its control list, and wires the main menu's web keys.
 #include <QPushButton>
-#include <QTimer>
 
-#include "app/companyinfopage.h"
 #include "app/form1.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/pagewiring.h"
-#include "performance/inputs/perfresultspage.h"
-#include "comms/commspagecontext.h"
-#include "comms/linksmenupage.h"
-#include "comms/linkssetuppage.h"
-#include "comms/mailaddresspage.h"
-#include "comms/mailsetuppage.h"
+#include "app/settingsbinding.h"
 #include "comms/msgboardpage.h"
 #include "comms/portalbrowser.h"
 #include "comms/versioncheck.h"
-#include "comms/webbrowserpane.h"
-#include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/pagereaders.h"
-#include "ui/designer.h"
-#include "app/settingsbinding.h"
-#include "weightbalance/loadsheet.h"
-#include "weightbalance/summarypage.h"
+#include "performance/inputs/perfresultspage.h"
 
 namespace xev {
 
-namespace {
-constexpr int kDesignLeft = 8400;  // twips, where pages are parked
-constexpr int kMailSetupTop = 60000, kMailAddressTop = 64000;
-constexpr int kBoardTop = 68000;
-constexpr int kMenuTop = 68000, kLinksSetupTop = 72000;
-
-// The hand the communication pages share, made with the first of them. Every
-// other page is reached through the window's member when the call is made.
-CommsPages& commsPages(Form1& f) {
-  if (f.commsPages) return *f.commsPages;
-  f.commsPages = std::make_unique<CommsPages>(CommsPages{
+CommsHand commsHand(Form1& f, CommsWindowServices& services) {
+  return CommsHand{
       .shell = f,
       .files = f.files,
       .mail = f.st.mail,
@@ -50,75 +28,38 @@ CommsPages& commsPages(Form1& f) {
       .wb = f.st.wb,
       .server = [&f]() -> ServerLink& { return f.server(); },
       .settingsFolder = [&f] { return settingsFolder(f); },
-      .showPasswordPromptIfNeeded = [&f] { return f.showPasswordPromptIfNeeded(); },
-      .companyInfoSave = [&f] { return f.CompanyInfoSave(); },
-      .userInformationText =
-          [&f](int index) {
-            const QLineEdit* box = f.companyInfoPage->Text1[std::size_t(index)];
-            return box ? box->text() : QString();
-          },
-      .enablePortalKeys =
-          [&f](bool enabled) {
-            for (QPushButton* key : {f.AccessButton3, f.Button2400, f.Button2572}) key->setEnabled(enabled);
-          },
       .performanceNotCurrent = [&f] { return notCurrentText(f.performanceCurrency()); },
-      .weatherPage = [&f]() -> const WeatherPage* { return f.performance->weatherPage; },
-      .configurationPage = [&f]() -> const ConfigurationPage* { return f.performance->configurationPage; },
-      .airportId = [&f] { return f.performance->airportSelectPage->AirportID->text(); },
-      .readPage = [&f](int mode) { f.performance->pageReaders->FillLabel(mode); },
-      .hideLoadSheet =
-          [&f] {
-            if (LoadSheet* sheet = f.weightBalance ? f.weightBalance->madeLoadSheet() : nullptr) sheet->hide();
-          },
-      .mailSetup = [&f]() -> MailSetupPage& { return *f.mailSetupPage; },
-      .mailAddress = [&f]() -> MailAddressPage& { return *f.mailAddressPage; },
-      .browser = [&f]() -> WebBrowserPane& { return *f.webBrowserPane; },
-      .websiteMenu = [&f]() -> WebsiteMenuPage& { return *f.websiteMenuPage; },
-      .setupLinks = [&f]() -> SetupLinksPage& { return *f.setupLinksPage; },
-  });
-  return *f.commsPages;
+      .mainMenu = services,
+      .settingsGate = services,
+      .userInformation = services,
+      .airport = services,
+      .pageReader = services,
+      .loadSheet = services,
+      .screen = services,
+      .focus = services,
+  };
 }
 
-}  // namespace
-
-void buildMailPages(Designer& d, Form1& f) {
-  CommsPages& pages = commsPages(f);
-  auto* setup = new MailSetupPage(d, pages, kDesignLeft, kMailSetupTop);
-  f.mailSetupPage = ownedByFrame(setup, setup->WBMailSetup);
-  auto* address = new MailAddressPage(d, pages, kDesignLeft, kMailAddressTop);
-  f.mailAddressPage = ownedByFrame(address, address->EnterEmail);
-}
+void buildMailPages(Designer& d, Form1& f) { f.comms.buildMailPages(d); }
 
 void buildMsgBoardPages(Designer& d, Form1& f) {
-  f.msgBoardPage = new MsgBoardPage(d, commsPages(f), kDesignLeft, kBoardTop);
-  ownedByFrame(f.msgBoardPage, f.msgBoardPage->Msgboard[0]);
-  MsgBoardPage* board = f.msgBoardPage;
-  QObject::connect(f.Timer3, &QTimer::timeout, board->Msgboard[0], [board] { board->Timer3_Timer(); });
+  f.comms.buildMessageBoard(d);
+  // A control array of two frames: the shell asks for each by its index.
+  for (int i = 0; i < 2; ++i) {
+    QFrame* frame = f.comms.msgBoardPage->Msgboard[std::size_t(i)];
+    f.controls.at(f.controls.indexOf(frame)).arrayIndex = i;
+  }
 }
 
-void buildWebBrowserPane(Designer& d, Form1& f) {
-  f.webBrowserPane = new WebBrowserPane(commsPages(f), d);
-  ownedByFrame(f.webBrowserPane, f.webBrowserPane->WebBrowser1);
-}
+void buildWebBrowserPane(Designer& d, Form1& f) { f.comms.buildBrowserPane(d); }
 
-void buildLinkPages(Designer& d, Form1& f) {
-  CommsPages& pages = commsPages(f);
-  auto* menu = new WebsiteMenuPage(pages, d, kDesignLeft, kMenuTop);
-  f.websiteMenuPage = ownedByFrame(menu, menu->WebsiteMenu);
-  auto* setup = new SetupLinksPage(pages, d, kDesignLeft, kLinksSetupTop);
-  f.setupLinksPage = ownedByFrame(setup, setup->SetupLinks);
-}
+void buildLinkPages(Designer& d, Form1& f) { f.comms.buildLinkPages(d); }
 
 void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
-  CommsPages& pages = commsPages(f);
-  f.portalBrowser = new PortalBrowser(pages, d);
-  ownedByFrame(f.portalBrowser, f.portalBrowser->WebBrowser3);
-  f.versionChecker = new VersionCheck(pages, d);
-  ownedByFrame(f.versionChecker, f.versionChecker->WebBrowser4);
-
-  f.performance->pageReaders->WebBrowser3 = f.portalBrowser->WebBrowser3;
-  f.performance->pageReaders->WebBrowser4 = f.versionChecker->WebBrowser4;
-  f.versionCheck = [&f] { f.versionChecker->CheckVersion(); };
+  f.comms.buildPortalAndVersionBrowsers(d);
+  f.performance->pageReaders->WebBrowser3 = f.comms.portalBrowser->WebBrowser3;
+  f.performance->pageReaders->WebBrowser4 = f.comms.versionChecker->WebBrowser4;
+  f.versionCheck = [&f] { f.comms.checkVersion(); };
 
   QObject::connect(f.AccessButton3, &QPushButton::clicked, &f, &Form1::AccessButton3_Click);
   QObject::connect(f.Button2572, &QPushButton::clicked, &f, &Form1::Button2572_Click);
@@ -126,9 +67,11 @@ void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
   QObject::connect(f.AccessButton5, &QPushButton::clicked, &f, &Form1::AccessButton5_Click);
 }
 
-void Form1::AccessButton3_Click() { webBrowserPane->openPortal(WebBrowserPane::PortalPage::Login); }
-void Form1::Button2572_Click() { webBrowserPane->openPortal(WebBrowserPane::PortalPage::Login); }
-void Form1::Button2400_Click() { webBrowserPane->openPortal(WebBrowserPane::PortalPage::AirportSearch); }
-void Form1::AccessButton5_Click() { websiteMenuPage->AccessButton5_Click(); }
+// The main menu's communication entries: the feature opens each.
+void Form1::AccessButton6_Click() { comms.openMailSetup(); }
+void Form1::AccessButton3_Click() { comms.openPortalLogin(); }
+void Form1::Button2572_Click() { comms.openPortalLogin(); }
+void Form1::Button2400_Click() { comms.openAirportSearch(); }
+void Form1::AccessButton5_Click() { comms.openLibrary(); }
 
 }  // namespace xev

@@ -104,7 +104,7 @@ void Form1::buildDesign() {
   connectPerfInputsPage(*this);
   late_.late([this](Designer& late) { risk.build(late); }, risk.tripPage, risk.fratPage, risk.reportsPage);
   buildSeatPage(d, *this, late_);
-  late_.late([this](Designer& late) { buildMailPages(late, *this); }, mailSetupPage, mailAddressPage);
+  late_.late([this](Designer& late) { buildMailPages(late, *this); }, comms.mailSetupPage, comms.mailAddressPage);
   late_.late([this](Designer& late) { holdover.build(late); }, holdover.inputPage, holdover.resultPage,
              holdover.seasonPage);
   late_.late([this](Designer& late) { weightBalance->buildTankeringPage(late); }, weightBalance->tankeringPage);
@@ -121,7 +121,7 @@ void Form1::buildDesign() {
 
   buildAirportSelect(d, *this);
   buildWebBrowserPane(d, *this);
-  late_.late([this](Designer& late) { buildLinkPages(late, *this); }, websiteMenuPage, setupLinksPage);
+  late_.late([this](Designer& late) { buildLinkPages(late, *this); }, comms.websiteMenuPage, comms.setupLinksPage);
   buildPortalAndVersionBrowsers(d, *this);
 
   connectShellEvents();

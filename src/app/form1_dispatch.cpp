@@ -157,8 +157,8 @@ void enterKey(Form1& f, Steps& step) {
     performanceKey<kEnter>(f, step);
   else
     step("EnterButton(0)", [&] { f.EnterButton(0); });
-  const bool boardShown = f.msgBoardPage->boardShown();
-  if (boardShown) step("PostMessage", [&] { f.msgBoardPage->PostMessage(); });
+  const bool boardShown = f.comms.boardShown();
+  if (boardShown) step("PostMessage", [&] { f.comms.postMessage(); });
   if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
 }
 
@@ -169,11 +169,8 @@ const Route kRoutes[] = {
     {kMain, {"Msgboard", 0, "Msgboard", 1}, nullptr,
      [](Form1& f, Steps& step) {
        step("CloseTunnel", [&] { f.CloseTunnel(); });
-       // The roles come back for the next visit; left before a role was
-       // pressed, they are still on and stay on.
-       step("ToggleIam", [&] {
-         if (!f.msgBoardPage->Command11[0]->isEnabled()) f.msgBoardPage->ToggleIam();
-       });
+       // The roles come back for the next visit.
+       step("ToggleIam", [&] { f.comms.restoreBoardRoles(); });
      }},
     {kMain, {}, nullptr, mainMenu},
 
@@ -185,7 +182,7 @@ const Route kRoutes[] = {
     {kBags, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBags); }},
 
     {kNos, {}, nullptr,
-     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.webBrowserPane->websites(kAirportChartsPage); }); }},
+     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.comms.openAirportCharts(); }); }},
 
     // Save: every set-up page shown is saved.
     {kSave, {"CompanyInfo"}, nullptr,
@@ -195,10 +192,10 @@ const Route kRoutes[] = {
     {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kSave, "WBCalcFrame"); }},
     {kSave, {"WBMailSetup"}, nullptr,
      [](Form1& f, Steps& step) {
-       step("SaveMail", [&] { f.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
+       step("SaveMail", [&] { f.comms.saveMailSettings(); });
      }},
     {kSave, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.setupLinksPage->SaveLinks(); }); }},
+     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.comms.saveLinks(); }); }},
     askFeature<&Form1::risk, kSave>(),
 
     // The departure, configuration, inputs and results pages.
@@ -210,7 +207,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::holdover, kBack>(),
     {kBack, {"FuelCalc"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "FuelCalc"); }},
     {kBack, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoBack", [&] { f.webBrowserPane->GoBack(); }); }},
+     [](Form1& f, Steps& step) { step("GoBack", [&] { f.comms.browserBack(); }); }},
 
     {kCalc, {"PerfFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc, "PerfFrame"); }},
     {kCalc, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc); }},
@@ -224,14 +221,12 @@ const Route kRoutes[] = {
     // printed or not; neither from figures that are no longer current.
     {kPrint, {}, nullptr,
      [](Form1& f, Steps& step) {
-       step("PrintTOLDCard", [&] {
-         if (performanceCardMayGo(*f.commsPages, CardRoad::Print)) PrintTOLDCard(*f.commsPages);
-       });
-       step("MakeMessage(1)", [&] { MakeMessage(*f.commsPages, kPerformanceDocument); });
+       step("PrintTOLDCard", [&] { f.comms.printCard(); });
+       step("MakeMessage(1)", [&] { f.comms.mailCard(); });
      }},
 
     {kEmail, {}, nullptr,
-     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.mailAddressPage->showForEmailKey(); }); }},
+     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.comms.askMailAddress(); }); }},
 
     askFeature<&Form1::holdover, kHot>(),
 
@@ -253,7 +248,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::risk, kNext>(),
     // Last the browser.
     {kNext, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoForward", [&] { f.webBrowserPane->GoForward(); }); }},
+     [](Form1& f, Steps& step) { step("GoForward", [&] { f.comms.browserForward(); }); }},
 
     {kEnter, {}, nullptr, enterKey},
 

@@ -5,8 +5,6 @@
 #include "app/form1.h"
 #include "app/passwordpromptpage.h"
 #include "ui/navprofile.h"
-#include "comms/linksmenupage.h"
-#include "comms/mailsetuppage.h"
 #include "platform/messagebox.h"
 #include "weightbalance/stationpages.h"
 #include "weightbalance/weightbalancefeature.h"
@@ -54,20 +52,14 @@ void Form1::AccessButton2_Click() {
   weightBalance->enterSetup(kDefaultsMode);
 }
 
-void Form1::AccessButton6_Click() {
-  st.shell.PendingPage = kPendingMailSetup;
-  if (showPasswordPromptIfNeeded()) return;
-  mailSetupPage->MailSetup();
-}
-
 void Form1::openPendingPage() {
   switch (st.shell.PendingPage) {
     case kPendingUserInfo: AccessButton0_Click(); break;
     case kPendingWBSetup: AccessButton1_Click(); break;
     case kPendingWBDefaults: AccessButton2_Click(); break;
-    case kPendingMailSetup: AccessButton6_Click(); break;
+    case kPendingMailSetup: comms.openMailSetup(); break;
     case kPendingRiskReports: RiskReport(); break;
-    case kPendingLinksSetup: websiteMenuPage->Command14_Click(WebsiteMenuPage::kSetupLinksButton); break;
+    case kPendingLinksSetup: comms.openLinksSetup(); break;
     default: break;
   }
 }

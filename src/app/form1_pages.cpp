@@ -36,19 +36,9 @@ void Form1::setWindowWidthTwips(Single twips) {
   if (narrowed) closeBrowserPane();
 }
 
-// The browser pane lives in the widened part of the window, or over the
-// window with its bar: once the window is back to its normal width, or a
-// page is shown, the pane is closed. Left shown, it would be back on top of
-// the next page that widens the window (the risk questionnaire, the report
-// grid), with that page's Send and Print keys lit under it.
-// The portal's keys, kept off while it is open, come back with the pane's
-// closing, whichever way the crew left it.
-void Form1::closeBrowserPane() {
-  if (!webBrowserPane) return;
-  webBrowserPane->WebBrowser1->hide();
-  webBrowserPane->Command7->hide();
-  for (QPushButton* portal : {Button2572, AccessButton3, Button2400}) portal->setEnabled(true);
-}
+// Once the window is back to its normal width, or a page is shown, the
+// browser pane is closed (CommsFeature::close says why).
+void Form1::closeBrowserPane() { comms.close(); }
 
 // The page position: ScaleX x 1185 x TwipsPerPixelX / 15 twips from the left,
 // ScaleY x 780 x TwipsPerPixelY / 15 from the top.
@@ -98,9 +88,7 @@ static bool holdoverTimeRunOut(Form1& f) {
 
 // TurnonEmail: the stored mail settings light the Email key and leave Save
 // inert.
-static void turnOnEmailKey(Form1& f) {
-  if (f.mailSetupPage) f.mailSetupPage->TurnonEmail();
-}
+static void turnOnEmailKey(Form1& f) { f.comms.lightMailKeys(); }
 
 static bool pageShown(Form1& f, const char* frameName) {
   const ControlEntry* e = f.controls.find(frameName);

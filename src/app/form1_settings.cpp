@@ -174,7 +174,7 @@ void Form1::loadAfterCompanySave() {
   st.wb.WBBasePage = 0;
   st.wb.WBPage = 1;
   weightBalance->wbCalcPage->wbpages(1, 0);
-  msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft now saved as current
+  comms.checkNewMessage();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
 

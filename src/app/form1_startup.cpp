@@ -119,7 +119,7 @@ void Form1::Form_Load() {
   st.wb.WBPage = 1;
   run([&] { weightBalance->wbCalcPage->wbpages(1, 0); });
   Framesoff();
-  msgBoardPage->CheckNewMsg();  // the Msg tab for the aircraft started with
+  comms.checkNewMessage();  // the Msg tab for the aircraft started with
 
   loadDepartureProcedures(*this, run);  // 25
   readPasswordFileSecond(*this, run);   // 26
@@ -145,7 +145,7 @@ void Form1::Form_Load() {
   //     widgets repaint themselves.
   st.layout.NormalWidth = windowWidthTwips();
   // 36: the portal browser and its start address.
-  run([&] { portalBrowser->Start(); });
+  run([&] { comms.startPortal(); });
   if (!splashUntil(t0, kSplashMs)) return;
 
   // 38-40: the main menu.

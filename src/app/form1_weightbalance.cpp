@@ -43,8 +43,8 @@ void buildSeatPage(Designer& d, Form1& f, LatePages& late) {
       WeightBalanceFeature::Services{
           .mainMenu = window,
           .settingsGate = window,
-          .browser = window,
-          .mail = window,
+          .browser = f.comms,
+          .mail = f.comms,
           .crewBoxes = window,
           .performanceResults = window,
           .altimeter = [&f] { return f.st.perf.env.Altimeter; },

@@ -12,7 +12,7 @@ bool RiskWindowServices::askPasswordFirst() { return f_.showPasswordPromptIfNeed
 void RiskWindowServices::openAircraftSetup() { f_.AccessButton1_Click(); }
 void RiskWindowServices::openDefaults() { f_.AccessButton2_Click(); }
 
-void RiskWindowServices::mailRiskSummary(const RiskSummary& summary) { xev::mailRiskSummary(*f_.commsPages, summary); }
+void RiskWindowServices::mailRiskSummary(const RiskSummary& summary) { f_.comms.mailRiskSummary(summary); }
 
 int RiskWindowServices::listedAircraft() const {
   return f_.aircraftSelectPage->List2 ? f_.aircraftSelectPage->List2->count() : 0;

@@ -31,18 +31,6 @@ bool WeightBalanceWindow::askPasswordFirst() { return f_.showPasswordPromptIfNee
 void WeightBalanceWindow::openAircraftSetup() { f_.AccessButton1_Click(); }
 void WeightBalanceWindow::openDefaults() { f_.AccessButton2_Click(); }
 
-// The pane only: the summary opens over it, and its bar, with the portal
-// keys, is the window's to put away when the window narrows or a page shows.
-void WeightBalanceWindow::close() {
-  if (f_.webBrowserPane && f_.webBrowserPane->WebBrowser1) f_.webBrowserPane->WebBrowser1->hide();
-}
-
-void WeightBalanceWindow::lightMailKeys() {
-  if (f_.mailSetupPage) f_.mailSetupPage->TurnonEmail();
-}
-
-void WeightBalanceWindow::mailWeightBalance() { MakeMessage(*f_.commsPages, kWeightBalanceDocument); }
-
 std::array<QLineEdit*, 6> WeightBalanceWindow::lendToSummary() {
   const auto& boxes = f_.companyInfoPage->Text1;
   return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};

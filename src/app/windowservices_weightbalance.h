@@ -1,7 +1,8 @@
 // What the window does for the weight and balance and the fuel planning: the
 // services their feature is handed (the main menu, the settings gate, the
-// browser pane, the mail, the crew and flight boxes, the performance results
-// page), each answered by the window's own pages and keys.
+// crew and flight boxes, the performance results page), each answered by the
+// window's own pages and keys; the browser pane and the mail are the
+// communications feature's own.
 #pragma once
 #include "ui/crewboxes.h"
 #include "ui/performanceresults.h"
@@ -13,8 +14,6 @@ class Form1;
 
 class WeightBalanceWindow final : public MainMenu,
                                   public SettingsGate,
-                                  public BrowserPane,
-                                  public ResultMail,
                                   public CrewBoxes,
                                   public PerformanceResults {
  public:
@@ -28,11 +27,6 @@ class WeightBalanceWindow final : public MainMenu,
   bool askPasswordFirst() override;
   void openAircraftSetup() override;
   void openDefaults() override;
-  // BrowserPane
-  void close() override;
-  // ResultMail
-  void lightMailKeys() override;
-  void mailWeightBalance() override;
   // CrewBoxes
   std::array<QLineEdit*, 6> lendToSummary() override;
   // PerformanceResults

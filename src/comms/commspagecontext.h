@@ -1,10 +1,9 @@
 // What the communication pages are built with: the shell they are shown in,
 // the data files, the mail state they read and write, the company server
 // link (made on first use, so it is reached through a function), the values
-// of other parts they read, and one function for every call they make
-// outside their own pages. The pages find one another through this hand
-// too: some are built only when first needed, so each is reached through a
-// function that builds it then.
+// of other parts they read, and the services they call in other parts. The
+// pages find one another through their feature: some are built only when
+// first needed, and the feature builds them then.
 #pragma once
 #include <QString>
 #include <functional>
@@ -14,19 +13,22 @@ namespace xev {
 class DataFiles;
 class Shell;
 class ServerLink;
-class WeatherPage;
-class ConfigurationPage;
 struct MailState;
 struct PerfState;
 struct PerfComputation;
 struct WeightBalanceState;
-class MailSetupPage;
-class MailAddressPage;
-class WebBrowserPane;
-class WebsiteMenuPage;
-class SetupLinksPage;
+class MainMenu;
+class SettingsGate;
+class UserInformation;
+class AirportEntry;
+class HiddenPageReader;
+class LoadSheetWindow;
+class PagesOnScreen;
+class BoxFocus;
+class CommsFeature;
 
-struct CommsPages {
+// What the window hands the communications.
+struct CommsHand {
   Shell& shell;
   DataFiles& files;
   MailState& mail;
@@ -38,43 +40,38 @@ struct CommsPages {
   const PerfComputation& computation;
   const WeightBalanceState& wb;
 
-  // ---- the window ----------------------------------------------------------
   std::function<ServerLink&()> server;
   // The folder the settings files (the mail settings among them) live in.
   std::function<QString()> settingsFolder;
-  // The settings password prompt, shown when a password is stored and not
-  // yet given; true when it was (the page then waits for it).
-  std::function<bool()> showPasswordPromptIfNeeded;
-  // Writes the user information settings (the last message read among them).
-  std::function<bool()> companyInfoSave;
-  // The text of the User Information box `index` (the crew names first).
-  std::function<QString(int index)> userInformationText;
-  // Enables or disables the main menu's portal keys (Wx Reports,
-  // Flight Planning, Airport/FBO) while the portal pane is open.
-  std::function<void(bool enabled)> enablePortalKeys;
-
-  // ---- the performance and weight-and-balance pages ------------------------
   // Why the kept computation's figures no longer answer for the aircraft,
   // its loading or the inputs, as the results page says it; empty while
   // they do.
   std::function<QString()> performanceNotCurrent;
-  // The field-conditions and configuration pages; null before they exist.
-  std::function<const WeatherPage*()> weatherPage;
-  std::function<const ConfigurationPage*()> configurationPage;
-  // The airport identifier as the airport page holds it.
-  std::function<QString()> airportId;
-  // Reads the page a hidden browser completed (1 the portal, 2 the version).
-  std::function<void(int mode)> readPage;
-  // Hides the load sheet's own window, which would cover a pane over the
-  // window.
-  std::function<void()> hideLoadSheet;
 
-  // ---- the communication pages --------------------------------------------
-  std::function<MailSetupPage&()> mailSetup;
-  std::function<MailAddressPage&()> mailAddress;
-  std::function<WebBrowserPane&()> browser;
-  std::function<WebsiteMenuPage&()> websiteMenu;
-  std::function<SetupLinksPage&()> setupLinks;
+  // ---- the services of other parts ------------------------------------------
+  // The main menu's portal keys, kept off while the portal pane is open.
+  MainMenu& mainMenu;
+  // The settings password asked before the mail and links set-up pages.
+  SettingsGate& settingsGate;
+  // The crew's entries (the load sheet's mail prints their names), and the
+  // user information settings the last message read is kept in.
+  UserInformation& userInformation;
+  // The airport the airport charts are opened for.
+  const AirportEntry& airport;
+  // What the portal and version browsers loaded, read once they have.
+  HiddenPageReader& pageReader;
+  // The load sheet, hidden before a pane opens over the window.
+  LoadSheetWindow& loadSheet;
+  // Whether the weight and balance or the departure page is shown.
+  const PagesOnScreen& screen;
+  // The focus order's record of the message box.
+  BoxFocus& focus;
+};
+
+// What every communication page holds: the hand, and its feature, through
+// which it reaches the other communication pages.
+struct CommsPages : CommsHand {
+  CommsFeature& feature;
 };
 
 }  // namespace xev

@@ -8,6 +8,7 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "comms/commspagecontext.h"
+#include "comms/commsfeature.h"
 #include "comms/linksfile.h"
 #include "comms/linkssetuppage.h"
 #include "comms/webbrowserpane.h"
@@ -58,7 +59,7 @@ void WebsiteMenuPage::AccessButton5_Click() {
   const QString path = joinPath(files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
   if (FileExists(path)) {
     const LinksFileRead read = readLinksFile(files.channel(files.FileNumber("Links")), path);
-    SetupLinksPage& setup = pages_.setupLinks();
+    SetupLinksPage& setup = *pages_.feature.setupLinksPage;
     for (int k = 0; k < kUserLinkCount; ++k) {
       const std::optional<UserLink>& link = read.links[std::size_t(k)];
       if (!link) continue;  // a slot the file does not name keeps its button
@@ -87,18 +88,18 @@ void WebsiteMenuPage::Command14_Click(int Index) {
   if (Index == kSetupLinksButton) {
     Shell& shell = pages_.shell;
     shell.common().shell.PendingPage = kPendingLinksSetup;
-    if (pages_.showPasswordPromptIfNeeded()) {
+    if (pages_.settingsGate.askPasswordFirst()) {
       WebsiteMenu->setEnabled(false);  // until the prompt is answered
       return;
     }
-    shell.showAtPagePosition(pages_.setupLinks().SetupLinks);
+    shell.showAtPagePosition(pages_.feature.setupLinksPage->SetupLinks);
     shell.SetNavButton("B6");
     return;
   }
   if (Index < 0 || Index >= int(Command14.size())) return;
   // A free link slot is a button without a caption: it does nothing.
   if (Command14[std::size_t(Index)]->text().isEmpty()) return;
-  pages_.browser().websites(Index);
+  pages_.feature.webBrowserPane->websites(Index);
 }
 
 }  // namespace xev

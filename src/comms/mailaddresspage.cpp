@@ -4,6 +4,8 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "comms/commspagecontext.h"
+#include "comms/commsfeature.h"
+#include "ui/pagesonscreen.h"
 #include "ui/recordtextvalidator.h"
 #include "comms/mailsetuppage.h"
 #include "comms/resultmailer.h"
@@ -46,7 +48,7 @@ MailAddressPage::MailAddressPage(Designer& d, CommsPages& pages, int left, int t
 }
 
 void MailAddressPage::showForEmailKey() {
-  const bool weightBalance = pages_.shell.controls.shown("WBCalcFrame");
+  const bool weightBalance = pages_.screen.weightBalanceShown();
   // No address is asked for a card that would not go.
   if (!weightBalance && !performanceCardMayGo(pages_, CardRoad::Email)) return;
   Label27[1]->setText(weightBalance ? weightBalanceTitle() : performanceTitle());
@@ -61,8 +63,8 @@ void MailAddressPage::Command9_Click(int Index) {
   if (Index == kSend) {
     // Runs from a button: an error must end here, not in the event loop.
     resumeNext([&] {
-      if (!pages_.mailSetup().SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
-      const bool weightBalance = pages_.shell.controls.shown("WBCalcFrame");
+      if (!pages_.feature.mailSetupPage->SaveMail(MailSetupPage::SavedFrom::AddressPage)) return;
+      const bool weightBalance = pages_.screen.weightBalanceShown();
       if (!weightBalance && !performanceCardMayGo(pages_, CardRoad::Email)) return;
       MakeMessage(pages_, weightBalance ? kWeightBalanceDocument : kPerformanceDocument);
     });

@@ -7,6 +7,7 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "comms/commspagecontext.h"
+#include "comms/commsfeature.h"
 #include "ui/navprofile.h"
 #include "ui/recordtextvalidator.h"
 #include "comms/mailaddresspage.h"
@@ -123,7 +124,7 @@ void MailSetupPage::TurnonEmail() {
   fillAccountBoxes(s, standsForBuiltInAccount(s.MailUser) || s.MailUser.isEmpty());
   receiver_text->setText(s.MailReceiver);
   GMT_text->setText(s.MailGMT);
-  pages_.mailAddress().NewEmailAddress->setText(s.MailCC);
+  pages_.feature.mailAddressPage->NewEmailAddress->setText(s.MailCC);
   const bool account = !Server_Text->text().isEmpty() && !EmailUserID->text().isEmpty() &&
                        !sender_text->text().isEmpty();
   const bool noReceiver = s.MailReceiver.isEmpty() || s.MailReceiver.toUpper() == designReceiverText().toUpper();
@@ -156,7 +157,7 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
   // The copy address the crew typed last: on the page being saved. The
   // address page's box holds the address stored before, filled whenever the
   // Email key may be needed, never one typed on the settings page.
-  const QString typed = pages_.mailAddress().NewEmailAddress->text();
+  const QString typed = pages_.feature.mailAddressPage->NewEmailAddress->text();
   s.MailCC = from == SavedFrom::AddressPage && !typed.isEmpty() ? typed : CCreceiver_text->text();
   s.MailServer = Server_Text->text();
   s.MailUser = EmailUserID->text();
@@ -187,7 +188,7 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
   }
   pages_.mail.settings = s;
   // Both boxes show the copy address now stored.
-  pages_.mailAddress().NewEmailAddress->setText(s.MailCC);
+  pages_.feature.mailAddressPage->NewEmailAddress->setText(s.MailCC);
   CCreceiver_text->setText(s.MailCC);
   setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
   return true;

@@ -9,6 +9,8 @@
 #include "ui/forecolor.h"
 #include "ui/labelmouse.h"
 #include "comms/commspagecontext.h"
+#include "ui/boxfocus.h"
+#include "ui/services.h"
 #include "ui/navprofile.h"
 #include "server/databaseerror.h"
 #include "comms/msgboard.h"
@@ -68,9 +70,9 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
   Msgboard[1] = d.frame(&shell_.mainWindow(), "Msgboard", "", left, top + kPageHeight + 200, kPageWidth, kPageHeight);
   for (int i = 0; i < 2; ++i) {
     QFrame* frame = Msgboard[std::size_t(i)];
-    // A control array of two frames: the shell asks for each by its index.
+    // A control array of two frames: the window records each one's index
+    // as it files the page's controls.
     frame->setObjectName(controlObjectName(QStringLiteral("Msgboard"), i));
-    shell_.controls.at(shell_.controls.indexOf(frame)).arrayIndex = i;
     setColors(frame, RGB(255, 255, 255), RGB(0, 0, 0));
   }
   for (int i = 0; i < 12; ++i) {
@@ -157,7 +159,7 @@ void MsgBoardPage::fTableCount() {
   // SEND stays lit while a kept message waits to be sent.
   shell_.SetNavButton(Text8Entry->text().isEmpty() ? QStringLiteral("A1") : QStringLiteral("A1C1"));
   shell_.Timer3->start();
-  pages_.companyInfoSave();
+  pages_.userInformation.save();
 }
 
 void MsgBoardPage::ToggleIam() {
@@ -238,7 +240,7 @@ void MsgBoardPage::Text8_GotFocus(int Index) {
     Text8Entry->setFocus();
     return;
   }
-  shell_.common().shell.FocusIndex = shell_.controls.indexOf(Text8Entry);
+  pages_.focus.recordFocus(Text8Entry);
 }
 
 void MsgBoardPage::PostMessage() {

@@ -2,6 +2,7 @@
 
 #include "ui/designer.h"
 #include "comms/commspagecontext.h"
+#include "ui/hiddenpagereader.h"
 #include "comms/portaladdresses.h"
 #include "datafiles/webaddresssettings.h"
 #include "datafiles/datafiles.h"
@@ -17,7 +18,6 @@ constexpr int kDesignLeft = 8400, kDesignTop = 76000, kDesignWidth = 600, kDesig
 // The fields of the portal's login form, named as in its GET form.
 const char* const kUserField = "USERNAME";
 const char* const kPasswordField = "PASSWORD";
-constexpr int kPortalReader = 1;  // the page reader's portal mode
 }  // namespace
 
 PortalBrowser::PortalBrowser(CommsPages& pages, Designer& d) : pages_(pages) {
@@ -52,7 +52,7 @@ void PortalBrowser::WebBrowser3_DocumentComplete(const QUrl& url) {
                             });
     return;
   }
-  pages_.readPage(kPortalReader);
+  pages_.pageReader.readPortalPage();
 }
 
 }  // namespace xev

@@ -1,6 +1,7 @@
 #include "comms/resultmailer.h"
 
 #include "comms/commspagecontext.h"
+#include "ui/services.h"
 #include "comms/mailsettingsfile.h"
 #include "datafiles/datafiles.h"
 #include "performance/engine/perfcomputation.h"
@@ -54,7 +55,7 @@ WeightBalanceDocumentInputs weightBalanceDocumentInputs(const CommsPages& pages)
   in.logoUrl = common.settings.MailLogoURL;
   in.aircraftName = common.aircraft.currentName();
   in.aircraftType = common.aircraft.currentType();
-  for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = pages.userInformationText(i);
+  for (int i = 0; i < int(in.crew.size()); ++i) in.crew[std::size_t(i)] = pages.userInformation.entry(i);
   for (int i = 0; i < int(in.weights.size()); ++i) in.weights[std::size_t(i)] = l.value[std::size_t(i)];
   in.paxCaption = paxCountCaption(wb.pax.PaxCount);
   in.enRouteBurn = wb.burnText;

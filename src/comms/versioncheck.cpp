@@ -2,6 +2,7 @@
 
 #include "ui/designer.h"
 #include "comms/commspagecontext.h"
+#include "ui/hiddenpagereader.h"
 #include "datafiles/webaddresssettings.h"
 #include "datafiles/datafiles.h"
 #include "performance/inputs/portalreading.h"
@@ -14,7 +15,6 @@ namespace xev {
 
 namespace {
 constexpr int kDesignLeft = 9200, kDesignTop = 76000, kDesignWidth = 600, kDesignHeight = 360;  // twips
-constexpr int kVersionReader = 2;  // the page reader's version mode
 }  // namespace
 
 VersionCheck::VersionCheck(CommsPages& pages, Designer& d) : pages_(pages) {
@@ -38,7 +38,7 @@ void VersionCheck::CheckVersion() {
   }
   pages_.shell.common().shell.StartURL = address;
   resumeNext([&] { WebBrowser4->Navigate(QUrl(address, QUrl::StrictMode)); });
-  resumeNext([&] { pages_.readPage(kVersionReader); });
+  resumeNext([&] { pages_.pageReader.readVersionPage(); });
 }
 
 }  // namespace xev

@@ -9,6 +9,10 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "comms/commspagecontext.h"
+#include "comms/commsfeature.h"
+#include "ui/airportentry.h"
+#include "ui/loadsheetwindow.h"
+#include "ui/pagesonscreen.h"
 #include "ui/navprofile.h"
 #include "comms/linkssetuppage.h"
 #include "comms/linksmenupage.h"
@@ -80,7 +84,7 @@ bool WebBrowserPane::narrowIfWidened() {
 // A page opened over the window would sit behind the load sheet's own
 // window: the sheet goes first.
 void WebBrowserPane::hideLoadSheet() {
-  pages_.hideLoadSheet();
+  pages_.loadSheet.hideSheet();
 }
 
 void WebBrowserPane::websites(int Index) {
@@ -89,7 +93,7 @@ void WebBrowserPane::websites(int Index) {
   hideLoadSheet();
   if (narrowIfWidened()) {
     // A second press closes the pane and lights the page's keys again.
-    shell_.SetNavButton(shell_.controls.shown("Departure") ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
+    shell_.SetNavButton(pages_.screen.departureShown() ? "A1A6B1B6C1C3" : "A1A6B1B6C1C2C3");
     return;
   }
   const WebAddressSettings sites = addressSettings();
@@ -98,20 +102,20 @@ void WebBrowserPane::websites(int Index) {
     url = referencePageAddress(sites, Index);
   } else if (Index >= kFirstUserLinkPage && Index <= kLastUserLinkPage) {
     const int k = Index - kFirstUserLinkPage;
-    const UserLinkAddress link = userLinkAddress(pages_.websiteMenu().Command14[std::size_t(Index)]->text(),
-                                                 pages_.setupLinks().LinkLink[std::size_t(k)]->text());
+    const UserLinkAddress link = userLinkAddress(pages_.feature.websiteMenuPage->Command14[std::size_t(Index)]->text(),
+                                                 pages_.feature.setupLinksPage->LinkLink[std::size_t(k)]->text());
     if (!link.refusal.isEmpty()) {
       MsgBox(link.refusal);
       return;
     }
     url = link.url;
   } else if (Index == kAirportChartsPage) {
-    const QString id = pages_.airportId();
+    const QString id = pages_.airport.airportId();
     if (const auto refusal = airportIdRefusal(id)) {
       MsgBox(*refusal);
       return;
     }
-    url = airportChartAddress(sites, id, shell_.controls.shown("Departure"), clock().localNow().date());
+    url = airportChartAddress(sites, id, pages_.screen.departureShown(), clock().localNow().date());
   } else {
     return;
   }
@@ -156,7 +160,7 @@ void WebBrowserPane::openPortal(PortalPage page) {
   layOut();
   navigate(url);
   setForeColor(shell_.NavButton[kNavKeyClose], kVbYellow);
-  pages_.enablePortalKeys(false);
+  pages_.mainMenu.setPortalKeysEnabled(false);
 }
 
 void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {

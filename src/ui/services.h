@@ -54,9 +54,8 @@ class UserInformation {
 class BrowserPane {
  public:
   virtual ~BrowserPane() = default;
-  // Hides the pane, so that nothing lies over the page shown. Its bar over
-  // the window, and the portal keys, are put away by the window as it
-  // narrows or shows another page.
+  // Hides the pane and its bar, so that nothing lies over the page shown,
+  // and lights the portal keys again, as the pane's Close does.
   virtual void close() = 0;
 };
 

@@ -117,15 +117,15 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
 
   // The board: Msg, a role, the message typed, SEND.
   testing::clickOn(f.MsgBrd[0]);
-  ASSERT_TRUE(isShown(f.msgBoardPage->Msgboard[0]));
-  testing::clickOn(f.msgBoardPage->Command11[0]);  // PIC
-  ASSERT_TRUE(f.msgBoardPage->boardShown()) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+  ASSERT_TRUE(isShown(f.comms.msgBoardPage->Msgboard[0]));
+  testing::clickOn(f.comms.msgBoardPage->Command11[0]);  // PIC
+  ASSERT_TRUE(f.comms.msgBoardPage->boardShown()) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
   const QString typed = QStringLiteral("Fuel truck at stand 4, 06:40Z");
-  testing::typeInto(f.msgBoardPage->Text8Entry, typed);
+  testing::typeInto(f.comms.msgBoardPage->Text8Entry, typed);
   testing::clickNavKey(f, kNavKeyEnter);
   EXPECT_TRUE(messages.shown.empty()) << messages.shown.back().text.toStdString();
   EXPECT_EQ(query("SELECT Author, TailNumber, MsgTxt FROM xevhub_msg.MsgTable"), "PIC\tN101XJ\t" + typed);
-  EXPECT_TRUE(f.msgBoardPage->Text8List->toPlainText().contains(typed));
+  EXPECT_TRUE(f.comms.msgBoardPage->Text8List->toPlainText().contains(typed));
   testing::clickNavKey(f, 0);  // Main
 
   // A risk leg: the trip typed, Next, two lines answered, ENTER.
@@ -136,8 +136,8 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
   // machine reaches) goes on in the background and closes the tunnel when
   // it ends: the leg below must start the tunnel and find it up at the end.
   const QDeadlineTimer pollEnd(30000);
-  while (f.msgBoardPage->pollRunning() && !pollEnd.hasExpired()) QTest::qWait(50);
-  ASSERT_FALSE(f.msgBoardPage->pollRunning());
+  while (f.comms.msgBoardPage->pollRunning() && !pollEnd.hasExpired()) QTest::qWait(50);
+  ASSERT_FALSE(f.comms.msgBoardPage->pollRunning());
   const QString trip[] = {"D100", "1", "KDEN", "KASE", "KGJT"};
   for (int i = 0; i < kTripFieldCount; ++i) testing::typeInto(f.risk.tripPage->Text9[std::size_t(i)], trip[i]);
   testing::clickNavKey(f, 13);  // Next

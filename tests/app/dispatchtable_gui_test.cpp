@@ -68,11 +68,11 @@ QWidget* results(Form1& f) { return f.performance->perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
 QWidget* userInformation(Form1& f) { return f.companyInfoPage->CompanyInfo; }
 QWidget* dispatchAircraftList(Form1& f) { return f.aircraftSelectPage->AircraftSelect; }
-QWidget* mailSettings(Form1& f) { return f.mailSetupPage->WBMailSetup; }
-QWidget* addressPage(Form1& f) { return f.mailAddressPage->EnterEmail; }
-QWidget* linkSetup(Form1& f) { return f.setupLinksPage->SetupLinks; }
-QWidget* linksMenu(Form1& f) { return f.websiteMenuPage->WebsiteMenu; }
-QWidget* browser(Form1& f) { return f.webBrowserPane->WebBrowser1; }
+QWidget* mailSettings(Form1& f) { return f.comms.mailSetupPage->WBMailSetup; }
+QWidget* addressPage(Form1& f) { return f.comms.mailAddressPage->EnterEmail; }
+QWidget* linkSetup(Form1& f) { return f.comms.setupLinksPage->SetupLinks; }
+QWidget* linksMenu(Form1& f) { return f.comms.websiteMenuPage->WebsiteMenu; }
+QWidget* browser(Form1& f) { return f.comms.webBrowserPane->WebBrowser1; }
 QWidget* frat(Form1& f) { return f.risk.fratPage->FRATFrame; }
 QWidget* trip(Form1& f) { return f.risk.tripPage->Risk; }
 QWidget* riskReports(Form1& f) { return f.risk.reportsPage->RiskReports; }
@@ -111,7 +111,7 @@ std::function<void(Form1&)> on(std::initializer_list<FramePick> pages,
     for (FramePick p : list) {
       QWidget* frame = p(f);
       // A control held by a page (the browser pane) is shown where it is.
-      if (frame == f.webBrowserPane->WebBrowser1)
+      if (frame == f.comms.webBrowserPane->WebBrowser1)
         frame->show();
       else
         f.showAtPagePosition(frame);

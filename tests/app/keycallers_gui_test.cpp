@@ -101,7 +101,7 @@ TEST_F(KeyCallers, QuestionnaireButtonsPressTheirKeys) {
 }
 
 TEST_F(KeyCallers, CloseBrowserBarDoesNothingWhileCloseIsInert) {
-  WebBrowserPane& pane = *form->webBrowserPane;
+  WebBrowserPane& pane = *form->comms.webBrowserPane;
   // The pane over the window with its bar, as on an upright screen.
   pane.WebBrowser1->move(0, pane.WebBrowser1->y());
   pane.WebBrowser1->show();
@@ -116,7 +116,7 @@ TEST_F(KeyCallers, CloseBrowserBarDoesNothingWhileCloseIsInert) {
 }
 
 TEST_F(KeyCallers, CloseBrowserBarWithCloseLitClosesThePane) {
-  WebBrowserPane& pane = *form->webBrowserPane;
+  WebBrowserPane& pane = *form->comms.webBrowserPane;
   pane.WebBrowser1->move(0, pane.WebBrowser1->y());
   pane.WebBrowser1->show();
   pane.Command7->show();

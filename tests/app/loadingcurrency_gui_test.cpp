@@ -49,10 +49,10 @@ class LoadingCurrency : public LoadingRoad {
     EXPECT_TRUE(messages.shown[0].text.contains(reason)) << messages.shown[0].text.toStdString();
     EXPECT_EQ(jobsPrinted(), jobs) << "no card printed";
     messages.shown.clear();
-    form->mailAddressPage->showForEmailKey();
+    form->comms.mailAddressPage->showForEmailKey();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith("The takeoff/landing card was not mailed: "));
-    EXPECT_FALSE(isShown(form->mailAddressPage->EnterEmail)) << "no address asked for a card that would not go";
+    EXPECT_FALSE(isShown(form->comms.mailAddressPage->EnterEmail)) << "no address asked for a card that would not go";
     messages.shown.clear();
   }
 
@@ -95,7 +95,7 @@ class LoadingCurrency : public LoadingRoad {
     ASSERT_EQ(jobsPrinted(), jobs + 1) << messages.texts().join(" | ").toStdString();
     const PdfDocument sheet = readPdf(lastJob());
     ASSERT_TRUE(sheet.read);
-    const WeightBalanceDocumentInputs mail = weightBalanceDocumentInputs(*form->commsPages);
+    const WeightBalanceDocumentInputs mail = weightBalanceDocumentInputs(form->comms.pages());
     for (int r = 0; r < 10; ++r) {
       if (r == 8) continue;
       const QString shown = summary().Label4[std::size_t(r)]->text();

@@ -162,14 +162,14 @@ std::vector<RefusedEntry> refusedEntries() {
       {"MailAddress",
        [](Form1& f) {
          tripStations(f);
-         f.mailAddressPage->showForEmailKey();
-         return f.mailAddressPage->NewEmailAddress;
+         f.comms.mailAddressPage->showForEmailKey();
+         return f.comms.mailAddressPage->NewEmailAddress;
        },
        "crew\"@example.com", nullptr, keptOut},
       {"LinksSetup",
        [](Form1& f) {
          f.AccessButton5->click();
-         f.websiteMenuPage->Command14_Click(WebsiteMenuPage::kSetupLinksButton);
+         f.comms.websiteMenuPage->Command14_Click(WebsiteMenuPage::kSetupLinksButton);
          return box(f, "LinkLink", 0);
        },
        "https://example.com/\"", nullptr, keptOut},

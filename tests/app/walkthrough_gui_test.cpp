@@ -287,10 +287,10 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   key(kWalkNext);
   stop("performance_results", f.performance->perfResultsPage->PerfFrame);
   key(kWalkEmail);
-  stop("mail_address", f.mailAddressPage->EnterEmail);
-  click(f.mailAddressPage->Command9[1]);
+  stop("mail_address", f.comms.mailAddressPage->EnterEmail);
+  click(f.comms.mailAddressPage->Command9[1]);
   stop("results_after_mail_exit", f.performance->perfResultsPage->PerfFrame);
-  EXPECT_FALSE(isShown(f.mailAddressPage->EnterEmail));
+  EXPECT_FALSE(isShown(f.comms.mailAddressPage->EnterEmail));
   key(kWalkCalc);
   stop("fuel_from_results", f.weightBalance->fuelCalcPage->FuelCalc);
   key(kWalkBack);
@@ -351,7 +351,7 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   }
 
   // Email: the mail settings page.
-  fromMenu(f.AccessButton6, "email", [&] { return f.mailSetupPage->WBMailSetup; });
+  fromMenu(f.AccessButton6, "email", [&] { return f.comms.mailSetupPage->WBMailSetup; });
   toMenu();
 
   // Risk Assess: the trip page, the questionnaire, the reports.
@@ -361,23 +361,23 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   toMenu();
 
   // Library: the links menu and its set-up page.
-  fromMenu(f.AccessButton5, "library", [&] { return f.websiteMenuPage->WebsiteMenu; });
-  click(f.websiteMenuPage->Command14[0]);
-  stop("library_first_reference", f.webBrowserPane->WebBrowser1);
+  fromMenu(f.AccessButton5, "library", [&] { return f.comms.websiteMenuPage->WebsiteMenu; });
+  click(f.comms.websiteMenuPage->Command14[0]);
+  stop("library_first_reference", f.comms.webBrowserPane->WebBrowser1);
   key(kWalkClose);
-  stop("library_reference_closed", f.websiteMenuPage->WebsiteMenu);
+  stop("library_reference_closed", f.comms.websiteMenuPage->WebsiteMenu);
   // The demo's seven user links, each with its caption; the first opened.
   for (std::size_t k = 7; k <= 13; ++k)
-    EXPECT_FALSE(f.websiteMenuPage->Command14[k]->text().trimmed().isEmpty()) << k;
-  EXPECT_EQ(f.websiteMenuPage->Command14[7]->text(), "NOTAM Search");
-  click(f.websiteMenuPage->Command14[7]);
-  stop("library_first_user_link", f.webBrowserPane->WebBrowser1);
+    EXPECT_FALSE(f.comms.websiteMenuPage->Command14[k]->text().trimmed().isEmpty()) << k;
+  EXPECT_EQ(f.comms.websiteMenuPage->Command14[7]->text(), "NOTAM Search");
+  click(f.comms.websiteMenuPage->Command14[7]);
+  stop("library_first_user_link", f.comms.webBrowserPane->WebBrowser1);
   key(kWalkClose);
-  stop("library_user_link_closed", f.websiteMenuPage->WebsiteMenu);
-  click(f.websiteMenuPage->Command14[std::size_t(WebsiteMenuPage::kSetupLinksButton)]);
-  stop("library_links_setup", f.setupLinksPage->SetupLinks);
+  stop("library_user_link_closed", f.comms.websiteMenuPage->WebsiteMenu);
+  click(f.comms.websiteMenuPage->Command14[std::size_t(WebsiteMenuPage::kSetupLinksButton)]);
+  stop("library_links_setup", f.comms.setupLinksPage->SetupLinks);
   key(kWalkClose);
-  stop("library_again", f.websiteMenuPage->WebsiteMenu);
+  stop("library_again", f.comms.websiteMenuPage->WebsiteMenu);
   toMenu();
 
   // Hold Over Time: the season page, the crew's agreement, the inputs page.
@@ -390,7 +390,7 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // The message board's tab under the menu: the roles page.
   click(f.MsgBrd[0]);
-  stop("message_board", f.msgBoardPage->Msgboard[0], {"Connection with server Failed!"});
+  stop("message_board", f.comms.msgBoardPage->Msgboard[0], {"Connection with server Failed!"});
   toMenu();
 
   // The WARN lamp, lit by the walk's alerts: its pop-up, closed by a click.

@@ -31,8 +31,8 @@ class LinksPages : public ShellFixture {
     layOut();
     toMainMenu();
     form->st.layout.NormalWidth = form->windowWidthTwips();
-    menu = form->websiteMenuPage;
-    setup = form->setupLinksPage;
+    menu = form->comms.websiteMenuPage;
+    setup = form->comms.setupLinksPage;
   }
   QString linksPath() const { return dir.path() + "/Links.qtz"; }
   void writeLinks(const QString& folder, const QByteArray& records) {
@@ -108,7 +108,7 @@ TEST_F(LinksPages, SetUpSaveAndBackToTheLibrary) {
   // An empty caption is a free slot: its button does nothing.
   const Single width = form->windowWidthTwips();
   menu->Command14[kFirstLinkButton + 2]->click();
-  EXPECT_TRUE(form->webBrowserPane->WebBrowser1->isHidden());
+  EXPECT_TRUE(form->comms.webBrowserPane->WebBrowser1->isHidden());
   EXPECT_EQ(form->windowWidthTwips(), width);
 }
 
@@ -116,7 +116,7 @@ TEST_F(LinksPages, CaptionWithoutAnAddressOpensABlankPage) {
   form->AccessButton5_Click();
   menu->Command14[kFirstLinkButton]->setText("No address");
   setup->LinkLink[0]->setText("");
-  WebPane* pane = form->webBrowserPane->WebBrowser1;
+  WebPane* pane = form->comms.webBrowserPane->WebBrowser1;
   QSignalSpy complete(pane, &WebPane::DocumentComplete);
   menu->Command14[kFirstLinkButton]->click();
   EXPECT_FALSE(pane->isHidden());
@@ -133,7 +133,7 @@ TEST_F(LinksPages, LinkThatIsNoWebAddressIsRefused) {
   menu->Command14[kFirstLinkButton]->click();
   EXPECT_EQ(messages.texts(),
             QStringList{"The link \"Files\" cannot be opened: a link must be a web address (https://...)."});
-  EXPECT_TRUE(form->webBrowserPane->WebBrowser1->isHidden());
+  EXPECT_TRUE(form->comms.webBrowserPane->WebBrowser1->isHidden());
 }
 
 TEST_F(LinksPages, SetUpWaitsForTheSettingsPassword) {

@@ -35,8 +35,8 @@ const QString kMask = maskedMailValue();
 
 class MailPages : public testing::KeysFixture {
  protected:
-  MailSetupPage& setup() { return *form->mailSetupPage; }
-  MailAddressPage& address() { return *form->mailAddressPage; }
+  MailSetupPage& setup() { return *form->comms.mailSetupPage; }
+  MailAddressPage& address() { return *form->comms.mailAddressPage; }
 
   void store(const MailSettings& s) { writeMailSettingsFile(dir.path(), s); }
   MailSettings stored() {

@@ -66,7 +66,7 @@ class MessageBoard : public testing::ShellFixture {
     if (form) form->CloseTunnel();
     ShellFixture::TearDown();
   }
-  MsgBoardPage& board() { return *form->msgBoardPage; }
+  MsgBoardPage& board() { return *form->comms.msgBoardPage; }
   VbColor tab(int i) { return foreColor(form->MsgBrd[std::size_t(i)]); }
   QString key() { return QString(tail).remove('-'); }
   void openBoardAs(int role) {
@@ -731,10 +731,10 @@ TEST_F(MessageBoardAtStartUp, LightsTheTabForMessagesAboveTheStoredIndex) {
   const ServerSettings settings = centralServerSettings();
   form->server().settingsSource = [settings] { return settings; };
   form->Form_Load();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->msgBoardPage->pollRunning(); }, 20000));
-  EXPECT_TRUE(form->msgBoardPage->Timer2->isActive());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->comms.msgBoardPage->pollRunning(); }, 20000));
+  EXPECT_TRUE(form->comms.msgBoardPage->Timer2->isActive());
   EXPECT_FALSE(form->server().tunnelRunning());
-  form->msgBoardPage->Timer2->stop();
+  form->comms.msgBoardPage->Timer2->stop();
 }
 
 }  // namespace xev

@@ -116,11 +116,11 @@ TEST_F(ResultMailServers, SendOnTheAddressPageMailsThePerformanceResultsToTheRec
   const QString expected = performanceDocument(performanceDocumentInputs(form->st.perfComputation));
   form->SetNavButton("B3B4");
   form->NavButton_Click(10);  // Email
-  form->mailAddressPage->NewEmailAddress->setText("fbo@airport.test");
-  form->mailAddressPage->Command9_Click(0);
+  form->comms.mailAddressPage->NewEmailAddress->setText("fbo@airport.test");
+  form->comms.mailAddressPage->Command9_Click(0);
 
   EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
-  EXPECT_FALSE(isShown(form->mailAddressPage->EnterEmail));
+  EXPECT_FALSE(isShown(form->comms.mailAddressPage->EnterEmail));
   MailSettings stored;
   loadMailSettingsFile(form->files, dir.path(), stored);
   EXPECT_EQ(stored.MailUser, maskedMailValue());
@@ -157,7 +157,7 @@ TEST_F(ResultMailServers, PrintOnTheSummaryPageMailsTheWeightAndBalanceToTheCopy
   EXPECT_TRUE(header(got[0], "Cc").isEmpty());
   EXPECT_TRUE(header(got[0], "Subject").startsWith("W&B for N101XJ on "));
   const QString body = partText(got[0]).trimmed();
-  const QString expected = weightBalanceDocument(weightBalanceDocumentInputs(*form->commsPages));
+  const QString expected = weightBalanceDocument(weightBalanceDocumentInputs(form->comms.pages()));
   EXPECT_EQ(body, expected);
   for (const char* cell : {"<img src = \"https://ops.xevpro.example/logo.png\"/>", "RAMP WGT:</TH><TH align=right>16220",
                            "ATN:</TH><TH align=right>R &lt;&amp;&gt; B", "-Fuel Burn:</TH><TH align=right>1000",
@@ -197,7 +197,7 @@ TEST_F(ResultMailServers, TheRiskSummaryGoesAsPlainTextToTheScoresRecipient) {
   MailSettings s = crewAccount();
   s.MailCC = "chief@fixture.test";
   store(s);
-  mailRiskSummary(*form->commsPages,
+  mailRiskSummary(form->comms.pages(),
                   {"1234", "2", "KASE", "KDEN", "KCOS", "14", "Approved", "safety@fixture.test"});
 
   EXPECT_TRUE(messages.shown.empty());
@@ -216,8 +216,8 @@ TEST_F(ResultMailServers, WithoutReceiverOrCopyNothingGoesOutAndNothingIsSaid) {
   s.MailReceiver = "";
   store(s);
   fillPerformancePages();
-  MakeMessage(*form->commsPages, kPerformanceDocument);
-  mailRiskSummary(*form->commsPages, {"1", "1", "A", "B", "C", "3", "Approved", ""});
+  MakeMessage(form->comms.pages(), kPerformanceDocument);
+  mailRiskSummary(form->comms.pages(), {"1", "1", "A", "B", "C", "3", "Approved", ""});
   EXPECT_TRUE(messages.shown.empty());
   for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;
 }

@@ -85,9 +85,9 @@ TEST_F(ResultMailFromKeys, EmailedAndPrintedTakeoffNamesItsWeight) {
   const QString weightCell = "<font color = brown>Weight</TH><TH align=right><font color = brown>14000</TH>";
 
   clickNavKey(f, kKeysEmail);
-  ASSERT_TRUE(isShown(f.mailAddressPage->EnterEmail));
-  testing::typeInto(f.mailAddressPage->NewEmailAddress, "fbo@airport.test");
-  clickOn(f.mailAddressPage->Command9[0]);  // Send
+  ASSERT_TRUE(isShown(f.comms.mailAddressPage->EnterEmail));
+  testing::typeInto(f.comms.mailAddressPage->NewEmailAddress, "fbo@airport.test");
+  clickOn(f.comms.mailAddressPage->Command9[0]);  // Send
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   auto got = mailed();
   ASSERT_EQ(got.size(), 1u);

@@ -75,7 +75,7 @@ class WebPagesTest : public WebStartupFixture {
     WebStartupFixture::SetUp();
     if (!startWithServer()) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
     writeSites();
-    pane = form->webBrowserPane;
+    pane = form->comms.webBrowserPane;
     normalWidth = form->st.layout.NormalWidth;
     setLayout(1920, 1080, 0);
   }
@@ -103,8 +103,8 @@ class WebPagesTest : public WebStartupFixture {
   }
   // A user link in slot `k` (button k + 7) with the given caption and address.
   void setLink(int k, const QString& caption, const QString& address) {
-    form->websiteMenuPage->Command14[std::size_t(7 + k)]->setText(caption);
-    form->setupLinksPage->LinkLink[std::size_t(k)]->setText(address);
+    form->comms.websiteMenuPage->Command14[std::size_t(7 + k)]->setText(caption);
+    form->comms.setupLinksPage->LinkLink[std::size_t(k)]->setText(address);
   }
   QString shownPath() const { return pane->WebBrowser1->LocationURL().path(); }
   QPoint scrolled() const {
@@ -137,7 +137,7 @@ class ReferencePage : public WebPagesTest, public ::testing::WithParamInterface<
 TEST_P(ReferencePage, OpensBesideTheWindowAtItsScrollOffset) {
   const ReferenceCase& c = GetParam();
   form->AccessButton5_Click();
-  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[std::size_t(c.index)]->click(); }));
+  ASSERT_TRUE(loads([&] { form->comms.websiteMenuPage->Command14[std::size_t(c.index)]->click(); }));
   EXPECT_EQ(shownPath(), c.path);
   EXPECT_EQ(scrolled(), c.scroll);
   EXPECT_TRUE(besideTheWindow());
@@ -148,7 +148,7 @@ TEST_P(ReferencePage, OpensBesideTheWindowAtItsScrollOffset) {
   // Close narrows the window and brings the library back.
   form->NavButton_Click(kNavKeyClose);
   EXPECT_EQ(form->windowWidthTwips(), normalWidth);
-  EXPECT_FALSE(form->websiteMenuPage->WebsiteMenu->isHidden());
+  EXPECT_FALSE(form->comms.websiteMenuPage->WebsiteMenu->isHidden());
   EXPECT_EQ(form->st.shell.NavCodeString, "A1");
 }
 
@@ -173,15 +173,15 @@ TEST_F(WebPagesTest, OnlyThePaneThatShowsAPageStartsAView) {
   };
   EXPECT_EQ(withViews(), QStringList());
   form->AccessButton5_Click();
-  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[3]->click(); }));
+  ASSERT_TRUE(loads([&] { form->comms.websiteMenuPage->Command14[3]->click(); }));
   EXPECT_EQ(withViews(), QStringList{"WebBrowser1"});
   QWidget* const page = pane->WebBrowser1->InputWidget();
   ASSERT_NE(page, nullptr);
 
   // Closed, the library again, another reference page: the same view.
   form->NavButton_Click(kNavKeyClose);
-  ASSERT_FALSE(form->websiteMenuPage->WebsiteMenu->isHidden());
-  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[5]->click(); }));
+  ASSERT_FALSE(form->comms.websiteMenuPage->WebsiteMenu->isHidden());
+  ASSERT_TRUE(loads([&] { form->comms.websiteMenuPage->Command14[5]->click(); }));
   EXPECT_EQ(shownPath(), "/web/ref/ois/");
   EXPECT_EQ(scrolled(), QPoint(150, 0));
   EXPECT_EQ(pane->WebBrowser1->InputWidget(), page);
@@ -314,10 +314,10 @@ TEST_P(ServiceInterruption, ClosesThePane) {
   form->AccessButton5_Click();
   setLink(0, "Down", server() + "/web/service.html");
   form->AccessButton3->setEnabled(false);
-  ASSERT_TRUE(loads([&] { form->websiteMenuPage->Command14[7]->click(); }));
+  ASSERT_TRUE(loads([&] { form->comms.websiteMenuPage->Command14[7]->click(); }));
   EXPECT_EQ(form->windowWidthTwips(), normalWidth);
   EXPECT_TRUE(form->AccessButton3->isEnabled());  // the Close key ran
-  EXPECT_FALSE(form->websiteMenuPage->WebsiteMenu->isHidden());
+  EXPECT_FALSE(form->comms.websiteMenuPage->WebsiteMenu->isHidden());
   if (GetParam().docking == 1) {
     EXPECT_TRUE(pane->WebBrowser1->isHidden());
     EXPECT_TRUE(pane->Command7->isHidden());
@@ -434,6 +434,20 @@ TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
   EXPECT_TRUE(form->Button2572->isEnabled());
 }
 
+// The weight and balance closes the pane through the service it is handed:
+// the pane and its bar go, and the portal's keys come back as with Close.
+TEST_F(WebPagesTest, ThePaneServiceClosesThePortalAsCloseDoes) {
+  setLayout(1920, 1080, 1);  // docking on: the pane over the window, with its bar
+  ASSERT_TRUE(loads([&] { form->AccessButton3_Click(); }));
+  ASSERT_FALSE(pane->Command7->isHidden());
+  for (QPushButton* b : {form->AccessButton3, form->Button2400, form->Button2572}) ASSERT_FALSE(b->isEnabled());
+  BrowserPane& service = form->comms;
+  service.close();
+  EXPECT_TRUE(pane->WebBrowser1->isHidden());
+  EXPECT_TRUE(pane->Command7->isHidden());
+  for (QPushButton* b : {form->AccessButton3, form->Button2400, form->Button2572}) EXPECT_TRUE(b->isEnabled());
+}
+
 // The load sheet is a window of its own: a page or the portal opened over
 // the main window would sit behind it, so both put it away first.
 TEST_F(WebPagesTest, APageOrThePortalPutsTheLoadSheetAway) {
@@ -454,8 +468,8 @@ TEST_F(WebPagesTest, PortalBrowserLogsInOnTheStartPageAndReadsTheMenu) {
   // arrive just after the page completes.
   FastClock realTime(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 1);
   const UseClock use(realTime, clock);
-  WebPane* browser = form->portalBrowser->WebBrowser3;
-  form->portalBrowser->Start();  // the start address of the portal now configured
+  WebPane* browser = form->comms.portalBrowser->WebBrowser3;
+  form->comms.portalBrowser->Start();  // the start address of the portal now configured
   EXPECT_EQ(form->st.shell.StartURL, server() + "/web/portal");
   form->st.settings.PortalUser = "CREW 1";
   form->st.settings.PortalPW = "old&pw";
@@ -472,7 +486,7 @@ TEST_F(WebPagesTest, PortalBrowserLogsInOnTheStartPageAndReadsTheMenu) {
 }
 
 TEST_F(WebPagesTest, PortalBrowserFillsNoFormOfAnotherPage) {
-  WebPane* browser = form->portalBrowser->WebBrowser3;
+  WebPane* browser = form->comms.portalBrowser->WebBrowser3;
   form->st.settings.PortalPW = "secret";
   QSignalSpy complete(browser, &WebPane::DocumentComplete);
   browser->Navigate(QUrl(server() + "/web/portal/index.html?other"));
@@ -501,8 +515,8 @@ TEST_P(VersionCheckTest, TitleAfterTheCheck) {
   writeSites(address);
   // The browser's engine started first, which is no version page's doing:
   // the page then has its five seconds of real time.
-  QSignalSpy warm(form->versionChecker->WebBrowser4, &WebPane::DocumentComplete);
-  form->versionChecker->WebBrowser4->Navigate(QUrl(server() + "/index.html"));
+  QSignalSpy warm(form->comms.versionChecker->WebBrowser4, &WebPane::DocumentComplete);
+  form->comms.versionChecker->WebBrowser4->Navigate(QUrl(server() + "/index.html"));
   ASSERT_TRUE(warm.wait(kLoadMs));
   FastClock fast(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC), 1);
   std::optional<UseClock> use(std::in_place, fast, clock);
@@ -510,7 +524,7 @@ TEST_P(VersionCheckTest, TitleAfterTheCheck) {
   form->installEventFilter(&captions);
   const std::int64_t t0 = fast.monotonicMs();
 
-  form->versionChecker->CheckVersion();
+  form->comms.versionChecker->CheckVersion();
 
   const std::int64_t held = fast.monotonicMs() - t0;
   form->removeEventFilter(&captions);
@@ -552,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebPagesTest, WithoutAVersionPageNoOneIsAsked) {
   const std::int64_t t0 = clock.monotonicMs();
-  form->versionChecker->CheckVersion();
+  form->comms.versionChecker->CheckVersion();
   EXPECT_EQ(form->windowTitle(), "XEV-Pro");
   EXPECT_EQ(clock.monotonicMs(), t0);
 }

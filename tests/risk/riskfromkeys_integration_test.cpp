@@ -184,12 +184,12 @@ TEST_F(RiskFromKeys, EnterOnTheBoardOverTheRiskPagePostsTheMessageOnly) {
   mailtest::clearMailboxes();
 
   xev::testing::clickOn(f.MsgBrd[0]);
-  ASSERT_TRUE(isShown(f.msgBoardPage->Msgboard[0]));
-  xev::testing::clickOn(f.msgBoardPage->Command11[0]);
-  ASSERT_TRUE(f.msgBoardPage->boardShown());
+  ASSERT_TRUE(isShown(f.comms.msgBoardPage->Msgboard[0]));
+  xev::testing::clickOn(f.comms.msgBoardPage->Command11[0]);
+  ASSERT_TRUE(f.comms.msgBoardPage->boardShown());
   ASSERT_TRUE(isShown(frat().FRATFrame)) << "the board lies over the risk page";
   const QString typed = QStringLiteral("Leg K9/1 assessed ") + QUuid::createUuid().toString(QUuid::Id128);
-  xev::testing::typeInto(f.msgBoardPage->Text8Entry, typed);
+  xev::testing::typeInto(f.comms.msgBoardPage->Text8Entry, typed);
   xev::testing::clickNavKey(f, kNavKeyEnter);
   EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
 

@@ -149,7 +149,7 @@ class ServerStalls : public testing::RiskShell, public ::testing::WithParamInter
   using testing::ShellFixture::dir;
   using testing::ShellFixture::form;
   using testing::ShellFixture::messages;
-  MsgBoardPage& board() { return *form->msgBoardPage; }
+  MsgBoardPage& board() { return *form->comms.msgBoardPage; }
   void openBoard() {
     testing::activate(*form);
     testing::clickOn(form->MsgBrd[0]);

@@ -40,7 +40,7 @@ class WidePages : public testing::CentralRiskShell {
     ini.write(("[Web]\nRegulationsServer=" + site + "\nPortalServer=" + site + "/portal\n").toUtf8());
   }
 
-  QWidget* pane() { return form->webBrowserPane->WebBrowser1; }
+  QWidget* pane() { return form->comms.webBrowserPane->WebBrowser1; }
 
   // The shown widgets of the window's client area stacked above `page` that
   // cover part of it.
@@ -74,8 +74,8 @@ struct WidePage {
 
 void libraryPaneClosed(Form1& f) {
   f.AccessButton5->click();
-  f.websiteMenuPage->Command14_Click(0);  // "FARs": the pane opens beside the head
-  ASSERT_TRUE(isShown(f.webBrowserPane->WebBrowser1));
+  f.comms.websiteMenuPage->Command14_Click(0);  // "FARs": the pane opens beside the head
+  ASSERT_TRUE(isShown(f.comms.webBrowserPane->WebBrowser1));
   f.NavButton_Click(kCloseKey);
   f.NavButton_Click(kMainKey);
 }
@@ -86,7 +86,7 @@ const PaneLeft kWaysOut[] = {
     {"PortalThenAnotherMainMenuKey",
      [](Form1& f) {
        f.AccessButton3->click();
-       ASSERT_TRUE(isShown(f.webBrowserPane->WebBrowser1));
+       ASSERT_TRUE(isShown(f.comms.webBrowserPane->WebBrowser1));
      }},
 };
 
@@ -120,7 +120,7 @@ TEST_F(WidePages, NothingCoversAPageThatWidensTheWindowAfterTheBrowserPane) {
       EXPECT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
       EXPECT_EQ(covering(frat().FRATFrame), QStringList());
       EXPECT_FALSE(isShown(pane()));
-      EXPECT_FALSE(isShown(form->webBrowserPane->Command7));
+      EXPECT_FALSE(isShown(form->comms.webBrowserPane->Command7));
       // The portal can be opened again.
       EXPECT_TRUE(form->AccessButton3->isEnabled());
       // What sends or prints the leg is lit with the leg on screen, and only then.

@@ -63,7 +63,7 @@ class Summary : public WbWindow {
 
 TEST_F(Summary, TheTenRowsOnThePageAndTheLoadSheet) {
   startOnN202XT();
-  form->webBrowserPane->WebBrowser1->show();  // a reference page left open
+  form->comms.webBrowserPane->WebBrowser1->show();  // a reference page left open
   page().fshowCG();
   const QStringList rows = {"8580", "400", "200", "9180", "3000", "12180", "150", "12030", "", "11030"};
   for (int r = 0; r < 10; ++r) {
@@ -79,7 +79,7 @@ TEST_F(Summary, TheTenRowsOnThePageAndTheLoadSheet) {
   EXPECT_EQ(sheet().c.caption(), "Weight and Balance for N202XT");
   EXPECT_FALSE(page().c.WBFrame->isHidden());
   EXPECT_FALSE(page().c.Text3->isHidden());
-  EXPECT_TRUE(form->webBrowserPane->WebBrowser1->isHidden());
+  EXPECT_TRUE(form->comms.webBrowserPane->WebBrowser1->isHidden());
   EXPECT_EQ(form->st.shell.WBAlert, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
 }
 
