@@ -3,6 +3,8 @@
 // run, the protected pages open only through the password prompt.
 #include "app/companyinfopage.h"
 #include "app/form1.h"
+#include <QLabel>
+
 #include "app/passwordpromptpage.h"
 #include "ui/navprofile.h"
 #include "platform/messagebox.h"

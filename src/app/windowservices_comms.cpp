@@ -4,11 +4,11 @@
 
 #include "app/companyinfopage.h"
 #include "app/form1.h"
-#include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/performancefeature.h"
 #include "performance/inputs/pagereaders.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
-#include "weightbalance/wbpagecontext.h"
+#include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
 
@@ -41,17 +41,17 @@ QString CommsWindowServices::entry(int index) const {
 bool CommsWindowServices::save() { return f_.CompanyInfoSave(); }
 bool CommsWindowServices::saveCompanySettings() { return f_.SaveCompany(); }
 
-QString CommsWindowServices::airportId() const { return f_.airportSelectPage->AirportID->text(); }
+QString CommsWindowServices::airportId() const { return f_.performance->cardEntries().airportId; }
 
-void CommsWindowServices::readPortalPage() { f_.pageReaders->FillLabel(kPortalReader); }
-void CommsWindowServices::readVersionPage() { f_.pageReaders->FillLabel(kVersionReader); }
+void CommsWindowServices::readPortalPage() { f_.performance->pageReaders->FillLabel(kPortalReader); }
+void CommsWindowServices::readVersionPage() { f_.performance->pageReaders->FillLabel(kVersionReader); }
 
 void CommsWindowServices::hideSheet() {
-  if (LoadSheet* sheet = f_.wbPages ? madeLoadSheet(*f_.wbPages) : nullptr) sheet->hide();
+  if (LoadSheet* sheet = f_.weightBalance ? f_.weightBalance->madeLoadSheet() : nullptr) sheet->hide();
 }
 
 bool CommsWindowServices::weightBalanceShown() const { return f_.controls.shown("WBCalcFrame"); }
-bool CommsWindowServices::departureShown() const { return f_.controls.shown("Departure"); }
+bool CommsWindowServices::departureShown() const { return f_.performance->departureShown(); }
 
 void CommsWindowServices::recordFocus(const QWidget* box) { f_.st.shell.FocusIndex = f_.controls.indexOf(box); }
 
