@@ -285,9 +285,7 @@ const std::vector<NumberBox>& numberBoxes() {
       {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300",
        "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
        {"decimal comma"}},
-      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000",
-       "a refused key is put back, the keys after it are taken and the next one clears the word: 1e400 becomes 1400 lb, 1,5 becomes 15",
-       {"decimal comma", "beyond a double", "hex"}},
+      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000"},
       {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100",
        "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
        {"decimal comma"}},
@@ -296,8 +294,8 @@ const std::vector<NumberBox>& numberBoxes() {
       {"Text5_1", Road::ScreenFit, "window height", 200, 10000, false, false, "900"},
       {"SMTP_port", Road::MailSetup, "mail port", 0, 65535, true, false, "465"},
       {"Text3", Road::Burn, "burn", 0, 99999, true, false, "1500"},
-      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, true, false, "185",
-       "a refused key is dropped and the next one clears the word: 1,5 becomes 15 lb with nothing said", {"beyond a double", "decimal comma", "hex", "negative beyond the range"}},
+      // An empty box seats no one: the seat waits for a weight, and says so.
+      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, false, false, "185"},
   };
   return rows;
 }
@@ -507,7 +505,7 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         enter(box, text);
       if (name == "Text10_0") o.computed = !fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available;
       // Each keystroke is a tank load: a refused key leaves the load the box shows.
-      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] == text && text != tank;
+      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] != tank;
       if (name == "Text12_0") o.computed = !fuel.Text13[0]->text().isEmpty() && fuel.Text13[0]->text() != gallons;
       break;
     }
@@ -569,10 +567,15 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       click(form->LeftSide[4]);  // the own-weight occupant
       PaxPage& pax = *form->paxPage;
       if (!isShown(pax.ActualWgt)) clickSeat(1, 1);
-      enter(pax.ActualWgt, QString::fromLatin1(b.good));
+      // A passenger of another weight first, so that what the entry seats
+      // shows: the box's text is what the next seat click places.
+      enter(pax.ActualWgt, QStringLiteral("150"));
+      clickSeat(1, 1);
+      const QString seated = form->st.wb.seats.SeatAssign(1, 1);
       labelsBefore = labelsShown();
       enter(pax.ActualWgt, text);
-      o.computed = pax.ActualWgt->text() == text;
+      clickSeat(1, 1);
+      o.computed = form->st.wb.seats.SeatAssign(1, 1) != seated;
       break;
     }
   }
