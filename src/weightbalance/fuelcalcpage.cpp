@@ -11,7 +11,6 @@
 #include "platform/textentry.h"
 #include "platform/vberror.h"
 #include "weightbalance/fuelstationlink.h"
-#include "weightbalance/fuelweightbox.h"
 #include "weightbalance/uplift.h"
 #include "datafiles/datafiles.h"
 #include "ui/shell.h"
@@ -101,10 +100,6 @@ FuelCalcPage::FuelCalcPage(Designer& d, FuelPages& pages, int left, int top) : p
   FuelMessage->setWordWrap(true);
   setForeColor(FuelMessage, kMessageColor);
 
-  const auto refused = [this] { say(thousandsSeparatorMessage()); };
-  refuseThousandsSeparator(Combo1, refused);
-  for (QLineEdit* b : Text10) refuseThousandsSeparator(b, refused);
-  for (QLineEdit* b : Text12) refuseThousandsSeparator(b, refused);
   connectEvents();
 }
 
@@ -249,7 +244,12 @@ void FuelCalcPage::Combo1_Change() {
     // gives way to its weight when picked; any other text is named, and
     // nothing is recomputed from it.
     const bool offered = text == kWeightPrompt || Combo1->findText(text) >= 0;
-    sayRefusal(offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text));
+    const std::optional<QString> refusal =
+        offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text);
+    sayRefusal(refusal);
+    // The keys before a refused one were each a weight of their own ("16"
+    // of "16,500"): no available fuel stands beside the refused entry.
+    if (refusal) Text10[1]->clear();
     return;
   }
   sayRefusal(std::nullopt);

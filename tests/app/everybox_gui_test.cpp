@@ -274,21 +274,13 @@ const std::vector<NumberBox>& numberBoxes() {
       {"DepartPrice", Road::Tankering, "Departure fuel price", 0, 100, false, true, "4"},
       {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},
       {"RebateDollars", Road::Tankering, "Rebate", 0, 100000, true, true, "100"},
-      {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
+      {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300"},
       {"FlightTime", Road::Tankering, "Flight time", 0.01, 24, false, true, "2"},
       {"MTOW", Road::Tankering, "Takeoff weight", 1, 999999, false, false, "16000"},
-      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
-      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
+      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000"},
+      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300"},
       {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000"},
-      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
+      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100"},
       {"DeiceOAT", Road::Holdover, "OAT", -70, 59, false, false, "-4"},
       {"Text5_0", Road::ScreenFit, "window width", 200, 10000, false, false, "800"},
       {"Text5_1", Road::ScreenFit, "window height", 200, 10000, false, false, "900"},
@@ -483,7 +475,9 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         fuel.Combo1->setFocus();
         fuel.Combo1->lineEdit()->selectAll();
         fuel.Combo1->lineEdit()->insert(text);
-        o.computed = fuel.FuelCalcWeight != chosen || fuel.Text10[1]->text() != available;
+        // An available fuel taken away is no figure.
+        o.computed = fuel.FuelCalcWeight != chosen ||
+                     (!fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available);
         break;
       }
       // Another weight first, so that what the entry changes shows. These
