@@ -2,8 +2,11 @@
 // character (a NUL, a tab, a line break, an escape) has no place in it and
 // would come back from the database cut short or broken.
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QValidator>
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -21,5 +24,43 @@ class ControlCharacterValidator : public QValidator {
 
 // Installs a ControlCharacterValidator on the box (owned by the box).
 void refuseControlCharacters(QLineEdit* box);
+
+// A box whose text is used at every keystroke (a tank load, a passenger's
+// own weight). A text the box cannot take is refused and the box goes back
+// to what it held; the entry then stays refused while the crew types on
+// behind it, so that "1e400" never becomes 1400 and "1,5" never 15. The crew
+// ends a refused entry by taking characters out (Backspace, Delete, typing
+// over a selection), after which the text is judged on its own; the page
+// ends it by writing the box itself. Every change counts, typed, pasted or
+// from the on-screen keypad. Owned by the box.
+class KeystrokeEntry : public QObject {
+ public:
+  // The refusal of a text, naming the box; none when the box takes it.
+  using Check = std::function<std::optional<QString>(const QString&)>;
+  KeystrokeEntry(QLineEdit* box, Check check);
+
+  std::function<void(const QString&)> taken;    // a text the box takes
+  std::function<void(const QString&)> refused;  // the refusal that holds
+
+  // The page's own text: kept as it stands, and any refused entry ends.
+  void write(const QString& text);
+  bool isRefused() const { return refusal_.has_value(); }
+  const std::optional<QString>& refusal() const { return refusal_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void changed(const QString& text);
+  void putBack();
+
+  QLineEdit* box_;
+  Check check_;
+  QString held_;                     // the text the box last took
+  std::optional<QString> refusal_;   // set while the entry stays refused
+  bool writing_ = false;
+};
+
+// True when `after` is `before` with characters added and none taken out.
+bool onlyAddsTo(const QString& before, const QString& after);
 
 }  // namespace xev

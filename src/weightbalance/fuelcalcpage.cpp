@@ -8,9 +8,9 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
+#include "platform/textentry.h"
 #include "platform/vberror.h"
 #include "weightbalance/fuelstationlink.h"
-#include "weightbalance/fuelweightbox.h"
 #include "weightbalance/uplift.h"
 #include "datafiles/datafiles.h"
 #include "ui/shell.h"
@@ -100,11 +100,6 @@ FuelCalcPage::FuelCalcPage(Designer& d, FuelPages& pages, int left, int top) : p
   FuelMessage->setWordWrap(true);
   setForeColor(FuelMessage, kMessageColor);
 
-  const auto refused = [this] { say(thousandsSeparatorMessage()); };
-  refuseThousandsSeparator(Combo1, refused);
-  for (QLineEdit* b : Text10) refuseThousandsSeparator(b, refused);
-  for (QLineEdit* b : Text11) refuseThousandsSeparator(b, refused);
-  for (QLineEdit* b : Text12) refuseThousandsSeparator(b, refused);
   connectEvents();
 }
 
@@ -122,8 +117,15 @@ void FuelCalcPage::connectEvents() {
     if (!fillingBagPax_) resumeNext([&] { Text10_KeyUp(0); });
   });
   for (int k = 0; k < kFuelTanks; ++k) {
-    QObject::connect(Text11[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
-                     [this, k] { resumeNext([&] { Text11_Change(k); }); });
+    // A desired load becomes the tank's weight at every keystroke: a text
+    // that is no weight, or a load below 0, is refused, the box keeps the
+    // load it had, and no keys typed on behind it make a load.
+    auto* desired = new KeystrokeEntry(Text11[std::size_t(k)], [this, k](const QString& text) {
+      return tankEntryRefusal(Label26[std::size_t(k)]->text() + QStringLiteral(" Desired Lbs"), text, false, 0);
+    });
+    desired->taken = [this, k](const QString&) { resumeNext([&] { Text11_Change(k); }); };
+    desired->refused = [this](const QString& why) { sayRefusal(why); };
+    desired_[std::size_t(k)] = desired;
     QObject::connect(Text12[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
                      [this, k] { resumeNext([&] { Text12_Change(k); }); });
   }
@@ -170,9 +172,9 @@ void FuelCalcPage::ShowFuelCalc() {
     for (QLineEdit* b : {Text11[std::size_t(k)], Text12[std::size_t(k)], Text13[std::size_t(k)]})
       b->setEnabled(name.isEmpty() || plannable);
     if (name.isEmpty()) continue;
-    if (!plannable) restoring_ = true;  // emptied on the page, not in the station table
-    Text11[std::size_t(k)]->clear();
-    restoring_ = false;
+    // Emptied on the page; in the station table too where the tank is planned.
+    desired_[std::size_t(k)]->write({});
+    if (plannable) Text11_Change(k);
     Text12[std::size_t(k)]->clear();
     Text13[std::size_t(k)]->clear();
   }
@@ -242,7 +244,12 @@ void FuelCalcPage::Combo1_Change() {
     // gives way to its weight when picked; any other text is named, and
     // nothing is recomputed from it.
     const bool offered = text == kWeightPrompt || Combo1->findText(text) >= 0;
-    sayRefusal(offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text));
+    const std::optional<QString> refusal =
+        offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text);
+    sayRefusal(refusal);
+    // The keys before a refused one were each a weight of their own ("16"
+    // of "16,500"): no available fuel stands beside the refused entry.
+    if (refusal) Text10[1]->clear();
     return;
   }
   sayRefusal(std::nullopt);
@@ -292,9 +299,10 @@ void FuelCalcPage::CheckFuelCalc() {
   Text10[1]->setText(fuel.available);
   // A tank that cannot be planned is not written: its fuel stays.
   for (int k = kFuelTanks - 1; k >= 0; --k)
-    if (allPlannable || plans[std::size_t(k)].plannable) Text11[std::size_t(k)]->setText(fuel.desired[std::size_t(k)]);
-  for (QLineEdit* b : Text11)
-    if (b->isEnabled() && isNegativeLoad(b->text())) b->setText(QStringLiteral("0"));
+    if (allPlannable || plans[std::size_t(k)].plannable) writeDesired(k, fuel.desired[std::size_t(k)]);
+  for (int k = 0; k < kFuelTanks; ++k)
+    if (Text11[std::size_t(k)]->isEnabled() && isNegativeLoad(Text11[std::size_t(k)]->text()))
+      writeDesired(k, QStringLiteral("0"));
   planning_ = false;
   if (!tanksNote_.isEmpty() && !refusalShown_) say(tanksNote_);
 }
@@ -318,22 +326,27 @@ void FuelCalcPage::Text10_KeyUp(int Index) {
   CheckFuelCalc();
 }
 
+void FuelCalcPage::writeDesired(int k, const QString& text) {
+  desired_[std::size_t(k)]->write(text);
+  Text11_Change(k);
+}
+
 void FuelCalcPage::Text11_Change(int Index) {
   const auto i = std::size_t(Index);
-  // The desired load becomes the tank's weight in the weight and balance: a
-  // text that is no weight, or a load below 0, is refused and the box takes
-  // back that weight. The page's own plan may write a negative load, which
-  // it makes 0 at once.
-  if (restoring_) return;
-  const std::optional<QString> refusal =
-      planning_ ? fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text())
-                : tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text(), false, 0);
-  sayRefusal(refusal);
-  if (refusal) {
-    restoring_ = true;
-    Text11[i]->setText(stations().StaWgt(kFirstTankSlot + Index));
-    restoring_ = false;
-    return;
+  // The desired load becomes the tank's weight in the weight and balance.
+  // The crew's text was judged as it was typed; the page's own plan may
+  // write a negative load, which it makes 0 at once, but never a text that
+  // is no number.
+  if (planning_) {
+    const std::optional<QString> refusal =
+        fuelEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text());
+    sayRefusal(refusal);
+    if (refusal) {
+      desired_[i]->write(stations().StaWgt(kFirstTankSlot + Index));
+      return;
+    }
+  } else {
+    sayRefusal(std::nullopt);
   }
   const std::array<QString, kFuelTanks> desired{Text11[0]->text(), Text11[1]->text(), Text11[2]->text()};
   const bool over =

@@ -18,6 +18,7 @@ namespace xev {
 class Designer;
 struct FuelPages;
 struct FuelStationLink;
+class KeystrokeEntry;
 
 class FuelCalcPage {
  public:
@@ -66,8 +67,11 @@ class FuelCalcPage {
   void showGallons(int k);
   std::vector<ResultLine> resultLines() const;
   const FuelStationLink& stations() const;
+  // The page's own writing of a desired load (the plan, an opening).
+  void writeDesired(int k, const QString& text);
   bool refusalShown_ = false;  // the message line names a refused entry
-  bool restoring_ = false;     // a desired load is being put back after a refusal
+  // The desired loads, each stored as a tank weight at every keystroke.
+  std::array<KeystrokeEntry*, kFuelTanks> desired_{};
   bool fillingBagPax_ = false;  // the page puts the loading's bags and passengers in the box as it opens
   bool planning_ = false;      // the page writes the plan (its own negative loads are made 0 after)
   // The named tanks and which of them can be planned (a capacity known).

@@ -1,5 +1,6 @@
 // The fuel loading page's numbers.
 #include "weightbalance/fuelloading.h"
+#include "weightbalance/fuelweightbox.h"
 
 #include <algorithm>
 
@@ -43,12 +44,12 @@ std::optional<long> fuelCalcWeightOf(const QString& chooserText) {
 
 std::optional<QString> fuelEntryRefusal(const QString& entry, const QString& text) {
   if (isNumberBeingTyped(text)) return std::nullopt;
-  return typedEntryRefusal(entry, text, kFuelPageWeightRange);
+  return withThousandsSeparatorAdvice(typedEntryRefusal(entry, text, kFuelPageWeightRange), text);
 }
 
 std::optional<QString> typedFuelWeightRefusal(const QString& entry, const QString& text) {
   if (isNumberBeingTyped(text)) return std::nullopt;
-  return typedEntryRefusal(entry, text, kFuelPageTypedWeightRange);
+  return withThousandsSeparatorAdvice(typedEntryRefusal(entry, text, kFuelPageTypedWeightRange), text);
 }
 
 QString fuelMomentTableFileName(const QString& acType, int tank) {

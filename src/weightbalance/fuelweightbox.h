@@ -1,26 +1,17 @@
-// Weight boxes of the fuel pages refuse a thousands separator at entry: the
-// leading-number reading would take "16,500" for 16 pounds. The refused key
-// or paste leaves the box as it was and the page shows why.
+// Weights typed on the fuel pages: a comma is no decimal mark in a weight of
+// whole pounds, and the leading-number reading would take "16,500" for 16
+// pounds. Such an entry is refused by the typed-number reader like any text
+// that is no number, the box named; the refusal also says how to type it.
 #pragma once
 #include <QString>
-#include <QValidator>
-#include <functional>
-
-class QLineEdit;
-class QComboBox;
+#include <optional>
 
 namespace xev {
 
-class WeightBoxValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override;
-};
-
-// Installs the validator; `refused` runs whenever an entry is refused.
-void refuseThousandsSeparator(QLineEdit* box, const std::function<void()>& refused);
-void refuseThousandsSeparator(QComboBox* box, const std::function<void()>& refused);
-
 QString thousandsSeparatorMessage();
+
+// The refusal of a typed weight, with the thousands-separator advice added
+// when the text holds a comma.
+std::optional<QString> withThousandsSeparatorAdvice(std::optional<QString> refusal, const QString& text);
 
 }  // namespace xev

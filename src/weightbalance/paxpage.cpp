@@ -7,6 +7,7 @@
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "ui/labelmouse.h"
+#include "platform/textentry.h"
 #include "platform/vberror.h"
 #include "weightbalance/season.h"
 #include "weightbalance/wbcalcpage.h"
@@ -119,19 +120,22 @@ void PaxPage::connectEvents() {
       SeatsGrid_Click();
     });
   });
-  QObject::connect(ActualWgt, &QLineEdit::textEdited, Pax, [this](const QString& t) { ActualWgt_Edited(t); });
-}
-
-void PaxPage::ActualWgt_Edited(const QString& text) {
-  const WeightEntryCheck check = checkWeightEntry(text);
-  if (check == WeightEntryCheck::Acceptable) {
-    acceptedWeight_ = text;
+  weightEntry_ = new KeystrokeEntry(ActualWgt, [](const QString& text) -> std::optional<QString> {
+    switch (checkWeightEntry(text)) {
+      case WeightEntryCheck::Acceptable: return std::nullopt;
+      case WeightEntryCheck::Comma: return weightCommaMessage();
+      case WeightEntryCheck::Refused: break;
+    }
+    return weightEntryMessage();
+  });
+  weightEntry_->taken = [this](const QString&) {
     entryNote_.clear();
-  } else {
-    entryNote_ = check == WeightEntryCheck::Comma ? weightCommaMessage() : weightEntryMessage();
-    ActualWgt->setText(acceptedWeight_);
-  }
-  showNotes();
+    showNotes();
+  };
+  weightEntry_->refused = [this](const QString& why) {
+    entryNote_ = why;
+    showNotes();
+  };
 }
 
 void PaxPage::SetLeftButton(int profile) {
@@ -162,8 +166,7 @@ void PaxPage::SetLeftButton(int profile) {
     case kEnteredWeightProfile:
       keys(kEnteredWeightKey);
       tick(OtherPax);
-      ActualWgt->clear();
-      acceptedWeight_.clear();
+      weightEntry_->write({});
       ActualWgt->show();
       ActualWgt->setFocus();
       break;

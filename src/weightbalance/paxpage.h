@@ -16,6 +16,8 @@
 
 namespace xev {
 
+class KeystrokeEntry;
+
 class Designer;
 struct WeightBalancePages;
 
@@ -74,10 +76,11 @@ class PaxPage {
   explicit PaxPage(WeightBalancePages& pages) : p_(pages) {}
   void buildControls(Designer& d, int left, int top);
   void connectEvents();
-  void ActualWgt_Edited(const QString& text);
   void showNotes();
   WeightBalancePages& p_;
-  QString acceptedWeight_;  // the box's last acceptable text
+  // The own-weight box, judged at every change: a refused entry places no
+  // passenger until the crew corrects it.
+  KeystrokeEntry* weightEntry_ = nullptr;
   // The notes of the page, each kept until its own step runs again.
   QString layoutNote_, picturesNote_, sumsNote_, entryNote_;
 };

@@ -2,6 +2,7 @@
 // redraws it, keeps the weight box ready for the next passenger of typed
 // weight, and recomputes the passenger sums after every click.
 #include "weightbalance/paxpage.h"
+#include "platform/textentry.h"
 #include "weightbalance/seatedit.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
@@ -17,6 +18,14 @@ QString weightWantedMessage() {
 void PaxPage::ChangePaxSeat(int CurrentCol, int CurrentRow) {
   const SeatSelectors ticked{MalePax->isChecked(), FemalePax->isChecked(), ChildPax->isChecked(),
                              OtherPax->isChecked(), EmptyPax->isChecked()};
+  // A refused weight places no one: the note naming it stays until the
+  // crew corrects the box.
+  if (ticked.OtherPax && weightEntry_->isRefused()) {
+    ActualWgt->show();
+    ActualWgt->setFocus();
+    showNotes();
+    return;
+  }
   const SeatEditResult r = changePaxSeat(p_.wb.seats, CurrentCol, CurrentRow, ticked, ActualWgt->text());
   if (r.seatCell) {
     if (r.otherPlaced || r.weightWanted) {

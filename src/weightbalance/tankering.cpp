@@ -1,5 +1,6 @@
 // The cost comparison of the tankering table.
 #include "weightbalance/tankering.h"
+#include "weightbalance/fuelweightbox.h"
 
 #include <QStringList>
 #include <limits>
@@ -24,6 +25,10 @@ int flowDifference(int FT, int FB) {
   return d;
 }
 
+// The takeoff weight is typed in whole pounds: a comma in it is most likely
+// a thousands separator, and the refusal says how to type it.
+bool isWeight(const char* entry) { return QLatin1String(entry) == QLatin1String("Takeoff weight"); }
+
 // One box read as a number in its range; an empty box is `emptyIs` when
 // given, else refused as no number.
 struct TankeringBox {
@@ -41,7 +46,8 @@ std::optional<QString> readBox(const TankeringBox& b) {
     b.value = *b.emptyIs;
     return std::nullopt;
   }
-  if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark)) return refusal;
+  if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark))
+    return isWeight(b.entry) ? withThousandsSeparatorAdvice(refusal, b.text) : refusal;
   b.value = *typedNumber(b.text, b.mark);
   return std::nullopt;
 }
@@ -101,7 +107,8 @@ bool tankeringCalcReady(const QString& flightTime, const QString& mtow) {
 std::optional<QString> tankeringTypingRefusal(const QString& flightTime, const QString& mtow) {
   for (const CalcBox& b : calcBoxes(flightTime, mtow)) {
     if (isNumberBeingTyped(b.text, b.mark) || typedNumber(b.text, b.mark) == 0.0) continue;
-    if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark)) return refusal;
+    if (auto refusal = typedEntryRefusal(QString::fromLatin1(b.entry), b.text, b.range, b.mark))
+      return isWeight(b.entry) ? withThousandsSeparatorAdvice(refusal, b.text) : refusal;
   }
   return std::nullopt;
 }

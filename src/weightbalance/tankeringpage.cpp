@@ -9,7 +9,6 @@
 #include "ui/shell.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
-#include "weightbalance/fuelweightbox.h"
 
 namespace xev {
 
@@ -113,8 +112,6 @@ TankeringPage::TankeringPage(Designer& d, FuelPages& pages, int left, int top) :
   GridTankered->hide();
   p_.shell.controls.add(GridTankered, ControlKind::Grid, "GridTankered");
 
-  refuseThousandsSeparator(MTOW, [this] { say(thousandsSeparatorMessage()); });
-  refuseThousandsSeparator(RebateGal, [this] { say(thousandsSeparatorMessage()); });
   connectEvents();
 }
 

@@ -262,8 +262,7 @@ const std::vector<NumberBox>& numberBoxes() {
       {"WindSpeed", Road::Weather, "Wind Speed", 0, 99, true, false, "10"},
       {"OAT", Road::Weather, "OAT", -90, 60, true, true, "15"},
       {"DP", Road::Weather, "Dew Point", -90, 15, true, true, "5"},
-      {"Barometric", Road::Weather, "Altimeter setting", 27.01, 34.99, true, true, "29.92",
-       "the box is rewritten while it is typed: at 99999 it becomes 999.99 (hectopascals typed x 100) and the keys after it go behind the point, so eleven nines typed are taken as about 1000 hPa with no word", {"eleven nines"}},
+      {"Barometric", Road::Weather, "Altimeter setting", 27.01, 34.99, true, true, "29.92"},
       {"Elevation", Road::Weather, "Field Elevation", -32768, 32767, true, false, "500"},
       {"Slope", Road::Weather, "Runway Slope", -25, 25, true, true, "1"},
       {"RLength", Road::Weather, "Runway Length", 0, 32767, true, false, "6500"},
@@ -275,30 +274,20 @@ const std::vector<NumberBox>& numberBoxes() {
       {"DepartPrice", Road::Tankering, "Departure fuel price", 0, 100, false, true, "4"},
       {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},
       {"RebateDollars", Road::Tankering, "Rebate", 0, 100000, true, true, "100"},
-      {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
+      {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300"},
       {"FlightTime", Road::Tankering, "Flight time", 0.01, 24, false, true, "2"},
       {"MTOW", Road::Tankering, "Takeoff weight", 1, 999999, false, false, "16000"},
-      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
-      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
-      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000",
-       "a refused key is put back, the keys after it are taken and the next one clears the word: 1e400 becomes 1400 lb, 1,5 becomes 15",
-       {"decimal comma", "beyond a double", "hex"}},
-      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100",
-       "the comma key is dropped with a word that does not name the box and is cleared by the next key: 1,5 is taken as 15",
-       {"decimal comma"}},
+      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000"},
+      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300"},
+      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000"},
+      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100"},
       {"DeiceOAT", Road::Holdover, "OAT", -70, 59, false, false, "-4"},
       {"Text5_0", Road::ScreenFit, "window width", 200, 10000, false, false, "800"},
       {"Text5_1", Road::ScreenFit, "window height", 200, 10000, false, false, "900"},
       {"SMTP_port", Road::MailSetup, "mail port", 0, 65535, true, false, "465"},
       {"Text3", Road::Burn, "burn", 0, 99999, true, false, "1500"},
-      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, true, false, "185",
-       "a refused key is dropped and the next one clears the word: 1,5 becomes 15 lb with nothing said", {"beyond a double", "decimal comma", "hex", "negative beyond the range"}},
+      // An empty box seats no one: the seat waits for a weight, and says so.
+      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, false, false, "185"},
   };
   return rows;
 }
@@ -486,7 +475,9 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         fuel.Combo1->setFocus();
         fuel.Combo1->lineEdit()->selectAll();
         fuel.Combo1->lineEdit()->insert(text);
-        o.computed = fuel.FuelCalcWeight != chosen || fuel.Text10[1]->text() != available;
+        // An available fuel taken away is no figure.
+        o.computed = fuel.FuelCalcWeight != chosen ||
+                     (!fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available);
         break;
       }
       // Another weight first, so that what the entry changes shows. These
@@ -508,7 +499,7 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         enter(box, text);
       if (name == "Text10_0") o.computed = !fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available;
       // Each keystroke is a tank load: a refused key leaves the load the box shows.
-      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] == text && text != tank;
+      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] != tank;
       if (name == "Text12_0") o.computed = !fuel.Text13[0]->text().isEmpty() && fuel.Text13[0]->text() != gallons;
       break;
     }
@@ -570,10 +561,15 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       click(form->LeftSide[4]);  // the own-weight occupant
       PaxPage& pax = *form->weightBalance->paxPage;
       if (!isShown(pax.ActualWgt)) clickSeat(1, 1);
-      enter(pax.ActualWgt, QString::fromLatin1(b.good));
+      // A passenger of another weight first, so that what the entry seats
+      // shows: the box's text is what the next seat click places.
+      enter(pax.ActualWgt, QStringLiteral("150"));
+      clickSeat(1, 1);
+      const QString seated = form->st.wb.seats.SeatAssign(1, 1);
       labelsBefore = labelsShown();
       enter(pax.ActualWgt, text);
-      o.computed = pax.ActualWgt->text() == text;
+      clickSeat(1, 1);
+      o.computed = form->st.wb.seats.SeatAssign(1, 1) != seated;
       break;
     }
   }

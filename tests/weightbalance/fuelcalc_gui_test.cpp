@@ -111,8 +111,13 @@ TEST_F(FuelCalcPageTest, TypedWeightsAreRoundedAndTextIsIgnored) {
 
   fuel().Combo1->lineEdit()->selectAll();
   QTest::keyClicks(fuel().Combo1->lineEdit(), "16,500");
-  EXPECT_EQ(fuel().FuelCalcWeight, 16500);
-  EXPECT_EQ(fuel().FuelMessage->text(), "Type weights without a thousands separator: 16500, not 16,500");
+  // Kept as typed and named, never read as 16500; the page shows no
+  // available fuel beside it.
+  EXPECT_EQ(fuel().Combo1->currentText(), "16,500");
+  EXPECT_NE(fuel().FuelCalcWeight, 16500);
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+  EXPECT_EQ(fuel().FuelMessage->text(),
+            "Max T/O Wgt \"16,500\" is not a number. Type weights without a thousands separator: 16500, not 16,500");
 }
 
 TEST_F(FuelCalcPageTest, BagPaxKeysRecomputeAndALoneMinusChangesNothing) {

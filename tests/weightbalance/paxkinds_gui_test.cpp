@@ -170,10 +170,17 @@ TEST_P(TypedWeight, IsKeptOrRefusedWithAClearNote) {
 INSTANTIATE_TEST_SUITE_P(Entries, TypedWeight, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The keys typed on behind a refused comma are refused with it: "16,500"
+// is neither 16 nor 16500 lb, and the note stays until the crew corrects it.
 TEST_F(PaxKinds, AThousandsSeparatorTypedOnNeverGivesASmallNumber) {
   pax().SetLeftButton(5);
   QTest::keyClicks(pax().ActualWgt, "16,500");
+  EXPECT_EQ(pax().ActualWgt->text(), "16");
+  EXPECT_EQ(pax().SeatNote->text(), kCommaNote);
+  QTest::keyClick(pax().ActualWgt, Qt::Key_Backspace);
+  QTest::keyClicks(pax().ActualWgt, "6500");
   EXPECT_EQ(pax().ActualWgt->text(), "16500");
+  EXPECT_EQ(pax().SeatNote->text(), "");
 }
 
 TEST_F(PaxKinds, APastedThousandsSeparatorIsRefusedWhole) {

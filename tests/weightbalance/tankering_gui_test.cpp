@@ -202,8 +202,11 @@ TEST_F(TankeringPageTest, WeightWithThousandsSeparatorIsRefused) {
   openPage();
   tanker().MTOW->setFocus();
   QTest::keyClicks(tanker().MTOW, "16,500");
-  EXPECT_EQ(tanker().MTOW->text(), "16500");
-  EXPECT_EQ(tanker().TankerMessage->text(), "Type weights without a thousands separator: 16500, not 16,500");
+  // Kept as typed and named: never 16 nor 16500 lb behind the crew's back.
+  EXPECT_EQ(tanker().MTOW->text(), "16,500");
+  EXPECT_EQ(tanker().TankerMessage->text(),
+            "Takeoff weight \"16,500\" is not a number. Type weights without a thousands separator: 16500, not 16,500");
+  EXPECT_FALSE(keyLit(kCalcKey));
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ void WeatherPage::ToggleTempF() { pages_.perf.env.TempUnit = -1; }
 void WeatherPage::connectEvents() {
   // An error in a handler ends that handler, never the program.
   QObject::connect(Barometric, &QLineEdit::textChanged, FirstFrame, [this] { resumeNext([&] { Barometric_Change(); }); });
+  QObject::connect(Barometric, &QLineEdit::editingFinished, FirstFrame,
+                   [this] { resumeNext([&] { Barometric_Left(); }); });
   QObject::connect(RWcond, &QPushButton::clicked, FirstFrame, [this] { resumeNext([&] { RWcond_Click(); }); });
   QObject::connect(TempScale[0], &QRadioButton::toggled, FirstFrame, [this](bool on) {
     if (on) ToggleTempC();
@@ -149,14 +151,21 @@ void WeatherPage::Barometric_Change() {
   const AltimeterReading r = fBarometric(Barometric->text());
   // A refused entry is usually one still being typed ("10" on the way to
   // "1013"): it changes nothing yet, and moving on refuses it with a message.
+  // The box is never rewritten while it is typed: "99999" rewritten as
+  // 999.99 would put the keys after it behind the point, and eleven nines
+  // would end as a plausible setting. It is shown with its point when the
+  // crew leaves it, and at Next.
   if (r.accepted) {
     pages_.perf.env.Altimeter = r.inHg;
     baroLabel->setText(r.unitCaption);
-    // Runs this handler again on the rewritten text, which reads as inches.
-    if (!r.rewrittenText.isEmpty()) Barometric->setText(r.rewrittenText);
   }
   Barometric->show();
   baroLabel->show();
+}
+
+void WeatherPage::Barometric_Left() {
+  const AltimeterReading r = fBarometric(Barometric->text());
+  if (r.accepted && !r.rewrittenText.isEmpty()) Barometric->setText(r.rewrittenText);
 }
 
 void WeatherPage::refuseEntry(const EntryRefusal& refusal) {

@@ -56,8 +56,11 @@ class WeatherPage {
   // option in force ("ft", or "m" with metric units).
   void showUnits();
   // The altimeter box changed: reads it into the altimeter setting and
-  // labels its unit; an inch value typed without its point gets the point.
+  // labels its unit; the box itself is left as typed.
   void Barometric_Change();
+  // The crew leaves the altimeter box: a setting typed without its point is
+  // shown with it ("2992" becomes 29.92).
+  void Barometric_Left();
   // Copies the entries of this page and of the departure page into the
   // environment, shows "Configuration" and selects its charts. False when an
   // entry cannot be used: the crew is taken to that entry with a message,

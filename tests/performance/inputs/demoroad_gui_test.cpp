@@ -115,7 +115,7 @@ TEST_F(DemoRoad, FieldConditionsWeatherConfigurationInputsAndResultsForTakeoffAn
   QTest::keyClicks(w.Slope, "0,5");
   QTest::keyClicks(w.RLength, "6500");
   QTest::keyClicks(w.RNumber, "24");
-  EXPECT_EQ(w.Barometric->text(), "30.04");
+  EXPECT_EQ(w.Barometric->text(), "3004");  // kept as typed until the crew moves on
 
   f.NavButton_Click(13);  // Next: the departure page
   DeparturePage& d = *f.performance->departurePage;
@@ -136,6 +136,7 @@ TEST_F(DemoRoad, FieldConditionsWeatherConfigurationInputsAndResultsForTakeoffAn
   EXPECT_EQ(d.DPtop->text(), "1500");
   EXPECT_FLOAT_EQ(env.ReqGradient, 2.5f);
   EXPECT_FLOAT_EQ(env.Altimeter, 30.04f);
+  EXPECT_EQ(w.Barometric->text(), "30.04");
   EXPECT_FLOAT_EQ(env.RwySlope, 0.5f);
   EXPECT_EQ(env.RwyLength, 6500);
   EXPECT_EQ(f.st.shell.NavCodeString, "A1B1B7");

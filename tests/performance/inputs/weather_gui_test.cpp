@@ -82,13 +82,16 @@ TEST_F(Weather, AltimeterBoxIsReadAsItIsTyped) {
   box.setText("1013");
   EXPECT_EQ(weather().baroLabel->text(), "hP");
   EXPECT_NEAR(env().Altimeter, 29.914, 0.001);
-  box.setText("2992");  // the point is put in, and the rewritten text read again
-  EXPECT_EQ(box.text(), "29.92");
+  box.setText("2992");  // read as inches; the box keeps the keys as typed
+  EXPECT_EQ(box.text(), "2992");
   EXPECT_EQ(weather().baroLabel->text(), "In Hg");
   EXPECT_FLOAT_EQ(env().Altimeter, 29.92f);
   box.setText("3");  // on the way to 3012: refused for now, nothing changes
   EXPECT_FLOAT_EQ(env().Altimeter, 29.92f);
   box.setText("3012");
+  EXPECT_EQ(box.text(), "3012");
+  EXPECT_FLOAT_EQ(env().Altimeter, 30.12f);
+  emit box.editingFinished();  // the crew leaves the box: shown with its point
   EXPECT_EQ(box.text(), "30.12");
   box.setText("9999");  // the maintenance setting keeps its text
   EXPECT_EQ(box.text(), "9999");

@@ -2,6 +2,7 @@
 // fingers and keypads produce: a text that is not a number the box can hold
 // stops the way to the Configuration page with a message naming the box,
 // and nothing of it reaches the engine; a real number in range is taken.
+#include <QTest>
 #include <functional>
 
 #include "inputsfixture.h"
@@ -124,16 +125,54 @@ TEST_F(WeatherTyped, ATemperatureOutOfRangeIsToldInTheScaleChosen) {
 }
 
 // The altimeter box is read on every keystroke: no text ends the program,
-// and the point is put into a setting typed without it once, not until a
+// and the box is never rewritten while it is typed; the point is put into a
+// setting typed without it once, when the crew leaves the box, not until a
 // figure falls into a range.
 TEST_F(WeatherTyped, TheAltimeterBoxSurvivesEveryKeystroke) {
   form->AccessButton10->click();
   for (const QString& text : {beyondADoubleEntry(), elevenNinesEntry(), thousandsOfDigitsEntry(), emojiEntry()}) {
     weather().Barometric->setText(text);
     EXPECT_EQ(weather().Barometric->text(), text);
+    emit weather().Barometric->editingFinished();
+    EXPECT_EQ(weather().Barometric->text(), text);
   }
   weather().Barometric->setText("2992");
+  EXPECT_EQ(weather().Barometric->text(), "2992");
+  emit weather().Barometric->editingFinished();
   EXPECT_EQ(weather().Barometric->text(), "29.92");
+}
+
+// Typed key by key, the altimeter box keeps every key where the crew put it:
+// the figure it gives is read from the whole entry, and what is no setting
+// is refused at Next by the box's name.
+TEST_F(WeatherTyped, TheAltimeterBoxKeepsEveryKeyTyped) {
+  struct Typed {
+    const char* keys;
+    const char* kept;                // the box as typed
+    const char* shown;               // the box once the crew leaves it
+    std::optional<Single> inHg;      // none: refused
+  };
+  const Typed rows[] = {
+      {"2992", "2992", "29.92", 29.92f},
+      {"29.92", "29.92", "29.92", 29.92f},
+      {"1013", "1013", "1013", 29.9141f},
+      {"99999999999", "99999999999", "99999999999", std::nullopt},
+      {"999999", "999999", "999999", std::nullopt},
+  };
+  for (const Typed& t : rows) {
+    SCOPED_TRACE(t.keys);
+    form->AccessButton10->click();
+    weather().Barometric->clear();
+    QTest::keyClicks(weather().Barometric, t.keys);
+    EXPECT_EQ(weather().Barometric->text(), t.kept);
+    const AltimeterReading r = fBarometric(weather().Barometric->text());
+    EXPECT_EQ(r.accepted, t.inHg.has_value());
+    if (t.inHg) {
+      EXPECT_NEAR(r.inHg, *t.inHg, 0.0005);
+    }
+    emit weather().Barometric->editingFinished();
+    EXPECT_EQ(weather().Barometric->text(), t.shown);
+  }
 }
 
 }  // namespace
