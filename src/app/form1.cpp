@@ -11,7 +11,6 @@
 #include "comms/commspagecontext.h"
 #include "deicing/holdoverpagecontext.h"
 #include "risk/riskpagecontext.h"
-#include "app/windowservices_weightbalance.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "platform/vberror.h"
 #include "ui/teardown.h"

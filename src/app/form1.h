@@ -10,9 +10,7 @@
 
 #include "app/appstate.h"
 #include "app/latebuild.h"
-#include "app/windowservices_comms.h"
-#include "app/windowservices_perf.h"
-#include "app/windowservices_risk.h"
+#include "app/windowservices.h"
 #include "comms/commsfeature.h"
 #include "datafiles/datafiles.h"
 #include "deicing/holdoverfeature.h"
@@ -27,7 +25,7 @@ namespace xev {
 
 class Designer; class ServerLink;
 class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
-class WeightBalanceFeature; class WeightBalanceWindow;
+class WeightBalanceFeature;
 class AboutBoxPage; class PasswordPromptPage; class AircraftSelectPage; class AlertPopupPage;
 class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCalcPage; class SummaryPage;
 class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
@@ -142,24 +140,24 @@ class Form1 : public QWidget, public Shell {
   PasswordPromptPage* passwordPage = nullptr;  AlertPopupPage* alertPage = nullptr;
   AircraftSelectPage* aircraftSelectPage = nullptr;
   // Each subsystem folder builds its pages into the window (its build function, called by buildDesign).
+  // The window's answers to the services the features are handed: declared first, destroyed last.
+  WindowServices services{*this};
   // Performance inputs and results (form1_performance.cpp): the feature owns "Departure", "PerfFrame",
   // "FirstFrame", "Main", "Chart4Frame", "AirportSelect" and the page readers; the services it is handed.
-  std::unique_ptr<PerfWindowServices> perfServices;  std::unique_ptr<PerformanceFeature> performance;
+  std::unique_ptr<PerformanceFeature> performance;
   // Weight and balance and fuel planning (form1_weightbalance.cpp): the feature owns the seat page "Pax",
   // the station pages "WBCalcFrame", "WBFrame" with the load sheet Form2, "Tankering", "FuelCalc"; the
   // window answers the services it is handed.
-  std::unique_ptr<WeightBalanceWindow> weightBalanceWindow;  std::unique_ptr<WeightBalanceFeature> weightBalance;
+  std::unique_ptr<WeightBalanceFeature> weightBalance;
   // Flight risk assessment: "Risk", "FRATFrame", "RiskReports", what they share, their launchers and
   // keys; handed the company server, the aircraft listed, the summary mail and the settings password.
-  RiskWindowServices riskServices{*this};
   RiskFeature risk{late_, *this, files, st.risk, [this]() -> ServerLink& { return server(); },
-                   [this] { return riskServices.listedAircraft(); }, riskServices, riskServices};
+                   [this] { return services.listedAircraft(); }, comms, services};
   // Communications (form1_comms.cpp): the feature owns their pages, mail ("WBMailSetup", "EnterEmail"),
   // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
   // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4);
   // the window hands it the services it calls.
-  CommsWindowServices commsServices{*this};
-  CommsFeature comms{late_, commsHand(*this, commsServices)};
+  CommsFeature comms{late_, commsHand(*this, services)};
   // Deicing holdover times: HOT(0), HOT(1), HOT(2), what the three share, their launcher and keys.
   HoldoverFeature holdover{late_, *this, files, st.deicing};
 

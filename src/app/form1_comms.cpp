@@ -2,7 +2,7 @@
 // mail settings and address pages and the library pages when first needed,
 // the message board, the browser pane and the portal and version browsers
 // with the window) and answers their keys; the window hands it what it
-// reads and the services it calls (windowservices_comms.cpp), files the
+// reads and the services it calls (windowservices.cpp), files the
 // board's frames in its control list, and wires the main menu's web keys.
 #include <QPushButton>
 
@@ -18,7 +18,7 @@
 
 namespace xev {
 
-CommsHand commsHand(Form1& f, CommsWindowServices& services) {
+CommsHand commsHand(Form1& f, WindowServices& services) {
   return CommsHand{
       .shell = f,
       .files = f.files,

@@ -5,7 +5,7 @@
 // Conditions, Performance and Departure open through it.
 #include "app/form1.h"
 #include "app/pagewiring.h"
-#include "app/windowservices_perf.h"
+#include "app/windowservices.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/performancefeature.h"
 #include "weightbalance/wbstate.h"
@@ -13,14 +13,12 @@
 namespace xev {
 
 void makePerformanceFeature(Form1& f, LatePages& late) {
-  f.perfServices = std::make_unique<PerfWindowServices>(f);
   PerfLoadingReads loading{
       .stations = [&f]() -> const StationTable& { return f.st.wb.stations; },
       .enteredLoading = [&f]() -> const Loading* { return f.st.wb.loadingEntered ? &f.st.wb.loading : nullptr; },
   };
   f.performance = std::make_unique<PerformanceFeature>(f, f.files, f.st.perf, f.st.departure, f.st.perfComputation,
-                                                       std::move(loading), late, *f.perfServices, *f.perfServices,
-                                                       *f.perfServices);
+                                                       std::move(loading), late, f.services, f.services, f.services);
 }
 
 void buildDeparturePage(Designer& d, Form1& f) { f.performance->buildDeparturePage(d); }

@@ -3,7 +3,7 @@
 // values it reads, and its pages built at their places in the design.
 #include "app/form1.h"
 #include "app/pagewiring.h"
-#include "app/windowservices_weightbalance.h"
+#include "app/windowservices.h"
 #include "platform/vbtext.h"
 #include "weightbalance/weightbalancefeature.h"
 
@@ -36,8 +36,7 @@ std::vector<ResultLine> resultLines(const PerfComputation& c) {
 }  // namespace
 
 void buildSeatPage(Designer& d, Form1& f, LatePages& late) {
-  f.weightBalanceWindow = std::make_unique<WeightBalanceWindow>(f);
-  WeightBalanceWindow& window = *f.weightBalanceWindow;
+  WindowServices& window = f.services;
   f.weightBalance = std::make_unique<WeightBalanceFeature>(
       f, f.files, f.st.wb, f.st.fuel, late,
       WeightBalanceFeature::Services{

@@ -8,6 +8,7 @@
 // to the parts below it.
 #pragma once
 #include "comms/commspagecontext.h"
+#include "comms/risksummarymail.h"
 #include "ui/latepages.h"
 #include "ui/services.h"
 
@@ -24,7 +25,7 @@ class PortalBrowser;
 class VersionCheck;
 struct RiskSummary;
 
-class CommsFeature : public BrowserPane, public ResultMail {
+class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMail {
  public:
   // `late` builds the pages registered as built on first use.
   CommsFeature(LatePages& late, const CommsHand& hand);
@@ -88,7 +89,7 @@ class CommsFeature : public BrowserPane, public ResultMail {
   // The version check, run once the splash has shown.
   void checkVersion();
   // The risk summary of an uploaded leg, mailed to the recipient it names.
-  void mailRiskSummary(const RiskSummary& summary);
+  void mailRiskSummary(const RiskSummary& summary) override;
 
   // ---- BrowserPane ------------------------------------------------------------
   void close() override;

@@ -4,6 +4,7 @@
 
 #include "datafiles/datafiles.h"
 #include "comms/resultmail.h"
+#include "comms/risksummarymail.h"
 #include "server/serverlink.h"
 #include "server/sqlvalues.h"
 #include "datafiles/recordwriter.h"
@@ -16,7 +17,6 @@
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskpagecontext.h"
-#include "risk/risksummarymail.h"
 
 namespace xev {
 

@@ -1,6 +1,6 @@
 // The mail the risk assessment sends through the communications: the
 // summary of a leg, once its rows are stored on the company server. The
-// window hands the risk pages the communications' mailer behind it.
+// communications feature answers it; the risk pages are handed it.
 #pragma once
 
 namespace xev {
