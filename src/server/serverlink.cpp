@@ -184,8 +184,10 @@ DatabaseOutcome ServerLink::wait(const std::shared_ptr<Job>& job) {
     if (job->ended) break;
     return DatabaseOutcome::error(kErrConnectionUnusable, QStringLiteral("The program is closing."));
   }
-  if (job->ended) return job->outcome;
+  // The tunnel's end is the reason even where the work, told to give up,
+  // ended before this line with the refused local port the tunnel left.
   if (tunnelGone) return DatabaseOutcome::notReached(tunnel_.failureReason());
+  if (job->ended) return job->outcome;
   if (openingWhenTimedOut) return DatabaseOutcome::notReached(noAnswerText(limitMs));
   return DatabaseOutcome::error(kErrConnectionUnusable, noAnswerText(limitMs));
 }
