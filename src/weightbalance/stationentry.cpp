@@ -112,7 +112,9 @@ QString stationEntryMessage(StationEntryCheck check, const QString& stationName,
     case StationEntryCheck::BreaksRecord:
       return QStringLiteral("A station entry cannot hold a double quote or a line break.");
     case StationEntryCheck::Comma:
-      return QStringLiteral("Type the weight in pounds without a comma: 16500, not 16,500.");
+      // Named as the other refusals are: the crew sees which box it was.
+      return QStringLiteral("%1 \"%2\": type the weight in pounds without a comma: 16500, not 16,500.")
+          .arg(entry, quotedEntry(text));
     case StationEntryCheck::Acceptable:
       break;
   }

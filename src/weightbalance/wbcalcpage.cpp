@@ -2,10 +2,13 @@
 // pages and the edit cycle of the boxes.
 #include "weightbalance/wbcalcpage.h"
 
+#include <QKeyEvent>
+
 #include "ui/designer.h"
 #include "ui/forecolor.h"
 #include "ui/designgeometry.h"
 #include "ui/navprofile.h"
+#include "platform/textentry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
@@ -38,6 +41,25 @@ int rowTop(int row) { return kHeaderTop + row * kRowPitch + (row == kTotalsRow ?
 void showIf(QWidget* w, bool shown) {
   if (w) w->setVisible(shown);
 }
+
+// Backspace or Delete pressed in a box, even one with nothing left to take
+// out (which changes no text).
+class EraseKeys : public QObject {
+ public:
+  EraseKeys(QLineEdit* box, std::function<void()> erased) : QObject(box), erased_(std::move(erased)) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Backspace || key == Qt::Key_Delete) erased_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> erased_;
+};
 }  // namespace
 
 WBCalcPage::WBCalcPage(Designer& d, WeightBalancePages& pages, int left, int top) : p_(pages) {
@@ -92,6 +114,7 @@ void WBCalcPage::connectEvents() {
                      [this, i] { resumeNext([&] { txtStaWgt_Change(i); }); });
     QObject::connect(txtStaArm[i], &QLineEdit::textChanged, WBCalcFrame,
                      [this, i] { resumeNext([&] { txtStaArm_Change(i); }); });
+    for (QLineEdit* box : {txtStaName[i], txtStaWgt[i], txtStaArm[i]}) endRefusalOnErase(box);
   }
 }
 
@@ -119,8 +142,16 @@ void WBCalcPage::showSeatMap() {
   pax.SeatsGrid->show();
 }
 
+void WBCalcPage::endRefusalOnErase(QLineEdit* box) {
+  new EraseKeys(box, [this, box] {
+    if (refusal_.box == box && box->text().isEmpty()) refusal_ = HeldRefusal{};
+  });
+}
+
 void WBCalcPage::wbpages(int page, int wbsetupmode) {
   WeightBalanceState& wb = p_.wb;
+  // The boxes now show the table: no refused entry is being typed on.
+  refusal_ = HeldRefusal{};
   wb.WBPageLive = 0;
   const AircraftState& ac = p_.shell.common().aircraft;
   if (wbsetupmode == kTripMode && page == 1) {
@@ -220,14 +251,25 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
   if (wb.WBPageLive != 1) return false;
   const int slot = editSlot(wb.WBBasePage, wb.WBPage, Index);
   if (slot < 0) return false;
-  const StationEntryCheck check = checkStationEntry(box->text(), kind, pageShown());
-  StationNote->setText(stationEntryMessage(check, p_.wb.stations.StaName[std::size_t(slot)], box->text()));
-  if (check != StationEntryCheck::Acceptable) {
+  const QString text = box->text();
+  auto putBack = [&] {
     // The box takes back what the table holds; nothing is stored.
     wb.WBPageLive = 0;
     box->setText(column[std::size_t(slot)]);
     wb.WBPageLive = 1;
     box->setCursorPosition(box->text().size());
+  };
+  if (refusal_.box == box && refusal_.slot == slot && onlyAddsTo(column[std::size_t(slot)], text)) {
+    StationNote->setText(refusal_.note);
+    putBack();
+    return false;
+  }
+  refusal_ = HeldRefusal{};
+  const StationEntryCheck check = checkStationEntry(text, kind, pageShown());
+  StationNote->setText(stationEntryMessage(check, p_.wb.stations.StaName[std::size_t(slot)], text));
+  if (check != StationEntryCheck::Acceptable) {
+    refusal_ = {box, slot, StationNote->text()};
+    putBack();
     return false;
   }
   setForeColor(p_.shell.NavButton[kNavKeySave], kVbYellow);

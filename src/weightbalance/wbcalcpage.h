@@ -83,6 +83,17 @@ class WBCalcPage {
   // not (a damaged seat file), in place of a note of the same kind.
   void showPassengerProblem();
   QString passengerNote_;
+  // A refused entry of a box: the keys typed on behind it (nothing taken
+  // out) stay refused, so that "1e400" never becomes 1400 lb, nor "1,5" 15.
+  // It ends when the crew takes characters out, Backspace or Delete in the
+  // emptied box included, and whenever a page is drawn.
+  struct HeldRefusal {
+    QLineEdit* box = nullptr;
+    int slot = -1;
+    QString note;
+  };
+  HeldRefusal refusal_;
+  void endRefusalOnErase(QLineEdit* box);
   // Runs the first row of the station pages' key table that answers the
   // bezel key Index on the page shown.
   void runKey(int Index);

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "app/screenfitpage.h"
+#include "performance/inputs/perfinputspage.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "comms/mailsetuppage.h"
 #include "deicing/holdoverinputpage.h"
@@ -240,6 +241,10 @@ enum class Road {
   MailSetup,   // the mail settings page; Save
   Burn,        // the summary's burn box; each keystroke
   SeatWeight,  // the seat map's own-weight box; each keystroke
+  Inputs,      // a numeric row of the inputs page (named by its caption); Next computes
+  TripStation, // a station weight of the trip fuel page; each keystroke
+  DefaultsPage1,  // the station defaults' first page (season weights); Save
+  DefaultsPage2,  // the station defaults' person stations; Save
 };
 
 struct NumberBox {
@@ -271,6 +276,12 @@ const std::vector<NumberBox>& numberBoxes() {
       {"GrossGradient", Road::Departure, "Gross Gradient", 0, 50, true, true, "3.3"},
       {"RequiredGradient", Road::Departure, "Required Gradient", 0, 50, true, true, "2.5"},
       {"DPtop", Road::Departure, "Up to Altitude", 0, 32767, true, false, "3000"},
+      // The inputs page of N101XJ, a row of each kind it shows. A gross
+      // weight below the basic weight (10450 lb) is no weight of this aircraft.
+      {"Gross Weight", Road::Inputs, "Gross Weight", 10450, 999999, true, true, "15000"},
+      {"OAT Celsius", Road::Inputs, "OAT Celsius", -90, 60, true, true, "15"},
+      {"Pressure Altitude", Road::Inputs, "Pressure Altitude", -40000, 40000, true, true, "500"},
+      {"Wind Component", Road::Inputs, "Wind Component", -99, 99, true, true, "5"},
       {"DepartPrice", Road::Tankering, "Departure fuel price", 0, 100, false, true, "4"},
       {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},
       {"RebateDollars", Road::Tankering, "Rebate", 0, 100000, true, true, "100"},
@@ -288,6 +299,11 @@ const std::vector<NumberBox>& numberBoxes() {
       {"Text3", Road::Burn, "burn", 0, 99999, true, false, "1500"},
       // An empty box seats no one: the seat waits for a weight, and says so.
       {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, false, false, "185"},
+      // N202XT's station pages: a tank's weight on the trip fuel page, the
+      // pilot's arm and the male passenger's summer weight in the defaults.
+      {"txtStaWgt_1", Road::TripStation, "Wing Tanks weight", -999999, 999999, true, false, "2000"},
+      {"txtStaArm_1", Road::DefaultsPage2, "Pilot arm", 1, 3000, false, true, "97"},
+      {"txtStaWgt_2", Road::DefaultsPage1, "Male Passenger summer weight", 20, 500, false, false, "201"},
   };
   return rows;
 }
@@ -551,6 +567,78 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       labelsBefore = labelsShown();
       enter(summary().Text3, text);
       o.computed = form->st.wb.burnText == text && before != text;
+      break;
+    }
+    case Road::Inputs: {
+      if (form->st.aircraft.currentName() != "N101XJ") selectAircraft("N101XJ");
+      weatherPage();
+      for (int page = 0; page < 3; ++page) key(kRoadNext);
+      PerfInputsPage& inputs = *form->performance->perfInputsPage;
+      if (!isShown(inputs.Chart4Frame)) {
+        ADD_FAILURE() << "no inputs page: " << messages.texts().join(" | ").toStdString();
+        return o;
+      }
+      QLineEdit* row = nullptr;
+      for (int i = 0; i < int(inputs.TCondition.size()); ++i)
+        if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == name)
+          row = inputs.TCondition[std::size_t(i)];
+      if (!row) {
+        ADD_FAILURE() << "no row " << b.box;
+        return o;
+      }
+      // The row on the page that shows it: the arrows page through them.
+      for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow
+      messages.shown.clear();
+      labelsBefore = labelsShown();
+      enter(row, text);
+      key(kRoadNext);
+      o.computed = isShown(results().PerfFrame);
+      break;
+    }
+    case Road::TripStation: {
+      if (form->st.aircraft.currentName() != "N202XT") selectAircraft("N202XT");
+      WBCalcPage& page = *form->weightBalance->wbCalcPage;
+      if (!isShown(page.WBCalcFrame) || form->st.wb.WBSetupMode != 0 || form->st.wb.WBPage != 3) {
+        toMainMenu();
+        click(form->Button1320);
+        key(kRoadNext);  // the person stations
+        key(kRoadFuel);
+      }
+      // As on the fuel page: what the last key changes is what the entry gives.
+      QLineEdit* box = page.txtStaWgt[1];
+      enter(box, QStringLiteral("7"));
+      bool byKeys = text.size() > 1 && text.size() <= 40;
+      for (QChar c : text) byKeys = byKeys && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+      labelsBefore = labelsShown();
+      if (byKeys) enter(box, text.left(text.size() - 1));
+      const QString tank = form->st.wb.stations.StaWgt[11];
+      if (byKeys)
+        QTest::keyClicks(box, text.right(1));
+      else
+        enter(box, text);
+      o.computed = form->st.wb.stations.StaWgt[11] != tank;
+      break;
+    }
+    case Road::DefaultsPage1:
+    case Road::DefaultsPage2: {
+      if (form->st.aircraft.currentName() != "N202XT") selectAircraft("N202XT");
+      // Setup first: it reads the saved definition again, so that a value an
+      // earlier entry left refused in memory stands in no later one's way.
+      toMainMenu();
+      click(form->AccessButton1);
+      toMainMenu();
+      const QString file = "XEV_AC_" + form->st.aircraft.currentName() + ".qtz";
+      const QByteArray saved = read(programFile(file));
+      click(form->AccessButton2);
+      if (b.road == Road::DefaultsPage2) key(kRoadNext);
+      WBCalcPage& page = *form->weightBalance->wbCalcPage;
+      messages.shown.clear();
+      labelsBefore = labelsShown();
+      enter(name.startsWith("txtStaArm") ? page.txtStaArm[std::size_t(name.right(1).toInt())]
+                                         : page.txtStaWgt[std::size_t(name.right(1).toInt())],
+            text);
+      key(kRoadSave);
+      o.computed = read(programFile(file)) != saved;
       break;
     }
     case Road::SeatWeight: {

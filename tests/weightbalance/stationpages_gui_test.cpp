@@ -319,10 +319,13 @@ TEST_F(StationPagesTest, ACommaInAWeightIsRefusedAndTheTableKeepsThePounds) {
   type(page().txtStaWgt[1], "16,");
   EXPECT_EQ(page().txtStaWgt[1]->text(), "16");
   EXPECT_EQ(stations().StaWgt[6], "16");
-  EXPECT_EQ(page().StationNote->text(), "Type the weight in pounds without a comma: 16500, not 16,500.");
+  const QString note = "Pilot weight \"16,\": type the weight in pounds without a comma: 16500, not 16,500.";
+  EXPECT_EQ(page().StationNote->text(), note);
+  // The keys typed on behind the comma belong to the refused entry: 16,5 is
+  // no 165 lb.
   type(page().txtStaWgt[1], "5");
-  EXPECT_EQ(stations().StaWgt[6], "165");
-  EXPECT_EQ(page().StationNote->text(), "") << "the note goes with the next good keystroke";
+  EXPECT_EQ(stations().StaWgt[6], "16");
+  EXPECT_EQ(page().StationNote->text(), note);
 }
 
 TEST_F(StationPagesTest, AQuoteInANameIsRefusedButADecimalCommaInAnArmIsKept) {

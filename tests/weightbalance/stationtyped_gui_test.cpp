@@ -48,7 +48,7 @@ TEST_F(StationTyped, AWeightBoxTakesAWeightOrNamesTheStation) {
       {"eleven nines", elevenNinesEntry(),
        "Pilot weight \"99999999999\" is out of range: enter a number from -999999 to 999999."},
       {"5000 digits", thousandsOfDigitsEntry(), "Pilot weight \"" + digits24 + "\" is not a number."},
-      {"a decimal comma", "1,5", "Type the weight in pounds without a comma: 16500, not 16,500."},
+      {"a decimal comma", "1,5", "Pilot weight \"1,5\": type the weight in pounds without a comma: 16500, not 16,500."},
   };
   toPersonStations();
   QLineEdit* box = page().txtStaWgt[1];
@@ -67,8 +67,9 @@ TEST_F(StationTyped, AWeightBoxTakesAWeightOrNamesTheStation) {
   }
 }
 
-// Typed key by key: a key that makes the weight no number is refused
-// alone, and the weight typed so far stays.
+// Typed key by key: a key that makes the weight no number is refused, the
+// weight typed so far stays, and the keys typed on behind it stay refused
+// until the crew takes a character out.
 TEST_F(StationTyped, AKeyThatMakesNoNumberIsRefusedAlone) {
   toPersonStations();
   QLineEdit* box = page().txtStaWgt[1];
@@ -78,7 +79,15 @@ TEST_F(StationTyped, AKeyThatMakesNoNumberIsRefusedAlone) {
   EXPECT_EQ(box->text(), "18");
   EXPECT_EQ(stations().StaWgt[6], "18");
   EXPECT_EQ(page().StationNote->text(), "Pilot weight \"18x\" is not a number.");
+  // A key typed on behind the refused one is part of the same entry: "18x5"
+  // is no 185 lb.
   QTest::keyClicks(box, "5");
+  EXPECT_EQ(box->text(), "18");
+  EXPECT_EQ(stations().StaWgt[6], "18");
+  EXPECT_EQ(page().StationNote->text(), "Pilot weight \"18x\" is not a number.");
+  // A character taken out ends the refused entry; the keys after it count.
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, "85");
   EXPECT_EQ(stations().StaWgt[6], "185");
   EXPECT_EQ(page().StationNote->text(), "");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "performance/engine/calcperf.h"
+#include "performance/inputs/weatherentries.h"
 #include "platform/vbtext.h"
 #include "weightbalance/stationentry.h"
 
@@ -199,6 +200,44 @@ std::optional<QString> weightRefusal(const QString& caption, const QString& text
   if (auto refusal = weightEntryRefusal(caption, text)) return refusal;
   if (auto refusal = weightRangeRefusal(caption, text, metric)) return refusal;
   return weightBelowBasicRefusal(caption, text, basicWeightLb, metric);
+}
+
+namespace {
+bool isOneOf(const QString& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == QLatin1String(n)) return true;
+  return false;
+}
+}  // namespace
+
+NumberRange inputRowRange(const QString& name) {
+  // The weather page's temperatures, in the unit the row is read in.
+  if (isOneOf(name, {"OAT Celsius", "DP OAT", "Assumed Temp"})) return {kLowestTemperatureC, kHighestTemperatureC};
+  if (name == QLatin1String("OAT Fahrenheit"))
+    return {kLowestTemperatureC * 9 / 5 + 32, kHighestTemperatureC * 9 / 5 + 32};
+  // Altitudes and heights in feet: a field elevation the weather page takes
+  // (16 bits either way) with what an altimeter setting adds to it.
+  if (isOneOf(name, {"Pressure Altitude", "Density Altitude", "Altitude", "'field Alt", "'field Elevation",
+                     "DP Press. Alt.", "Gross Level-Off", "AGL Level-Off"}) ||
+      name.startsWith(QLatin1String("Level Off")))
+    return {-kMostAltitudeFt, kMostAltitudeFt};
+  if (isOneOf(name, {"Obstacle Height"})) return {0, double(kHighestDepartureHeight)};
+  // Lengths of runway as the runway box takes them; distances the charts
+  // give, and an obstacle's, as far as any obstacle bears on a takeoff.
+  if (isOneOf(name, {"Runway Length", "Field Length"})) return {0, double(kLongestRunwayFt)};
+  if (isOneOf(name, {"Available Acc-Stop", "Available Acc-Go", "AccelGoRef", "AccelStopRef", "Obstacle Distance"}))
+    return {0, kFarthestObstacle};
+  if (isOneOf(name, {"Runway Slope", "Slope", "Runway Gradient"})) return {-kMaxRunwaySlopePercent, kMaxRunwaySlopePercent};
+  if (isOneOf(name, {"2nd Seg Net", "Net 2nd Seg %", "DP Final Grad"})) return {0, kMostClimbGradientPercent};
+  // A head wind, or a tail wind below 0, no stronger than the wind box takes.
+  if (isOneOf(name, {"Wind Component", "Head Wind", "Headwind"}))
+    return {-double(kHighestWindSpeedKt), double(kHighestWindSpeedKt)};
+  return kStationWeightRange;
+}
+
+std::optional<QString> inputRowRefusal(const QString& caption, const QString& text) {
+  if (isWeightCaption(caption) || isOptionRow(caption) || text.trimmed().isEmpty()) return std::nullopt;
+  return typedEntryRefusal(caption, text, inputRowRange(caption), DecimalMark::PointOrComma);
 }
 
 std::optional<QString> weightAboveMaximumWarning(const QString& caption, const QString& text, double maxTakeoffLb,

@@ -118,6 +118,21 @@ std::optional<QString> weightRangeRefusal(const QString& caption, const QString&
 std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
                                      bool metric);
 
+// The range a numeric input row other than a weight takes, by the kind its
+// name gives: a temperature, an altitude or height, a slope, a wind
+// component, an obstacle distance, an altimeter setting, a runway condition
+// reading. A name of no kind known here still takes a number, within the
+// widest range any of these boxes has, so that eleven nines or a keypad slip
+// never reach a chart as a figure.
+NumberRange inputRowRange(const QString& name);
+
+// An entry of a numeric row that is no number (a comma read as a point, as
+// the computation reads it), or a number beyond inputRowRange, refused with
+// the typed-number message naming the row; none for an empty box (no entry:
+// the rows that need it say so), a number in range, a weight row (its own
+// refusal, weightRefusal) or an option row.
+std::optional<QString> inputRowRefusal(const QString& caption, const QString& text);
+
 // A gross (takeoff) weight above the aircraft's maximum takeoff weight, or a
 // landing weight above its maximum landing weight, computed all the same,
 // with this warning; none for any other entry or when no maximum is known.

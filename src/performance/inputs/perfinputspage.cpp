@@ -408,7 +408,11 @@ bool PerfInputsPage::entriesAcceptable() {
   for (int i = 0; i <= kLastShownRow; ++i) {
     const auto s = std::size_t(i);
     if (!rowOfChartSet(i)) continue;
-    if (const auto refusal = weightRefusal(LCondition[s]->text(), TCondition[s]->text(), basicWeight, metric)) {
+    const QString caption = LCondition[s]->text();
+    const QString text = TCondition[s]->text();
+    std::optional<QString> refusal = weightRefusal(caption, text, basicWeight, metric);
+    if (!refusal) refusal = inputRowRefusal(caption, text);
+    if (refusal) {
       showPageOf(i);
       MsgBox(*refusal);
       giveFocus(TCondition[s]);

@@ -83,8 +83,9 @@ class PerfInputsPage {
   // True when a row changed (the results are then no longer current).
   bool offerLoading();
   // A weight typed with a thousands separator or below the aircraft's basic
-  // weight is refused with a message and its box takes the focus; true when
-  // every entry can be computed with.
+  // weight, or an entry of any numeric row that is no number in its row's
+  // range, is refused with a message naming the row and its box takes the
+  // focus; true when every entry can be computed with.
   bool entriesAcceptable();
   // A gross weight above the aircraft's maximum takeoff weight, or a landing
   // weight above its maximum landing weight: computed all the same, with

@@ -30,6 +30,10 @@ inline constexpr double kMaxRunwaySlopePercent = 25;
 inline constexpr double kLowestTemperatureC = -90;
 inline constexpr double kHighestTemperatureC = 60;
 
+// An altitude a performance input takes, feet either way: a field
+// elevation of 16 bits with what an altimeter setting adds to it.
+inline constexpr double kMostAltitudeFt = 40000;
+
 // The runway, wind and runway-length boxes take the values a crew means,
 // not every value a whole number of 16 bits holds: a runway number is a
 // heading in tens of degrees (0 for no runway); a wind direction is a

@@ -263,5 +263,34 @@ TEST(WeightRefusal, SeparatorFirstThenBasicWeight) {
   EXPECT_FALSE(weightRefusal("Baro Pressure", "29,920", 11000, false).has_value());
 }
 
+// A numeric row other than a weight: a number in its kind's range (a comma
+// read as a point, as the computation reads it), or refused by the row's
+// name. Weights, option rows and an empty box are not this check's.
+TEST(InputRowRefusal, ARowTakesANumberInItsKindsRange) {
+  struct Case {
+    const char* caption;
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"OAT Fahrenheit", "140", false},       {"OAT Fahrenheit", "141", true},
+      {"OAT Celsius", "-90", false},          {"OAT Celsius", "1,5", false},
+      {"Runway Slope", "-25", false},         {"Runway Slope", "26", true},
+      {"Obstacle Distance", "200000", false}, {"Obstacle Distance", "-1", true},
+      {"Level Off Alt", "40001", true},       {"Head Wind", "-99", false},
+      {"RCR", "23", false},                   {"RCR", "&H17", true},
+      {"RCR", "1e3", true},                   {"Baro Pressure", "99999999999", true},
+      {"Gross Weight", "abc", false},         {"ANTI-ICE SYS", "abc", false},
+      {"OAT Celsius", "  ", false},
+  };
+  for (const Case& c : cases) {
+    const auto refusal = inputRowRefusal(c.caption, c.text);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.caption << " " << c.text;
+    if (refusal) {
+      EXPECT_TRUE(refusal->startsWith(QString::fromLatin1(c.caption))) << refusal->toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace xev
