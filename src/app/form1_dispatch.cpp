@@ -87,22 +87,6 @@ struct Route {
 // key in order, each test made after the actions before it.
 bool triesEveryRoute(int key) { return key == kMain || key == kSave; }
 
-// A feature's steps are the key press's own: told to the recorder, run with
-// their errors passed over.
-PerformanceFeature::KeyStep featureSteps(Steps& step) {
-  return [&step](const char* name, const std::function<void()>& statement) { step(name, statement); };
-}
-
-// A key the performance pages answer while one of theirs is on top.
-template <int K>
-bool performanceAnswers(Form1& f) {
-  return f.performance->answersKey(K);
-}
-template <int K>
-void performanceKey(Form1& f, Steps& step) {
-  f.performance->answerKey(K, featureSteps(step));
-}
-
 void mainMenu(Form1& f, Steps& step) {
   step("MainMenuAppear", [&] { f.MainMenuAppear(); });
   step("ResetMainButtons", [&] { f.ResetMainButtons(); });
@@ -110,20 +94,28 @@ void mainMenu(Form1& f, Steps& step) {
 
 void Steps::mainMenu() { xev::mainMenu(f_, *this); }
 
+// The feature a member of the window holds, whether held by value or owned
+// through a pointer.
+BezelKeys& featureOf(BezelKeys& feature) { return feature; }
+template <typename T>
+BezelKeys& featureOf(const std::unique_ptr<T>& feature) {
+  return *feature;
+}
+
+// Asks `feature` for `key`: when a page of its own on screen takes the key, it
+// answers it, and the answer is true.
+bool ask(BezelKeys& feature, Key key, Steps& step) {
+  if (!feature.takesKey(key)) return false;
+  feature.NavKey(key, step);
+  return true;
+}
+
 // A feature's route: the feature says whether a page of its own on screen
 // takes the key, and answers it.
 template <auto Feature, Key K>
 constexpr Route askFeature() {
-  return {K, {}, [](Form1& f) { return (f.*Feature).takesKey(K); },
-          [](Form1& f, Steps& step) { (f.*Feature).NavKey(K, step); }};
-}
-
-// A key on a page of the weight and balance or the fuel planning: their
-// feature answers it, told which of its pages the row found on screen (none
-// for a key only its pages light).
-void askWeightBalance(Form1& f, Steps& step, Key key, const char* frame = "") {
-  f.weightBalance->navKey(key, QString::fromLatin1(frame),
-                          [&step](const char* name, const std::function<void()>& statement) { step(name, statement); });
+  return {K, {}, [](Form1& f) { return featureOf(f.*Feature).takesKey(K); },
+          [](Form1& f, Steps& step) { featureOf(f.*Feature).NavKey(K, step); }};
 }
 
 // Close with the window widened or the browser pane shown: back to the
@@ -140,7 +132,7 @@ void closeWide(Form1& f, Steps& step) {
   } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
     step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
   } else {
-    f.performance->closeOverAirportPage(featureSteps(step));
+    f.performance->closeOverAirportPage(step);
   }
   for (QPushButton* portal : {f.Button2572, f.AccessButton3, f.Button2400})
     step("enable portal button", [&] { portal->setEnabled(true); });
@@ -153,10 +145,7 @@ void closeWide(Form1& f, Steps& step) {
 // board lies over the risk page (ENTER is then the board's SEND), nor while
 // its grid holds a report.
 void enterKey(Form1& f, Steps& step) {
-  if (performanceAnswers<kEnter>(f))
-    performanceKey<kEnter>(f, step);
-  else
-    step("EnterButton(0)", [&] { f.EnterButton(0); });
+  if (!ask(*f.performance, kEnter, step)) step("EnterButton(0)", [&] { f.EnterButton(0); });
   const bool boardShown = f.comms.boardShown();
   if (boardShown) step("PostMessage", [&] { f.comms.postMessage(); });
   if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
@@ -174,12 +163,12 @@ const Route kRoutes[] = {
      }},
     {kMain, {}, nullptr, mainMenu},
 
-    {kRwy, {}, performanceAnswers<kRwy>, performanceKey<kRwy>},
+    askFeature<&Form1::performance, kRwy>(),
 
-    // Lit only by the weight-and-balance pages: no page test.
-    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCrew); }},
-    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kFuel); }},
-    {kBags, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBags); }},
+    // Lit only by the weight-and-balance pages.
+    askFeature<&Form1::weightBalance, kCrew>(),
+    askFeature<&Form1::weightBalance, kFuel>(),
+    askFeature<&Form1::weightBalance, kBags>(),
 
     {kNos, {}, nullptr,
      [](Form1& f, Steps& step) { step("websites(20)", [&] { f.comms.openAirportCharts(); }); }},
@@ -189,7 +178,7 @@ const Route kRoutes[] = {
      [](Form1& f, Steps& step) { step("SaveCompany", [&] { f.SaveCompany(); }); }},
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
-    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kSave, "WBCalcFrame"); }},
+    askFeature<&Form1::weightBalance, kSave>(),
     {kSave, {"WBMailSetup"}, nullptr,
      [](Form1& f, Steps& step) {
        step("SaveMail", [&] { f.comms.saveMailSettings(); });
@@ -199,21 +188,17 @@ const Route kRoutes[] = {
     askFeature<&Form1::risk, kSave>(),
 
     // The departure, configuration, inputs and results pages.
-    {kBack, {}, performanceAnswers<kBack>, performanceKey<kBack>},
-    {kBack, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "WBCalcFrame"); }},
+    askFeature<&Form1::performance, kBack>(),
+    askFeature<&Form1::weightBalance, kBack>(),
     {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
-    {kBack, {"GridTankered"}, nullptr,
-     [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "GridTankered"); }},
     askFeature<&Form1::holdover, kBack>(),
-    {kBack, {"FuelCalc"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "FuelCalc"); }},
     {kBack, {"WebBrowser1"}, nullptr,
      [](Form1& f, Steps& step) { step("GoBack", [&] { f.comms.browserBack(); }); }},
 
-    {kCalc, {"PerfFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc, "PerfFrame"); }},
-    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc); }},
+    askFeature<&Form1::weightBalance, kCalc>(),
 
     // Print: the load sheet printed, then the summary mailed.
-    {kPrint, {"WBFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kPrint, "WBFrame"); }},
+    askFeature<&Form1::weightBalance, kPrint>(),
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
     askFeature<&Form1::risk, kPrint>(),
@@ -233,7 +218,7 @@ const Route kRoutes[] = {
     {kClose, {},
      [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.controls.shown("WebBrowser1"); },
      closeWide},
-    {kClose, {}, performanceAnswers<kClose>, performanceKey<kClose>},
+    askFeature<&Form1::performance, kClose>(),
     // The link set-up page lights Close: it returns to the library even when
     // no browser pane was opened in this run.
     {kClose, {"SetupLinks"}, nullptr,
@@ -241,9 +226,8 @@ const Route kRoutes[] = {
 
     // The weather, departure, configuration and inputs pages (the inputs
     // page's Next computes, or shows the results again while they match).
-    {kNext, {}, performanceAnswers<kNext>, performanceKey<kNext>},
-    {kNext, {"Pax"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "Pax"); }},
-    {kNext, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "WBCalcFrame"); }},
+    askFeature<&Form1::performance, kNext>(),
+    askFeature<&Form1::weightBalance, kNext>(),
     askFeature<&Form1::holdover, kNext>(),
     askFeature<&Form1::risk, kNext>(),
     // Last the browser.
@@ -253,13 +237,13 @@ const Route kRoutes[] = {
     {kEnter, {}, nullptr, enterKey},
 
     askFeature<&Form1::risk, kMakeDefault>(),
-    {kMakeDefault, {}, performanceAnswers<kMakeDefault>, performanceKey<kMakeDefault>},
+    askFeature<&Form1::performance, kMakeDefault>(),
 
     // CLR: the boxes of the page shown emptied. Otherwise nothing: the main
     // menu's Test key works through its press and release (the lamp test).
     // The airport, weather, departure and inputs pages.
-    {kTestClr, {}, performanceAnswers<kTestClr>, performanceKey<kTestClr>},
-    {kTestClr, {"SeatsGrid"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kTestClr, "SeatsGrid"); }},
+    askFeature<&Form1::performance, kTestClr>(),
+    askFeature<&Form1::weightBalance, kTestClr>(),
 };
 }  // namespace
 
