@@ -146,21 +146,14 @@ void closeWide(Form1& f, Steps& step) {
 // its grid holds a report.
 void enterKey(Form1& f, Steps& step) {
   if (!ask(*f.performance, kEnter, step)) step("EnterButton(0)", [&] { f.EnterButton(0); });
-  const bool boardShown = f.comms.boardShown();
-  if (boardShown) step("PostMessage", [&] { f.comms.postMessage(); });
-  if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
+  if (!ask(f.comms, kEnter, step)) ask(f.risk, kEnter, step);
 }
 
 // The routes, key by key, each key's in the order its tests are made.
 const Route kRoutes[] = {
     // Main: the board's tunnel closed and its roles restored when it is
     // left, then the main menu.
-    {kMain, {"Msgboard", 0, "Msgboard", 1}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("CloseTunnel", [&] { f.CloseTunnel(); });
-       // The roles come back for the next visit.
-       step("ToggleIam", [&] { f.comms.restoreBoardRoles(); });
-     }},
+    askFeature<&Form1::comms, kMain>(),
     {kMain, {}, nullptr, mainMenu},
 
     askFeature<&Form1::performance, kRwy>(),
@@ -170,8 +163,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::weightBalance, kFuel>(),
     askFeature<&Form1::weightBalance, kBags>(),
 
-    {kNos, {}, nullptr,
-     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.comms.openAirportCharts(); }); }},
+    askFeature<&Form1::comms, kNos>(),
 
     // Save: every set-up page shown is saved.
     {kSave, {"CompanyInfo"}, nullptr,
@@ -179,12 +171,7 @@ const Route kRoutes[] = {
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
     askFeature<&Form1::weightBalance, kSave>(),
-    {kSave, {"WBMailSetup"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("SaveMail", [&] { f.comms.saveMailSettings(); });
-     }},
-    {kSave, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.comms.saveLinks(); }); }},
+    askFeature<&Form1::comms, kSave>(),
     askFeature<&Form1::risk, kSave>(),
 
     // The departure, configuration, inputs and results pages.
@@ -192,8 +179,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::weightBalance, kBack>(),
     {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
     askFeature<&Form1::holdover, kBack>(),
-    {kBack, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoBack", [&] { f.comms.browserBack(); }); }},
+    askFeature<&Form1::comms, kBack>(),
 
     askFeature<&Form1::weightBalance, kCalc>(),
 
@@ -204,14 +190,9 @@ const Route kRoutes[] = {
     askFeature<&Form1::risk, kPrint>(),
     // Otherwise the takeoff/landing card, then its mail, whether the card
     // printed or not; neither from figures that are no longer current.
-    {kPrint, {}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("PrintTOLDCard", [&] { f.comms.printCard(); });
-       step("MakeMessage(1)", [&] { f.comms.mailCard(); });
-     }},
+    askFeature<&Form1::comms, kPrint>(),
 
-    {kEmail, {}, nullptr,
-     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.comms.askMailAddress(); }); }},
+    askFeature<&Form1::comms, kEmail>(),
 
     askFeature<&Form1::holdover, kHot>(),
 
@@ -221,8 +202,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::performance, kClose>(),
     // The link set-up page lights Close: it returns to the library even when
     // no browser pane was opened in this run.
-    {kClose, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("AccessButton5_Click", [&] { f.AccessButton5_Click(); }); }},
+    askFeature<&Form1::comms, kClose>(),
 
     // The weather, departure, configuration and inputs pages (the inputs
     // page's Next computes, or shows the results again while they match).
@@ -231,8 +211,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::holdover, kNext>(),
     askFeature<&Form1::risk, kNext>(),
     // Last the browser.
-    {kNext, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoForward", [&] { f.comms.browserForward(); }); }},
+    askFeature<&Form1::comms, kNext>(),
 
     {kEnter, {}, nullptr, enterKey},
 
