@@ -1,30 +1,24 @@
 // The bezel keys' dispatch: for the pressed key, find which page is on screen
-// (in a fixed order per key) and call the procedure that owns it. The routes
-// are one table of rows (key, page shown, further condition, action), tried
-// in order. Every press of an active key first resets the bezel's side keys
-// and arrows and stops the message poll; an inert key does nothing at all. A
-// failing step is passed over and the next one runs, so one missing file
-// never leaves the crew with a dead key.
-#include <QListWidget>
+// (in a fixed order per key) and have its owner answer. The routes are one
+// table of rows (key, page shown, further condition, action), tried in
+// order: the window's own pages and keys, and for each feature one row per
+// key that asks it whether a page of its own on top takes the key (each
+// feature finds its pages itself). Every press of an active key first resets
+// the bezel's side keys and arrows and stops the message poll; an inert key
+// does nothing at all. A failing step is passed over and the next one runs,
+// so one missing file never leaves the crew with a dead key.
+#include <QPushButton>
+#include <QTimer>
 
 #include "ui/bezelkeys.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "app/aircraftselectpage.h"
-#include "performance/inputs/perfresultspage.h"
 #include "app/printerchoicepage.h"
-#include "comms/linkssetuppage.h"
-#include "comms/mailaddresspage.h"
-#include "comms/mailsetuppage.h"
-#include "comms/printing/toldcardwindow.h"
-#include "comms/resultmailer.h"
 #include "server/serverlink.h"
-#include "comms/webbrowserpane.h"
 #include "performance/inputs/performancefeature.h"
-#include "platform/messagebox.h"
 #include "platform/vberror.h"
-#include "comms/msgboardpage.h"
 #include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
@@ -57,17 +51,15 @@ class Steps : public KeySteps {
   Form1& f_;
 };
 
-// The page a row tests: a frame (or member `index` of a frame array) on
-// screen, or either of two. No name: the row tests no page.
+// The page of the window's own a row tests: a frame on screen, or either of
+// two. No name: the row tests no page.
 struct PageShown {
   const char* name = nullptr;
-  int index = -1;
   const char* orName = nullptr;
-  int orIndex = -1;
 
   bool holds(Form1& f) const {
     if (!name) return true;
-    return f.controls.shown(name, index) || (orName && f.controls.shown(orName, orIndex));
+    return f.controls.shown(name) || (orName && f.controls.shown(orName));
   }
 };
 
@@ -127,9 +119,9 @@ void closeWide(Form1& f, Steps& step) {
   step("close the browser pane", [&] { f.closeBrowserPane(); });
   if (f.controls.shown("NewFirstFrame")) {
     step("SetNavButton", [&] { f.SetNavButton(""); });
-  } else if (f.controls.shown("Departure")) {
+  } else if (f.performance->departureShown()) {
     step("SetNavButton", [&] { f.SetNavButton("A1A6B1B7C1C3"); });
-  } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
+  } else if (f.comms.linkPagesShown()) {
     step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
   } else {
     f.performance->closeOverAirportPage(step);
@@ -176,8 +168,9 @@ const Route kRoutes[] = {
 
     // The departure, configuration, inputs and results pages.
     askFeature<&Form1::performance, kBack>(),
+    // The station pages, the tankering table and the fuel loading page.
     askFeature<&Form1::weightBalance, kBack>(),
-    {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
+    {kBack, {"CompanyInfo", "AircraftSelect"}, nullptr, mainMenu},
     askFeature<&Form1::holdover, kBack>(),
     askFeature<&Form1::comms, kBack>(),
 
@@ -197,7 +190,7 @@ const Route kRoutes[] = {
     askFeature<&Form1::holdover, kHot>(),
 
     {kClose, {},
-     [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.controls.shown("WebBrowser1"); },
+     [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.comms.browserShown(); },
      closeWide},
     askFeature<&Form1::performance, kClose>(),
     // The link set-up page lights Close: it returns to the library even when
