@@ -27,6 +27,7 @@ CommsHand commsHand(Form1& f, WindowServices& services) {
       .computation = f.st.perfComputation,
       .wb = f.st.wb,
       .server = [&f]() -> ServerLink& { return f.server(); },
+      .closeTunnel = [&f] { f.CloseTunnel(); },
       .settingsFolder = [&f] { return settingsFolder(f); },
       .performanceNotCurrent = [&f] { return notCurrentText(f.performanceCurrency()); },
       .mainMenu = services,

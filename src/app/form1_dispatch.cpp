@@ -1,30 +1,24 @@
 // The bezel keys' dispatch: for the pressed key, find which page is on screen
-// (in a fixed order per key) and call the procedure that owns it. The routes
-// are one table of rows (key, page shown, further condition, action), tried
-// in order. Every press of an active key first resets the bezel's side keys
-// and arrows and stops the message poll; an inert key does nothing at all. A
-// failing step is passed over and the next one runs, so one missing file
-// never leaves the crew with a dead key.
-#include <QListWidget>
+// (in a fixed order per key) and have its owner answer. The routes are one
+// table of rows (key, page shown, further condition, action), tried in
+// order: the window's own pages and keys, and for each feature one row per
+// key that asks it whether a page of its own on top takes the key (each
+// feature finds its pages itself). Every press of an active key first resets
+// the bezel's side keys and arrows and stops the message poll; an inert key
+// does nothing at all. A failing step is passed over and the next one runs,
+// so one missing file never leaves the crew with a dead key.
+#include <QPushButton>
+#include <QTimer>
 
 #include "ui/bezelkeys.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "app/aircraftselectpage.h"
-#include "performance/inputs/perfresultspage.h"
 #include "app/printerchoicepage.h"
-#include "comms/linkssetuppage.h"
-#include "comms/mailaddresspage.h"
-#include "comms/mailsetuppage.h"
-#include "comms/printing/toldcardwindow.h"
-#include "comms/resultmailer.h"
 #include "server/serverlink.h"
-#include "comms/webbrowserpane.h"
 #include "performance/inputs/performancefeature.h"
-#include "platform/messagebox.h"
 #include "platform/vberror.h"
-#include "comms/msgboardpage.h"
 #include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
@@ -57,17 +51,15 @@ class Steps : public KeySteps {
   Form1& f_;
 };
 
-// The page a row tests: a frame (or member `index` of a frame array) on
-// screen, or either of two. No name: the row tests no page.
+// The page of the window's own a row tests: a frame on screen, or either of
+// two. No name: the row tests no page.
 struct PageShown {
   const char* name = nullptr;
-  int index = -1;
   const char* orName = nullptr;
-  int orIndex = -1;
 
   bool holds(Form1& f) const {
     if (!name) return true;
-    return f.controls.shown(name, index) || (orName && f.controls.shown(orName, orIndex));
+    return f.controls.shown(name) || (orName && f.controls.shown(orName));
   }
 };
 
@@ -87,22 +79,6 @@ struct Route {
 // key in order, each test made after the actions before it.
 bool triesEveryRoute(int key) { return key == kMain || key == kSave; }
 
-// A feature's steps are the key press's own: told to the recorder, run with
-// their errors passed over.
-PerformanceFeature::KeyStep featureSteps(Steps& step) {
-  return [&step](const char* name, const std::function<void()>& statement) { step(name, statement); };
-}
-
-// A key the performance pages answer while one of theirs is on top.
-template <int K>
-bool performanceAnswers(Form1& f) {
-  return f.performance->answersKey(K);
-}
-template <int K>
-void performanceKey(Form1& f, Steps& step) {
-  f.performance->answerKey(K, featureSteps(step));
-}
-
 void mainMenu(Form1& f, Steps& step) {
   step("MainMenuAppear", [&] { f.MainMenuAppear(); });
   step("ResetMainButtons", [&] { f.ResetMainButtons(); });
@@ -110,20 +86,28 @@ void mainMenu(Form1& f, Steps& step) {
 
 void Steps::mainMenu() { xev::mainMenu(f_, *this); }
 
+// The feature a member of the window holds, whether held by value or owned
+// through a pointer.
+BezelKeys& featureOf(BezelKeys& feature) { return feature; }
+template <typename T>
+BezelKeys& featureOf(const std::unique_ptr<T>& feature) {
+  return *feature;
+}
+
+// Asks `feature` for `key`: when a page of its own on screen takes the key, it
+// answers it, and the answer is true.
+bool ask(BezelKeys& feature, Key key, Steps& step) {
+  if (!feature.takesKey(key)) return false;
+  feature.NavKey(key, step);
+  return true;
+}
+
 // A feature's route: the feature says whether a page of its own on screen
 // takes the key, and answers it.
 template <auto Feature, Key K>
 constexpr Route askFeature() {
-  return {K, {}, [](Form1& f) { return (f.*Feature).takesKey(K); },
-          [](Form1& f, Steps& step) { (f.*Feature).NavKey(K, step); }};
-}
-
-// A key on a page of the weight and balance or the fuel planning: their
-// feature answers it, told which of its pages the row found on screen (none
-// for a key only its pages light).
-void askWeightBalance(Form1& f, Steps& step, Key key, const char* frame = "") {
-  f.weightBalance->navKey(key, QString::fromLatin1(frame),
-                          [&step](const char* name, const std::function<void()>& statement) { step(name, statement); });
+  return {K, {}, [](Form1& f) { return featureOf(f.*Feature).takesKey(K); },
+          [](Form1& f, Steps& step) { featureOf(f.*Feature).NavKey(K, step); }};
 }
 
 // Close with the window widened or the browser pane shown: back to the
@@ -135,12 +119,12 @@ void closeWide(Form1& f, Steps& step) {
   step("close the browser pane", [&] { f.closeBrowserPane(); });
   if (f.controls.shown("NewFirstFrame")) {
     step("SetNavButton", [&] { f.SetNavButton(""); });
-  } else if (f.controls.shown("Departure")) {
+  } else if (f.performance->departureShown()) {
     step("SetNavButton", [&] { f.SetNavButton("A1A6B1B7C1C3"); });
-  } else if (f.controls.shown("WebsiteMenu") || f.controls.shown("SetupLinks")) {
+  } else if (f.comms.linkPagesShown()) {
     step("AccessButton5_Click", [&] { f.AccessButton5_Click(); });
   } else {
-    f.performance->closeOverAirportPage(featureSteps(step));
+    f.performance->closeOverAirportPage(step);
   }
   for (QPushButton* portal : {f.Button2572, f.AccessButton3, f.Button2400})
     step("enable portal button", [&] { portal->setEnabled(true); });
@@ -153,113 +137,85 @@ void closeWide(Form1& f, Steps& step) {
 // board lies over the risk page (ENTER is then the board's SEND), nor while
 // its grid holds a report.
 void enterKey(Form1& f, Steps& step) {
-  if (performanceAnswers<kEnter>(f))
-    performanceKey<kEnter>(f, step);
-  else
-    step("EnterButton(0)", [&] { f.EnterButton(0); });
-  const bool boardShown = f.comms.boardShown();
-  if (boardShown) step("PostMessage", [&] { f.comms.postMessage(); });
-  if (!boardShown && f.risk.takesKey(kEnter)) f.risk.NavKey(kEnter, step);
+  if (!ask(*f.performance, kEnter, step)) step("EnterButton(0)", [&] { f.EnterButton(0); });
+  if (!ask(f.comms, kEnter, step)) ask(f.risk, kEnter, step);
 }
 
 // The routes, key by key, each key's in the order its tests are made.
 const Route kRoutes[] = {
     // Main: the board's tunnel closed and its roles restored when it is
     // left, then the main menu.
-    {kMain, {"Msgboard", 0, "Msgboard", 1}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("CloseTunnel", [&] { f.CloseTunnel(); });
-       // The roles come back for the next visit.
-       step("ToggleIam", [&] { f.comms.restoreBoardRoles(); });
-     }},
+    askFeature<&Form1::comms, kMain>(),
     {kMain, {}, nullptr, mainMenu},
 
-    {kRwy, {}, performanceAnswers<kRwy>, performanceKey<kRwy>},
+    askFeature<&Form1::performance, kRwy>(),
 
-    // Lit only by the weight-and-balance pages: no page test.
-    {kCrew, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCrew); }},
-    {kFuel, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kFuel); }},
-    {kBags, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBags); }},
+    // Lit only by the weight-and-balance pages.
+    askFeature<&Form1::weightBalance, kCrew>(),
+    askFeature<&Form1::weightBalance, kFuel>(),
+    askFeature<&Form1::weightBalance, kBags>(),
 
-    {kNos, {}, nullptr,
-     [](Form1& f, Steps& step) { step("websites(20)", [&] { f.comms.openAirportCharts(); }); }},
+    askFeature<&Form1::comms, kNos>(),
 
     // Save: every set-up page shown is saved.
     {kSave, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SaveCompany", [&] { f.SaveCompany(); }); }},
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
-    {kSave, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kSave, "WBCalcFrame"); }},
-    {kSave, {"WBMailSetup"}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("SaveMail", [&] { f.comms.saveMailSettings(); });
-     }},
-    {kSave, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("SaveLinks", [&] { f.comms.saveLinks(); }); }},
+    askFeature<&Form1::weightBalance, kSave>(),
+    askFeature<&Form1::comms, kSave>(),
     askFeature<&Form1::risk, kSave>(),
 
     // The departure, configuration, inputs and results pages.
-    {kBack, {}, performanceAnswers<kBack>, performanceKey<kBack>},
-    {kBack, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "WBCalcFrame"); }},
-    {kBack, {"CompanyInfo", -1, "AircraftSelect"}, nullptr, mainMenu},
-    {kBack, {"GridTankered"}, nullptr,
-     [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "GridTankered"); }},
+    askFeature<&Form1::performance, kBack>(),
+    // The station pages, the tankering table and the fuel loading page.
+    askFeature<&Form1::weightBalance, kBack>(),
+    {kBack, {"CompanyInfo", "AircraftSelect"}, nullptr, mainMenu},
     askFeature<&Form1::holdover, kBack>(),
-    {kBack, {"FuelCalc"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kBack, "FuelCalc"); }},
-    {kBack, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoBack", [&] { f.comms.browserBack(); }); }},
+    askFeature<&Form1::comms, kBack>(),
 
-    {kCalc, {"PerfFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc, "PerfFrame"); }},
-    {kCalc, {}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kCalc); }},
+    askFeature<&Form1::weightBalance, kCalc>(),
 
     // Print: the load sheet printed, then the summary mailed.
-    {kPrint, {"WBFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kPrint, "WBFrame"); }},
+    askFeature<&Form1::weightBalance, kPrint>(),
     {kPrint, {"CompanyInfo"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
     askFeature<&Form1::risk, kPrint>(),
     // Otherwise the takeoff/landing card, then its mail, whether the card
     // printed or not; neither from figures that are no longer current.
-    {kPrint, {}, nullptr,
-     [](Form1& f, Steps& step) {
-       step("PrintTOLDCard", [&] { f.comms.printCard(); });
-       step("MakeMessage(1)", [&] { f.comms.mailCard(); });
-     }},
+    askFeature<&Form1::comms, kPrint>(),
 
-    {kEmail, {}, nullptr,
-     [](Form1& f, Steps& step) { step("show EnterEmail", [&] { f.comms.askMailAddress(); }); }},
+    askFeature<&Form1::comms, kEmail>(),
 
     askFeature<&Form1::holdover, kHot>(),
 
     {kClose, {},
-     [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.controls.shown("WebBrowser1"); },
+     [](Form1& f) { return f.windowWidthTwips() > f.st.layout.NormalWidth || f.comms.browserShown(); },
      closeWide},
-    {kClose, {}, performanceAnswers<kClose>, performanceKey<kClose>},
+    askFeature<&Form1::performance, kClose>(),
     // The link set-up page lights Close: it returns to the library even when
     // no browser pane was opened in this run.
-    {kClose, {"SetupLinks"}, nullptr,
-     [](Form1& f, Steps& step) { step("AccessButton5_Click", [&] { f.AccessButton5_Click(); }); }},
+    askFeature<&Form1::comms, kClose>(),
 
     // The weather, departure, configuration and inputs pages (the inputs
     // page's Next computes, or shows the results again while they match).
-    {kNext, {}, performanceAnswers<kNext>, performanceKey<kNext>},
-    {kNext, {"Pax"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "Pax"); }},
-    {kNext, {"WBCalcFrame"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kNext, "WBCalcFrame"); }},
+    askFeature<&Form1::performance, kNext>(),
+    askFeature<&Form1::weightBalance, kNext>(),
     askFeature<&Form1::holdover, kNext>(),
     askFeature<&Form1::risk, kNext>(),
     // Last the browser.
-    {kNext, {"WebBrowser1"}, nullptr,
-     [](Form1& f, Steps& step) { step("GoForward", [&] { f.comms.browserForward(); }); }},
+    askFeature<&Form1::comms, kNext>(),
 
     {kEnter, {}, nullptr, enterKey},
 
     askFeature<&Form1::risk, kMakeDefault>(),
-    {kMakeDefault, {}, performanceAnswers<kMakeDefault>, performanceKey<kMakeDefault>},
+    askFeature<&Form1::performance, kMakeDefault>(),
 
     // CLR: the boxes of the page shown emptied. Otherwise nothing: the main
     // menu's Test key works through its press and release (the lamp test).
     // The airport, weather, departure and inputs pages.
-    {kTestClr, {}, performanceAnswers<kTestClr>, performanceKey<kTestClr>},
-    {kTestClr, {"SeatsGrid"}, nullptr, [](Form1& f, Steps& step) { askWeightBalance(f, step, kTestClr, "SeatsGrid"); }},
+    askFeature<&Form1::performance, kTestClr>(),
+    askFeature<&Form1::weightBalance, kTestClr>(),
 };
 }  // namespace
 

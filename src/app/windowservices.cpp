@@ -60,6 +60,10 @@ void WindowServices::giveFocusBack() {
 void WindowServices::recordFocus(const QWidget* box) { f_.st.shell.FocusIndex = f_.controls.indexOf(box); }
 
 void WindowServices::showAgain() { f_.performance->perfResultsPage->PerfFrame->show(); }
+bool WindowServices::shown() const {
+  const PerfResultsPage* results = f_.performance->perfResultsPage.ifBuilt();
+  return results && isShown(results->PerfFrame);
+}
 
 QString WindowServices::airportId() const { return f_.performance->cardEntries().airportId; }
 

@@ -54,6 +54,7 @@ class WindowServices final : public MainMenu,
   void recordFocus(const QWidget* box) override;
   // PerformanceResults
   void showAgain() override;
+  bool shown() const override;
   // AirportEntry
   QString airportId() const override;
   // HiddenPageReader

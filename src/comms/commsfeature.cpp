@@ -13,6 +13,7 @@
 #include "comms/versioncheck.h"
 #include "comms/webbrowserpane.h"
 #include "ui/designer.h"
+#include "ui/navprofile.h"
 #include "ui/shell.h"
 
 namespace xev {
@@ -24,6 +25,9 @@ constexpr int kBoardTop = 68000;
 constexpr int kMenuTop = 68000, kLinksSetupTop = 72000;
 // The page the settings password prompt opens once the password is given.
 constexpr int kPendingMailSetup = 14;
+// The bezel keys the feature answers, by their NavButton index, beside the
+// shell's named ones.
+constexpr int kNosKey = 5, kBackKey = 7, kEmailKey = 10, kNextKey = 13;
 }  // namespace
 
 CommsFeature::CommsFeature(LatePages& late, const CommsHand& hand)
@@ -82,25 +86,90 @@ void CommsFeature::openLinksSetup() { websiteMenuPage->Command14_Click(WebsiteMe
 
 // ---- the bezel keys ------------------------------------------------------------
 
-void CommsFeature::restoreBoardRoles() {
-  // Left before a role was pressed, the roles are still on and stay on.
-  if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam();
+bool CommsFeature::boardOrRolesShown() const {
+  return msgBoardPage && (isShown(msgBoardPage->Msgboard[0]) || isShown(msgBoardPage->Msgboard[1]));
 }
 
-bool CommsFeature::boardShown() const { return msgBoardPage->boardShown(); }
-void CommsFeature::postMessage() { msgBoardPage->PostMessage(); }
-void CommsFeature::saveMailSettings() { mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); }
-void CommsFeature::saveLinks() { setupLinksPage->SaveLinks(); }
-void CommsFeature::openAirportCharts() { webBrowserPane->websites(kAirportChartsPage); }
-void CommsFeature::browserBack() { webBrowserPane->GoBack(); }
-void CommsFeature::browserForward() { webBrowserPane->GoForward(); }
-
-void CommsFeature::printCard() {
-  if (performanceCardMayGo(pages_, CardRoad::Print)) PrintTOLDCard(pages_);
+bool CommsFeature::mailSetupShown() const {
+  return mailSetupPage.ifBuilt() && isShown(mailSetupPage.ifBuilt()->WBMailSetup);
 }
 
-void CommsFeature::mailCard() { MakeMessage(pages_, kPerformanceDocument); }
-void CommsFeature::askMailAddress() { mailAddressPage->showForEmailKey(); }
+bool CommsFeature::linksSetupShown() const {
+  return setupLinksPage.ifBuilt() && isShown(setupLinksPage.ifBuilt()->SetupLinks);
+}
+
+bool CommsFeature::browserShown() const { return webBrowserPane && isShown(webBrowserPane->WebBrowser1); }
+
+bool CommsFeature::linkPagesShown() const {
+  return (websiteMenuPage.ifBuilt() && isShown(websiteMenuPage.ifBuilt()->WebsiteMenu)) || linksSetupShown();
+}
+
+bool CommsFeature::takesKey(int key) const {
+  switch (key) {
+    case kNavKeyMain: return boardOrRolesShown();
+    // NOS, Print and Email are the feature's whatever the page: the airport
+    // charts, the takeoff/landing card, the address page.
+    case kNosKey:
+    case kNavKeyPrint:
+    case kEmailKey: return true;
+    case kNavKeySave: return mailSetupShown() || linksSetupShown();
+    case kBackKey:
+    case kNextKey: return browserShown();
+    // The link set-up page lights Close.
+    case kNavKeyClose: return linksSetupShown();
+    case kNavKeyEnter: return msgBoardPage && msgBoardPage->boardShown();
+    default: return false;
+  }
+}
+
+void CommsFeature::NavKey(int key, KeySteps& step) {
+  switch (key) {
+    case kNavKeyMain:
+      // The board's tunnel is closed when it is left.
+      step("CloseTunnel", [&] { pages_.closeTunnel(); });
+      // The roles come back for the next visit; left before a role was
+      // pressed, the roles are still on and stay on.
+      step("ToggleIam", [&] {
+        if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam();
+      });
+      break;
+    case kNosKey:
+      step("websites(20)", [&] { webBrowserPane->websites(kAirportChartsPage); });
+      break;
+    case kNavKeySave:
+      // Every set-up page of these shown is saved, each tested after the
+      // saving before it.
+      if (mailSetupShown())
+        step("SaveMail", [&] { mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
+      if (linksSetupShown()) step("SaveLinks", [&] { setupLinksPage->SaveLinks(); });
+      break;
+    case kBackKey:
+      if (browserShown()) step("GoBack", [&] { webBrowserPane->GoBack(); });
+      break;
+    case kNextKey:
+      if (browserShown()) step("GoForward", [&] { webBrowserPane->GoForward(); });
+      break;
+    case kNavKeyPrint:
+      // The takeoff/landing card, then its mail, whether the card printed or
+      // not; neither from figures that are no longer current.
+      step("PrintTOLDCard", [&] {
+        if (performanceCardMayGo(pages_, CardRoad::Print)) PrintTOLDCard(pages_);
+      });
+      step("MakeMessage(1)", [&] { MakeMessage(pages_, kPerformanceDocument); });
+      break;
+    case kEmailKey:
+      step("show EnterEmail", [&] { mailAddressPage->showForEmailKey(); });
+      break;
+    case kNavKeyClose:
+      // Back to the library, even when no browser pane was opened in this run.
+      if (linksSetupShown()) step("AccessButton5_Click", [&] { openLibrary(); });
+      break;
+    case kNavKeyEnter:
+      if (msgBoardPage && msgBoardPage->boardShown()) step("PostMessage", [&] { msgBoardPage->PostMessage(); });
+      break;
+    default: break;
+  }
+}
 
 void CommsFeature::checkNewMessage() { msgBoardPage->CheckNewMsg(); }
 void CommsFeature::startPortal() { portalBrowser->Start(); }

@@ -2,13 +2,16 @@
 // settings and address pages and the library pages, built when first
 // needed; the message board, the browser pane with its bar, and the hidden
 // portal and version browsers, built with the window), the context they
-// share, and the main-menu entries and bezel keys that act on them. It is
+// share, and the main-menu entries and bezel keys that act on them (a key
+// its pages take while on top, and the Print, Email and NOS keys, which are
+// always theirs). It is
 // handed what it reads of the window and the services it calls in other
 // parts (CommsHand), and answers for the browser pane and the result mail
 // to the parts below it.
 #pragma once
 #include "comms/commspagecontext.h"
 #include "comms/risksummarymail.h"
+#include "ui/bezelkeys.h"
 #include "ui/latepages.h"
 #include "ui/services.h"
 
@@ -25,7 +28,7 @@ class PortalBrowser;
 class VersionCheck;
 struct RiskSummary;
 
-class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMail {
+class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMail, public BezelKeys {
  public:
   // `late` builds the pages registered as built on first use.
   CommsFeature(LatePages& late, const CommsHand& hand);
@@ -65,22 +68,15 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
   void openLibrary();        // Library
   void openLinksSetup();     // the link set-up page, once the settings password is given
 
-  // ---- the bezel keys on the feature's pages ---------------------------------
-  // Main while the board is shown: its roles come back for the next visit.
-  void restoreBoardRoles();
-  // ENTER: whether the board is shown, and the message it posts.
-  bool boardShown() const;
-  void postMessage();
-  void saveMailSettings();  // Save on "WBMailSetup"
-  void saveLinks();         // Save on "SetupLinks"
-  void openAirportCharts();  // NOS
-  void browserBack();        // Back on the browser pane
-  void browserForward();     // Next on the browser pane
-  // Print: the takeoff/landing card, then its mail; neither from figures no
-  // longer current.
-  void printCard();
-  void mailCard();
-  void askMailAddress();  // Email: the address page for the page shown
+  // ---- the bezel keys ------------------------------------------------------------
+  // True when a page of the feature's on screen takes `key` (NavButton
+  // index), or the key is always the feature's; NavKey then answers it.
+  bool takesKey(int key) const override;
+  void NavKey(int key, KeySteps& step) override;
+  // Whether the browser pane, the library or the link set-up page is on
+  // screen (Close over a widened window goes back by them).
+  bool browserShown() const;
+  bool linkPagesShown() const;
 
   // The message board's check for a new message of the current aircraft.
   void checkNewMessage();
@@ -98,6 +94,8 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
   void mailWeightBalance() override;
 
  private:
+  bool boardOrRolesShown() const;  // the board, or its "I am" roles
+  bool mailSetupShown() const, linksSetupShown() const;
   CommsPages pages_;
 };
 

@@ -41,6 +41,8 @@ struct CommsHand {
   const WeightBalanceState& wb;
 
   std::function<ServerLink&()> server;
+  // Ends the database tunnel when one runs, without making the link for it.
+  std::function<void()> closeTunnel;
   // The folder the settings files (the mail settings among them) live in.
   std::function<QString()> settingsFolder;
   // Why the kept computation's figures no longer answer for the aircraft,

@@ -7,13 +7,13 @@
 #pragma once
 #include <memory>
 
+#include "ui/bezelkeys.h"
 #include "ui/latepages.h"
 
 namespace xev {
 
 class DataFiles;
 class Designer;
-class KeySteps;
 class Shell;
 struct HoldoverState;
 struct HoldoverPages;
@@ -21,12 +21,12 @@ class HoldoverInputPage;
 class HoldoverResultPage;
 class HoldoverSeasonPage;
 
-class HoldoverFeature {
+class HoldoverFeature : public BezelKeys {
  public:
   // `late` builds the pages on first use (the window registers `build` at
   // its place in the design).
   HoldoverFeature(LatePages& late, Shell& shell, DataFiles& files, HoldoverState& keys);
-  ~HoldoverFeature();
+  ~HoldoverFeature() override;
   HoldoverFeature(const HoldoverFeature&) = delete;
   HoldoverFeature& operator=(const HoldoverFeature&) = delete;
 
@@ -41,8 +41,8 @@ class HoldoverFeature {
 
   // The bezel: true when a page of the holdover times on screen takes `key`
   // (the HOT key is always theirs); NavKey then answers it.
-  bool takesKey(int key) const;
-  void NavKey(int key, KeySteps& step);
+  bool takesKey(int key) const override;
+  void NavKey(int key, KeySteps& step) override;
 
  private:
   bool inputsShown() const, resultShown() const, seasonShown() const;

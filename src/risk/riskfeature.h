@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
+#include "ui/bezelkeys.h"
 #include "ui/latepages.h"
 
 namespace xev {
 
 class DataFiles;
 class Designer;
-class KeySteps;
 class ServerLink;
 class SettingsGate;
 class Shell;
@@ -26,7 +26,7 @@ class RiskPage;
 class FRATPage;
 class RiskReportsPage;
 
-class RiskFeature {
+class RiskFeature : public BezelKeys {
  public:
   // `late` builds the pages on first use (the window registers `build` at
   // its place in the design). `server` reaches the link to the company
@@ -34,7 +34,7 @@ class RiskFeature {
   // the aircraft list holds.
   RiskFeature(LatePages& late, Shell& shell, DataFiles& files, RiskState& risk, std::function<ServerLink&()> server,
               std::function<int()> listedAircraft, RiskSummaryMail& mail, SettingsGate& settingsGate);
-  ~RiskFeature();
+  ~RiskFeature() override;
   RiskFeature(const RiskFeature&) = delete;
   RiskFeature& operator=(const RiskFeature&) = delete;
 
@@ -51,8 +51,8 @@ class RiskFeature {
 
   // The bezel: true when a page of the risk assessment on screen takes `key`
   // (Risk Report: the key's caption says so); NavKey then answers it.
-  bool takesKey(int key) const;
-  void NavKey(int key, KeySteps& step);
+  bool takesKey(int key) const override;
+  void NavKey(int key, KeySteps& step) override;
 
  private:
   bool tripShown() const, fratShown() const, reportsShown() const;

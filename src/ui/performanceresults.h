@@ -10,6 +10,8 @@ class PerformanceResults {
   virtual ~PerformanceResults() = default;
   // Shows the results page again, under its bezel keys as they are.
   virtual void showAgain() = 0;
+  // Whether the results page is on screen; asking never builds it.
+  virtual bool shown() const = 0;
 };
 
 }  // namespace xev

@@ -110,71 +110,95 @@ void WeightBalanceFeature::buildFuelCalcPage(Designer& d) {
 
 // ---- the bezel ----------------------------------------------------------------
 
-void WeightBalanceFeature::navKey(int key, const QString& frame, const KeyStep& step) {
-  // One route per key and page; the window has found the page on screen.
-  struct Route {
-    int key;
-    const char* frame;  // empty: a key only these pages light
-    void (*action)(WeightBalanceFeature& f, const KeyStep& step, int key);
-  };
-  static const Route kRoutes[] = {
-      {kCrewKey, "", [](WeightBalanceFeature& f, const KeyStep& step, int k) {
+// One route per key and page: for `key`, when the page whose frame is named
+// `frame` is on screen, `action` answers it.
+struct WeightBalanceFeature::KeyRoute {
+  int key;
+  const char* frame;  // empty: a key only these pages light
+  void (*action)(WeightBalanceFeature& f, KeySteps& step, int key);
+};
+
+bool WeightBalanceFeature::frameShown(const char* frame) const {
+  const QLatin1String name(frame);
+  if (name.isEmpty()) return true;
+  // The results page is the performance's: it says whether it is shown.
+  if (name == QLatin1String("PerfFrame")) return services_.performanceResults.shown();
+  const QWidget* w = nullptr;
+  if (name == QLatin1String("Pax")) w = paxPage ? paxPage->Pax : nullptr;
+  else if (name == QLatin1String("SeatsGrid")) w = paxPage ? paxPage->SeatsGrid : nullptr;
+  else if (name == QLatin1String("WBCalcFrame")) w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
+  else if (name == QLatin1String("WBFrame")) w = summaryPage.ifBuilt() ? summaryPage.ifBuilt()->c.WBFrame : nullptr;
+  else if (name == QLatin1String("GridTankered"))
+    w = tankeringPage.ifBuilt() ? tankeringPage.ifBuilt()->GridTankered : nullptr;
+  else if (name == QLatin1String("FuelCalc")) w = fuelCalcPage.ifBuilt() ? fuelCalcPage.ifBuilt()->FuelCalc : nullptr;
+  return w && isShown(w);
+}
+
+const WeightBalanceFeature::KeyRoute* WeightBalanceFeature::keyRoute(int key) const {
+  // The routes, each key's in the order its pages are tried.
+  static const KeyRoute kRoutes[] = {
+      {kCrewKey, "", [](WeightBalanceFeature& f, KeySteps& step, int k) {
          step("StationKey", [&] { f.wbCalcPage->StationKey(k); });
        }},
-      {kFuelKey, "", [](WeightBalanceFeature& f, const KeyStep& step, int k) {
+      {kFuelKey, "", [](WeightBalanceFeature& f, KeySteps& step, int k) {
          step("StationKey", [&] { f.wbCalcPage->StationKey(k); });
        }},
-      {kBagsKey, "", [](WeightBalanceFeature& f, const KeyStep& step, int k) {
+      {kBagsKey, "", [](WeightBalanceFeature& f, KeySteps& step, int k) {
          step("StationKey", [&] { f.wbCalcPage->StationKey(k); });
        }},
       {kSaveKey, "WBCalcFrame",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) { step("SaveAC", [&] { f.SaveAC(); }); }},
+       [](WeightBalanceFeature& f, KeySteps& step, int) { step("SaveAC", [&] { f.SaveAC(); }); }},
       {kBackKey, "WBCalcFrame",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) { step("BackKey", [&] { f.wbCalcPage->BackKey(); }); }},
+       [](WeightBalanceFeature& f, KeySteps& step, int) { step("BackKey", [&] { f.wbCalcPage->BackKey(); }); }},
       // The table is put away so that the entries can be changed and Calc
       // pressed again.
       {kBackKey, "GridTankered",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("hide GridTankered", [&] { f.tankeringPage->GridTankered->hide(); });
          step("SetNavButton", [&] { f.shell_.SetNavButton("A1"); });
          step("Calc key lit", [&] { setForeColor(f.shell_.NavButton[kCalcKey], kVbYellow); });
        }},
       // Back to the performance results the fuel page was opened from.
       {kBackKey, "FuelCalc",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("hide FuelCalc", [&] { f.fuelCalcPage->FuelCalc->hide(); });
          step("show PerfFrame", [&] { f.services_.performanceResults.showAgain(); });
          step("SetNavButton", [&] { f.shell_.SetNavButton("A1B1B2B3B6"); });
        }},
       {kCalcKey, "PerfFrame",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("ShowFuelCalc", [&] { f.fuelCalcPage->ShowFuelCalc(); });
        }},
       {kCalcKey, "",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) { step("TankCalc", [&] { f.tankeringPage->TankCalc(); }); }},
+       [](WeightBalanceFeature& f, KeySteps& step, int) { step("TankCalc", [&] { f.tankeringPage->TankCalc(); }); }},
       // Print: the load sheet printed, then the summary mailed.
       {kPrintKey, "WBFrame",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("Command4_Click(0)", [&] { f.summaryPage->Command4_Click(0); });
        }},
       {kNextKey, "Pax",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("fSeatsDone", [&] { f.paxPage->fSeatsDone(); });
          f.wb_.WBPageLive = 1;
        }},
       {kNextKey, "WBCalcFrame",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
+       [](WeightBalanceFeature& f, KeySteps& step, int) { step("NextKey", [&] { f.wbCalcPage->NextKey(); }); }},
       {kClearKey, "SeatsGrid",
-       [](WeightBalanceFeature& f, const KeyStep& step, int) {
+       [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("clear seats", [&] { f.paxPage->clearSeats(); });
        }},
   };
-  for (const Route& route : kRoutes) {
-    if (route.key != key || frame != QLatin1String(route.frame)) continue;
-    route.action(*this, step, key);
-    return;
-  }
+  for (const KeyRoute& route : kRoutes)
+    if (route.key == key && frameShown(route.frame)) return &route;
+  return nullptr;
 }
+
+bool WeightBalanceFeature::takesKey(int key) const { return keyRoute(key) != nullptr; }
+
+void WeightBalanceFeature::NavKey(int key, KeySteps& step) {
+  if (const KeyRoute* route = keyRoute(key)) route->action(*this, step, key);
+}
+
 
 // ---- the main menu ------------------------------------------------------------
 

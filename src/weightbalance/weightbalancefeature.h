@@ -18,6 +18,7 @@
 
 #include "performance/engine/resultlines.h"
 #include "platform/vbtext.h"
+#include "ui/bezelkeys.h"
 #include "ui/latepages.h"
 
 namespace xev {
@@ -42,7 +43,7 @@ class SummaryPage;
 class TankeringPage;
 class FuelCalcPage;
 
-class WeightBalanceFeature {
+class WeightBalanceFeature : public BezelKeys {
  public:
   // What the feature is handed: the calls it makes into the window and other
   // parts, and the performance's values it reads.
@@ -67,7 +68,7 @@ class WeightBalanceFeature {
   // reached (the window registers their units at their design places).
   WeightBalanceFeature(Shell& shell, DataFiles& files, WeightBalanceState& wb, FuelState& fuel, LatePages& late,
                        Services services);
-  ~WeightBalanceFeature();
+  ~WeightBalanceFeature() override;
   WeightBalanceFeature(const WeightBalanceFeature&) = delete;
   WeightBalanceFeature& operator=(const WeightBalanceFeature&) = delete;
 
@@ -79,11 +80,10 @@ class WeightBalanceFeature {
   void buildFuelCalcPage(Designer& d);
 
   // ---- the bezel -----------------------------------------------------------
-  // One step of a key press: told by name, run with its error passed over.
-  using KeyStep = std::function<void(const char* name, const std::function<void()>& statement)>;
-  // Bezel key `key` (NavButton index) on the page whose frame the window found
-  // on screen (`frame`, empty for a key only these pages light).
-  void navKey(int key, const QString& frame, const KeyStep& step);
+  // True when a page of these on screen takes bezel key `key` (NavButton
+  // index), or the key is one only these pages light; NavKey then answers it.
+  bool takesKey(int key) const override;
+  void NavKey(int key, KeySteps& step) override;
 
   // ---- the main menu ---------------------------------------------------------
   void openWeightBalance();  // "W&B": the trip, at the seat map
@@ -113,6 +113,12 @@ class WeightBalanceFeature {
 
  private:
   FuelPages& fuelPagesNow();  // made by whichever fuel page is built first
+  // Whether the frame (or grid) of that name is on screen: a page built on
+  // first use that has not been built is not.
+  bool frameShown(const char* frame) const;
+  // The first route of `key` whose page is on screen, or none.
+  struct KeyRoute;
+  const KeyRoute* keyRoute(int key) const;
   Shell& shell_;
   DataFiles& files_;
   WeightBalanceState& wb_;

@@ -141,7 +141,7 @@ bool PerformanceFeature::frameShown(const char* frame) const {
   return w && isShown(w);
 }
 
-bool PerformanceFeature::answersKey(int key) const {
+bool PerformanceFeature::takesKey(int key) const {
   switch (key) {
     case kRwyKey:
     case kMakeDefaultKey:
@@ -160,7 +160,7 @@ bool PerformanceFeature::answersKey(int key) const {
   }
 }
 
-void PerformanceFeature::answerKey(int key, const KeyStep& step) {
+void PerformanceFeature::NavKey(int key, KeySteps& step) {
   switch (key) {
     case kRwyKey:
       step("Rwy key inert", [&] { setForeColor(shell_.NavButton[std::size_t(kRwyKey)], kVbWindowText); });
@@ -225,7 +225,7 @@ void PerformanceFeature::answerKey(int key, const KeyStep& step) {
 }
 
 // CLR: the boxes of the page shown emptied.
-void PerformanceFeature::clearBoxesShown(const KeyStep& step) {
+void PerformanceFeature::clearBoxesShown(KeySteps& step) {
   if (frameShown("FirstFrame")) {
     if (frameShown("AirportSelect")) {
       AirportSelectPage* airport = airportSelectPage;
@@ -261,7 +261,7 @@ void PerformanceFeature::clearBoxesShown(const KeyStep& step) {
   }
 }
 
-void PerformanceFeature::closeOverAirportPage(const KeyStep& step) {
+void PerformanceFeature::closeOverAirportPage(KeySteps& step) {
   const bool picked = airportSelectPage && airportSelectPage->RunwayID && !airportSelectPage->RunwayID->text().isEmpty();
   step("SetNavButton", [&] { shell_.SetNavButton(picked ? "A1A6B1B6B7C1C2C3" : "A1A6B1B6B7C2C3"); });
   step("ExitArptSelect(0)", [&] { airportSelectPage->ExitArptSelect(0); });

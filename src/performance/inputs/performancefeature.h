@@ -15,6 +15,7 @@
 
 #include "performance/engine/perfcomputation.h"
 #include "performance/inputs/perfpagecontext.h"
+#include "ui/bezelkeys.h"
 #include "ui/latepages.h"
 
 namespace xev {
@@ -59,7 +60,7 @@ struct PerfLoadingReads {
   std::function<const Loading*()> enteredLoading;
 };
 
-class PerformanceFeature {
+class PerformanceFeature : public BezelKeys {
  public:
   PerformanceFeature(Shell& shell, DataFiles& files, PerfState& perf, DepartureFileState& departure,
                      PerfComputation& computation, PerfLoadingReads loading, LatePages& late, MainMenu& mainMenu,
@@ -91,16 +92,13 @@ class PerformanceFeature {
   void openDeparture();        // Departure
 
   // ---- the bezel --------------------------------------------------------------
-  // One step of a key's answer: told by name to the window's step recorder,
-  // then run with its error passed over.
-  using KeyStep = std::function<void(const char* name, const std::function<void()>& statement)>;
-  // True when one of the pages shown answers navigation key `key` (the
-  // window's key numbers); `answerKey` then takes the steps it takes.
-  bool answersKey(int key) const;
-  void answerKey(int key, const KeyStep& step);
+  // True when one of the pages shown takes navigation key `key` (the
+  // window's key numbers); NavKey then takes the steps it takes.
+  bool takesKey(int key) const override;
+  void NavKey(int key, KeySteps& step) override;
   // Close over a widened window or the browser pane: back to the airport
   // page's keys, with the runway picked or not, and the page left.
-  void closeOverAirportPage(const KeyStep& step);
+  void closeOverAirportPage(KeySteps& step);
 
   // ---- the departure page and the computation --------------------------------
   void ShowDP();
@@ -125,7 +123,7 @@ class PerformanceFeature {
   void keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
                        const CalcPerfOutcome& out);
   bool frameShown(const char* frame) const;
-  void clearBoxesShown(const KeyStep& step);
+  void clearBoxesShown(KeySteps& step);
 
   Shell& shell_;
   DataFiles& files_;

@@ -43,21 +43,21 @@ TEST_F(Feature, AnswersTheKeysOnlyWhileOneOfItsPagesIsOnTop) {
   // The main menu is the window's: no key of the feature's, and asking
   // builds neither the inputs nor the results page.
   for (int key : {kBackKey, kNextKey, kFeatureCloseKey, kFeatureEnterKey, kFeatureClrKey})
-    EXPECT_FALSE(feature().answersKey(key)) << key;
+    EXPECT_FALSE(feature().takesKey(key)) << key;
   EXPECT_FALSE(feature().departureShown());
   EXPECT_EQ(form->latePagesBuilt(), builtBefore);
   EXPECT_EQ(form->performance->perfInputsPage.ifBuilt(), nullptr);
 
   // The weather page: Next and CLR are its own, Back is not.
   form->AccessButton10->click();
-  EXPECT_TRUE(feature().answersKey(kNextKey));
-  EXPECT_TRUE(feature().answersKey(kFeatureClrKey));
-  EXPECT_FALSE(feature().answersKey(kBackKey));
+  EXPECT_TRUE(feature().takesKey(kNextKey));
+  EXPECT_TRUE(feature().takesKey(kFeatureClrKey));
+  EXPECT_FALSE(feature().takesKey(kBackKey));
 
   // Next from it opens the departure page, which the browser pane asks for.
   form->NavButton_Click(kNextKey);
   EXPECT_TRUE(feature().departureShown());
-  EXPECT_TRUE(feature().answersKey(kBackKey));
+  EXPECT_TRUE(feature().takesKey(kBackKey));
   form->NavButton_Click(kBackKey);
   EXPECT_TRUE(isShown(weather().FirstFrame));
   EXPECT_FALSE(feature().departureShown());
@@ -66,16 +66,16 @@ TEST_F(Feature, AnswersTheKeysOnlyWhileOneOfItsPagesIsOnTop) {
 
 TEST_F(Feature, TheAirportPageTakesCloseAndEnterWhileItIsShown) {
   form->AccessButton10->click();
-  EXPECT_FALSE(feature().answersKey(kFeatureCloseKey));
+  EXPECT_FALSE(feature().takesKey(kFeatureCloseKey));
   form->NavButton_Click(1);  // Rwy
   AirportSelectPage& airport = *form->performance->airportSelectPage;
   ASSERT_TRUE(isShown(airport.AirportSelect));
-  EXPECT_TRUE(feature().answersKey(kFeatureCloseKey));
-  EXPECT_TRUE(feature().answersKey(kFeatureEnterKey));
+  EXPECT_TRUE(feature().takesKey(kFeatureCloseKey));
+  EXPECT_TRUE(feature().takesKey(kFeatureEnterKey));
   weather().Elevation->setText("1250");
   form->NavButton_Click(kFeatureCloseKey);
   EXPECT_FALSE(isShown(airport.AirportSelect));
-  EXPECT_FALSE(feature().answersKey(kFeatureEnterKey));
+  EXPECT_FALSE(feature().takesKey(kFeatureEnterKey));
   // Close leaves the runway's boxes empty, as the airport page's Close does.
   EXPECT_EQ(weather().Elevation->text(), "");
 }
