@@ -116,7 +116,7 @@ CompanyInfoPage::CompanyInfoPage(Designer& d, Shell& shell, QWidget* window, int
   RemovePassword = d.checkBox(CompanyInfo, "RemovePassword", -1, "Remove password", kRemovePassword.left,
                               kRemovePassword.top, kRemovePassword.width, kCheckHeight);
   QObject::connect(RemovePassword, &QCheckBox::toggled, CompanyInfo,
-                   [this] { setForeColor(shell_.NavButton[kSaveKey], kVbYellow); });
+                   [this] { shell_.setKeyColour(kSaveKey, kVbYellow); });
   showSettingsPasswordState();
 }
 
@@ -142,7 +142,7 @@ void CompanyInfoPage::connectEvents() {
 }
 
 void CompanyInfoPage::Text1_Change(int Index) {
-  setForeColor(shell_.NavButton[kSaveKey], kVbYellow);
+  shell_.setKeyColour(kSaveKey, kVbYellow);
   // The crew and flight boxes 0 to 5 are mirrored into the load sheet's.
   if (crewBoxEdited) crewBoxEdited(Index, Text1[std::size_t(Index)]->text());
 }
@@ -152,6 +152,6 @@ void CompanyInfoPage::Text1_DblClick(int Index) {
   Text1[kFlightDateBox]->setText(DateText(clock().localNow().date()));
 }
 
-void CompanyInfoPage::Check1_Click(int) { setForeColor(shell_.NavButton[kSaveKey], kVbYellow); }
+void CompanyInfoPage::Check1_Click(int) { shell_.setKeyColour(kSaveKey, kVbYellow); }
 
 }  // namespace xev

@@ -45,6 +45,11 @@ class Form1 : public QWidget, public Shell {
                  PageBuilding building = PageBuilding::OnFirstUse);
   ~Form1() override;
 
+  // The window's own widgets and control list, which the window's code and
+  // the tests reach; the pages ask through Shell's methods.
+  using Shell::NavButton; using Shell::LeftSide; using Shell::RightSide; using Shell::MsgBrd;
+  using Shell::Text14; using Shell::ClientArea; using Shell::controls; using Shell::isOnline; using Shell::Timer3;
+
   // ---- shared state -------------------------------------------------------
   AppState st;  DataFiles files;
   QString xevproFolder;

@@ -207,6 +207,9 @@ void Form1::buildPopups(Designer& d) {
   passwordPage = new PasswordPromptPage(d, *this, this, NewFirstFrame);
   ownedByFrame(passwordPage, passwordPage->PasswordFrame);
   passwordPage->openPendingPage = [this] { openPendingPage(); };
+  passwordPage->enableLibrary = [this] {
+    if (auto* links = controls.find("WebsiteMenu"); links && links->widget) links->widget->setEnabled(true);
+  };
 
   alertPage = new AlertPopupPage(d, this);
   ownedByFrame(alertPage, alertPage->AlertFrame);

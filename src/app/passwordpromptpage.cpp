@@ -42,11 +42,11 @@ void PasswordPromptPage::Command3_Click() {
   // The typed password is not left in the box for the next prompt.
   Text4->clear();
   mainMenu_->setEnabled(true);
-  if (auto* links = shell_.controls.find("WebsiteMenu"); links && links->widget) links->widget->setEnabled(true);
+  if (enableLibrary) enableLibrary();
   PasswordFrame->hide();
   // The caret goes to the key-capture box, not to whatever box follows the
   // prompt's: a keypad press must not land in a box of the page now opening.
-  shell_.Text14->setFocus();
+  shell_.focusKeyCapture();
   if (!stored.isEmpty() && st.shell.SettingsOK != 1) return;
   if (openPendingPage) openPendingPage();
 }

@@ -55,11 +55,11 @@ void PrinterChoicePage::SetPrinter() {
 
 void PrinterChoicePage::Label30_Click() { SetPrinterFrame->hide(); }
 
-void PrinterChoicePage::Text7_Change(int) { setForeColor(shell_.NavButton[kNavKeySave], kVbYellow); }
+void PrinterChoicePage::Text7_Change(int) { shell_.setKeyColour(kNavKeySave, kVbYellow); }
 
 void PrinterChoicePage::Combo2_Click() {
   shell_.common().settings.PrinterName = Combo2->currentText();
-  setForeColor(shell_.NavButton[kNavKeySave], kVbYellow);
+  shell_.setKeyColour(kNavKeySave, kVbYellow);
 }
 
 }  // namespace xev

@@ -185,7 +185,7 @@ void ScreenFitPage::Command6_Click(int Index) {
   }
   if (!hands_.saveCompany()) return;  // not written: the page stays for another try
   MoveControls->hide();
-  shell_.Text14->setFocus();
+  shell_.focusKeyCapture();
 }
 
 void ScreenFitPage::Text5_Change(int) {

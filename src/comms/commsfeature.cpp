@@ -49,7 +49,7 @@ void CommsFeature::buildMessageBoard(Designer& d) {
   msgBoardPage = new MsgBoardPage(d, pages_, kDesignLeft, kBoardTop);
   ownedByFrame(msgBoardPage, msgBoardPage->Msgboard[0]);
   MsgBoardPage* board = msgBoardPage;
-  QObject::connect(pages_.shell.Timer3, &QTimer::timeout, board->Msgboard[0], [board] { board->Timer3_Timer(); });
+  pages_.shell.onMessagePoll(board->Msgboard[0], [board] { board->Timer3_Timer(); });
 }
 
 void CommsFeature::buildBrowserPane(Designer& d) {

@@ -42,7 +42,7 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
   // ---- building, in design order ---------------------------------------------
   // The mail settings page ("WBMailSetup") and the address page ("EnterEmail").
   void buildMailPages(Designer& d);
-  // The message board ("Msgboard"), polled by the shell's Timer3.
+  // The message board ("Msgboard"), polled by the window's message poll.
   void buildMessageBoard(Designer& d);
   // The browser pane (WebBrowser1) and its "Close Browser" bar.
   void buildBrowserPane(Designer& d);

@@ -81,7 +81,7 @@ void WebsiteMenuPage::AccessButton5_Click() {
   }
   WebsiteMenu->show();
   shell.SetNavButton("A1");
-  shell.Text14->setFocus();
+  shell.focusKeyCapture();
 }
 
 void WebsiteMenuPage::Command14_Click(int Index) {

@@ -44,9 +44,9 @@ SetupLinksPage::SetupLinksPage(CommsPages& pages, Designer& d, int left, int top
   }
 }
 
-void SetupLinksPage::LinkLabel_Change(int) { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
+void SetupLinksPage::LinkLabel_Change(int) { pages_.shell.setKeyColour(kNavKeySave, kVbYellow); }
 
-void SetupLinksPage::LinkLink_Change(int) { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
+void SetupLinksPage::LinkLink_Change(int) { pages_.shell.setKeyColour(kNavKeySave, kVbYellow); }
 
 UserLinks SetupLinksPage::links() const {
   UserLinks out;
@@ -65,7 +65,7 @@ void SetupLinksPage::SaveLinks() {
     MsgBox(QStringLiteral("The links could not be saved to ") + path + QStringLiteral(": ") + e.description());
     return;
   }
-  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
+  pages_.shell.setKeyColour(kNavKeySave, kVbWindowText);
 }
 
 }  // namespace xev

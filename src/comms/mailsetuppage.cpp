@@ -96,7 +96,7 @@ void MailSetupPage::connectEvents() {
   }
 }
 
-void MailSetupPage::lightSave() { setForeColor(pages_.shell.NavButton[kNavKeySave], kVbYellow); }
+void MailSetupPage::lightSave() { pages_.shell.setKeyColour(kNavKeySave, kVbYellow); }
 void MailSetupPage::receiver_text_Change() { lightSave(); }
 void MailSetupPage::sender_text_Change() { lightSave(); }
 void MailSetupPage::Server_Text_Change() { lightSave(); }
@@ -129,8 +129,8 @@ void MailSetupPage::TurnonEmail() {
                        !sender_text->text().isEmpty();
   const bool noReceiver = s.MailReceiver.isEmpty() || s.MailReceiver.toUpper() == designReceiverText().toUpper();
   // With a stored receiver the key keeps what the key profile gave it.
-  if (account && noReceiver) setForeColor(pages_.shell.NavButton[kEmailKey], kVbYellow);
-  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
+  if (account && noReceiver) pages_.shell.setKeyColour(kEmailKey, kVbYellow);
+  pages_.shell.setKeyColour(kNavKeySave, kVbWindowText);
 }
 
 void MailSetupPage::MailSetup() {
@@ -190,7 +190,7 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
   // Both boxes show the copy address now stored.
   pages_.feature.mailAddressPage->NewEmailAddress->setText(s.MailCC);
   CCreceiver_text->setText(s.MailCC);
-  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
+  pages_.shell.setKeyColour(kNavKeySave, kVbWindowText);
   return true;
 }
 

@@ -38,7 +38,7 @@ constexpr VbColor kTabChosen = 0xFFFF;    // yellow
 constexpr int kChk = 0, kDay = 1, kAll = 2, kPax = 3;
 const char* const kRoles[12] = {"PIC", "SIC", "ATN", "DSP", "DO", "CP", "FSO", "CHK", "DM", "ADM", "OWN", "OTH"};
 
-bool online(const Shell& shell) { return shell.isOnline && shell.isOnline(); }
+bool online(const Shell& shell) { return shell.online(); }
 
 // Why a tunnel could not start, as the board's one message tells it.
 QString tunnelFailure(ServerLink& server) {
@@ -106,7 +106,7 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
   Text8List->setObjectName(QStringLiteral("Text8_0"));
   Text8List->setGeometry(Designer::designRect(135, 90, 5295, 2550));
   Text8List->setReadOnly(true);
-  shell_.controls.add(Text8List, ControlKind::TextBox, QStringLiteral("Text8"), 0);
+  shell_.addControl(Text8List, ControlKind::TextBox, QStringLiteral("Text8"), 0);
   QObject::connect(Text8Entry, &QLineEdit::textChanged, Msgboard[1], [this] { Text8_Change(1); });
   onFocusIn(Text8Entry, [this] { Text8_GotFocus(1); });
   onFocusIn(Text8List, [this] { Text8_GotFocus(0); });
@@ -114,13 +114,13 @@ MsgBoardPage::MsgBoardPage(Designer& d, CommsPages& pages, int left, int top) : 
   Timer2->setInterval(kBlinkMs);
   QObject::connect(Timer2, &QTimer::timeout, Msgboard[0], [this] { Timer2_Timer(); });
   for (int i = 0; i < 4; ++i)
-    onLabelMouse(shell_.MsgBrd[std::size_t(i)], {nullptr, nullptr, [this, i] { MsgBrd_Click(i); }});
+    shell_.onBoardTabClick(i, [this, i] { MsgBrd_Click(i); });
   for (QFrame* frame : Msgboard) frame->hide();
 }
 
 bool MsgBoardPage::boardShown() const { return isShown(Msgboard[1]); }
 
-void MsgBoardPage::setTab(int index, unsigned colour) { setForeColor(shell_.MsgBrd[std::size_t(index)], colour); }
+void MsgBoardPage::setTab(int index, unsigned colour) { shell_.setBoardTabColour(index, colour); }
 
 void MsgBoardPage::fTableCount() {
   const QDate today = clock().utcNow().date();
@@ -130,7 +130,7 @@ void MsgBoardPage::fTableCount() {
     Text8List->clear();
     const QString tail = boardTailKey(shell_.common().aircraft.currentName());
     const int pax = PaxMsgFlag;
-    const QDate first = foreColor(shell_.MsgBrd[kDay]) == kTabChosen ? dayViewFirstDate(today) : QDate();
+    const QDate first = shell_.boardTabColour(kDay) == kTabChosen ? dayViewFirstDate(today) : QDate();
     auto messages = std::make_shared<std::vector<BoardMessage>>();
     // No database can be reached without the tunnel; a tunnel that could
     // not start is told in the one message below.
@@ -158,7 +158,7 @@ void MsgBoardPage::fTableCount() {
   }
   // SEND stays lit while a kept message waits to be sent.
   shell_.SetNavButton(Text8Entry->text().isEmpty() ? QStringLiteral("A1") : QStringLiteral("A1C1"));
-  shell_.Timer3->start();
+  shell_.startMessagePoll();
   pages_.userInformation.save();
 }
 
@@ -176,8 +176,8 @@ void MsgBoardPage::Command11_Click(int Index) {
   Msgboard[0]->hide();
   shell_.showAtPagePosition(Msgboard[1]);
   shell_.SetNavButton(QStringLiteral("A1"));
-  shell_.NavButton[kNavKeyEnter]->setText(QStringLiteral("SEND"));
-  shell_.MsgBrd[kChk]->setText(QStringLiteral("Chk"));
+  shell_.setKeyCaption(kNavKeyEnter, QStringLiteral("SEND"));
+  shell_.setBoardTabCaption(kChk, QStringLiteral("Chk"));
   setTab(kChk, kTabOn);
   setTab(kDay, kTabChosen);
   setTab(kAll, kTabOn);
@@ -186,8 +186,8 @@ void MsgBoardPage::Command11_Click(int Index) {
 }
 
 void MsgBoardPage::MsgBrd_Click(int Index) {
-  shell_.Timer3->stop();
-  const VbColor colour = foreColor(shell_.MsgBrd[std::size_t(Index)]);
+  shell_.stopMessagePoll();
+  const VbColor colour = shell_.boardTabColour(Index);
   if (colour != kTabOn && colour != kTabChosen && !Timer2->isActive()) return;
   // A load or post is running: this click waits for nothing and changes nothing.
   if (pages_.server().busy()) return;
@@ -219,7 +219,7 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
       break;
     case kPax:
       step([&] {
-        const bool on = foreColor(shell_.MsgBrd[kPax]) == kTabChosen;
+        const bool on = shell_.boardTabColour(kPax) == kTabChosen;
         setTab(kPax, on ? kTabOn : kTabChosen);
         PaxMsgFlag = on ? 0 : 1;
       });
@@ -231,7 +231,7 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
 
 void MsgBoardPage::Text8_Change(int Index) {
   if (Index != 1) return;
-  shell_.Timer3->stop();
+  shell_.stopMessagePoll();
   shell_.SetNavButton(QStringLiteral("A1C1"));
 }
 
@@ -293,19 +293,19 @@ void MsgBoardPage::CheckNewMsg() {
   // Never beside an operation the crew waits for, and with no usable tunnel
   // settings there is nothing to ask.
   if (server.busy() || tunnelArguments(server.settingsSource().tunnel).isEmpty()) {
-    shell_.Timer3->start();
+    shell_.startMessagePoll();
     return;
   }
   // A tunnel that cannot start is told once, as a notice that waits for no
   // one, until the server is reached again.
   if (server.OpenTunnel(TunnelReport::NoticeOnce) == TunnelStart::Failed) {
-    shell_.Timer3->start();
+    shell_.startMessagePoll();
     return;
   }
   pollRunning_ = true;
   const QString tail = boardTailKey(shell_.common().aircraft.currentName());
   const long last = shell_.common().settings.LastMsgIndex;
-  const bool timerWasRunning = shell_.Timer3->isActive();
+  const bool timerWasRunning = shell_.messagePollRunning();
   auto found = std::make_shared<bool>(false);
   server.runInBackground(
       kMessageDatabase,
@@ -321,19 +321,19 @@ void MsgBoardPage::pollEnded(bool answered, bool found, const QString& tail, boo
   // The poll timer stopped meanwhile (another page opened, a tab clicked, a
   // message typed) stays stopped; an answer for the aircraft chosen before
   // is passed over.
-  const bool timerStoppedMeanwhile = timerWasRunning && !shell_.Timer3->isActive();
+  const bool timerStoppedMeanwhile = timerWasRunning && !shell_.messagePollRunning();
   const bool sameAircraft = tail == boardTailKey(shell_.common().aircraft.currentName());
   if (answered && found && sameAircraft) {
     setTab(kChk, kTabChosen);
     Timer2->start();
-    shell_.Timer3->stop();
+    shell_.stopMessagePoll();
   } else if (answered && sameAircraft) {
     setTab(kChk, kTabOn);
     Timer2->stop();
-    if (!timerStoppedMeanwhile) shell_.Timer3->start();
+    if (!timerStoppedMeanwhile) shell_.startMessagePoll();
   } else if (!timerStoppedMeanwhile) {
     // Not answered: asked again a minute later.
-    shell_.Timer3->start();
+    shell_.startMessagePoll();
   }
   // In every case, also a tunnel the board or the risk pages started: they
   // start it again when they need it.
@@ -345,8 +345,8 @@ void MsgBoardPage::pollEnded(bool answered, bool found, const QString& tail, boo
 }
 
 void MsgBoardPage::Timer2_Timer() {
-  shell_.Timer3->stop();
-  setTab(kChk, foreColor(shell_.MsgBrd[kChk]) == kTabChosen ? kTabOff : kTabChosen);
+  shell_.stopMessagePoll();
+  setTab(kChk, shell_.boardTabColour(kChk) == kTabChosen ? kTabOff : kTabChosen);
 }
 
 }  // namespace xev

@@ -135,7 +135,7 @@ void WebBrowserPane::websites(int Index) {
 }
 
 void WebBrowserPane::openPortal(PortalPage page) {
-  shell_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.setKeyCaption(kNavKeyTest, "CLR");
   PageScrollX = 0;
   PageScrollY = 0;
   hideLoadSheet();
@@ -159,7 +159,7 @@ void WebBrowserPane::openPortal(PortalPage page) {
   placeBesideHead(kPaneTop, innerHeightTwips(shell_));
   layOut();
   navigate(url);
-  setForeColor(shell_.NavButton[kNavKeyClose], kVbYellow);
+  shell_.setKeyColour(kNavKeyClose, kVbYellow);
   pages_.mainMenu.setPortalKeysEnabled(false);
 }
 

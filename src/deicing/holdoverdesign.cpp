@@ -12,7 +12,7 @@ constexpr double kFrameFontPoints = 8.25;
 const QColor kDisabledCaption(0x80, 0x80, 0x80);
 
 template <typename W>
-W* placed(ControlCollection& controls, W* w, ControlKind kind, const QString& name, int index, int left, int top,
+W* placed(ControlAdder controls, W* w, ControlKind kind, const QString& name, int index, int left, int top,
           int width, int height) {
   w->setObjectName(controlObjectName(name, index));
   w->setGeometry(Designer::designRect(left, top, width, height));
@@ -28,7 +28,7 @@ void useFont(QWidget* w) {
 }
 }  // namespace
 
-QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* clientArea, int index, int left, int top, int width,
+QFrame* holdoverPageFrame(ControlAdder controls, QWidget* clientArea, int index, int left, int top, int width,
                           int height) {
   auto* f = new QFrame(clientArea);
   f->setFrameShape(QFrame::NoFrame);
@@ -37,14 +37,14 @@ QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* clientArea, int 
   return placed(controls, f, ControlKind::Frame, QStringLiteral("HOT"), index, left, top, width, height);
 }
 
-QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* captionedFrame(ControlAdder controls, QWidget* parent, const QString& name, const QString& caption,
                           int left, int top, int width, int height) {
   auto* g = new QGroupBox(caption, parent);
   useFont(g);
   return placed(controls, g, ControlKind::Frame, name, -1, left, top, width, height);
 }
 
-QScrollBar* horizontalScrollBar(ControlCollection& controls, QWidget* parent, const QString& name, int left, int top,
+QScrollBar* horizontalScrollBar(ControlAdder controls, QWidget* parent, const QString& name, int left, int top,
                                 int width, int height) {
   auto* s = new QScrollBar(Qt::Horizontal, parent);
   return placed(controls, s, ControlKind::ScrollBar, name, -1, left, top, width, height);

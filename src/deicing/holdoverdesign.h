@@ -18,12 +18,12 @@ namespace xev {
 
 // Page frame HOT(index), on the window's client area (below its menu bar),
 // where the Designer puts every other page, so that it sits on the screen.
-QFrame* holdoverPageFrame(ControlCollection& controls, QWidget* clientArea, int index, int left, int top, int width,
+QFrame* holdoverPageFrame(ControlAdder controls, QWidget* clientArea, int index, int left, int top, int width,
                           int height);
 // A frame that draws its caption, as the detail frames of the input page do.
-QGroupBox* captionedFrame(ControlCollection& controls, QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* captionedFrame(ControlAdder controls, QWidget* parent, const QString& name, const QString& caption,
                           int left, int top, int width, int height);
-QScrollBar* horizontalScrollBar(ControlCollection& controls, QWidget* parent, const QString& name, int left, int top,
+QScrollBar* horizontalScrollBar(ControlAdder controls, QWidget* parent, const QString& name, int left, int top,
                                 int width, int height);
 
 // A caption drawn in `colour` that turns grey while disabled.

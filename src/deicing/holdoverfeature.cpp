@@ -67,7 +67,7 @@ void HoldoverFeature::NavKey(int key, KeySteps& step) {
         step.mainMenu();
         // While the holdover clock is on, the HOT key stays the way back to it.
         if (keys_.HOTClockOn == 0)
-          step("HOT key inert", [&] { setForeColor(shell_.NavButton[kNavKeyHot], kVbWindowText); });
+          step("HOT key inert", [&] { shell_.setKeyColour(kNavKeyHot, kVbWindowText); });
       } else if (resultShown()) {
         step("stop the holdover clock", [&] { resultPage->BackToInputs(); });
       }

@@ -39,8 +39,8 @@ HoldoverInputPage::HoldoverInputPage(HoldoverPages& pages, Designer& d, int left
 }
 
 void HoldoverInputPage::build(Designer& d, int left, int top) {
-  ControlCollection& controls = pages_.shell.controls;
-  HOT = holdoverPageFrame(controls, pages_.shell.ClientArea, 0, left, top, kPageWidth, kPageHeight);
+  ControlAdder controls = pages_.shell.pageControls();
+  HOT = holdoverPageFrame(controls, pages_.shell.pageParent(), 0, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w) {
     QLabel* label = d.label(parent, "Label5", index, text, l, t, w, kLabelHeight, kPageFontPoints);
@@ -93,7 +93,7 @@ void HoldoverInputPage::build(Designer& d, int left, int top) {
 }
 
 void HoldoverInputPage::buildDetails(Designer& d) {
-  ControlCollection& controls = pages_.shell.controls;
+  ControlAdder controls = pages_.shell.pageControls();
   auto caption = [&](QWidget* parent, int index, const char* text, int l, int t, int w, int h = kLabelHeight) {
     QLabel* label = d.label(parent, "Label5", index, text, l, t, w, h);
     setCaptionColour(label, kCaptionColour);

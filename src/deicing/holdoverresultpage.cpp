@@ -57,7 +57,7 @@ HoldoverResultPage::HoldoverResultPage(HoldoverPages& pages, Designer& d, int le
 }
 
 void HoldoverResultPage::build(Designer& d, int left, int top) {
-  HOT = holdoverPageFrame(pages_.shell.controls, pages_.shell.ClientArea, 1, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(pages_.shell.pageControls(), pages_.shell.pageParent(), 1, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto label = [&](const char* name, int index, const QString& text, int l, int t, int w, int h, double points,
                    Qt::Alignment align) {
@@ -82,7 +82,7 @@ void HoldoverResultPage::build(Designer& d, int left, int top) {
                      9.75, Qt::AlignRight | Qt::AlignVCenter);
   Label22[1] = label("Label22", 1, QStringLiteral("2:40"), kPageWidth - kRangeLabelWidth, 375, kRangeLabelWidth, 285,
                      9.75, Qt::AlignRight | Qt::AlignVCenter);
-  HScroll2 = horizontalScrollBar(pages_.shell.controls, HOT, "HScroll2", kBarLeft, 750, kBarWidth, 255);
+  HScroll2 = horizontalScrollBar(pages_.shell.pageControls(), HOT, "HScroll2", kBarLeft, 750, kBarWidth, 255);
   HScroll2->setRange(0, kSliderSteps);
   HScroll2->setPageStep(1);
   Label20[1] = label("Label20", 1, QStringLiteral("Range"), kBarLeft, 1035, kBarWidth, 285, 8.25, Qt::AlignCenter);
@@ -104,7 +104,7 @@ void HoldoverResultPage::build(Designer& d, int left, int top) {
 
   Timer1 = new QTimer(HOT);
   Timer1->setInterval(1000);
-  pages_.shell.controls.add(nullptr, ControlKind::Timer, "Timer1");
+  pages_.shell.addControl(nullptr, ControlKind::Timer, "Timer1");
 }
 
 void HoldoverResultPage::connectEvents() {

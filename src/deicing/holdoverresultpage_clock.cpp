@@ -52,7 +52,7 @@ void HoldoverResultPage::startClock() {
     return;
   }
   HoldoverState& s = pages_.keys;
-  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbGreen);
+  pages_.shell.setKeyColour(kNavKeyHot, kVbGreen);
   s.HOTClockOn = 1;
   const int now = nowMinutes();
   const ClockStart c = clockStart(*selected, Text6->text().trimmed(), Label23->text(), now);
@@ -94,7 +94,7 @@ void HoldoverResultPage::showStoppedClock() {
 }
 
 void HoldoverResultPage::resetClock() {
-  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbWindowText);
+  pages_.shell.setKeyColour(kNavKeyHot, kVbWindowText);
   pages_.keys.HOTClockOn = 0;
   Label21[0]->setText(Text6->text());
   Label21[1]->setText(QStringLiteral(":00"));
@@ -126,7 +126,7 @@ void HoldoverResultPage::Timer1_Timer() {
   Timer1->stop();
   Command10->setText(kReset);
   for (QPushButton* b : Command2) b->show();
-  setForeColor(pages_.shell.NavButton[kNavKeyHot], kRunOutColour);
+  pages_.shell.setKeyColour(kNavKeyHot, kRunOutColour);
 }
 
 void HoldoverResultPage::BackToInputs() {
@@ -146,7 +146,7 @@ void HoldoverResultPage::BackToInputs() {
   // A stopped clock looks stopped, also when it ran out or ran: the next
   // result must not start in red or with its start-time keys missing.
   showStoppedClock();
-  setForeColor(pages_.shell.NavButton[kNavKeyHot], kVbWindowText);
+  pages_.shell.setKeyColour(kNavKeyHot, kVbWindowText);
   pages_.shell.SetNavButton(QStringLiteral("A1B1B7"));
 }
 

@@ -28,7 +28,7 @@ const QString kPeriodPrompt = QStringLiteral("Period");
 }  // namespace
 
 HoldoverSeasonPage::HoldoverSeasonPage(HoldoverPages& pages, Designer& d, int left, int top) : pages_(pages) {
-  HOT = holdoverPageFrame(pages_.shell.controls, pages_.shell.ClientArea, 2, left, top, kPageWidth, kPageHeight);
+  HOT = holdoverPageFrame(pages_.shell.pageControls(), pages_.shell.pageParent(), 2, left, top, kPageWidth, kPageHeight);
   setBackColor(HOT, kPageColour);
   auto line = [&](const char* name, int index, const QString& text, int t, int h, double points) {
     QLabel* l = d.label(HOT, name, index, text, 120, t, 5310, h, points);
@@ -118,7 +118,7 @@ void HoldoverSeasonPage::ShowHOT() {
     return;
   }
   input.DeiceEnable(0);
-  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Enter"));
+  pages_.shell.setKeyCaption(kNavKeyEnter, QStringLiteral("Enter"));
   pages_.shell.SetNavButton(QStringLiteral("A1B1"));
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(input.HOT);

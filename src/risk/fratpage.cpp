@@ -86,7 +86,7 @@ FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pa
   FRATGrid->setWordWrap(true);
   FRATGrid->setRows(kStartRows);
   FRATGrid->setCols(2);
-  pages_.shell.controls.add(FRATGrid, ControlKind::Grid, "FRATGrid");
+  pages_.shell.addControl(FRATGrid, ControlKind::Grid, "FRATGrid");
 
   RiskScore = d.textBox(FRATFrame, "RiskScore", -1, "0", kScoreDesign.x(), kScoreDesign.y(), kScoreDesign.width(),
                         kScoreDesign.height(), kScorePoints);
@@ -105,7 +105,7 @@ FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pa
   new QVBoxLayout(WebBrowser5);
   WebBrowser5->layout()->setContentsMargins(0, 0, 0, 0);
   WebBrowser5->hide();
-  pages_.shell.controls.add(WebBrowser5, ControlKind::Browser, "WebBrowser5");
+  pages_.shell.addControl(WebBrowser5, ControlKind::Browser, "WebBrowser5");
 
   for (int i = 0; i < int(Command12.size()); ++i) {
     Command12[std::size_t(i)] = d.button(FRATFrame, "Command12", i, kButtonCaptions[i], kButtonLefts[i], kButtonTop,
@@ -272,7 +272,7 @@ void FRATPage::layOutPage() {
     for (QPushButton* b : Command12) b->hide();
   }
   FRATFrame->setGeometry(twipsToPixelsX(pageLeft), 0, std::max(0, twipsToPixelsX(pageWidth)),
-                         pages_.shell.ClientArea->height());
+                         pages_.shell.pageParent()->height());
   FRATFrame->show();
   const double gridLeft = pixelsToTwipsX(FRATGrid->x());
   const double gridWidth = pageWidth / 2;
@@ -286,7 +286,7 @@ void FRATPage::layOutPage() {
 void FRATPage::setPageKeys() {
   const bool leg = pages_.trip->tripAndLegGiven();
   pages_.shell.SetNavButton(leg ? kLegProfile : kNoLegProfile);
-  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
+  pages_.shell.setKeyCaption(kNavKeyEnter, QStringLiteral("Send"));
   Command12[kFratSave]->setEnabled(leg);
   Command12[kFratSend]->setEnabled(leg);
 }

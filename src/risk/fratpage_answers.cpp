@@ -128,7 +128,7 @@ void FRATPage::SaveRisk() {
            kOkOnly, kTitle);
     return;
   }
-  setForeColor(pages_.shell.NavButton[kNavKeySave], kVbWindowText);
+  pages_.shell.setKeyColour(kNavKeySave, kVbWindowText);
 }
 
 void FRATPage::readLegAnswers() {

@@ -61,14 +61,14 @@ void RiskFeature::RiskButton_Click() {
   if (shell_.common().settings.FRATName.toUpper() == QLatin1String("FRAT")) {
     shell_.SetNavButton(kTripProfile);
   } else {
-    shell_.NavButton[kMakeDefaultKey]->setText(QStringLiteral("Risk Report"));
+    shell_.setKeyCaption(kMakeDefaultKey, QStringLiteral("Risk Report"));
     shell_.SetNavButton(kTripProfileWithReports);
   }
 }
 
 void RiskFeature::RiskReport() {
   shell_.common().shell.PendingPage = kPendingRiskReports;
-  shell_.NavButton[kMakeDefaultKey]->setText(QStringLiteral("Make Default"));
+  shell_.setKeyCaption(kMakeDefaultKey, QStringLiteral("Make Default"));
   shell_.Framesoff();
   shell_.showAtPagePosition(reportsPage->RiskReports);
   if (settingsGate_.askPasswordFirst()) {
@@ -93,7 +93,7 @@ bool RiskFeature::takesKey(int key) const {
     // report.
     case kNavKeyEnter: return fratShown() && !fratPage.ifBuilt()->holdsReport();
     case kNextKey: return tripShown() || reportsShown();
-    case kMakeDefaultKey: return shell_.NavButton[kMakeDefaultKey]->text() == QLatin1String("Risk Report");
+    case kMakeDefaultKey: return shell_.keyCaption(kMakeDefaultKey) == QLatin1String("Risk Report");
     default: return false;
   }
 }
@@ -114,10 +114,10 @@ void RiskFeature::NavKey(int key, KeySteps& step) {
       break;
     case kNextKey:
       if (tripShown()) {
-        step("Next key inert", [&] { setForeColor(shell_.NavButton[kNextKey], kVbWindowText); });
+        step("Next key inert", [&] { shell_.setKeyColour(kNextKey, kVbWindowText); });
         step("RebuildFRAT", [&] { fratPage->RebuildFRAT(); });
       } else if (reportsShown()) {
-        step("Next key inert", [&] { setForeColor(shell_.NavButton[kNextKey], kVbWindowText); });
+        step("Next key inert", [&] { shell_.setKeyColour(kNextKey, kVbWindowText); });
         step("FRATreports", [&] { reportsPage->FRATreports(); });
       }
       break;

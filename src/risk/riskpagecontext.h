@@ -37,7 +37,7 @@ struct RiskPages {
   CommonState& common() const { return shell.common(); }
   // The central server may be reached (a shell without an online test is
   // offline).
-  bool online() const { return shell.isOnline && shell.isOnline(); }
+  bool online() const { return shell.online(); }
 };
 
 }  // namespace xev

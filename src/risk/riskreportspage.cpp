@@ -153,7 +153,7 @@ void RiskReportsPage::placeReportView() {
   // The widened grid covers the approval text left of the last leg.
   page.FRATGrid->raise();
   pages_.shell.SetNavButton(kReportProfile);
-  pages_.shell.NavButton[kNavKeyEnter]->setText(QStringLiteral("Send"));
+  pages_.shell.setKeyCaption(kNavKeyEnter, QStringLiteral("Send"));
   buttons[kFratPrint]->setEnabled(true);
   buttons[kFratClose]->setEnabled(true);
 }

@@ -64,6 +64,20 @@ class ControlCollection {
   std::vector<int> insertions_;  // where each open insertion puts its next control
 };
 
+// What building a page may do with a control list: put its controls in, in
+// the order it makes them. It reads nothing back.
+class ControlAdder {
+ public:
+  // Not explicit: a list serves wherever an adder is asked for.
+  ControlAdder(ControlCollection& controls) : controls_(controls) {}
+  int add(QWidget* w, ControlKind kind, const QString& name, int arrayIndex = -1) {
+    return controls_.add(w, kind, name, arrayIndex);
+  }
+
+ private:
+  ControlCollection& controls_;
+};
+
 // "Shown": the widget and every ancestor up to the window are not hidden.
 // (isVisible() is false offscreen and before the window shows.)
 bool isShown(const QWidget* w);

@@ -79,7 +79,7 @@ void PaxPage::buildControls(Designer& d, int left, int top) {
   SeatsGrid->setGeometry(Designer::designRect(kMargin, kMargin, kPageWidth - 2 * kMargin, kGridHeight));
   SeatsGrid->setCols(5);
   SeatsGrid->setItemDelegate(new SeatCellDelegate(SeatsGrid));
-  p_.shell.controls.add(SeatsGrid, ControlKind::Grid, "SeatsGrid");
+  p_.shell.addControl(SeatsGrid, ControlKind::Grid, "SeatsGrid");
 
   struct Kind {
     QCheckBox** box;
@@ -109,7 +109,7 @@ void PaxPage::buildControls(Designer& d, int left, int top) {
 
 void PaxPage::connectEvents() {
   for (int i = 0; i < kSideKeys; ++i)
-    onLabelMouse(p_.shell.LeftSide[std::size_t(i)], {nullptr, nullptr, [this, i] { LeftSide_Click(i); }});
+    p_.shell.onLeftKeyClick(i, [this, i] { LeftSide_Click(i); });
   QObject::connect(SeatsGrid, &QTableWidget::cellClicked, Pax, [this](int row, int col) {
     // The clicked cell becomes the grid's current cell, as the grid control does.
     // A seat change that fails leaves the cabin as it was; the error goes
@@ -143,15 +143,15 @@ void PaxPage::SetLeftButton(int profile) {
   if (p_.stations) p_.stations->WBCalcFrame->hide();
   auto keys = [&](int chosen) {
     for (int i = 0; i < kSideKeys; ++i)
-      setForeColor(p_.shell.LeftSide[std::size_t(i)], i == chosen ? kVbGreen : kVbYellow);
+      p_.shell.setLeftKeyColour(i, i == chosen ? kVbGreen : kVbYellow);
   };
   auto tick = [&](QCheckBox* chosen) {
     for (QCheckBox* box : {MalePax, FemalePax, ChildPax, OtherPax, EmptyPax}) box->setChecked(box == chosen);
   };
   switch (profile) {
     case 0:
-      for (QLabel* key : p_.shell.LeftSide) setForeColor(key, kVbWindowText);
-      p_.shell.Text14->setFocus();
+      for (int key = 0; key < kSideKeys; ++key) p_.shell.setLeftKeyColour(key, kVbWindowText);
+      p_.shell.focusKeyCapture();
       break;
     case 1:
     case 2:
@@ -160,7 +160,7 @@ void PaxPage::SetLeftButton(int profile) {
       keys(profile - 1);
       QCheckBox* const boxes[] = {MalePax, FemalePax, ChildPax, EmptyPax};
       tick(boxes[profile - 1]);
-      p_.shell.Text14->setFocus();
+      p_.shell.focusKeyCapture();
       break;
     }
     case kEnteredWeightProfile:
@@ -178,7 +178,7 @@ void PaxPage::SetLeftButton(int profile) {
 void PaxPage::showSeason() {
   const bool summer = p_.wb.season.summer;
   Summer->setChecked(summer);
-  p_.shell.LeftSide[kSeasonKey]->setText(seasonKeyCaption(summer));
+  p_.shell.setLeftKeyCaption(kSeasonKey, seasonKeyCaption(summer));
   const QString tip = seasonTooltip(summer, p_.shell.common().aircraft.currentName());
   Pax->setToolTip(tip);
   SeatsGrid->setToolTip(tip);
@@ -194,7 +194,7 @@ void PaxPage::fSummer() {
 
 void PaxPage::LeftSide_Click(int Index) {
   if (Index < 0 || Index >= kSideKeys) return;
-  if (foreColor(p_.shell.LeftSide[std::size_t(Index)]) == kVbWindowText) return;  // inert
+  if (p_.shell.leftKeyColour(Index) == kVbWindowText) return;  // inert
   switch (Index) {
     case 0: fMalePax(); break;
     case 1: fFemalePax(); break;

@@ -101,7 +101,7 @@ void PaxPage::SeatsStartup() {
 void PaxPage::fSeatsDone() {
   SetLeftButton(0);
   p_.shell.SetNavButton(kLeaveSeatsProfile);
-  setForeColor(p_.shell.NavButton[kCrewKey], kVbWindowText);
+  p_.shell.setKeyColour(kCrewKey, kVbWindowText);
   WeightBalanceState& wb = p_.wb;
   // Without a layout the map showed nothing: the saved occupants stay as
   // they are rather than be written over with an empty cabin.

@@ -39,7 +39,7 @@ void SummaryPage::Command4_Click(int Index) {
   }
   p_.shell.setWindowWidthTwips(p_.shell.common().layout.NormalWidth);
   c.WBFrame->hide();
-  setForeColor(p_.shell.NavButton[kNavKeyPrint], kVbWindowText);
+  p_.shell.setKeyColour(kNavKeyPrint, kVbWindowText);
 }
 
 void SummaryPage::printLoadSheet() {

@@ -56,7 +56,7 @@ constexpr int kCGNoteTop = 1590, kCGNoteWidth = 4470, kCGNoteHeight = 285;
 // An inner frame of a control array, shown with its page. It is kept in the
 // collection as a container, not a page: the page switch hides pages, and the
 // boxes inside the summary must stay as they are for when it shows again.
-QFrame* box(ControlCollection& controls, QWidget* parent, const char* name, int index, const Place& p,
+QFrame* box(ControlAdder controls, QWidget* parent, const char* name, int index, const Place& p,
             const char* caption) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::Box);
@@ -84,7 +84,7 @@ void SummaryControls::setCaption(const QString& caption) {
 
 QString SummaryControls::caption() const { return WBFrame->accessibleName(); }
 
-SummaryControls buildSummaryControls(Designer& d, ControlCollection& controls, QWidget* parent, SummaryForm form) {
+SummaryControls buildSummaryControls(Designer& d, ControlAdder controls, QWidget* parent, SummaryForm form) {
   const FormDesign& g = form == SummaryForm::Page ? kPage : kSheet;
   SummaryControls c;
   c.WBFrame = d.frame(parent, "WBFrame", "Weight and Balance", g.frame.left, g.frame.top, g.frame.width, g.frame.height);

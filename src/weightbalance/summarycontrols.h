@@ -13,7 +13,7 @@
 
 namespace xev {
 
-class ControlCollection;
+class ControlAdder;
 class Designer;
 class PlotPicture;
 
@@ -56,7 +56,7 @@ struct SummaryControls {
 // Builds a form's set at its design places inside `parent`. The crew and
 // flight boxes get their captions; the text boxes that go in them
 // (Text1(0..5)) are the form's own and are placed by placeCrewBoxes.
-SummaryControls buildSummaryControls(Designer& d, ControlCollection& controls, QWidget* parent, SummaryForm form);
+SummaryControls buildSummaryControls(Designer& d, ControlAdder controls, QWidget* parent, SummaryForm form);
 
 // Moves a form's frame, picture, columns and boxes to their places, with the
 // white background the first show gives them.

@@ -37,14 +37,14 @@ int twips(int pixels, int perPixel) { return int(pixelsToTwips(pixels, perPixel)
 
 SummaryPage::SummaryPage(Designer& d, WeightBalancePages& pages) : p_(pages) {
   QWidget* window = &p_.shell.mainWindow();
-  c = buildSummaryControls(d, p_.shell.controls, window, SummaryForm::Page);
+  c = buildSummaryControls(d, p_.shell.pageControls(), window, SummaryForm::Page);
   QFrame* frame = c.WBFrame;
   Command4[0] = d.button(frame, "Command4", 0, "Print", kPrint.left(), kPrint.top(), kPrint.width(), kPrint.height());
   Command4[1] = d.button(frame, "Command4", 1, "Close", kClose.left(), kClose.top(), kClose.width(), kClose.height());
   HScroll1 = new QScrollBar(Qt::Horizontal, frame);
   HScroll1->setObjectName("HScroll1");
   HScroll1->setGeometry(Designer::designRect(kScroll.left(), kScroll.top(), kScroll.width(), kScroll.height()));
-  p_.shell.controls.add(HScroll1, ControlKind::ScrollBar, "HScroll1");
+  p_.shell.addControl(HScroll1, ControlKind::ScrollBar, "HScroll1");
   for (QWidget* w : std::initializer_list<QWidget*>{Command4[0], Command4[1], HScroll1}) w->hide();
   Form2.madeBy([this, window] { return makeLoadSheet(window); });
   connectEvents();
@@ -90,7 +90,7 @@ SummaryScreen SummaryPage::screen() const {
   s.mainTop = twips(p_.shell.mainWindow().y(), ty);
   s.mainWidth = int(p_.shell.windowWidthTwips());
   // The client area lies under the menu bar; the page's foot is its foot.
-  s.mainScaleHeight = twips(p_.shell.ClientArea ? p_.shell.ClientArea->height() : p_.shell.mainWindow().height(), ty);
+  s.mainScaleHeight = twips(p_.shell.pageParent() ? p_.shell.pageParent()->height() : p_.shell.mainWindow().height(), ty);
   // The bezel art's height in 0.01 mm, taken as twips.
   s.backgroundHeight = int(std::lround(kBezelArtPixels * kHimetricPerPixel));
   s.normalWidth = int(p_.shell.common().layout.NormalWidth);
@@ -127,7 +127,7 @@ void SummaryPage::firstShow() {
   if (s.portrait() || s.docked) c.WBFrame->raise();
   p_.shell.setWindowWidthTwips(Single(l.mainWidth));
 
-  setForeColor(p_.shell.NavButton[kNavKeyPrint], kVbYellow);
+  p_.shell.setKeyColour(kNavKeyPrint, kVbYellow);
   p_.mail.lightMailKeys();
 }
 

@@ -110,7 +110,7 @@ TankeringPage::TankeringPage(Designer& d, FuelPages& pages, int left, int top) :
   GridTankered->setCols(kTankerColumns);
   GridTankered->setFixedRows(1);
   GridTankered->hide();
-  p_.shell.controls.add(GridTankered, ControlKind::Grid, "GridTankered");
+  p_.shell.addControl(GridTankered, ControlKind::Grid, "GridTankered");
 
   connectEvents();
 }
@@ -207,7 +207,7 @@ void TankeringPage::Mach_Click() {
 
 void TankeringPage::FlightTime_Change() {
   const bool ready = tankeringCalcReady(FlightTime->text(), MTOW->text());
-  setForeColor(p_.shell.NavButton[kCalcKey], ready ? kVbYellow : kVbWindowText);
+  p_.shell.setKeyColour(kCalcKey, ready ? kVbYellow : kVbWindowText);
   // A text that can never be a flight time or weight is named as it is
   // typed: the dark Calc key alone would not say why. So is an empty or zero
   // one, on a line that holds nothing else (a fuel-flow file to blame, a

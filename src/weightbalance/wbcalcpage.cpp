@@ -272,7 +272,7 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
     putBack();
     return false;
   }
-  setForeColor(p_.shell.NavButton[kNavKeySave], kVbYellow);
+  p_.shell.setKeyColour(kNavKeySave, kVbYellow);
   column[std::size_t(slot)] = box->text();
   refreshDefinitionProblem(p_);
   // The loading follows the table at once, shown or not.

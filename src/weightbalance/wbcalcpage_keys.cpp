@@ -85,7 +85,7 @@ const std::array<StationKeyRow, 13> kStationKeyRows{{
      [](WBCalcPage&, WeightBalancePages& p) {
        toNormalWidth(p);
        p.summary->c.WBFrame->hide();
-       setForeColor(p.shell.NavButton[kNavKeyPrint], kVbWindowText);
+       p.shell.setKeyColour(kNavKeyPrint, kVbWindowText);
        p.mail.lightMailKeys();
      }},
     {kNextKey, 1, nullptr,
@@ -158,7 +158,7 @@ void WBCalcPage::enterSetup(int mode) {
 void WBCalcPage::StationKey(int Index) {
   WeightBalanceState& wb = p_.wb;
   p_.shell.SetNavButton(kStationKeysProfile);
-  setForeColor(p_.shell.NavButton[std::size_t(Index)], kVbWindowText);
+  p_.shell.setKeyColour(Index, kVbWindowText);
   wb.WBPageLive = 0;
   resumeNext([&] {
     if (Index == kCrewKey || Index == kFuelKey || Index == kBagsKey) runKey(Index);

@@ -156,7 +156,7 @@ const WeightBalanceFeature::KeyRoute* WeightBalanceFeature::keyRoute(int key) co
        [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("hide GridTankered", [&] { f.tankeringPage->GridTankered->hide(); });
          step("SetNavButton", [&] { f.shell_.SetNavButton("A1"); });
-         step("Calc key lit", [&] { setForeColor(f.shell_.NavButton[kCalcKey], kVbYellow); });
+         step("Calc key lit", [&] { f.shell_.setKeyColour(kCalcKey, kVbYellow); });
        }},
       // Back to the performance results the fuel page was opened from.
       {kBackKey, "FuelCalc",
@@ -226,7 +226,7 @@ void WeightBalanceFeature::openWeightBalance() {
     MsgBox(damage + QStringLiteral(" The weight and balance cannot be computed."), kOkOnly, QStringLiteral("W&B"));
     return;
   }
-  shell_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.setKeyCaption(kNavKeyTest, "CLR");
   wbCalcPage->fCalculateWB();
 }
 
@@ -237,7 +237,7 @@ void WeightBalanceFeature::openTankering() {
     MsgBox(TankeringPage::machIndexMissingMessage(index), kOkOnly, QStringLiteral("Tankering"));
     return;
   }
-  shell_.NavButton[kNavKeyTest]->setText(QStringLiteral("CLR"));
+  shell_.setKeyCaption(kNavKeyTest, QStringLiteral("CLR"));
   tankeringPage->Mach->clear();
   shell_.placeAtPagePosition(tankeringPage->Tankering);
   shell_.Framesoff();
@@ -258,7 +258,7 @@ void WeightBalanceFeature::enterSetup(int mode) { wbCalcPage->enterSetup(mode); 
 void WeightBalanceFeature::SaveAC() {
   keepAircraftValuesAsNumbers(wb_.stations);
   // A save that failed keeps the key lit, so the crew can try again.
-  if (wbsettings(*wbPages, 1)) setForeColor(shell_.NavButton[kNavKeySave], kVbWindowText);
+  if (wbsettings(*wbPages, 1)) shell_.setKeyColour(kNavKeySave, kVbWindowText);
 }
 
 void WeightBalanceFeature::forgetPreviousAircraftsTrip() {

@@ -115,7 +115,7 @@ AirportSelectPage::AirportSelectPage(PerfPages& pages, Designer& d, int left, in
   WebBrowser2 = new WebPane(AirportSelect);
   WebBrowser2->setObjectName("WebBrowser2");
   WebBrowser2->setGeometry(Designer::designRect(kPageWidth - 720, kMetarTop - 420, 600, 360));
-  pages.shell.controls.add(WebBrowser2, ControlKind::Browser, "WebBrowser2");
+  pages.shell.addControl(WebBrowser2, ControlKind::Browser, "WebBrowser2");
   WebBrowser2->hide();
 
   AirportID->installEventFilter(new AirportIdKeyPress(this, AirportID));
@@ -160,7 +160,7 @@ void AirportSelectPage::FetchMetar() {
   } else {
     setKeys(kKeysNoAirport);
   }
-  pages_.shell.NavButton[kNavKeyEnter]->setText(acceptCaption());
+  pages_.shell.setKeyCaption(kNavKeyEnter, acceptCaption());
   AirportID->setFocus();
   pages_.feature.weatherPage->FirstFrame->setEnabled(false);
   if (Label9->text().contains(metarDesignText()) && AirportID->text().size() > kAirportIdLength - 1) FillMetar();
@@ -231,7 +231,7 @@ void AirportSelectPage::ExitArptSelect(int Index) {
   weather.FirstFrame->setEnabled(true);
   AirportSelect->hide();
   setKeys(kKeysAfterLeaving);
-  pages_.shell.NavButton[kNavKeyEnter]->setText("ENTER");
+  pages_.shell.setKeyCaption(kNavKeyEnter, "ENTER");
 
   if (Index == 0) {
     for (QLineEdit* box : {weather.Elevation, weather.Slope, weather.RLength, weather.RNumber}) box->clear();

@@ -21,7 +21,7 @@ constexpr int kLabelDrop = 60;  // a caption sits a little lower than its box
 enum Row { TypeRow, GradientRow, NetGrossRow, MarginRow, TopRow, BankRow, RunwayRow };
 }  // namespace
 
-QRadioButton* DeparturePage::optionButton(ControlCollection& controls, QButtonGroup* group,
+QRadioButton* DeparturePage::optionButton(ControlAdder controls, QButtonGroup* group,
                                           const QString& name, int index, const QString& caption,
                                           int left, int top, int width) {
   auto* b = new QRadioButton(caption, Departure);
@@ -36,7 +36,7 @@ QRadioButton* DeparturePage::optionButton(ControlCollection& controls, QButtonGr
   return b;
 }
 
-DeparturePage::DeparturePage(Designer& d, ControlCollection& controls, QWidget* window, int left, int top) {
+DeparturePage::DeparturePage(Designer& d, ControlAdder controls, QWidget* window, int left, int top) {
   Departure = d.frame(window, "Departure", "Departure", left, top, kPageWidth, kPageHeight);
   auto caption = [&](int index, const char* text, Row row) {
     Label1[std::size_t(index)] = d.label(Departure, "Label1", index, text, kCaptionLeft,

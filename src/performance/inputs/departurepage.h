@@ -23,7 +23,7 @@ class DeparturePage {
  public:
   // Builds the page's controls at their design places inside a new frame on
   // `window`, adding each to the window's control collection.
-  DeparturePage(Designer& d, ControlCollection& controls, QWidget* window, int left, int top);
+  DeparturePage(Designer& d, ControlAdder controls, QWidget* window, int left, int top);
 
   // ---- controls -------------------------------------------------------------
   QFrame* Departure = nullptr;
@@ -60,7 +60,7 @@ class DeparturePage {
   static QString lengthUnit(bool metric) { return metric ? QStringLiteral("M") : QStringLiteral("Ft"); }
 
  private:
-  QRadioButton* optionButton(ControlCollection& controls, QButtonGroup* group, const QString& name, int index,
+  QRadioButton* optionButton(ControlAdder controls, QButtonGroup* group, const QString& name, int index,
                              const QString& caption, int left, int top, int width);
   void connectEvents();
   void showNet();

@@ -365,7 +365,7 @@ void PerfInputsPage::ShowParameters(int StartButton) {
   }
   // Labels are never emptied, so the first page always offers the next one.
   if (StartButton == kFirstPageStart && !LCondition[kSecondPageStart]->text().isEmpty())
-    pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
+    pages_.shell.flashRightKey(kLowerArrow, "Y");
 }
 
 void PerfInputsPage::showPageOf(int slot) {
@@ -374,8 +374,8 @@ void PerfInputsPage::showPageOf(int slot) {
   // The key press hid both arrows; the page shown gets those it pages with.
   const auto& names = pages_.perf.params.ParamName;
   const bool thirdPage = !names[kThirdPageStart].isEmpty() || !names[kThirdPageStart + 1].isEmpty();
-  if (start != kFirstPageStart) pages_.shell.FlashBtn(pages_.shell.RightSide[kUpperArrow], "Y");
-  if (start == kSecondPageStart && thirdPage) pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
+  if (start != kFirstPageStart) pages_.shell.flashRightKey(kUpperArrow, "Y");
+  if (start == kSecondPageStart && thirdPage) pages_.shell.flashRightKey(kLowerArrow, "Y");
 }
 
 QStringList PerfInputsPage::weightWarnings() const {

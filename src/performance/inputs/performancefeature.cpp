@@ -79,7 +79,7 @@ PerformanceFeature::PerformanceFeature(Shell& shell, DataFiles& files, PerfState
 // ---- building ----------------------------------------------------------------
 
 void PerformanceFeature::buildDeparturePage(Designer& d) {
-  departurePage = new DeparturePage(d, shell_.controls, &shell_.mainWindow(), kDesignLeft, kDepartureDesignTop);
+  departurePage = new DeparturePage(d, shell_.pageControls(), &shell_.mainWindow(), kDesignLeft, kDepartureDesignTop);
   ownedByFrame(departurePage, departurePage->Departure);
 }
 
@@ -91,7 +91,7 @@ void PerformanceFeature::buildWeatherPages(Designer& d) {
 }
 
 void PerformanceFeature::buildResultsPage(Designer& d) {
-  auto* page = new PerfResultsPage(d, shell_.controls, &shell_.mainWindow(), kDesignLeft, kResultsDesignTop);
+  auto* page = new PerfResultsPage(d, shell_.pageControls(), &shell_.mainWindow(), kDesignLeft, kResultsDesignTop);
   perfResultsPage = ownedByFrame(page, page->PerfFrame);
 }
 
@@ -110,19 +110,19 @@ void PerformanceFeature::buildAirportSelect(Designer& d) {
 // ---- the main menu's launchers -------------------------------------------------
 
 void PerformanceFeature::openFieldConditions() {
-  shell_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.setKeyCaption(kNavKeyTest, "CLR");
   weatherPage->RWcond->setText(stationNameText(pages_.stations(), kFirstRunwayConditionSlot));
   configurationPage->Perfstartup();
   weatherPage->Weather();
 }
 
 void PerformanceFeature::openPerformance() {
-  shell_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.setKeyCaption(kNavKeyTest, "CLR");
   configurationPage->CalcTO();
 }
 
 void PerformanceFeature::openDeparture() {
-  shell_.NavButton[kNavKeyTest]->setText("CLR");
+  shell_.setKeyCaption(kNavKeyTest, "CLR");
   ShowDP();
 }
 
@@ -163,7 +163,7 @@ bool PerformanceFeature::takesKey(int key) const {
 void PerformanceFeature::NavKey(int key, KeySteps& step) {
   switch (key) {
     case kRwyKey:
-      step("Rwy key inert", [&] { setForeColor(shell_.NavButton[std::size_t(kRwyKey)], kVbWindowText); });
+      step("Rwy key inert", [&] { shell_.setKeyColour(kRwyKey, kVbWindowText); });
       step("show AirportSelect", [&] { shell_.showAtPagePosition(airportSelectPage->AirportSelect); });
       step("FetchMetar", [&] { airportSelectPage->FetchMetar(); });
       return;
@@ -270,7 +270,7 @@ void PerformanceFeature::closeOverAirportPage(KeySteps& step) {
 // ---- the departure page and the computation ----------------------------------------
 
 void PerformanceFeature::ShowDP() {
-  shell_.NavButton[kNavKeyEnter]->setText("Enter");
+  shell_.setKeyCaption(kNavKeyEnter, "Enter");
   const bool airport = airportSelectPage && airportSelectPage->AirportID->text().size() == kAirportIdLength;
   shell_.SetNavButton(airport ? "A1A6B1B7C1C3" : "A1B1B7C1C3");
   shell_.Framesoff();
@@ -396,7 +396,7 @@ void PerformanceFeature::CalcPerf() {
   perfResultsPage->PerformGrid->show();
   frame->show();
   shell_.CheckAlerts();
-  shell_.Text14->setFocus();
+  shell_.focusKeyCapture();
   // One message names every chart file the rows could not be computed from.
   if (!out.unreadableCharts.empty()) MsgBox(unreadableChartsMessage(out.unreadableCharts));
 }

@@ -31,7 +31,7 @@ void ConfigurationPage::CalcTO() {
   if (!pages_.feature.weatherPage->ShowMain()) return;  // an entry was refused; its page is shown
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(Main);
-  pages_.shell.Text14->setFocus();
+  pages_.shell.focusKeyCapture();
   directoryProblemTold_ = false;  // a new opening of the page
   tellDirectoryProblem();
 }
@@ -108,7 +108,7 @@ void PerfInputsPage::fBack3() {
     pages_.perf.search.WeightLimit = 0;
     pages_.perf.search.TrialWeight = 0;
   }
-  if (!LCondition[kSecondPageStart]->text().isEmpty()) pages_.shell.FlashBtn(pages_.shell.RightSide[kLowerArrow], "Y");
+  if (!LCondition[kSecondPageStart]->text().isEmpty()) pages_.shell.flashRightKey(kLowerArrow, "Y");
   const int gross = pages_.perf.params.GrossWeightSlot;
   if (gross >= 0 && gross < kInputPageRows) giveFocus(TCondition[std::size_t(gross)]);
 }

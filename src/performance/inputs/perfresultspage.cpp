@@ -55,7 +55,7 @@ class FitColumnsOnChange : public QObject {
 };
 }  // namespace
 
-PerfResultsPage::PerfResultsPage(Designer& d, ControlCollection& controls, QWidget* window, int left, int top) {
+PerfResultsPage::PerfResultsPage(Designer& d, ControlAdder controls, QWidget* window, int left, int top) {
   PerfFrame = d.frame(window, "PerfFrame", designCaption(), left, top, kPageWidth, kPageHeight);
   PerformGrid = new FlexGrid(PerfFrame);
   QFont f = PerformGrid->font();

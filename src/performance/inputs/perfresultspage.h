@@ -19,7 +19,7 @@ class PerfResultsPage {
   // Builds the frame and its grid at their design places on `window`,
   // adding both to the window's control collection (the grid as a Grid, so
   // the layout pass gives it the grid font size).
-  PerfResultsPage(Designer& d, ControlCollection& controls, QWidget* window, int left, int top);
+  PerfResultsPage(Designer& d, ControlAdder controls, QWidget* window, int left, int top);
 
   QFrame* PerfFrame = nullptr;
   FlexGrid* PerformGrid = nullptr;
