@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "comms/commspagecontext.h"
-#include "deicing/holdoverpagecontext.h"
-#include "risk/riskpagecontext.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "platform/vberror.h"
 #include "ui/teardown.h"

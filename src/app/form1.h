@@ -27,11 +27,6 @@ class Designer; class ServerLink;
 class CompanyInfoPage; class PrinterChoicePage; class ScreenFitPage;
 class WeightBalanceFeature;
 class AboutBoxPage; class PasswordPromptPage; class AircraftSelectPage; class AlertPopupPage;
-class RiskPage; class FRATPage; class RiskReportsPage; class PaxPage; class WBCalcPage; class SummaryPage;
-class TankeringPage; class FuelCalcPage; class MailSetupPage; class MailAddressPage; class MsgBoardPage;
-class WebBrowserPane; class WebsiteMenuPage; class SetupLinksPage; class PortalBrowser; class VersionCheck;
-class HoldoverInputPage; class HoldoverResultPage; class HoldoverSeasonPage; struct HoldoverPages; struct CommsPages;
-struct WeightBalancePages; struct FuelPages; struct RiskPages;
 
 class Form1 : public QWidget, public Shell {
   Q_OBJECT

@@ -7,7 +7,6 @@
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "ui/forecolor.h"
-#include "ui/labelmouse.h"
 #include "comms/commspagecontext.h"
 #include "ui/boxfocus.h"
 #include "ui/services.h"

@@ -6,7 +6,6 @@
 
 #include "ui/designer.h"
 #include "ui/forecolor.h"
-#include "ui/labelmouse.h"
 #include "platform/textentry.h"
 #include "platform/vberror.h"
 #include "weightbalance/season.h"

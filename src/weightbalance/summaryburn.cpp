@@ -4,7 +4,6 @@
 // refused at entry.
 #include <QLineEdit>
 
-#include "ui/forecolor.h"
 #include "datafiles/recordwriter.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
