@@ -25,9 +25,12 @@ void Form1::buildAircraftSelect(Designer& d) {
     // Nothing of the previous aircraft's cabin or loading stays aboard the
     // new one, nor its landing weight: the new aircraft's landing is offered
     // at its own maximum landing weight until a landing computation or trip
-    // burn sets one.
-    forgetPreviousAircraftsTrip();
-    st.aircraft.PerfInitDone = 0;
+    // burn sets one. The same aircraft chosen and saved again is no change:
+    // its trip and figures stay.
+    if (!weightBalance->tripIsOfCurrentAircraft()) {
+      forgetPreviousAircraftsTrip();
+      st.aircraft.PerfInitDone = 0;
+    }
     loadAfterCompanySave();
     Button4450->setText(st.aircraft.ACName[std::size_t(row)]);
     // The new aircraft's crew messages.

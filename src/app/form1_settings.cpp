@@ -17,8 +17,6 @@
 #include "performance/inputs/unitswitch.h"
 #include "platform/messagebox.h"
 #include "platform/vbtext.h"
-#include "weightbalance/wbcalcpage.h"
-#include "weightbalance/wbsettings.h"
 
 namespace xev {
 
@@ -167,13 +165,11 @@ void Form1::loadAfterCompanySave() {
   // 4. The stored printer becomes the program's when it is installed.
   selectProgramPrinter(s.PrinterName);
 
-  // 5. The aircraft's weight-and-balance definition and its seat map read
-  //    again.
-  wbsettings(*weightBalance->wbPages, 0);
-  st.wb.WBSetupMode = 0;
-  st.wb.WBBasePage = 0;
-  st.wb.WBPage = 1;
-  weightBalance->wbCalcPage->wbpages(1, 0);
+  // 5. The aircraft's weight-and-balance definition read again. A save that
+  //    leaves the definition as it was (a name, a unit, the same aircraft)
+  //    leaves the trip's loading as the crew entered it; one that brings
+  //    another definition says which entries it replaced.
+  const QString replaced = weightBalance->readDefinitionAgain();
   comms.checkNewMessage();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
@@ -182,6 +178,7 @@ void Form1::loadAfterCompanySave() {
   Framesoff();
   SetNavButton("0");
   showAtPagePosition(NewFirstFrame);
+  if (!replaced.isEmpty()) MsgBox(replaced, kOkOnly, QStringLiteral("W&B"));
 }
 
 bool Form1::CompanyInfoSave() {

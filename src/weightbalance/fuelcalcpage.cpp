@@ -121,7 +121,9 @@ void FuelCalcPage::connectEvents() {
     // that is no weight, or a load below 0, is refused, the box keeps the
     // load it had, and no keys typed on behind it make a load.
     auto* desired = new KeystrokeEntry(Text11[std::size_t(k)], [this, k](const QString& text) {
-      return tankEntryRefusal(Label26[std::size_t(k)]->text() + QStringLiteral(" Desired Lbs"), text, false, 0);
+      // A load beyond the tank stays in the box, red and named, as the
+      // in-tank one does (Text11_Change); what is no load goes back.
+      return tankEntryRefusal(Label26[std::size_t(k)]->text() + QStringLiteral(" Desired Lbs"), text, 0);
     });
     desired->taken = [this, k](const QString&) { resumeNext([&] { Text11_Change(k); }); };
     desired->refused = [this](const QString& why) { sayRefusal(why); };
@@ -163,6 +165,10 @@ void FuelCalcPage::ShowFuelCalc() {
   // The capacities first: a tank whose capacity is not known cannot be
   // planned, and its fuel is left as the weight and balance pages have it.
   loadTankCapacities();
+  // Nothing is chosen yet on this opening: no available fuel until a weight is.
+  weightChosen_ = false;
+  inTankRefusal_.fill(std::nullopt);
+  desiredRefusal_.fill(std::nullopt);
   // Exactly the current aircraft's named tanks, under their own names.
   for (int k = 0; k < kFuelTanks; ++k) {
     const QString name = stations().StaName(kFirstTankSlot + k);
@@ -172,15 +178,17 @@ void FuelCalcPage::ShowFuelCalc() {
     for (QLineEdit* b : {Text11[std::size_t(k)], Text12[std::size_t(k)], Text13[std::size_t(k)]})
       b->setEnabled(name.isEmpty() || plannable);
     if (name.isEmpty()) continue;
-    // Emptied on the page; in the station table too where the tank is planned.
+    // The page's boxes start empty; the loading stays as it is. Opening the
+    // page and leaving it without choosing a weight or typing a load changes
+    // no tank: the crew only looked.
     desired_[std::size_t(k)]->write({});
-    if (plannable) Text11_Change(k);
+    setForeColor(Text11[std::size_t(k)], kLoadWithinLimitColor);
     Text12[std::size_t(k)]->clear();
     Text13[std::size_t(k)]->clear();
   }
 
-  // The totals of the loading as it stands now (the tanks just emptied): the
-  // pages that keep them may never have been opened for this aircraft.
+  // The totals of the loading as it stands now: the pages that keep them may
+  // never have been opened for this aircraft.
   stations().recalculateLoading();
   const FuelWeightSums sums = stations().sums();
   fillingBagPax_ = true;
@@ -248,11 +256,16 @@ void FuelCalcPage::Combo1_Change() {
         offered ? std::nullopt : typedFuelWeightRefusal(QStringLiteral("Max T/O Wgt"), text);
     sayRefusal(refusal);
     // The keys before a refused one were each a weight of their own ("16"
-    // of "16,500"): no available fuel stands beside the refused entry.
-    if (refusal) Text10[1]->clear();
+    // of "16,500"): no available fuel stands beside the refused entry, and
+    // none is computed from the bags until a weight is chosen again.
+    if (refusal) {
+      Text10[1]->clear();
+      weightChosen_ = false;
+    }
     return;
   }
   sayRefusal(std::nullopt);
+  weightChosen_ = true;
   FuelCalcWeight = *weight;
   stations().recalculateWeights();
   CheckFuelCalc();
@@ -278,10 +291,12 @@ bool FuelCalcPage::weightSumsKnown() {
 }
 
 void FuelCalcPage::CheckFuelCalc() {
-  // The totals of the loading as it stands now (the tanks just emptied): the
-  // pages that keep them may never have been opened for this aircraft.
+  // The totals of the loading as it stands now: the pages that keep them may
+  // never have been opened for this aircraft.
   stations().recalculateLoading();
   if (!weightSumsKnown()) return;
+  // A refused Bag/Pax weight in the box plans nothing.
+  if (!bagPaxUsable()) return;
   const FuelWeightSums sums = stations().sums();
   std::array<TankPlan, kFuelTanks> plans = plans_;
   bool allPlannable = true;
@@ -307,14 +322,28 @@ void FuelCalcPage::CheckFuelCalc() {
   if (!tanksNote_.isEmpty() && !refusalShown_) say(tanksNote_);
 }
 
+bool FuelCalcPage::bagPaxUsable() {
+  const std::optional<QString> refusal = bagPaxRefusal(
+      Text10[0]->text(), carryableWeight(stations().StaWgt(kBasicWeightSlot), stations().StaWgt(kMaxTakeoffSlot)));
+  if (!refusal) return true;
+  sayRefusal(refusal);
+  Text10[1]->clear();
+  return false;
+}
+
 void FuelCalcPage::Text10_KeyUp(int Index) {
   if (Index == 0) {
-    const std::optional<QString> refusal = typedFuelWeightRefusal(QStringLiteral("Bag/Pax Wgt"), Text10[0]->text());
-    sayRefusal(refusal);
-    if (refusal) return;
+    if (!bagPaxUsable()) return;
+    sayRefusal(std::nullopt);
   }
-  // The totals of the loading as it stands now (the tanks just emptied): the
-  // pages that keep them may never have been opened for this aircraft.
+  // No available fuel is computed from a weight nobody chose on this opening.
+  if (!weightChosen_) {
+    Text10[1]->clear();
+    sayRefusal(QStringLiteral("Select or type the Max T/O Wgt first: the available fuel is computed from it."));
+    return;
+  }
+  // The totals of the loading as it stands now: the pages that keep them may
+  // never have been opened for this aircraft.
   stations().recalculateLoading();
   if (!weightSumsKnown()) return;
   const FuelWeightSums sums = stations().sums();
@@ -345,32 +374,48 @@ void FuelCalcPage::Text11_Change(int Index) {
       desired_[i]->write(stations().StaWgt(kFirstTankSlot + Index));
       return;
     }
+    desiredRefusal_[i].reset();
   } else {
-    sayRefusal(std::nullopt);
+    desiredRefusal_[i] = tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text(),
+                                          TankCapacity[std::size_t(kFirstTankSlot + Index)]);
+    // A load beyond the tank's known capacity stays as typed, in red, and
+    // is named; it is no load of the tank's and gives no gallons to add.
+    // The tank keeps the load it had, and the crew is told which.
+    if (desiredRefusal_[i]) {
+      QString& why = *desiredRefusal_[i];
+      why.chop(1);  // its full stop
+      const QString kept = stations().StaWgt(kFirstTankSlot + Index).trimmed();
+      why += QStringLiteral(": the tank keeps ") + (kept.isEmpty() ? QStringLiteral("0") : kept) +
+             QStringLiteral(" lb.");
+    }
+    sayRefusal(desiredRefusal_[i]);
   }
   const std::array<QString, kFuelTanks> desired{Text11[0]->text(), Text11[1]->text(), Text11[2]->text()};
   const bool over =
       desiredLoadOverLimit(desired, Index, Text10[1]->text(), TankCapacity[std::size_t(kFirstTankSlot + Index)]);
   setForeColor(Text11[i], over ? kLoadOverLimitColor : kLoadWithinLimitColor);
-  stations().setStaWgt(kFirstTankSlot + Index, Text11[i]->text());
+  if (!desiredRefusal_[i]) stations().setStaWgt(kFirstTankSlot + Index, Text11[i]->text());
   showGallons(Index);
 }
 
 void FuelCalcPage::Text12_Change(int Index) {
   const auto i = std::size_t(Index);
-  const std::optional<QString> refusal =
-      tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Lbs in Tank"), Text12[i]->text(), true,
-                       TankCapacity[std::size_t(kFirstTankSlot + Index)]);
-  sayRefusal(refusal);
-  if (refusal) {
-    Text13[i]->clear();  // no gallons from it
-    return;
-  }
+  inTankRefusal_[i] = tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Lbs in Tank"), Text12[i]->text(),
+                                       TankCapacity[std::size_t(kFirstTankSlot + Index)]);
+  sayRefusal(inTankRefusal_[i]);
   showGallons(Index);
 }
 
 void FuelCalcPage::showGallons(int k) {
   const auto i = std::size_t(k);
+  // A refused entry in the tank's column is never read: the gallons would
+  // be those of a load or of fuel aboard the crew did not give. The page
+  // says again which entry stands in the way.
+  if (const auto& refused = inTankRefusal_[i] ? inTankRefusal_[i] : desiredRefusal_[i]) {
+    Text13[i]->clear();
+    sayRefusal(refused);
+    return;
+  }
   const QString gallons = gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType);
   if (Val(gallons) >= 0 || Text11[i]->text().trimmed().isEmpty()) {
     Text13[i]->setText(gallons);

@@ -69,7 +69,19 @@ class FuelCalcPage {
   const FuelStationLink& stations() const;
   // The page's own writing of a desired load (the plan, an opening).
   void writeDesired(int k, const QString& text);
+  // The Bag/Pax weight the page may plan with: a number, none being typed,
+  // and what the aircraft can carry at most. Otherwise names it and takes
+  // away the available fuel beside it.
+  bool bagPaxUsable();
   bool refusalShown_ = false;  // the message line names a refused entry
+  // A weight has been chosen (picked or typed) since the page opened: until
+  // then no available fuel is computed, and a refused choice takes it back.
+  bool weightChosen_ = false;
+  // The refusal standing in a tank's in-tank box and in its desired box
+  // (a load beyond the tank): no gallons are shown from that tank until the
+  // box is mended.
+  std::array<std::optional<QString>, kFuelTanks> inTankRefusal_{};
+  std::array<std::optional<QString>, kFuelTanks> desiredRefusal_{};
   // The desired loads, each stored as a tank weight at every keystroke.
   std::array<KeystrokeEntry*, kFuelTanks> desired_{};
   bool fillingBagPax_ = false;  // the page puts the loading's bags and passengers in the box as it opens

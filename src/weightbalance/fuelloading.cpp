@@ -21,8 +21,10 @@ QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultL
   QStringList items{StaWgt22 + QStringLiteral(" - MGTOW")};
   for (const ResultLine& line : results) {
     if (!line.name.contains(QLatin1String("Max W")) || !IsNumeric(line.value)) continue;
+    const QString unit = line.unit.trimmed().toUpper();
+    if (unit != QLatin1String("LBS") && unit != QLatin1String("KG")) continue;
     // In metric units the grid shows kilograms; the page works in pounds.
-    const QString value = line.unit.trimmed().toUpper() == QLatin1String("KG")
+    const QString value = unit == QLatin1String("KG")
                               ? Format(Val(line.value) * kPoundsPerKilogramAsShown, "0")
                               : line.value;
     items << value + kSeparator + line.name;
@@ -132,16 +134,32 @@ FuelDistribution planTanks(long FuelCalcWeight, Single PersonStationWeight, cons
   return out;
 }
 
-std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, bool inTank, Single capacity) {
+std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, Single capacity) {
   if (auto refusal = fuelEntryRefusal(entry, text)) return refusal;
   if (isNumberBeingTyped(text)) return std::nullopt;
   const double pounds = Val(text);
   if (pounds < 0)
     return entry + QStringLiteral(" \"") + quotedEntry(text) +
            QStringLiteral("\" is below 0: a tank holds no less than no fuel.");
-  if (inTank && capacity > 0 && pounds > capacity)
+  if (capacity > 0 && pounds > capacity)
     return entry + QStringLiteral(" \"") + quotedEntry(text) + QStringLiteral("\" is more than the tank holds (") +
            Format(capacity, "0") + QStringLiteral(" lb).");
+  return std::nullopt;
+}
+
+std::optional<double> carryableWeight(const QString& StaWgt21, const QString& StaWgt22) {
+  const std::optional<double> basic = typedNumber(StaWgt21), maximum = typedNumber(StaWgt22);
+  if (!basic || !maximum || *basic <= 0 || *maximum <= 0) return std::nullopt;
+  return *maximum - *basic;
+}
+
+std::optional<QString> bagPaxRefusal(const QString& text, std::optional<double> carryable) {
+  const QString entry = QStringLiteral("Bag/Pax Wgt");
+  if (auto refusal = typedFuelWeightRefusal(entry, text)) return refusal;
+  if (isNumberBeingTyped(text) || !carryable) return std::nullopt;
+  if (Val(text) > *carryable)
+    return entry + QStringLiteral(" \"") + quotedEntry(text) + QStringLiteral("\" is more than the aircraft can carry (") +
+           Format(*carryable, "0") + QStringLiteral(" lb: maximum takeoff weight less basic weight).");
   return std::nullopt;
 }
 

@@ -22,9 +22,12 @@ inline constexpr int kFirstTankSlot = 11;   // stations F1..F3 are slots 11..13
 inline constexpr int kBasicWeightSlot = 21;  // W1
 inline constexpr int kMaxTakeoffSlot = 22;   // W2
 
-// The chooser's list, from the lines of the results grid as shown: the maximum takeoff weight, every numeric "Max W"
-// result (a kilogram result listed in pounds), and the gross weight the crew
-// entered (`grossWeight`, the slot's text, when the inputs have one).
+// The chooser's list, from the lines of the results grid as shown: the
+// maximum takeoff weight, every numeric "Max W" result that is a weight (its
+// unit Lbs or KG; a kilogram result listed in pounds), and the gross weight
+// the crew entered (`grossWeight`, the slot's text, when the inputs have
+// one). A "Max W" row in another unit ("Max Wgt Final Seg" in %, a climb
+// gradient) is no weight to load fuel up to.
 QStringList fuelWeightChoices(const QString& StaWgt22, const std::vector<ResultLine>& results,
                               const std::optional<QString>& grossWeight);
 
@@ -109,9 +112,18 @@ FuelDistribution planTanks(long FuelCalcWeight, Single PersonStationWeight, cons
 
 // Why a desired load or an in-tank weight typed for a tank (its column's
 // entry named `entry`) cannot be used: not a number, out of range, below 0,
-// or, for the fuel in the tank, beyond the tank's known capacity (0: not
-// known). None for a weight that can be used, an empty box, or one still
-// being typed.
-std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, bool inTank, Single capacity);
+// or beyond the tank's known capacity (0: not known). None for a weight that
+// can be used, an empty box, or one still being typed.
+std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, Single capacity);
+
+// What the aircraft can carry besides its basic weight: the maximum takeoff
+// weight less the basic weight, pounds; none while either is no weight.
+std::optional<double> carryableWeight(const QString& StaWgt21, const QString& StaWgt22);
+
+// Why the bags and passengers typed on the page ("Bag/Pax Wgt") cannot be
+// used: not a number, below 0, or more than the aircraft can carry
+// (`carryable`, when known). None for a weight that can be used, an empty
+// box, or one still being typed.
+std::optional<QString> bagPaxRefusal(const QString& text, std::optional<double> carryable);
 
 }  // namespace xev

@@ -119,14 +119,7 @@ void PaxPage::connectEvents() {
       SeatsGrid_Click();
     });
   });
-  weightEntry_ = new KeystrokeEntry(ActualWgt, [](const QString& text) -> std::optional<QString> {
-    switch (checkWeightEntry(text)) {
-      case WeightEntryCheck::Acceptable: return std::nullopt;
-      case WeightEntryCheck::Comma: return weightCommaMessage();
-      case WeightEntryCheck::Refused: break;
-    }
-    return weightEntryMessage();
-  });
+  weightEntry_ = new KeystrokeEntry(ActualWgt, [](const QString& text) { return passengerWeightKeystrokeRefusal(text); });
   weightEntry_->taken = [this](const QString&) {
     entryNote_.clear();
     showNotes();

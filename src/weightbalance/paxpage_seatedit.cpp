@@ -4,6 +4,7 @@
 #include "weightbalance/paxpage.h"
 #include "platform/textentry.h"
 #include "weightbalance/seatedit.h"
+#include "weightbalance/weightentry.h"
 #include "weightbalance/wbpagecontext.h"
 #include "weightbalance/wbstate.h"
 
@@ -33,6 +34,11 @@ void PaxPage::ChangePaxSeat(int CurrentCol, int CurrentRow) {
       ActualWgt->setFocus();
     }
     entryNote_ = r.weightWanted ? weightWantedMessage() : QString();
+    if (r.weightOutOfRange) {
+      entryNote_ = passengerWeightRefusal(ActualWgt->text()).value_or(QString());
+      ActualWgt->show();
+      ActualWgt->setFocus();
+    }
     CreateLayout();
   }
   CalculatePaxMnt();

@@ -22,6 +22,19 @@ double seasonStartNumber(const QString& mmdd) { return leadingNumber(Mid(mmdd, 1
 
 int dayNumber(const QDate& date) { return date.month() * kMonthDigits + date.day(); }
 
+std::optional<int> seasonStartDay(const QString& mmdd) {
+  constexpr int kLength = 5;                 // "MM/DD"
+  constexpr int kAnyLeapYear = 2000;         // a year in which 29 February exists
+  if (mmdd.size() != kLength) return std::nullopt;
+  auto digit = [&](int i) { return mmdd[i] >= QLatin1Char('0') && mmdd[i] <= QLatin1Char('9'); };
+  if (!digit(0) || !digit(1) || !digit(3) || !digit(4) || mmdd[2].isDigit() || mmdd[2].category() == QChar::Other_Control)
+    return std::nullopt;
+  const int month = mmdd.mid(0, 2).toInt();
+  const int day = mmdd.mid(3, 2).toInt();
+  if (!QDate(kAnyLeapYear, month, day).isValid()) return std::nullopt;
+  return month * kMonthDigits + day;
+}
+
 bool isSummerOn(const QDate& today, const QString& summerStart, const QString& winterStart) {
   const double t = dayNumber(today);
   return seasonStartNumber(summerStart) <= t && t < seasonStartNumber(winterStart);

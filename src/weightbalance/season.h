@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/vbtext.h"
 #include "weightbalance/stationtable.h"
@@ -28,6 +29,13 @@ struct SeasonWeights {
 double seasonStartNumber(const QString& mmdd);
 // Today as the number MMDD (23 September gives 923).
 int dayNumber(const QDate& date);
+
+// The day a season start names, as the number MMDD: the text must be a
+// two-digit month, one separator that is no digit, and a two-digit day, of a
+// day that exists in some year (29 February does). None for any other text:
+// "13/45", "4/15" and "abc" name no day, and read by their characters they
+// would put the other season in force.
+std::optional<int> seasonStartDay(const QString& mmdd);
 
 // Summer when the summer start is on or before today and today is before the
 // winter start; so a summer start after the winter start always gives winter.

@@ -2,6 +2,7 @@
 #include "weightbalance/seatedit.h"
 
 #include "platform/vbtext.h"
+#include "weightbalance/weightentry.h"
 
 namespace xev {
 
@@ -21,12 +22,15 @@ SeatEditResult changePaxSeat(SeatMap& map, int c, int r, const SeatSelectors& ti
   if (ticked.ChildPax) seat("child", QStringLiteral("C"));
   if (ticked.OtherPax) {
     // A passenger who weighs nothing is no passenger: the seat waits for a
-    // weight. One too large to read counts as none.
-    if (occupantWeight(actualWgt) > 0) {
+    // weight. One too large to read counts as none. A weight no passenger
+    // weighs (5 lb, 600 lb) seats no one.
+    if (occupantWeight(actualWgt) <= 0) {
+      out.weightWanted = true;
+    } else if (passengerWeightRefusal(actualWgt)) {
+      out.weightOutOfRange = true;
+    } else {
       seat("other", actualWgt);
       out.otherPlaced = true;
-    } else {
-      out.weightWanted = true;
     }
   }
   if (ticked.EmptyPax) {

@@ -21,6 +21,9 @@ struct SeatEditResult {
   bool seatCell = false;      // the cell is a seat (characters 2 to 5 "Seat")
   bool otherPlaced = false;   // a passenger of typed weight was seated
   bool weightWanted = false;  // "Actual Weight" with no weight above 0 typed: seat left as it was
+  // "Actual Weight" with a weight no passenger weighs (outside 20 to 500 lb):
+  // the seat is left as it was.
+  bool weightOutOfRange = false;
 };
 
 // ChangePaxSeat on the map: each ticked kind in the order male, female,

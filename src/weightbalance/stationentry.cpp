@@ -5,6 +5,7 @@
 
 #include "datafiles/recordwriter.h"
 #include "platform/vbtext.h"
+#include "weightbalance/season.h"
 
 namespace xev {
 
@@ -22,7 +23,8 @@ constexpr int kFirstStandardWeight = stationslot::MaleWeight, kLastStandardWeigh
 constexpr int kFirstPersonSlot = stationslot::FirstPerson, kLastPersonSlot = 10;
 constexpr int kFirstTankSlot = stationslot::FirstTank, kLastTankSlot = 13;
 constexpr int kFirstBaggageSlot = stationslot::FirstBaggage, kLastBaggageSlot = 20;
-constexpr int kFirstPoundsSlot = kFirstPersonSlot, kLastPoundsSlot = stationslot::MaxLanding;
+constexpr int kFirstPoundsSlot = kFirstPersonSlot, kLastPoundsSlot = kLastBaggageSlot;
+constexpr int kFirstMaxWeightSlot = stationslot::MaxTakeoff, kLastMaxWeightSlot = stationslot::MaxLanding;
 // The last slot of the pages the "Defaults" key opens (pages 1 to 4).
 constexpr int kLastDefaultsSlot = 20;
 
@@ -35,7 +37,13 @@ QString entryName(const StationTable& t, int slot, StationColumn column, Station
       return (name.isEmpty() ? QStringLiteral("Passenger") : name) +
              (column == StationColumn::Weight ? QStringLiteral(" summer weight") : QStringLiteral(" winter weight"));
     case StationValueKind::Pounds:
+    case StationValueKind::TaxiFuel:
+    case StationValueKind::BasicWeight:
+    case StationValueKind::MaxWeight:
       return weightEntry(name);
+    case StationValueKind::SeasonStart:
+      return column == StationColumn::Weight ? QStringLiteral("Summer season start")
+                                             : QStringLiteral("Winter season start");
     case StationValueKind::MacLength:
       return QStringLiteral("MAC length");
     case StationValueKind::EngineCount:
@@ -54,11 +62,15 @@ QString entryName(const StationTable& t, int slot, StationColumn column, Station
 NumberRange rangeOf(StationValueKind kind) {
   switch (kind) {
     case StationValueKind::Pounds: return kStationWeightRange;
+    case StationValueKind::TaxiFuel: return kTaxiFuelRange;
+    case StationValueKind::BasicWeight:
+    case StationValueKind::MaxWeight: return {0, kAircraftWeightLimit};  // above the low end
     case StationValueKind::StandardWeight: return kStandardPassengerWeightRange;
     case StationValueKind::MacLength: return kMacLengthRange;
     case StationValueKind::EngineCount: return kEngineCountRange;
     case StationValueKind::Arm:
     case StationValueKind::TankArm: return kStationArmRange;
+    case StationValueKind::SeasonStart:
     case StationValueKind::Text: break;
   }
   return {};
@@ -76,8 +88,25 @@ DecimalMark markOf(StationValueKind kind) {
 }
 
 QString whatToEnter(StationValueKind kind, const NumberRange& r) {
+  if (kind == StationValueKind::SeasonStart) return QStringLiteral("enter the month and day as MM/DD, from 01/01 to 12/31");
+  if (kind == StationValueKind::BasicWeight || kind == StationValueKind::MaxWeight)
+    return QStringLiteral("enter a number above %1, up to %2").arg(CStr(r.low), CStr(r.high));
   const QString number = kind == StationValueKind::EngineCount ? QStringLiteral("a whole number") : QStringLiteral("a number");
   return QStringLiteral("enter %1 from %2 to %3").arg(number, CStr(r.low), CStr(r.high));
+}
+
+// Whether a number lies in the kind's range: the aircraft's own weights lie
+// above its low end, every other kind within it, ends included.
+bool inRange(StationValueKind kind, const NumberRange& r, double v) {
+  if (kind == StationValueKind::BasicWeight || kind == StationValueKind::MaxWeight) return v > r.low && v <= r.high;
+  return r.holds(v);
+}
+
+// The basic weight when it is one a maximum can be compared with.
+std::optional<double> basicWeightOf(const StationTable& t) {
+  const std::optional<double> v = typedNumber(t.StaWgt[std::size_t(stationslot::BasicWeight)]);
+  if (!v || !inRange(StationValueKind::BasicWeight, rangeOf(StationValueKind::BasicWeight), *v)) return std::nullopt;
+  return v;
 }
 
 // A named station's values count; an unnamed row's do not, so may be empty
@@ -123,8 +152,12 @@ QString stationEntryMessage(StationEntryCheck check, const QString& stationName,
 
 StationValueKind stationValueKind(int slot, StationColumn column) {
   if (column == StationColumn::Name) return StationValueKind::Text;
+  if (slot == stationslot::SeasonStart) return StationValueKind::SeasonStart;
   if (slot >= kFirstStandardWeight && slot <= kLastStandardWeight) return StationValueKind::StandardWeight;
   if (column == StationColumn::Weight) {
+    if (slot == stationslot::TaxiFuel) return StationValueKind::TaxiFuel;
+    if (slot == stationslot::BasicWeight) return StationValueKind::BasicWeight;
+    if (slot >= kFirstMaxWeightSlot && slot <= kLastMaxWeightSlot) return StationValueKind::MaxWeight;
     if (slot >= kFirstPoundsSlot && slot <= kLastPoundsSlot) return StationValueKind::Pounds;
     if (slot == stationslot::EngineCount) return StationValueKind::EngineCount;
     return StationValueKind::Text;
@@ -153,10 +186,21 @@ std::optional<QString> stationValueProblem(const StationTable& t, int slot, Stat
     if (!required(t, slot)) return std::nullopt;
     return QStringLiteral("%1 is empty: %2.").arg(entry, whatToEnter(kind, range));
   }
+  if (kind == StationValueKind::SeasonStart) {
+    if (seasonStartDay(text)) return std::nullopt;
+    return QStringLiteral("%1 \"%2\" is not a date: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
+  }
+  // The aircraft's own weights and the taxi fuel are no loads: "-" or "."
+  // on its way to a number is no weight of the aircraft either.
   const std::optional<double> v = typedNumber(text, mark);
   if (!v) return QStringLiteral("%1 \"%2\" is not a number: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
-  if (!range.holds(*v))
+  if (!inRange(kind, range, *v))
     return QStringLiteral("%1 \"%2\" is out of range: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
+  if (kind == StationValueKind::MaxWeight) {
+    if (const std::optional<double> basic = basicWeightOf(t); basic && *v < *basic)
+      return QStringLiteral("%1 \"%2\" is below the basic weight (%3 lb): enter a number from %3 to %4.")
+          .arg(entry, quotedEntry(text), CStr(*basic), CStr(range.high));
+  }
   if (kind == StationValueKind::EngineCount && *v != std::floor(*v))
     return QStringLiteral("%1 \"%2\" is not a whole number: %3.").arg(entry, quotedEntry(text), whatToEnter(kind, range));
   return std::nullopt;

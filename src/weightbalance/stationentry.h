@@ -46,6 +46,12 @@ inline constexpr NumberRange kStationArmRange{1, 3000};
 inline constexpr NumberRange kMacLengthRange{1, 1000};
 // The number of engines, a whole number.
 inline constexpr NumberRange kEngineCountRange{1, 4};
+// The aircraft's own weights (the basic weight and the maximum weights) are
+// above 0: an aircraft that weighs nothing, or may weigh nothing at most,
+// would pass or fail every check. No maximum is below the basic weight.
+inline constexpr double kAircraftWeightLimit = kStationWeightRange.high;
+// The taxi fuel: none, or what the taxi takes; never fuel added.
+inline constexpr NumberRange kTaxiFuelRange{0, kStationWeightRange.high};
 
 // True for the pages whose weight column is pounds (2 to 5).
 bool weightColumnIsPounds(int page);
@@ -58,9 +64,13 @@ QString stationEntryMessage(StationEntryCheck check, const QString& stationName 
 
 // What a value of the station table is, by its slot (1..40) and column.
 enum class StationValueKind {
-  Text,            // names, season starts (MM/DD), the zero-fuel-only flag, the runway and ice
-                   // captions, the aircraft values kept as numbers at every save, unused cells
-  Pounds,          // station and aircraft weights (slots 6..25): empty (0) or pounds in range
+  Text,            // names, the zero-fuel-only flag, the runway and ice captions, the aircraft
+                   // values kept as numbers at every save, unused cells
+  SeasonStart,     // the first day of summer or of winter, MM/DD (slot 1, both columns)
+  Pounds,          // the stations' weights (slots 6..14, 16..20): empty (0) or pounds in range
+  TaxiFuel,        // the taxi fuel (slot 15): 0 or more
+  BasicWeight,     // the basic weight (slot 21): above 0
+  MaxWeight,       // a maximum weight (slots 22..25): above 0, not below the basic weight
   StandardWeight,  // a season's standard passenger weight (slots 2..4, both columns)
   Arm,             // the arm of a person, baggage station or the basic weight, the LEMAC
   TankArm,         // a tank's arm, or "MN" (any case) for its moment table

@@ -44,6 +44,13 @@ inline constexpr int LastCondition = 31;
 inline constexpr int Lemac = 32;          // C7: arm = leading edge of the MAC, inches
 inline constexpr int Mac = 33;            // C8: arm = MAC length, inches
 inline constexpr int EngineCount = 36;    // V1: weight = number of engines
+
+// The trip's loading: the weights the crew enters for a flight, of the
+// person stations beside the seat map, the tanks and the baggage (P6..P10,
+// F1..F4, B1..B5). Every other value of slots 1 to 40 is the definition.
+inline constexpr bool isLoadingWeight(int slot) {
+  return (slot >= FirstPerson && slot < TaxiFuel) || (slot >= FirstBaggage && slot < BasicWeight);
+}
 }  // namespace stationslot
 
 }  // namespace xev

@@ -43,7 +43,10 @@ TripWeights tripWeights(const StationTable& t, const RowInputs& in) {
   add(zfw, in.BagsWgt);
   Single ramp = zfw;
   add(ramp, in.FuelLoadWgt);
-  if (isMu300(in.acType)) add(zfw, stationWeight(t, FirstTank));
+  // The MU-300 keeps tank 1 aboard at zero fuel: its weight counts here
+  // exactly when its moment does, that is when the tank is named (an
+  // unnamed station is no station, in the moments as in the fuel load).
+  if (isMu300(in.acType) && stationNamed(t, FirstTank)) add(zfw, stationWeight(t, FirstTank));
   w.zeroFuel = zfw;
   w.ramp = ramp;
   w.taxi = stationWeight(t, TaxiFuel);

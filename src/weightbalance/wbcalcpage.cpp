@@ -288,6 +288,11 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
     problem = stationValueProblem(wb.stations, slot, StationColumn::Weight);
     if (!problem) problem = stationValueProblem(wb.stations, slot, StationColumn::Arm);
   }
+  // No maximum weight lies below the basic weight: a basic weight raised
+  // past one names that maximum at once.
+  if (kind == StationColumn::Weight && slot == stationslot::BasicWeight)
+    for (int s = stationslot::MaxTakeoff; s <= stationslot::MaxLanding && !problem; ++s)
+      problem = stationValueProblem(wb.stations, s, StationColumn::Weight);
   if (problem) StationNote->setText(*problem);
   box->setCursorPosition(box->text().size());
   // A name emptied in set-up may hide its box with its row.

@@ -10,6 +10,7 @@
 #include "ui/navprofile.h"
 #include "ui/services.h"
 #include "ui/shell.h"
+#include "platform/messagebox.h"
 #include "platform/vberror.h"
 #include "weightbalance/paxpage.h"
 #include "weightbalance/wbcalcpage.h"
@@ -142,10 +143,12 @@ void WBCalcPage::enterSetup(int mode) {
   p_.shell.Framesoff();
   wb.WBSetupMode = mode;
   wb.WBPage = 1;
+  QString note;
   if (mode == kAircraftMode) {
     wb.WBBasePage = kAircraftBasePage;
-    // Unsaved edits are dropped: the operator starts from the file.
-    wbsettings(p_, 0);
+    // Unsaved edits are dropped: the operator starts from the file. The
+    // trip's loading stays unless the file has changed under it.
+    note = definitionRereadNote(readDefinitionAgain(p_), p_.shell.common().aircraft.currentName());
   } else {
     wb.WBBasePage = 0;
   }
@@ -153,6 +156,7 @@ void WBCalcPage::enterSetup(int mode) {
   wbpages(wb.WBBasePage + wb.WBPage, wb.WBSetupMode);
   p_.shell.showAtPagePosition(WBCalcFrame);  // over the main menu it replaces
   wb.WBPageLive = 1;
+  if (!note.isEmpty()) MsgBox(note, kOkOnly, QStringLiteral("W&B"));
 }
 
 void WBCalcPage::StationKey(int Index) {

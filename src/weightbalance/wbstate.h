@@ -56,6 +56,14 @@ struct WeightBalanceState {
   // Why the definition file, as last read or written, cannot be used;
   // edits on the set-up pages do not clear it, only a save does.
   QString definitionFileProblem;
+  // The definition as last read from its file or written to it, the file's
+  // name and the aircraft (name and type) it was read for: what the trip's
+  // loading was entered over. Reading the same definition again keeps the
+  // loading (wbsettings.h, readDefinitionAgain).
+  StationTable definitionRead;
+  QString definitionReadFile;
+  QString definitionReadAircraft;
+  QString definitionReadType;
   int WBSetupMode = 0;
   int WBBasePage = 0;
   int WBPage = 1;

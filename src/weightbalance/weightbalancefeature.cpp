@@ -261,7 +261,37 @@ void WeightBalanceFeature::SaveAC() {
   if (wbsettings(*wbPages, 1)) shell_.setKeyColour(kNavKeySave, kVbWindowText);
 }
 
+bool WeightBalanceFeature::tripIsOfCurrentAircraft() const {
+  const AircraftState& ac = shell_.common().aircraft;
+  const auto file = definitionFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
+  return file && !wb_.definitionReadFile.isEmpty() && *file == wb_.definitionReadFile &&
+         ac.currentName() == wb_.definitionReadAircraft && ac.currentType() == wb_.definitionReadType;
+}
+
+QString WeightBalanceFeature::readDefinitionAgain() {
+  const DefinitionReread read = xev::readDefinitionAgain(*wbPages);
+  wb_.WBSetupMode = kTripMode;
+  wb_.WBBasePage = 0;
+  wb_.WBPage = 1;
+  // The seat map of an aircraft read anew; the crew's own cabin stays when
+  // its loading does.
+  if (read.loadingKept)
+    wb_.WBPageLive = 0;
+  else
+    wbCalcPage->wbpages(1, kTripMode);
+  const QString note = definitionRereadNote(read, shell_.common().aircraft.currentName(), leftBehind_);
+  leftBehind_.clear();
+  return note;
+}
+
 void WeightBalanceFeature::forgetPreviousAircraftsTrip() {
+  // What of the trip was the crew's, to be told when the new aircraft is read.
+  leftBehind_.clear();
+  if (wb_.pax.PaxCount > 0)
+    leftBehind_ << (wb_.pax.PaxCount == 1 ? QStringLiteral("1 passenger")
+                                          : QString::number(wb_.pax.PaxCount) + QStringLiteral(" passengers"));
+  if (wb_.burnTyped && Val(wb_.burnText) > 0)
+    leftBehind_ << QStringLiteral("the en-route burn of ") + wb_.burnText.trimmed() + QStringLiteral(" lb");
   clearForAircraftChange(wb_.seats);
   wb_.pax = PaxSums{};
   wb_.totals = WBTotals{};

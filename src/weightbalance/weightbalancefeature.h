@@ -11,6 +11,7 @@
 // result lines).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,16 @@ class WeightBalanceFeature : public BezelKeys {
   // An aircraft change: the trip of the aircraft before is emptied (the
   // cabin, passenger sums, totals, CG points, burn, the loading's checks).
   void forgetPreviousAircraftsTrip();
+  // Whether the trip's loading was entered for the current aircraft (its
+  // name, type and definition file): choosing it again changes no aircraft.
+  bool tripIsOfCurrentAircraft() const;
+  // A settings save (User Information, the screen fit, the home airport, the
+  // aircraft chosen): the current aircraft's definition read again and the
+  // trip pages at their start. The trip's loading stays when the definition
+  // is the one it was entered over; otherwise it is the definition's, and
+  // the text returned tells the crew which entries were replaced and why
+  // (empty when none was).
+  QString readDefinitionAgain();
   // A crew or flight box Text1(Index) edited: the load sheet's copy follows.
   void crewBoxEdited(int Index, const QString& text);
   // The load sheet if it has been made, without making it.
@@ -124,6 +135,9 @@ class WeightBalanceFeature : public BezelKeys {
   WeightBalanceState& wb_;
   FuelState& fuel_;
   Services services_;
+  // What an aircraft change left behind of the previous aircraft's trip
+  // (its passengers, its burn), told with the reading of the new definition.
+  QStringList leftBehind_;
 };
 
 }  // namespace xev

@@ -1,7 +1,15 @@
 // The passenger weight entry rule.
 #include "weightbalance/weightentry.h"
 
+#include "platform/typednumber.h"
+#include "weightbalance/stationentry.h"
+
 namespace xev {
+
+namespace {
+// The box as the seat page names it: the occupant kind's caption.
+const QString kPassengerWeightEntry = QStringLiteral("Actual Weight");
+}  // namespace
 
 WeightEntryCheck checkWeightEntry(const QString& text) {
   if (text.contains(QLatin1Char(','))) return WeightEntryCheck::Comma;
@@ -25,8 +33,28 @@ QString weightCommaMessage() {
   return QStringLiteral("Type the weight in pounds without a comma: 185 or 185.5");
 }
 
-QString weightEntryMessage() {
-  return QStringLiteral("Type the weight in pounds, digits only (up to 99999.9)");
+std::optional<QString> passengerWeightKeystrokeRefusal(const QString& text) {
+  switch (checkWeightEntry(text)) {
+    case WeightEntryCheck::Acceptable: break;
+    case WeightEntryCheck::Comma: return weightCommaMessage();
+    case WeightEntryCheck::Refused:
+      return QStringLiteral("Type the weight in pounds, digits only, from %1 to %2")
+          .arg(kStandardPassengerWeightRange.low)
+          .arg(kStandardPassengerWeightRange.high);
+  }
+  // Typing on only makes a weight above the heaviest heavier still.
+  if (const std::optional<double> pounds = typedNumber(text); pounds && *pounds > kStandardPassengerWeightRange.high)
+    return outOfRangeMessage(kPassengerWeightEntry, text, kStandardPassengerWeightRange);
+  return std::nullopt;
+}
+
+std::optional<QString> passengerWeightRefusal(const QString& text) {
+  if (const auto refusal = passengerWeightKeystrokeRefusal(text)) return refusal;
+  const std::optional<double> pounds = typedNumber(text);
+  if (!pounds || *pounds <= 0) return std::nullopt;  // no weight yet
+  if (!kStandardPassengerWeightRange.holds(*pounds))
+    return outOfRangeMessage(kPassengerWeightEntry, text, kStandardPassengerWeightRange);
+  return std::nullopt;
 }
 
 }  // namespace xev

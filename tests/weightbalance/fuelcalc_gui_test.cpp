@@ -143,8 +143,11 @@ TEST_F(FuelCalcPageTest, DesiredAndInTankBoxesKeepTheirFiguresUpToDate) {
 
   fuel().Text11[0]->setText("2100");  // over the tank and over the available fuel
   EXPECT_EQ(colour(0), RGB(255, 0, 0));
-  EXPECT_EQ(StaWgt[11], "2100");
-  EXPECT_EQ(fuel().Text13[0]->text(), "209");
+  EXPECT_EQ(StaWgt[11], "2000") << "the tank keeps its load";
+  EXPECT_EQ(fuel().Text13[0]->text(), "") << "no gallons from a load no tank holds";
+  fuel().Text11[0]->setText("1900");
+  EXPECT_EQ(StaWgt[11], "1900");
+  EXPECT_EQ(fuel().Text13[0]->text(), "179");  // (1900 - 700) / 6.7
   fuel().Text11[1]->setText("1400");  // within its tank, and the total within the available fuel
   EXPECT_EQ(colour(1), RGB(0, 128, 0));
 
@@ -179,7 +182,9 @@ TEST_F(FuelCalcPageTest, AMissingMomentTableLeavesThatTanksFuelAlone) {
   EXPECT_EQ(StaWgt[12], "300");
 }
 
-TEST_F(FuelCalcPageTest, ReopeningEmptiesTheNamedTanksAndTheirStationWeights) {
+// Opening the page is a look: its boxes start empty, the tanks keep their
+// loads until a weight is chosen or a load typed.
+TEST_F(FuelCalcPageTest, ReopeningEmptiesTheBoxesAndLeavesTheTanksAlone) {
   openPage();
   pick(0);
   fuel().Text12[0]->setText("500");
@@ -188,9 +193,13 @@ TEST_F(FuelCalcPageTest, ReopeningEmptiesTheNamedTanksAndTheirStationWeights) {
   EXPECT_EQ(boxes(fuel().Text11), QStringList({"", "", "0"}));  // the unnamed third tank is left as it was
   EXPECT_EQ(boxes(fuel().Text12), QStringList({"", "", ""}));
   EXPECT_EQ(boxes(fuel().Text13), QStringList({"", "", "0"}));
-  EXPECT_EQ(StaWgt[11], "");
-  EXPECT_EQ(StaWgt[12], "");
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+  EXPECT_EQ(StaWgt[11], "2000");
+  EXPECT_EQ(StaWgt[12], "1500");
   EXPECT_EQ(fuel().FuelCalcWeight, 12500);  // kept, but nothing recomputed until a new choice
+  form->NavButton_Click(kBackKey);
+  EXPECT_EQ(StaWgt[11], "2000");
+  EXPECT_EQ(StaWgt[12], "1500");
 }
 
 TEST_F(FuelCalcPageTest, AFixedArmTankKeepsItsFuelAndIsNotPlanned) {

@@ -2,6 +2,7 @@
 // against the inputs fingers and keypads produce: a text that is not a
 // weight the box can hold is named on the page's message line, nothing is
 // computed from it, and a desired load keeps the tank's weight it had.
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "performance/inputs/perfresultspage.h"
@@ -73,9 +74,73 @@ TEST_F(FuelEntries, TheBagPaxWeightIsANumberOrNamed) {
     fuel().Text10[0]->setText(c.text);
     fuel().Text10_KeyUp(0);
     EXPECT_EQ(message(), c.message);
-    // 12500 - 7400 - 1200 = 3900, capped at 3500; a refused text leaves 3500.
-    EXPECT_EQ(fuel().Text10[1]->text(), "3500");
+    // 12500 - 7400 - 1200 = 3900, capped at 3500; no available fuel stands
+    // beside a refused text.
+    EXPECT_EQ(fuel().Text10[1]->text(), c.message.isEmpty() ? "3500" : "");
   }
+}
+
+// The bags and passengers are what the aircraft can carry at most: its
+// maximum takeoff weight less its basic weight (12500 - 7000 = 5500 lb).
+// Beyond it the box is named and nothing is planned from it.
+TEST_F(FuelEntries, TheBagPaxWeightIsNoMoreThanTheAircraftCanCarry) {
+  struct Case {
+    const char* text;
+    const char* available;
+    QString message;
+  };
+  const Case cases[] = {
+      {"0", "3500", ""},
+      {"5500", "-400", ""},  // 12500 - 7400 - 5500: no fuel at all, shown as it is
+      {"5501", "",
+       "Bag/Pax Wgt \"5501\" is more than the aircraft can carry (5500 lb: maximum takeoff weight less basic "
+       "weight)."},
+      {"999999", "",
+       "Bag/Pax Wgt \"999999\" is more than the aircraft can carry (5500 lb: maximum takeoff weight less basic "
+       "weight)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fuel().Text10[0]->setText("1100");
+    fuel().Text10_KeyUp(0);
+    const QString tank1 = StaWgt[11];
+    fuel().Text10[0]->setText(c.text);
+    fuel().Text10_KeyUp(0);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(fuel().Text10[1]->text(), c.available);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(StaWgt[11], tank1) << "a tank planned from a refused weight";
+    }
+  }
+  // A weight chosen afterwards plans nothing while the box holds it.
+  fuel().Combo1->setEditText("12000");
+  EXPECT_EQ(fuel().Text10[1]->text(), "");
+  EXPECT_TRUE(message().startsWith("Bag/Pax Wgt \"999999\" is more than the aircraft can carry")) << message().toStdString();
+}
+
+// Before a weight is chosen on this opening, bags and passengers typed give
+// no available fuel (a weight of 0, or the one chosen on an earlier opening,
+// would give one nobody asked for) and change no tank.
+TEST_F(FuelEntries, BagsTypedBeforeAWeightIsChosenGiveNoAvailableFuel) {
+  form->NavButton_Click(kBackKey);
+  StaWgt[11] = "1800";
+  StaWgt[12] = "900";
+  form->NavButton_Click(kCalcKey);
+  for (const char* typed : {"500", "999999", "0"}) {
+    SCOPED_TRACE(typed);
+    fuel().Text10[0]->selectAll();
+    QTest::keyClicks(fuel().Text10[0], typed);
+    EXPECT_EQ(fuel().Text10[1]->text(), "");
+    EXPECT_EQ(StaWgt[11], "1800");
+    EXPECT_EQ(StaWgt[12], "900");
+    EXPECT_FALSE(message().isEmpty());
+  }
+  EXPECT_EQ(message(), "Select or type the Max T/O Wgt first: the available fuel is computed from it.");
+  fuel().Combo1->setEditText("12500");
+  EXPECT_EQ(message(), "");
+  EXPECT_EQ(fuel().Text10[1]->text(), "3500");  // 12500 - 7400 - 0, capped
+  EXPECT_EQ(StaWgt[11], "2000");
+  EXPECT_EQ(StaWgt[12], "1500");
 }
 
 TEST_F(FuelEntries, ADesiredLoadIsAWeightOrTheTankKeepsItsOwn) {

@@ -3,7 +3,8 @@
 // the tank's capacity, a number beyond any weight. Gallons to add are never
 // negative: a tank that holds more than desired takes none, and the page
 // says so. A desired load over the tank's capacity is painted red, as
-// before, and stays.
+// before, stays in its box and is named: it gives no gallons and the tank
+// keeps the load it had.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -28,7 +29,13 @@ void PrintTo(const TankEntry& e, std::ostream* os) { *os << e.name; }
 const TankEntry kEntries[] = {
     {"DesiredBelowZero", false, "-5", "Wing Tanks Desired Lbs \"-5\" is below 0: a tank holds no less than no fuel.",
      "1000", "90", "1000"},
-    {"DesiredFarBeyondTheTank", false, "999999", "", "999999", "149194", "999999"},
+    {"DesiredAtTheTanksCapacity", false, "2000", "", "2000", "239", "2000"},
+    {"DesiredJustBeyondTheTank", false, "2001",
+     "Wing Tanks Desired Lbs \"2001\" is more than the tank holds (2000 lb): the tank keeps 1000 lb.", "2001", "",
+     "1000"},
+    {"DesiredFarBeyondTheTank", false, "999999",
+     "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (2000 lb): the tank keeps 1000 lb.", "999999", "",
+     "1000"},
     {"DesiredBeyondAnyWeight", false, "99999999999",
      "Wing Tanks Desired Lbs \"99999999999\" is out of range: enter a number from -999999 to 999999.", "1000", "90",
      "1000"},
@@ -36,6 +43,9 @@ const TankEntry kEntries[] = {
      "-5", "", "1000"},
     {"InTankBeyondTheTank", true, "999999", "Wing Tanks Lbs in Tank \"999999\" is more than the tank holds (2000 lb).",
      "999999", "", "1000"},
+    {"InTankJustBeyondTheTank", true, "2001", "Wing Tanks Lbs in Tank \"2001\" is more than the tank holds (2000 lb).",
+     "2001", "", "1000"},
+    {"InTankEmpty", true, "0", "", "0", "149", "1000"},
     {"InTankAboveDesired", true, "1500", "Wing Tanks holds more than desired: no fuel to add.", "1500", "0", "1000"},
     {"InTankEqualToDesired", true, "1000", "", "1000", "0", "1000"},
 };
@@ -91,11 +101,48 @@ TEST_F(FuelTankBoxes, ThePlansOwnNegativeLoadIsMadeZeroNotRefused) {
   EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadWithinLimitColor);
 }
 
-// A desired load over the tank's capacity stays, painted red.
-TEST_F(FuelTankBoxes, ADesiredLoadOverTheTankIsPaintedRed) {
+// A desired load over the tank's capacity stays in its box, painted red and
+// named; it gives no gallons, and the tank keeps the load it had.
+TEST_F(FuelTankBoxes, ADesiredLoadOverTheTankIsPaintedRedAndNamed) {
   paste(fuel().Text11[0], "2500");
-  EXPECT_EQ(StaWgt[11], "2500");
+  EXPECT_EQ(fuel().Text11[0]->text(), "2500");
   EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadOverLimitColor);
+  EXPECT_EQ(fuel().FuelMessage->text(),
+            "Wing Tanks Desired Lbs \"2500\" is more than the tank holds (2000 lb): the tank keeps 0 lb.");
+  EXPECT_EQ(fuel().Text13[0]->text(), "");
+  EXPECT_EQ(StaWgt[11], "");
+  // Mended, it is the tank's load again.
+  paste(fuel().Text11[0], "1500");
+  EXPECT_EQ(StaWgt[11], "1500");
+  EXPECT_EQ(fuel().Text13[0]->text(), "224");
+  EXPECT_EQ(fuel().FuelMessage->text(), "");
+}
+
+// A refused weight in the tank is never read by a later computation on the
+// page: a desired load typed after it gives no gallons, and the page names
+// the refused entry again, until it is mended.
+TEST_F(FuelTankBoxes, ARefusedInTankEntryGivesNoGallonsToALaterDesiredLoad) {
+  for (const char* refused : {"-500", "999999"}) {
+    SCOPED_TRACE(refused);
+    fuel().Combo1->setEditText("Select Weight");
+    paste(fuel().Text12[0], "");
+    paste(fuel().Text11[0], "");
+    paste(fuel().Text12[0], refused);
+    const QString why = fuel().FuelMessage->text();
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Wing Tanks Lbs in Tank \"") + refused)) << why.toStdString();
+    paste(fuel().Text11[0], "1200");
+    EXPECT_EQ(StaWgt[11], "1200");  // the load itself is a load
+    EXPECT_EQ(fuel().Text13[0]->text(), "") << "gallons from a refused weight in the tank";
+    EXPECT_EQ(fuel().FuelMessage->text(), why);
+    // The whole plan, written by the page, reads it no more than the crew's load.
+    fuel().Combo1->setEditText("12500");
+    EXPECT_EQ(fuel().Text13[0]->text(), "");
+    EXPECT_EQ(fuel().Text13[1]->text(), "224");
+    EXPECT_EQ(fuel().FuelMessage->text(), why);
+    paste(fuel().Text12[0], "");  // mended: no fuel in the tank
+    EXPECT_EQ(fuel().Text13[0]->text(), "299");  // 2000 / 6.7
+    EXPECT_EQ(fuel().FuelMessage->text(), "");
+  }
 }
 
 }  // namespace

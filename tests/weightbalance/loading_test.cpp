@@ -154,6 +154,34 @@ TEST_P(ExtremeWeights, AreNamedAndGiveNoCGOrLimits) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExtremeWeights, ::testing::ValuesIn(kExtremes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The MU-300 keeps tank 1 aboard at zero fuel: its zero-fuel point holds
+// that tank in its weight and in its moment alike, or, the tank unnamed (no
+// station), in neither. 9000 lb at 248 in, two pilots of 190 lb at 100 in
+// and 300 lb of bags at 300 in; 1000 lb in tank 1 at 392 in.
+TEST(Loading, TheMU300ZeroFuelPointHoldsTankOneInItsWeightAndItsMomentAlike) {
+  struct Case {
+    const char* name;
+    const char* tank1;
+    double weight;
+    double moment;
+  };
+  const Case cases[] = {{"named", "Wing", 10680, 2752000}, {"unnamed", "", 9680, 2360000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Aircraft a("1000", "500", "300", "0");
+    a.in.totals.acType = "MU-300";
+    a.t.StaName[11] = c.tank1;
+    a.t.StaArm[11] = "392";
+    const Loading l = a.make();
+    ASSERT_TRUE(l.usable);
+    EXPECT_FLOAT_EQ(l.trip.zeroFuel.weight, Single(c.weight));
+    EXPECT_EQ(l.value[3], QString::number(c.weight));
+    ASSERT_TRUE(l.trip.zeroFuel.known());
+    EXPECT_NEAR(l.trip.zeroFuel.cg, c.moment / c.weight, 0.01);
+    EXPECT_NEAR(l.zeroFuelCGInches(), c.moment / c.weight, 0.01);
+  }
+}
+
 TEST(Loading, ADefinitionThatCannotBeUsedGivesNoFigures) {
   Aircraft a("2000", "", "300", "1000");
   a.in.definitionProblem = "XEV_AC_N1.qtz is damaged";

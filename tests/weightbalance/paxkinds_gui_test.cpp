@@ -142,7 +142,7 @@ struct TypedCase {
 };
 
 const char* const kCommaNote = "Type the weight in pounds without a comma: 185 or 185.5";
-const char* const kDigitsNote = "Type the weight in pounds, digits only (up to 99999.9)";
+const char* const kDigitsNote = "Type the weight in pounds, digits only, from 20 to 500";
 
 const TypedCase kTyped[] = {
     {"Whole", "185", "185", ""},
@@ -154,7 +154,14 @@ const TypedCase kTyped[] = {
     {"Negative", "-", "", kDigitsNote},
     {"SecondPoint", "18.5.", "18.5", kDigitsNote},
     {"TwoDecimals", "18.55", "18.5", kDigitsNote},
-    {"TooLong", "123456", "12345", kDigitsNote},
+    // No passenger weighs more than the heaviest standard weight: the keys
+    // typed on behind the one that passes it stay refused with it.
+    {"Heaviest", "500", "500", ""},
+    {"JustTooHeavy", "501", "50", "Actual Weight \"501\" is out of range: enter a number from 20 to 500."},
+    {"JustTooHeavyByATenth", "500.1", "500.", "Actual Weight \"500.1\" is out of range: enter a number from 20 to 500."},
+    {"TooHeavyTypedOn", "123456", "123", "Actual Weight \"1234\" is out of range: enter a number from 20 to 500."},
+    // On its way to a weight: "1" of "185" is no passenger yet, and no refusal.
+    {"LighterThanAnyoneWhileTyping", "1", "1", ""},
 };
 
 class TypedWeight : public PaxKinds, public ::testing::WithParamInterface<TypedCase> {};
@@ -170,17 +177,44 @@ TEST_P(TypedWeight, IsKeptOrRefusedWithAClearNote) {
 INSTANTIATE_TEST_SUITE_P(Entries, TypedWeight, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The keys typed on behind a refused comma are refused with it: "16,500"
-// is neither 16 nor 16500 lb, and the note stays until the crew corrects it.
+// The keys typed on behind a refused comma are refused with it: "18,5"
+// is neither 18 nor 185 lb, and the note stays until the crew corrects it.
 TEST_F(PaxKinds, AThousandsSeparatorTypedOnNeverGivesASmallNumber) {
   pax().SetLeftButton(5);
-  QTest::keyClicks(pax().ActualWgt, "16,500");
-  EXPECT_EQ(pax().ActualWgt->text(), "16");
+  QTest::keyClicks(pax().ActualWgt, "18,5");
+  EXPECT_EQ(pax().ActualWgt->text(), "18");
   EXPECT_EQ(pax().SeatNote->text(), kCommaNote);
   QTest::keyClick(pax().ActualWgt, Qt::Key_Backspace);
-  QTest::keyClicks(pax().ActualWgt, "6500");
-  EXPECT_EQ(pax().ActualWgt->text(), "16500");
+  QTest::keyClicks(pax().ActualWgt, "85");
+  EXPECT_EQ(pax().ActualWgt->text(), "185");
   EXPECT_EQ(pax().SeatNote->text(), "");
+}
+
+// A weight no passenger weighs seats no one: the seat stays as it was and
+// the box is named with the range, at its edges as beyond them.
+TEST_F(PaxKinds, APassengerWeighsTwentyToFiveHundredPoundsOrIsNotSeated) {
+  struct Case {
+    const char* typed;
+    const char* seated;  // the seat's code after the click
+    const char* note;
+  };
+  const Case cases[] = {
+      {"20", "20", ""},
+      {"500", "500", ""},
+      {"19.9", "500", "Actual Weight \"19.9\" is out of range: enter a number from 20 to 500."},
+      {"5", "500", "Actual Weight \"5\" is out of range: enter a number from 20 to 500."},
+      {"185.5", "185.5", ""},
+  };
+  pax().SetLeftButton(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pax().ActualWgt->selectAll();
+    QTest::keyClicks(pax().ActualWgt, c.typed);
+    pax().ChangePaxSeat(1, 1);
+    EXPECT_EQ(form->st.wb.seats.SeatAssign(1, 1), c.seated);
+    EXPECT_EQ(pax().SeatNote->text(), c.note);
+  }
+  EXPECT_FLOAT_EQ(form->st.wb.pax.PaxWeight, 185.5f);
 }
 
 TEST_F(PaxKinds, APastedThousandsSeparatorIsRefusedWhole) {

@@ -58,6 +58,25 @@ StationTable seasonPage() {
   return t;
 }
 
+// What a set-up page takes as a season start: a day that exists, written
+// MM/DD with any one separator; every other text names no day at all.
+TEST(SeasonStart, NamesADayOnlyWhenTheTextIsAMonthAndADay) {
+  struct Case {
+    const char* text;
+    std::optional<int> day;
+  };
+  const Case cases[] = {
+      {"04/15", 415},        {"01/01", 101},        {"12/31", 1231},       {"02/29", 229},
+      {"04-15", 415},        {"04.15", 415},        {"13/45", std::nullopt}, {"99/99", std::nullopt},
+      {"00/10", std::nullopt}, {"04/00", std::nullopt}, {"02/30", std::nullopt}, {"04/31", std::nullopt},
+      {"4/15", std::nullopt},  {"04/5", std::nullopt},  {" 4/15", std::nullopt}, {"04/15 ", std::nullopt},
+      {"0415", std::nullopt},  {"04415", std::nullopt}, {"abc", std::nullopt},   {"", std::nullopt},
+      {"ab/cd", std::nullopt}, {"04\n15", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(seasonStartDay(QString::fromLatin1(c.text)), c.day) << c.text;
+  EXPECT_EQ(seasonStartDay(QStringLiteral("04") + QChar(0x07) + QStringLiteral("15")), std::nullopt);
+}
+
 TEST(SeasonSelection, TakesTheSummerColumnInSummer) {
   SeasonWeights s;
   selectSeason(s, seasonPage(), QDate(2026, 7, 1));

@@ -49,6 +49,28 @@ std::vector<SetupBoxCase> setupBoxCases() {
        {lettersEntry(), "0", "5000"}, "70.5"},
       {"Engines", true, 3, 1, false, 36, "Number of engines", "enter a whole number from 1 to 4",
        {lettersEntry(), beyondADoubleEntry(), "2.5", "9", ""}, "2"},
+      // The aircraft's own weights on set-up page 5: above 0, no maximum
+      // below the basic weight (8200 lb). What is no number of pounds at all
+      // is refused at the keystroke (StationTyped).
+      {"BasicOperatingWeight", true, 0, 1, false, 21, "Basic Operating Weight", "enter a number above 0, up to 999999",
+       {"0", "-5", "", "-", "."}, "8200"},
+      {"MaxTakeoffWeight", true, 0, 2, false, 22, "Max Takeoff Weight", "enter a number above 0, up to 999999",
+       {"0", "-1", ""}, "14500"},
+      {"MaxLandingWeight", true, 0, 5, false, 25, "Max Landing Weight", "enter a number above 0, up to 999999",
+       {"0", "-1", ""}, "14000"},
+      {"MaxLandingBelowTheBasicWeight", true, 0, 5, false, 25, "Max Landing Weight",
+       "enter a number from 8200 to 999999", {"8199", "100"}, "14000"},
+      {"BasicWeightAboveAMaximum", true, 0, 1, false, 21, "Max Takeoff Weight", "enter a number from 14501 to 999999",
+       {"14501"}, "8200"},
+      // The taxi fuel on the defaults' fuel page: none or more.
+      {"TaxiFuel", false, 2, 5, false, 15, "Taxi Fuel weight", "enter a number from 0 to 999999", {"-5", "", "-"},
+       "150"},
+      // The season starts: a month and a day, MM/DD.
+      {"SummerSeasonStart", false, 0, 1, false, 1, "Summer season start",
+       "enter the month and day as MM/DD, from 01/01 to 12/31", {"13/45", "99/99", lettersEntry(), "4/15", "", "02/30"},
+       "04/15"},
+      {"WinterSeasonStart", false, 0, 1, true, 1, "Winter season start",
+       "enter the month and day as MM/DD, from 01/01 to 12/31", {"00/01", "10/32", "1015", "10/15 "}, "10/15"},
   };
 }
 

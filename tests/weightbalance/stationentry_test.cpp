@@ -31,6 +31,9 @@ StationTable demoTable() {
   set(17, "Aft Cargo", "", "668.0");
   set(21, "Basic Operating Weight", "8200", "251.6");
   set(22, "Max Takeoff Weight", "14500", "");
+  set(23, "Max Zero Fuel Weight", "12000", "");
+  set(24, "Max Ramp Weight", "14700", "");
+  set(25, "Max Landing Weight", "14000", "");
   set(26, "Dry Runway", "Ice Off", "");
   set(32, "LEMAC", "", "226.0");
   set(33, "MAC", "", "70.5");
@@ -86,10 +89,62 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"IceCaptionIsText", 26, W, "Ice Off (TKS)", ""},
         ValueCase{"PoundsEmptyIsNone", 8, W, "", ""},
         ValueCase{"PoundsOnTheirWay", 6, W, "-", ""},
-        ValueCase{"PoundsWithAComma", 22, W, "14,500",
-                  "Max Takeoff Weight \"14,500\" is not a number: enter a number from -999999 to 999999."},
-        ValueCase{"PoundsTooMany", 15, W, "1000000",
-                  "Taxi Fuel weight \"1000000\" is out of range: enter a number from -999999 to 999999."},
+        ValueCase{"PoundsWithAComma", 17, W, "14,500",
+                  "Aft Cargo weight \"14,500\" is not a number: enter a number from -999999 to 999999."},
+        ValueCase{"PoundsTooMany", 11, W, "1000000",
+                  "Wing Tanks weight \"1000000\" is out of range: enter a number from -999999 to 999999."},
+        // The aircraft's own weights: above 0, no maximum below the basic weight.
+        ValueCase{"BasicWeightSmallest", 21, W, "0.1", ""},
+        ValueCase{"BasicWeightLargest", 21, W, "999999", ""},
+        ValueCase{"BasicWeightZero", 21, W, "0",
+                  "Basic Operating Weight \"0\" is out of range: enter a number above 0, up to 999999."},
+        ValueCase{"BasicWeightNegative", 21, W, "-5",
+                  "Basic Operating Weight \"-5\" is out of range: enter a number above 0, up to 999999."},
+        ValueCase{"BasicWeightEmpty", 21, W, "",
+                  "Basic Operating Weight is empty: enter a number above 0, up to 999999."},
+        ValueCase{"BasicWeightOnItsWay", 21, W, "-",
+                  "Basic Operating Weight \"-\" is not a number: enter a number above 0, up to 999999."},
+        ValueCase{"BasicWeightBeyond", 21, W, "1000000",
+                  "Basic Operating Weight \"1000000\" is out of range: enter a number above 0, up to 999999."},
+        ValueCase{"MaxTakeoffAtTheBasicWeight", 22, W, "8200", ""},
+        ValueCase{"MaxTakeoffBelowTheBasicWeight", 22, W, "8199.5",
+                  "Max Takeoff Weight \"8199.5\" is below the basic weight (8200 lb): enter a number from 8200 to "
+                  "999999."},
+        ValueCase{"MaxTakeoffWithAComma", 22, W, "14,500",
+                  "Max Takeoff Weight \"14,500\" is not a number: enter a number above 0, up to 999999."},
+        ValueCase{"MaxZeroFuelLargest", 23, W, "999999", ""},
+        ValueCase{"MaxZeroFuelBeyond", 23, W, "1000000",
+                  "Max Zero Fuel Weight \"1000000\" is out of range: enter a number above 0, up to 999999."},
+        ValueCase{"MaxRampEmpty", 24, W, "", "Max Ramp Weight is empty: enter a number above 0, up to 999999."},
+        ValueCase{"MaxLandingZero", 25, W, "0",
+                  "Max Landing Weight \"0\" is out of range: enter a number above 0, up to 999999."},
+        ValueCase{"MaxLandingMinusOne", 25, W, "-1",
+                  "Max Landing Weight \"-1\" is out of range: enter a number above 0, up to 999999."},
+        // The taxi fuel: none or more.
+        ValueCase{"TaxiFuelNone", 15, W, "0", ""},
+        ValueCase{"TaxiFuelLargest", 15, W, "999999", ""},
+        ValueCase{"TaxiFuelNegative", 15, W, "-5",
+                  "Taxi Fuel weight \"-5\" is out of range: enter a number from 0 to 999999."},
+        ValueCase{"TaxiFuelEmpty", 15, W, "", "Taxi Fuel weight is empty: enter a number from 0 to 999999."},
+        ValueCase{"TaxiFuelBeyond", 15, W, "1000000",
+                  "Taxi Fuel weight \"1000000\" is out of range: enter a number from 0 to 999999."},
+        // The season starts: a month and a day.
+        ValueCase{"SummerStartLastDay", 1, W, "12/31", ""},
+        ValueCase{"WinterStartLeapDay", 1, A, "02/29", ""},
+        ValueCase{"SummerStartNoMonth", 1, W, "13/45",
+                  "Summer season start \"13/45\" is not a date: enter the month and day as MM/DD, from 01/01 to "
+                  "12/31."},
+        ValueCase{"WinterStartNoDay", 1, A, "04/31",
+                  "Winter season start \"04/31\" is not a date: enter the month and day as MM/DD, from 01/01 to "
+                  "12/31."},
+        ValueCase{"SummerStartOneDigitMonth", 1, W, "4/15",
+                  "Summer season start \"4/15\" is not a date: enter the month and day as MM/DD, from 01/01 to "
+                  "12/31."},
+        ValueCase{"WinterStartLetters", 1, A, "abc",
+                  "Winter season start \"abc\" is not a date: enter the month and day as MM/DD, from 01/01 to "
+                  "12/31."},
+        ValueCase{"SummerStartEmpty", 1, W, "",
+                  "Summer season start is empty: enter the month and day as MM/DD, from 01/01 to 12/31."},
         ValueCase{"Lemac", 32, A, "abc", "LEMAC \"abc\" is not a number: enter a number from 1 to 3000."},
         ValueCase{"MacTooLong", 33, A, "5000", "MAC length \"5000\" is out of range: enter a number from 1 to 1000."},
         ValueCase{"EnginesWhole", 36, W, "3", ""},
@@ -110,6 +165,30 @@ TEST(StationTableEntries, TheFirstValueOutOfRangeIsNamedWithItsPages) {
   t.StaArm[6] = "96";
   EXPECT_EQ(stationTableEntryProblem(t).value_or(QString()),
             "MAC length \"0\" is out of range: enter a number from 1 to 1000 (Setup pages)");
+}
+
+// A maximum is compared with the basic weight only while that is one; an
+// unnamed row's weights may stay empty, and the aircraft's weights of a row
+// nobody named are not required.
+TEST(StationTableEntries, AMaximumIsComparedWithABasicWeightThatIsOne) {
+  StationTable t = demoTable();
+  t.StaWgt[21] = "abc";
+  EXPECT_FALSE(stationValueProblem(t, 22, StationColumn::Weight).has_value());
+  t.StaWgt[21] = "15000";  // raised past every maximum but none named with it
+  EXPECT_EQ(stationValueProblem(t, 22, StationColumn::Weight).value_or(QString()),
+            "Max Takeoff Weight \"14500\" is below the basic weight (15000 lb): enter a number from 15000 to 999999.");
+  EXPECT_EQ(stationTableEntryProblem(t).value_or(QString()),
+            "Max Takeoff Weight \"14500\" is below the basic weight (15000 lb): enter a number from 15000 to 999999 "
+            "(Setup pages)");
+  t = demoTable();
+  t.StaName[24].clear();
+  t.StaWgt[24].clear();
+  t.StaName[15].clear();
+  t.StaWgt[15].clear();
+  EXPECT_FALSE(stationTableEntryProblem(t).has_value());
+  t.StaWgt[24] = "-1";  // a row without a name still holds no negative maximum
+  EXPECT_EQ(stationTableEntryProblem(t).value_or(QString()),
+            "The weight \"-1\" is out of range: enter a number above 0, up to 999999 (Setup pages)");
 }
 
 // A definition file holding an arm the set-up pages refuse is damaged: it

@@ -482,7 +482,8 @@ TEST_F(StationPagesTest, AnActualWeightSeatTakesTheWeightOfTheMomentAndAsksForOn
   EXPECT_EQ(form->focusWidget(), pax().ActualWgt);
   QTest::keyClicks(pax().ActualWgt, "212");
   pax().ChangePaxSeat(1, 1);
-  QTest::keyClicks(pax().ActualWgt, "5");
+  pax().ActualWgt->selectAll();
+  QTest::keyClicks(pax().ActualWgt, "185");
   EXPECT_EQ(form->st.wb.seats.SeatAssign(1, 1), "212");
   EXPECT_EQ(form->st.wb.seats.SeatPicture(1, 1), "ASeat_other");
   EXPECT_EQ(pax().SeatNote->text(), "");

@@ -55,8 +55,19 @@ TEST(SummaryRows, SumsComeFromUnroundedInputs) {
 TEST(SummaryRows, MU300CountsTankOneInTheZeroFuelWeightOnly) {
   Rows rows;
   rows.in.acType = "MU-300A";
+  rows.t.StaName[11] = "Wing";
   const SummaryRows r = summaryRows(rows.t, rows.in);
   EXPECT_EQ(r.value[3], "23850");
+  EXPECT_EQ(r.value[5], "26850");
+}
+
+// An unnamed station is no station: its fuel counts neither in the moments
+// nor in the fuel load, so not in the MU-300's zero-fuel weight either.
+TEST(SummaryRows, MU300LeavesAnUnnamedTankOneOutOfTheZeroFuelWeight) {
+  Rows rows;
+  rows.in.acType = "MU-300A";
+  const SummaryRows r = summaryRows(rows.t, rows.in);
+  EXPECT_EQ(r.value[3], "21850");
   EXPECT_EQ(r.value[5], "26850");
 }
 

@@ -111,7 +111,15 @@ TEST_F(DamagedDefinition, SetUpMendsItAndSaveMakesItUsableAgain) {
   page.txtStaWgt[1]->setText("8200");   // W1
   page.txtStaArm[1]->setText("210.5");
   page.txtStaWgt[2]->setText("14500");  // W2
+  // Every named maximum is a weight of its own: none may be left empty.
   form->NavButton_Click(kSave);
+  EXPECT_FALSE(form->st.wb.definitionProblem.isEmpty());
+  page.txtStaWgt[3]->setText("12000");  // W3
+  page.txtStaWgt[4]->setText("14700");  // W4
+  page.txtStaWgt[5]->setText("14000");  // W5
+  messages.shown.clear();
+  form->NavButton_Click(kSave);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   EXPECT_TRUE(form->st.wb.definitionProblem.isEmpty());
   form->NavButton_Click(kNavKeyMain);
   messages.shown.clear();

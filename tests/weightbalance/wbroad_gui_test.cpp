@@ -280,7 +280,12 @@ TEST_F(CrewRoad, AnAircraftChangeLeavesNothingOfTheTripBefore) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
   QTest::mouseClick(form->NavButton[kSave], Qt::LeftButton);
   ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
-  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  // The crew is told once what of its trip stayed with N202XT.
+  ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(messages.shown[0].text,
+            "N303XJ is another aircraft: its loading starts from its own definition, XEV_AC_N303XJ.qtz. No longer "
+            "aboard from N202XT: 1 passenger, the en-route burn of 1000 lb, Wing Tanks 2000 lb, Nose Baggage 50 lb.");
+  EXPECT_EQ(messages.shown[0].title, "W&B");
 
   // N303XJ's own loading: its basic weight and pilot, nothing of N202XT's;
   // the performance takes none of it until the crew enters a loading.
