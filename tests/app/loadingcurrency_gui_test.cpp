@@ -236,15 +236,16 @@ const LoadingChange kChanges[] = {
      },
      "the takeoff weight is now 14820 lb (14920 lb computed)", again},
     // The aircraft set-up reads the definition from its file again (the
-    // trip's unsaved fuel and bags go with it: no fuel for taxi), then the
-    // basic operating weight, 10520 -> 10620 lb, is saved.
+    // trip's fuel and bags stay: the file holds the definition they were
+    // entered over), then the basic operating weight, 10520 -> 10620 lb, is
+    // saved.
     {"SetUpSave",
      [](LoadingCurrency& t) {
        auto& c = static_cast<LoadingChanges&>(t);
        c.setUpEntry(c.window().AccessButton1, 0, SetUpColumn::Weight, 1, "10620");
        EXPECT_EQ(c.window().st.wb.stations.StaWgt[21], "10620");
      },
-     "the takeoff weight is now none (14920 lb computed)", again},
+     "the takeoff weight is now 15020 lb (14920 lb computed)", again},
     {"Aircraft", [](LoadingCurrency& t) { static_cast<LoadingChanges&>(t).selectAircraft("N101XJ"); },
      "the aircraft is now N101XJ (computed for N303XJ)", again},
 };
@@ -254,12 +255,18 @@ TEST_P(LoadingChanges, MakeTheFiguresNotCurrentUntilComputedAgainThenTheyCarryTh
   computedTakeoff();
   const QString computedV1 = gridValue("V1");
   c.change(*this);
+  const bool aircraft = QString(c.name) == "Aircraft";
+  if (aircraft) {
+    // Told once what of N303XJ's trip stays behind.
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.shown[0].text.startsWith("N101XJ is another aircraft: ")) << messages.shown[0].text.toStdString();
+    messages.shown.clear();
+  }
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 
   // The results page, the alert pop-up, the card and its mail.
   EXPECT_TRUE(results().currencyText().contains(c.changed)) << results().currencyText().toStdString();
   EXPECT_TRUE(results().currencyText().startsWith("Not current: "));
-  const bool aircraft = QString(c.name) == "Aircraft";
   EXPECT_EQ(perfAlertLine(), aircraft ? "No Performance" : "Performance not current");
   expectCardRefused(c.changed);
 

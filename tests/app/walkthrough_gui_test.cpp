@@ -205,13 +205,14 @@ class WalkThrough : public testing::StartupFixture {
     toMenu();
   }
 
-  // The aircraft picked on the selection page and saved.
-  void selectAircraft(const QString& name) {
+  // The aircraft picked on the selection page and saved; `told`: what the
+  // crew is told of the trip the aircraft before leaves behind.
+  void selectAircraft(const QString& name, const QStringList& told = {}) {
     Form1& f = *form;
     fromMenu(f.Button4450, "select_aircraft_" + name, [&] { return f.aircraftSelectPage->AircraftSelect; });
     pickAircraft(name);
     key(kWalkSave);
-    stop("aircraft_" + name + "_saved", f.NewFirstFrame);
+    stop("aircraft_" + name + "_saved", f.NewFirstFrame, told);
     EXPECT_EQ(f.Button4450->text(), name);
   }
 
@@ -320,14 +321,16 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
   // and on each of the others, chosen on the list and saved; the turboprop's
   // tankering table on its own fuel flow, with figures.
   weightAndBalance("wb_N101XJ");
-  selectAircraft("N202XT");
+  selectAircraft("N202XT", {"N202XT is another aircraft: its loading starts from its own definition, XEV_AC_N202XT.qtz. "
+                            "No longer aboard from N101XJ: 2 passengers."});
   weightAndBalance("wb_N202XT");
   performance("performance_N202XT", "13000");
   tankering("tankering_N202XT");
   EXPECT_EQ(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 1), "110");
   EXPECT_EQ(f.weightBalance->tankeringPage->GridTankered->TextMatrix(1, 3), "$133.69");
   toMenu();
-  selectAircraft("N303XJ");
+  selectAircraft("N303XJ", {"N303XJ is another aircraft: its loading starts from its own definition, XEV_AC_N303XJ.qtz. "
+                            "No longer aboard from N202XT: 2 passengers."});
   weightAndBalance("wb_N303XJ");
   performance("performance_N303XJ", "16000");
   tankering("tankering_N303XJ");
