@@ -53,6 +53,11 @@ class WBCalcPage {
   // settings password has been given.
   void enterSetup(int mode);
 
+  // The note of a refused entry the crew is still typing on behind (empty
+  // when none stands): Save writes nothing while one does, since the box
+  // shows only the keys before the refused one.
+  QString heldRefusal() const { return refusal_.box ? refusal_.note : QString(); }
+
   // ---- bezel keys on the page ---------------------------------------------------
   // Crew (2), Fuel (3) and Bags (4).
   void StationKey(int Index);

@@ -256,6 +256,12 @@ void WeightBalanceFeature::openTankering() {
 void WeightBalanceFeature::enterSetup(int mode) { wbCalcPage->enterSetup(mode); }
 
 void WeightBalanceFeature::SaveAC() {
+  // "1000000" typed into a weight keeps "100000" in the box beside the note
+  // refusing it: that is not what the crew typed, and is not saved.
+  if (const QString held = wbCalcPage->heldRefusal(); !held.isEmpty()) {
+    MsgBox(QStringLiteral("The weight and balance definition was not saved: ") + held, kOkOnly, QStringLiteral("W&B"));
+    return;
+  }
   keepAircraftValuesAsNumbers(wb_.stations);
   // A save that failed keeps the key lit, so the crew can try again.
   if (wbsettings(*wbPages, 1)) shell_.setKeyColour(kNavKeySave, kVbWindowText);

@@ -245,6 +245,8 @@ enum class Road {
   TripStation, // a station weight of the trip fuel page; each keystroke
   DefaultsPage1,  // the station defaults' first page (season weights); Save
   DefaultsPage2,  // the station defaults' person stations; Save
+  DefaultsPage3,  // the station defaults' fuel stations and the taxi fuel; Save
+  SetupPage5,     // the aircraft set-up's weights: the basic weight and the maximum weights; Save
 };
 
 struct NumberBox {
@@ -259,6 +261,9 @@ struct NumberBox {
   // those are skipped, the fault named, until the box is mended.
   const char* fault = nullptr;
   std::vector<std::string> faulty = {};
+  // The range's edges are tried too: both taken, and a step beyond each
+  // refused by name with no figure from it.
+  double edgeStep = 0;
 };
 
 const std::vector<NumberBox>& numberBoxes() {
@@ -288,22 +293,30 @@ const std::vector<NumberBox>& numberBoxes() {
       {"RebateGal", Road::Tankering, "Rebate gallons", 0, 100000, true, false, "300"},
       {"FlightTime", Road::Tankering, "Flight time", 0.01, 24, false, true, "2"},
       {"MTOW", Road::Tankering, "Takeoff weight", 1, 999999, false, false, "16000"},
-      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000"},
-      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 999999, true, false, "300"},
-      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 999999, true, false, "1000"},
-      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 999999, true, false, "100"},
+      // N303XJ's fuel page: the bags and passengers up to what it carries
+      // (16500 - 10520 lb), a tank's loads up to its 4000 lb.
+      {"Combo1", Road::FuelPage, "Max T/O Wgt", 0, 999999, true, false, "15000", nullptr, {}, 1},
+      {"Text10_0", Road::FuelPage, "Bag/Pax Wgt", 0, 5980, true, false, "300", nullptr, {}, 1},
+      {"Text11_0", Road::FuelPage, "Desired Lbs", 0, 4000, true, false, "1000", nullptr, {}, 1},
+      {"Text12_0", Road::FuelPage, "Lbs in Tank", 0, 4000, true, false, "100", nullptr, {}, 1},
       {"DeiceOAT", Road::Holdover, "OAT", -70, 59, false, false, "-4"},
       {"Text5_0", Road::ScreenFit, "window width", 200, 10000, false, false, "800"},
       {"Text5_1", Road::ScreenFit, "window height", 200, 10000, false, false, "900"},
       {"SMTP_port", Road::MailSetup, "mail port", 0, 65535, true, false, "465"},
       {"Text3", Road::Burn, "burn", 0, 99999, true, false, "1500"},
       // An empty box seats no one: the seat waits for a weight, and says so.
-      {"ActualWgt", Road::SeatWeight, "weight", 0, 99999.9, false, false, "185"},
+      // A passenger weighs what the standard passenger weights may.
+      {"ActualWgt", Road::SeatWeight, "weight", 20, 500, false, false, "185", nullptr, {}, 0.1},
       // N202XT's station pages: a tank's weight on the trip fuel page, the
       // pilot's arm and the male passenger's summer weight in the defaults.
       {"txtStaWgt_1", Road::TripStation, "Wing Tanks weight", -999999, 999999, true, false, "2000"},
       {"txtStaArm_1", Road::DefaultsPage2, "Pilot arm", 1, 3000, false, true, "97"},
       {"txtStaWgt_2", Road::DefaultsPage1, "Male Passenger summer weight", 20, 500, false, false, "201"},
+      // N202XT's own weights on set-up page 5 (the maximum takeoff weight
+      // no less than the basic weight, 8200 lb) and its taxi fuel.
+      {"txtStaWgt_2", Road::SetupPage5, "Max Takeoff Weight", 8200, 999999, false, false, "14501", nullptr, {}, 1},
+      {"txtStaWgt_1", Road::SetupPage5, "Basic Operating Weight", 1, 999999, false, false, "8201"},
+      {"txtStaWgt_5", Road::DefaultsPage3, "Taxi Fuel weight", 0, 999999, false, false, "151", nullptr, {}, 1},
   };
   return rows;
 }
@@ -479,9 +492,9 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
         }
         planFuel(QStringLiteral(""));
       } else {
-        auto* chooser = form->weightBalance->fuelCalcPage->Combo1;
-        chooser->setCurrentIndex(0);
-        emit chooser->activated(0);
+        // Opened afresh: no entry of the one before stands on the page.
+        key(kRoadBack);
+        planFuel(QStringLiteral(""));
       }
       FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
       if (name == "Combo1") {
@@ -620,7 +633,9 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       break;
     }
     case Road::DefaultsPage1:
-    case Road::DefaultsPage2: {
+    case Road::DefaultsPage2:
+    case Road::DefaultsPage3:
+    case Road::SetupPage5: {
       if (form->st.aircraft.currentName() != "N202XT") selectAircraft("N202XT");
       // Setup first: it reads the saved definition again, so that a value an
       // earlier entry left refused in memory stands in no later one's way.
@@ -629,8 +644,9 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       toMainMenu();
       const QString file = "XEV_AC_" + form->st.aircraft.currentName() + ".qtz";
       const QByteArray saved = read(programFile(file));
-      click(form->AccessButton2);
-      if (b.road == Road::DefaultsPage2) key(kRoadNext);
+      click(b.road == Road::SetupPage5 ? form->AccessButton1 : form->AccessButton2);
+      const int nexts = b.road == Road::DefaultsPage2 ? 1 : b.road == Road::DefaultsPage3 ? 2 : 0;
+      for (int i = 0; i < nexts; ++i) key(kRoadNext);
       WBCalcPage& page = *form->weightBalance->wbCalcPage;
       messages.shown.clear();
       labelsBefore = labelsShown();
@@ -696,6 +712,26 @@ TEST_F(EveryNumberBox, TakesANumberInItsRangeAndRefusesEverythingElseByName) {
       EXPECT_FALSE(o.computed) << "a figure computed from \"" << d.text.left(30).toStdString() << "\"";
       EXPECT_TRUE(names(o.said, b.entry)) << "no word naming " << b.entry << ": " << o.said.join(" | ").toStdString();
     }
+    if (b.edgeStep > 0) {
+      // Each end of the range gives its figure; a step beyond it none.
+      const int decimals = b.edgeStep < 1 ? 1 : 0;
+      const std::pair<const char*, double> edges[] = {{"low edge", b.low},
+                                                      {"high edge", b.high},
+                                                      {"a step below", b.low - b.edgeStep},
+                                                      {"a step above", b.high + b.edgeStep}};
+      for (const auto& [edge, value] : edges) {
+        const QString text = QString::number(value, 'f', decimals);
+        SCOPED_TRACE(std::string(edge) + " " + text.toStdString());
+        const Outcome o = commit(b, text);
+        if (mustTake(b, text)) {
+          EXPECT_TRUE(o.computed) << "no figure from " << text.toStdString() << ": " << o.said.join(" | ").toStdString();
+          EXPECT_FALSE(names(o.said, b.entry)) << o.said.join(" | ").toStdString();
+        } else {
+          EXPECT_FALSE(o.computed) << "a figure computed from " << text.toStdString();
+          EXPECT_TRUE(names(o.said, b.entry)) << "no word naming " << b.entry << ": " << o.said.join(" | ").toStdString();
+        }
+      }
+    }
   }
   // Every box the first table says takes a number has a row here (the
   // members of a tank column's array by their first).
@@ -703,6 +739,29 @@ TEST_F(EveryNumberBox, TakesANumberInItsRangeAndRefusesEverythingElseByName) {
     if (kind.takes != Takes::Number) continue;
     const QString first = name.left(name.lastIndexOf(QLatin1Char('_'))) + QStringLiteral("_0");
     EXPECT_TRUE(tried.count(name) || tried.count(first)) << "a number box without a row: " << name.toStdString();
+  }
+}
+
+// The season starts on the defaults' first page are texts, MM/DD, that must
+// name a day of the year: its first and last day and 29 February are taken
+// and saved; a day before the first, after the last or that no month has,
+// and any other text, are named and never saved.
+TEST_F(EveryNumberBox, TheSeasonStartsTakeADayOfTheYearAndNothingElse) {
+  struct Edge {
+    const char* text;
+    bool taken;
+  };
+  const Edge edges[] = {{"01/01", true},  {"12/31", true},  {"02/29", true},  {"00/31", false}, {"01/00", false},
+                        {"12/32", false}, {"13/01", false}, {"02/30", false}, {"1/01", false},  {"", false},
+                        {"13/45", false}, {"99/99", false}, {"abc", false}};
+  for (const auto& [box, entry] : {std::pair{"txtStaWgt_1", "Summer season start"}, std::pair{"txtStaArm_1", "Winter season start"}}) {
+    const NumberBox b{box, Road::DefaultsPage1, entry, 0, 0, false, false, ""};
+    for (const Edge& e : edges) {
+      SCOPED_TRACE(std::string(box) + " " + e.text);
+      const Outcome o = commit(b, QString::fromLatin1(e.text));
+      EXPECT_EQ(o.computed, e.taken) << o.said.join(" | ").toStdString();
+      EXPECT_EQ(names(o.said, entry), !e.taken) << o.said.join(" | ").toStdString();
+    }
   }
 }
 

@@ -67,6 +67,19 @@ TEST(FuelWeightChoices, ListsMaximumWeightResultsAndTheUserEntry) {
                          "13000 - User Entered"}));
 }
 
+// A "Max W" row is offered only when it is a weight: a gradient in percent,
+// or a row in any other unit, is no weight to load fuel up to.
+TEST(FuelWeightChoices, OnlyRowsOfAWeightUnitAreOffered) {
+  const std::vector<ResultLine> grid{{"Max Wgt Final Seg", "6.0 ", "%"},
+                                     {"Max Wgt Climb", "15200 ", "Lbs"},
+                                     {"Max Wgt Field", "6878 ", " kg "},
+                                     {"Max Wgt Path", "3000 ", "FT"},
+                                     {"Max Wgt 2nd Seg", "14100 ", ""},
+                                     {"Max Wgt Stop", "14000 ", "LBS"}};
+  EXPECT_EQ(fuelWeightChoices("16500", grid, std::nullopt),
+            QStringList({"16500 - MGTOW", "15200  - Max Wgt Climb", "15200 - Max Wgt Field", "14000  - Max Wgt Stop"}));
+}
+
 TEST(FuelWeightChoices, WithoutResultsOnlyTheMaximumAndAnEnteredWeight) {
   EXPECT_EQ(fuelWeightChoices("12500", {}, std::nullopt), QStringList({"12500 - MGTOW"}));
   EXPECT_EQ(fuelWeightChoices("12500", {}, QString("0")), QStringList({"12500 - MGTOW"}));

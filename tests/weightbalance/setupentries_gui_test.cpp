@@ -193,6 +193,34 @@ TEST_F(SetupEntries, ABoxIsClearedAndTypedAgainAndTheDefinitionsTextsStayTexts) 
   EXPECT_TRUE(saved.contains(R"x("F2","Nacelle Tanks","","mn")x"));
 }
 
+// A key refused in a weight leaves the keys before it in the box: "1000000"
+// typed shows "100000" beside the note refusing it. Save writes nothing
+// while that note stands; once the crew takes a character out, the box's
+// weight is the entry and saves.
+TEST_F(SetupEntries, SaveWritesNothingWhileAKeyTypedIsRefused) {
+  startOnCabin();
+  const QByteArray onDisk = read(definitionFile());
+  form->AccessButton1_Click();
+  QLineEdit* box = page().txtStaWgt[2];  // Max Takeoff Weight
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, "1000000");
+  EXPECT_EQ(box->text(), "100000");
+  const QString note = page().StationNote->text();
+  EXPECT_TRUE(note.startsWith("Max Takeoff Weight \"1000000\" is out of range")) << note.toStdString();
+  messages.shown.clear();
+  form->NavButton_Click(kSave);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The weight and balance definition was not saved: " + note);
+  EXPECT_EQ(read(definitionFile()), onDisk);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), "10000");
+  messages.shown.clear();
+  form->NavButton_Click(kSave);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(read(definitionFile()).contains(R"x("W2","Max Takeoff Weight","10000","")x"));
+}
+
 // In winter a seated man weighs the winter standard weight as saved; while
 // that box holds no weight in its range, no weight and balance is made.
 TEST_F(SetupEntries, TheWinterWeightInForceIsTheOneSavedOrNone) {
