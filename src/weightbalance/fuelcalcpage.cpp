@@ -416,8 +416,13 @@ void FuelCalcPage::showGallons(int k) {
     sayRefusal(refused);
     return;
   }
+  // No load desired yet (the page's boxes start empty): nothing to add to.
+  if (Text11[i]->text().trimmed().isEmpty()) {
+    Text13[i]->clear();
+    return;
+  }
   const QString gallons = gallonsToAdd(Text11[i]->text(), Text12[i]->text(), p_.shell.common().settings.FuelType);
-  if (Val(gallons) >= 0 || Text11[i]->text().trimmed().isEmpty()) {
+  if (Val(gallons) >= 0) {
     Text13[i]->setText(gallons);
     return;
   }

@@ -118,6 +118,18 @@ TEST_F(FuelTankBoxes, ADesiredLoadOverTheTankIsPaintedRedAndNamed) {
   EXPECT_EQ(fuel().FuelMessage->text(), "");
 }
 
+// The boxes start empty: fuel in a tank with no load desired gives no
+// gallons to add (never a negative number of them).
+TEST_F(FuelTankBoxes, FuelInATankWithNoLoadDesiredGivesNoGallons) {
+  paste(fuel().Text12[0], "500");
+  EXPECT_EQ(fuel().Text13[0]->text(), "");
+  EXPECT_EQ(fuel().FuelMessage->text(), "");
+  paste(fuel().Text11[0], "800");
+  EXPECT_EQ(fuel().Text13[0]->text(), "45");  // (800 - 500) / 6.7
+  paste(fuel().Text11[0], "");
+  EXPECT_EQ(fuel().Text13[0]->text(), "");
+}
+
 // A refused weight in the tank is never read by a later computation on the
 // page: a desired load typed after it gives no gallons, and the page names
 // the refused entry again, until it is mended.
