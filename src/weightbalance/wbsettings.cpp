@@ -126,6 +126,15 @@ QString poundsText(const QString& weight) {
   return (weight.trimmed().isEmpty() ? QStringLiteral("0") : weight.trimmed()) + QStringLiteral(" lb");
 }
 
+// What ends every load and save: the season's standard weights chosen, and
+// the loading of the definition as it now stands.
+void seasonAndLoading(WeightBalancePages& p) {
+  WeightBalanceState& wb = p.wb;
+  selectSeason(wb.season, wb.stations, clock().localNow().date());
+  if (p.pax) resumeNext([&] { p.pax->showSeason(); });
+  recomputeLoading(p);
+}
+
 }  // namespace
 
 DefinitionReread readDefinitionAgain(WeightBalancePages& p) {
@@ -135,7 +144,7 @@ DefinitionReread readDefinitionAgain(WeightBalancePages& p) {
   const QString fileBefore = wb.definitionReadFile;
   const QString aircraftBefore = wb.definitionReadAircraft;
   const QString typeBefore = wb.definitionReadType;
-  wbsettings(p, 0);
+  load(p);
 
   DefinitionReread out;
   out.fileName = wb.definitionReadFile;
@@ -148,10 +157,11 @@ DefinitionReread readDefinitionAgain(WeightBalancePages& p) {
       if (stationslot::isLoadingWeight(slot))
         wb.stations.StaWgt[std::size_t(slot)] = loadingBefore.StaWgt[std::size_t(slot)];
     refreshDefinitionProblem(p);
-    recomputeLoading(p);
+    seasonAndLoading(p);
     out.loadingKept = true;
     return out;
   }
+  seasonAndLoading(p);
   // The loading is the definition's: the crew's entries it replaced, by
   // the names they were entered under.
   for (int slot = 1; slot <= kDefinitionSlots; ++slot) {
@@ -196,11 +206,7 @@ bool wbsettings(WeightBalancePages& p, int whichone) {
     load(p);
   else
     saved = save(p);
-  WeightBalanceState& wb = p.wb;
-  selectSeason(wb.season, wb.stations, clock().localNow().date());
-  if (p.pax) resumeNext([&] { p.pax->showSeason(); });
-  // The loading of the definition as it now stands.
-  recomputeLoading(p);
+  seasonAndLoading(p);
   return saved;
 }
 
