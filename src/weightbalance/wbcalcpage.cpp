@@ -266,7 +266,16 @@ bool WBCalcPage::edited(QLineEdit* box, std::array<QString, kStationSlots>& colu
   }
   refusal_ = HeldRefusal{};
   const StationEntryCheck check = checkStationEntry(text, kind, pageShown());
-  StationNote->setText(stationEntryMessage(check, p_.wb.stations.StaName[std::size_t(slot)], text));
+  QString note = stationEntryMessage(check, p_.wb.stations.StaName[std::size_t(slot)], text);
+  // The aircraft's own weights and the taxi fuel are named with the range
+  // they take, not with that of a station's load.
+  if ((check == StationEntryCheck::NotANumber || check == StationEntryCheck::OutOfRange) &&
+      stationValueKind(slot, kind) != StationValueKind::Pounds) {
+    StationTable typed = wb.stations;
+    (kind == StationColumn::Weight ? typed.StaWgt : typed.StaArm)[std::size_t(slot)] = text;
+    if (const auto why = stationValueProblem(typed, slot, kind)) note = *why;
+  }
+  StationNote->setText(note);
   if (check != StationEntryCheck::Acceptable) {
     refusal_ = {box, slot, StationNote->text()};
     putBack();

@@ -92,14 +92,20 @@ TEST_F(StationTyped, AKeyThatMakesNoNumberIsRefusedAlone) {
   EXPECT_EQ(page().StationNote->text(), "");
 }
 
-// The aircraft's own weights in set-up take a weight as well; the season
-// page's dates and flags are no pounds and are stored as typed.
+// The aircraft's own weights in set-up take a weight as well, named with
+// the range they take; the season page's dates and flags are no pounds and
+// are stored as typed (and named at once when they name no day).
 TEST_F(StationTyped, SetUpWeightsAreCheckedAndTheSeasonPageIsNot) {
   startOnCabin();
   form->AccessButton1_Click();  // Setup: aircraft weights
   page().txtStaWgt[1]->setText(lettersEntry());
   EXPECT_EQ(stations().StaWgt[21], "8200");
-  EXPECT_EQ(page().StationNote->text(), "Basic Operating Weight \"abc\" is not a number.");
+  EXPECT_EQ(page().StationNote->text(),
+            "Basic Operating Weight \"abc\" is not a number: enter a number above 0, up to 999999.");
+  page().txtStaWgt[1]->setText("1000000");  // named with the range the basic weight takes
+  EXPECT_EQ(stations().StaWgt[21], "8200");
+  EXPECT_EQ(page().StationNote->text(),
+            "Basic Operating Weight \"1000000\" is out of range: enter a number above 0, up to 999999.");
   form->NavButton_Click(kNavKeyMain);
   form->AccessButton2_Click();  // Defaults: the season page
   page().txtStaWgt[1]->setText("05/01");
