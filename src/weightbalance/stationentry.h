@@ -5,11 +5,13 @@
 // no digit or point: a comma there would make "16,500" weigh 16 pounds, so
 // it is refused too, as is any text that is not a number a station can weigh.
 //
-// The other numbers of a definition (the season's standard passenger
-// weights, arms, the LEMAC and the MAC, the number of engines) are stored as
-// they are typed, keystroke by keystroke, so that a box can be cleared and
-// typed again; while one holds no number in its range the page names it,
-// the definition is not saved, and no weight or CG is computed from it.
+// The other values of a definition (the season starts, the season's
+// standard passenger weights, the taxi fuel, the basic and maximum weights,
+// arms, the LEMAC and the MAC, the number of engines) are stored as they are
+// typed, keystroke by keystroke, so that a box can be cleared and typed
+// again; while one holds no number in its range (a season start no day of
+// the year) the page names it, the definition is not saved, and no weight
+// or CG is computed from it.
 // Weights in pounds, arms in inches.
 #pragma once
 #include <QString>

@@ -19,6 +19,7 @@
 #include "weightbalance/stationtotals.h"
 #include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
+#include "weightbalance/tripcg.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/wbdefinition.h"
 #include "weightbalance/wbpagecontext.h"
@@ -296,7 +297,7 @@ void WeightBalanceFeature::forgetPreviousAircraftsTrip() {
   if (wb_.pax.PaxCount > 0)
     leftBehind_ << (wb_.pax.PaxCount == 1 ? QStringLiteral("1 passenger")
                                           : QString::number(wb_.pax.PaxCount) + QStringLiteral(" passengers"));
-  if (wb_.burnTyped && Val(wb_.burnText) > 0)
+  if (wb_.burnTyped && burnValue(wb_.burnText).pounds > 0)
     leftBehind_ << QStringLiteral("the en-route burn of ") + wb_.burnText.trimmed() + QStringLiteral(" lb");
   clearForAircraftChange(wb_.seats);
   wb_.pax = PaxSums{};
