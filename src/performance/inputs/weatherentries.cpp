@@ -219,8 +219,8 @@ WeatherValues weatherValues(const WeatherEntries& in) {
     const QString& text;
     Single& celsius;
   };
-  // The dew point only refines the density altitude; the OAT is read by
-  // every chart.
+  // The OAT is the air the charts are read for; the dew point only refines
+  // the density altitude, and an empty one names none (below).
   if ((out.refusal = givenBox("OAT", QStringLiteral("OAT"), in.OAT))) return out;
   const TemperatureBox temperatures[] = {{"OAT", "OAT", in.OAT, out.OATC}, {"DP", "Dew Point", in.DP, out.DewPointC}};
   for (const TemperatureBox& t : temperatures) {
