@@ -270,10 +270,11 @@ const std::vector<NumberBox>& numberBoxes() {
   static const std::vector<NumberBox> rows = {
       {"WindDirection", Road::Weather, "Wind Direction", 0, 360, true, false, "240"},
       {"WindSpeed", Road::Weather, "Wind Speed", 0, 99, true, false, "10"},
-      {"OAT", Road::Weather, "OAT", -90, 60, true, true, "15"},
+      // Nobody gave an empty OAT or field elevation: 0 is typed as 0.
+      {"OAT", Road::Weather, "OAT", -90, 60, false, true, "15"},
       {"DP", Road::Weather, "Dew Point", -90, 15, true, true, "5"},
       {"Barometric", Road::Weather, "Altimeter setting", 27.01, 34.99, true, true, "29.92"},
-      {"Elevation", Road::Weather, "Field Elevation", -32768, 32767, true, false, "500"},
+      {"Elevation", Road::Weather, "Field Elevation", -32768, 32767, false, false, "500"},
       {"Slope", Road::Weather, "Runway Slope", -25, 25, true, true, "1"},
       {"RLength", Road::Weather, "Runway Length", 0, 32767, true, false, "6500"},
       {"RNumber", Road::Weather, "Runway Number", 0, 36, true, false, "24"},
@@ -283,9 +284,11 @@ const std::vector<NumberBox>& numberBoxes() {
       {"DPtop", Road::Departure, "Up to Altitude", 0, 32767, true, false, "3000"},
       // The inputs page of N101XJ, a row of each kind it shows. A gross
       // weight below the basic weight (10450 lb) is no weight of this aircraft.
-      {"Gross Weight", Road::Inputs, "Gross Weight", 10450, 999999, true, true, "15000"},
-      {"OAT Celsius", Road::Inputs, "OAT Celsius", -90, 60, true, true, "15"},
-      {"Pressure Altitude", Road::Inputs, "Pressure Altitude", -40000, 40000, true, true, "500"},
+      // A weight, a temperature or an altitude emptied is none given; a
+      // wind component emptied is calm.
+      {"Gross Weight", Road::Inputs, "Gross Weight", 10450, 999999, false, true, "15000"},
+      {"OAT Celsius", Road::Inputs, "OAT Celsius", -90, 60, false, true, "15"},
+      {"Pressure Altitude", Road::Inputs, "Pressure Altitude", -40000, 40000, false, true, "500"},
       {"Wind Component", Road::Inputs, "Wind Component", -99, 99, true, true, "5"},
       {"DepartPrice", Road::Tankering, "Departure fuel price", 0, 100, false, true, "4"},
       {"ArrivePrice", Road::Tankering, "Arrival fuel price", 0, 100, false, true, "6"},

@@ -119,8 +119,9 @@ TEST_F(LoadingFigures, AWeightTheEnvelopeCannotPlaceIsNamedWithNoCGOrLimits) {
 
 // N101XJ at 35 C and 6000 ft: the keypad appends, so 14000 pressed into the
 // Gross Weight box holding 16500 gives 1650014000, which is refused with the
-// typed-number message; 17000 lb, above the maximum takeoff weight of
-// 16500 lb, is computed with a warning.
+// typed-number message and the range the box takes, from the basic weight
+// (10450 lb) up; 17000 lb, above the maximum takeoff weight of 16500 lb, is
+// computed with a warning.
 TEST_F(LoadingFigures, TheWeightBoxesTakeTheStationWeightRangeAndWarnAboveTheMaximum) {
   selectAircraft("N101XJ");
   takeoffResults({"240", "10", "35", "5", "2992", "6000", "0", "9000", "24"});
@@ -137,7 +138,7 @@ TEST_F(LoadingFigures, TheWeightBoxesTakeTheStationWeightRangeAndWarnAboveTheMax
   messages.shown.clear();
   key(kRoadNext);
   EXPECT_EQ(messages.texts(),
-            QStringList{"Gross Weight \"1650014000\" is out of range: enter a number from -999999 to 999999."});
+            QStringList{"Gross Weight \"1650014000\" is out of range: enter a number from 10450 to 999999."});
   EXPECT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame)) << "nothing computed from it";
 
   typeOver(gross, "17000");
@@ -150,8 +151,8 @@ TEST_F(LoadingFigures, TheWeightBoxesTakeTheStationWeightRangeAndWarnAboveTheMax
   EXPECT_DOUBLE_EQ(form->st.perfComputation.grossWeightLb, 17000);
 }
 
-// In metric units the same box takes kilograms, in the station weights'
-// range in kilograms.
+// In metric units the same box takes kilograms, from the basic weight in
+// kilograms (10450 / 2.21, rounded up) to the station weights' highest.
 TEST_F(LoadingFigures, InMetricUnitsTheWeightBoxRangeIsInKilograms) {
   selectAircraft("N101XJ");
   metricUnits();
@@ -163,7 +164,7 @@ TEST_F(LoadingFigures, InMetricUnitsTheWeightBoxRangeIsInKilograms) {
   messages.shown.clear();
   key(kRoadNext);
   EXPECT_EQ(messages.texts(),
-            QStringList{"Gross Weight \"500000\" is out of range: enter a number from -452488 to 452488."});
+            QStringList{"Gross Weight \"500000\" is out of range: enter a number from 4729 to 452488."});
 }
 
 // The loading's landing weight of 13420 lb is offered in kilograms (6072);

@@ -89,9 +89,12 @@ void tripStations(Form1& f) {
   press(f, kNextKey);
 }
 
-// The performance inputs of the current aircraft, from the Performance key,
-// and their takeoff weight box, emptied.
+// The performance inputs of the current aircraft, from the Performance key
+// once the field's temperature and elevation are given, and their takeoff
+// weight box, emptied.
 QLineEdit* performanceWeightBox(Form1& f) {
+  box(f, "OAT")->setText("15");
+  box(f, "Elevation")->setText("500");
   f.AccessButton11->click();
   press(f, kNextKey);
   for (int i = 0; i < 22; ++i) {
@@ -108,7 +111,13 @@ QLineEdit* performanceWeightBox(Form1& f) {
 std::vector<RefusedEntry> refusedEntries() {
   return {
       // The weather entries are read on the way from the departure page on.
-      {"Weather", [](Form1& f) { f.AccessButton10->click(); return box(f, "OAT"); }, "abc",
+      {"Weather",
+       [](Form1& f) {
+         f.AccessButton10->click();
+         box(f, "Elevation")->setText("500");
+         return box(f, "OAT");
+       },
+       "abc",
        [](Form1& f) {
          press(f, kNextKey);
          press(f, kNextKey);

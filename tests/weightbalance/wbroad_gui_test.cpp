@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "performance/inputs/perfresultspage.h"
+#include "performance/inputs/weatherpage.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "performance/engine/slotvalues.h"
 #include "support/screenshot.h"
@@ -58,6 +59,12 @@ class CrewRoad : public WbWindow {
     fCalculatedMnt(*form->weightBalance->wbPages);
   }
   QString cg(int index) { return summary().Label5[std::size_t(index)]->text(); }
+  // The field the performance is computed for, as the crew gives it: 15 C
+  // at sea level (a temperature and an elevation nobody gave stop it).
+  void giveTheField() {
+    form->performance->weatherPage->OAT->setText("15");
+    form->performance->weatherPage->Elevation->setText("0");
+  }
 };
 
 // N202XT in winter: basic 8200 lb at 251.6 in; pilot and copilot 190 lb at
@@ -331,6 +338,7 @@ TEST_F(CrewRoad, TheFuelPageRightAfterStartUpCountsWhatIsAboard) {
   start();  // the program started again, N303XJ current
   ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
   messages.shown.clear();
+  giveTheField();
   QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
   form->NavButton_Click(kNext);                           // the inputs page
   form->NavButton_Click(kNext);                           // the results
@@ -361,6 +369,7 @@ TEST_F(CrewRoad, TheFuelPageWithADamagedSeatFilePlansNoFuel) {
   start();
   ASSERT_EQ(form->st.aircraft.currentName(), "N303XJ");
   messages.shown.clear();
+  giveTheField();
   QTest::mouseClick(form->AccessButton11, Qt::LeftButton);  // Performance
   form->NavButton_Click(kNext);
   form->NavButton_Click(kNext);

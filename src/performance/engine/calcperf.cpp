@@ -42,7 +42,8 @@ void resetForComputation(PerfState& perf, ResultLines& lines) {
 // without a number (an option row's empty text is its first choice, not a
 // missing entry). Whether a chart is handed no number for such a slot is
 // decided by the row lookup, after the vocabulary rules, since a rule may
-// feed the axis from a kept result or the environment.
+// feed the axis from a kept result or the environment. A row is read as it
+// shows: "30.4" is 30.4, whether the crew typed it or left it as offered.
 void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, CalcPerfOutcome& out) {
   perf.params.EntryMissing = {};
   perf.params.EntryRefused = {};
@@ -52,9 +53,16 @@ void readEntries(PerfState& perf, const CalcPerfEntries& entries, bool metric, C
     QString cond = conditionText(row, metric, &refused);
     // A weight the program offered in kilograms and the crew left as it was
     // is the weight offered: 6072 kg read back would be 13419 lb, not the
-    // loading's 13420.
+    // loading's 13420. Only there does the box show another figure than the
+    // one it stands for.
     const QString& handed = perf.params.HandedText[std::size_t(i)];
-    if (!handed.isEmpty() && row.text == handed) cond = Format(perf.params.HandedPounds[std::size_t(i)], "0");
+    if (metric && isWeightCaption(row.caption) && !handed.isEmpty() && row.text == handed)
+      cond = Format(perf.params.HandedPounds[std::size_t(i)], "0");
+    // Nobody gave this condition: the slot's value (0, or what an earlier
+    // computation left) must not stand in for it.
+    if (cond.isEmpty() && !refused && needsGivenValue(row.caption) &&
+        optionCondition(perf.params.ParamName[std::size_t(i)], perf.options).isNull())
+      perf.params.EntryRefused[std::size_t(i)] = true;
     if (refused) {
       ++out.refusedEntries;
       perf.params.EntryRefused[std::size_t(i)] = true;
@@ -233,6 +241,14 @@ void trackWeightLimit(PerfState& perf, const RowTexts& row) {
 }
 
 }  // namespace
+
+bool needsGivenValue(const QString& caption) {
+  if (isWeightCaption(caption)) return true;
+  for (const char* name : {"OAT Celsius", "OAT Fahrenheit", "DP OAT", "Pressure Altitude", "Density Altitude",
+                           "Altitude", "'field Alt", "'field Elevation"})
+    if (caption == QLatin1String(name)) return true;
+  return false;
+}
 
 bool readsTakeoffPath(const QString& rowName) {
   if (BeginsWith(rowName, "Level Off")) return true;

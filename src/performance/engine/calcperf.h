@@ -72,6 +72,12 @@ bool readsTakeoffPath(const QString& rowName);
 // computation reads as pounds by the factor above.
 inline bool isWeightCaption(const QString& caption) { return caption.contains(QLatin1String("Weight")); }
 
+// A condition no chart can be handed a stand-in for: a weight, the air's
+// temperature, the altitude of the field. Nobody gave it when its row is
+// empty, and an empty row is never read as 0 (0 C, a sea-level field, are
+// typed as 0). A calm wind and a level runway are what an empty row means.
+bool needsGivenValue(const QString& caption);
+
 // The condition text of one input row: the typed text with "," read as ".",
 // in pounds for a weight caption in metric units; an entry that is no number
 // gives an empty text (which the row lookup treats as no input).

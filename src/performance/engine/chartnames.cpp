@@ -120,10 +120,10 @@ const std::vector<VocabularyRow>& vocabulary() {
 bool environmentSlot(const QString& name, int s) { return s == slot::LevelOff || fixedSlotOf(name) == s; }
 
 // What slot s hands to a chart: the environment slots above 8 their value
-// with one decimal (their rows show 0 as an empty box, and a calm wind, a
-// level runway or 0 C is a number all the same; only an entry that is no
-// number is none); any other slot its text, which the crew may have left
-// without a number.
+// with one decimal (a calm wind or a level runway left empty is 0; only an
+// entry that is no number, or a temperature or altitude left empty, is
+// none); any other slot its text, which the crew may have left without a
+// number.
 struct SlotReading {
   QString text;
   bool hasNumber = true;

@@ -56,11 +56,12 @@ struct ParameterSlots {
   // Slots whose row on the input page the crew left without a number (and
   // that no option fills): a chart is handed no number for them unless a
   // vocabulary rule supplies one. Set by the computation from the entries.
-  // The environment slots (9 and up) are read from their values instead: the
-  // page shows their 0 (a calm wind, a level runway, 0 C) as an empty box.
+  // The environment slots (9 and up) are read from their values instead: a
+  // calm wind or a level runway left empty is 0.
   std::array<bool, kSlotCount> EntryMissing{};
-  // Slots whose entry is no number at all ("12x"): never read as 0, not even
-  // where the slot's value stands in for an empty box.
+  // Slots whose entry is no number at all ("12x"), or left empty where
+  // nothing stands in for it (a temperature, an altitude, a weight): never
+  // read as 0, not even where the slot's value stands in for an empty box.
   std::array<bool, kSlotCount> EntryRefused{};
   // The weight in pounds the program put into a weight row's box and the
   // text it showed for it there (kilograms when metric units are on; empty

@@ -163,6 +163,9 @@ namespace {
 constexpr double kWholeMetreTolerance = 1e-9;
 
 QString inMetres(const QString& feet, double (*whole)(double)) {
+  // A file that gives no figure gives no metres either: an empty elevation
+  // is none, not a field at sea level.
+  if (feet.trimmed().isEmpty()) return feet;
   const std::optional<double> ft = typedBoxNumber(feet, false);
   if (!ft) return feet;
   const double m = whole(*ft / kFeetPerMetreEntry);

@@ -81,7 +81,8 @@ QString slopeShown(const QString& slope);
 // whole metres, for the weather page in metric units: the elevation
 // rounded up and the length rounded down, so that the feet the
 // environment step makes of them again are never a lower field or a
-// longer runway than the file gives. A text that is no number stays as it is.
+// longer runway than the file gives. A text that is no number, or none,
+// stays as it is.
 QString elevationInMetres(const QString& feet);
 QString runwayLengthInMetres(const QString& feet);
 

@@ -249,8 +249,9 @@ void AirportSelectPage::ExitArptSelect(int Index) {
       weather.RLength->setText(metric ? runwayLengthInMetres(r.takeoffLength) : r.takeoffLength);
       weather.RNumber->setText(runwayNumberText(r.id));
     } else {
-      // Emptied boxes would read as a runway at sea level and of no length:
-      // the boxes keep what they hold and the crew is told.
+      // Emptied boxes would throw away the field the crew gave and leave a
+      // runway of no length: the boxes keep what they hold and the crew is
+      // told.
       MsgBox(noRunwayPickedMessage(AirportID->text(), !runways.empty()));
     }
     // A label without a report (a fetch message, the design text) leaves

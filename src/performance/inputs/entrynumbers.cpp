@@ -41,6 +41,11 @@ std::optional<Single> typedBoxSingle(const QString& text) {
   return s;
 }
 
+QString missingEntryMessage(const QString& caption) {
+  return QStringLiteral("No %1 was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).")
+      .arg(caption);
+}
+
 std::optional<int> metresToFeet(int metres) {
   int feet = 0;
   if (resumeNext([&] { feet = CInt(metres * kFeetPerMetreEntry); }) != 0) return std::nullopt;

@@ -24,6 +24,9 @@ std::optional<Single> entrySingle(const QString& text, bool comma);
 std::optional<double> typedBoxNumber(const QString& text, bool comma);
 // As typedBoxNumber with a decimal comma, in single precision.
 std::optional<Single> typedBoxSingle(const QString& text);
+// What the crew is told of a condition nobody gave (an empty box where no
+// value stands in for it), naming it by `caption`.
+QString missingEntryMessage(const QString& caption);
 // A whole number of feet from a whole number of metres (by 3.28).
 std::optional<int> metresToFeet(int metres);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "performance/engine/calcperf.h"
+#include "performance/inputs/entrynumbers.h"
 #include "performance/inputs/weatherentries.h"
 #include "platform/vbtext.h"
 #include "weightbalance/stationentry.h"
@@ -146,7 +147,16 @@ NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metr
   }
   row.grossWeight = name == QLatin1String("Gross Weight");
   row.text = Format(weight && metric ? v / kPoundsPerKilogramEntered : v, "#");
+  if (row.text.isEmpty() && zeroIsAValue(name)) row.text = QStringLiteral("0");
   return row;
+}
+
+bool zeroIsAValue(const QString& name) {
+  if (isWeightCaption(name)) return false;
+  if (needsGivenValue(name)) return true;
+  for (const char* neutral : {"Runway Slope", "Slope", "Runway Gradient", "Wind Component", "Head Wind", "Headwind"})
+    if (name == QLatin1String(neutral)) return true;
+  return false;
 }
 
 ClickOutcome exclusiveClick(OptionGroup g, int index, bool landing80) {
@@ -181,24 +191,39 @@ std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QSt
       .arg(caption, text.trimmed(), basic);
 }
 
-NumberRange weightBoxRange(bool metric) {
-  if (!metric) return kStationWeightRange;
+NumberRange weightBoxRange(bool metric, double basicWeightLb) {
+  // A weight is above 0 whatever the aircraft; the lightest it can be is
+  // its basic weight, when known.
+  const double lightestLb = basicWeightLb > 0 ? basicWeightLb : 1;
+  if (!metric) return {std::ceil(lightestLb), kStationWeightRange.high};
   // Whole kilograms that stay within the pounds' range.
-  const double kg = std::floor(kStationWeightRange.high / kPoundsPerKilogramEntered);
-  return {-kg, kg};
+  return {std::ceil(lightestLb / kPoundsPerKilogramEntered),
+          std::floor(kStationWeightRange.high / kPoundsPerKilogramEntered)};
 }
 
-std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric) {
+std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric,
+                                          double basicWeightLb) {
   if (!isWeightCaption(caption) || text.trimmed().isEmpty()) return std::nullopt;
-  return typedEntryRefusal(caption, text, weightBoxRange(metric), DecimalMark::PointOrComma);
+  const NumberRange range = weightBoxRange(metric, basicWeightLb);
+  // Below a known basic weight is that weight's refusal, which says why.
+  const std::optional<double> v = typedNumber(text, DecimalMark::PointOrComma);
+  if (v && *v < range.low && basicWeightLb > 0) return std::nullopt;
+  return typedEntryRefusal(caption, text, range, DecimalMark::PointOrComma);
+}
+
+std::optional<QString> missingEntryRefusal(const QString& caption, const QString& text) {
+  if (!text.trimmed().isEmpty() || !needsGivenValue(caption) || isOptionRow(caption)) return std::nullopt;
+  return missingEntryMessage(caption);
 }
 
 std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
                                      bool metric) {
+  if (!isWeightCaption(caption)) return std::nullopt;
+  if (auto refusal = missingEntryRefusal(caption, text)) return refusal;
   // The separator first: "1,650" is no weight below the basic one but one
   // typed with a comma, and that is what the crew must be told.
   if (auto refusal = weightEntryRefusal(caption, text)) return refusal;
-  if (auto refusal = weightRangeRefusal(caption, text, metric)) return refusal;
+  if (auto refusal = weightRangeRefusal(caption, text, metric, basicWeightLb)) return refusal;
   return weightBelowBasicRefusal(caption, text, basicWeightLb, metric);
 }
 
@@ -236,7 +261,8 @@ NumberRange inputRowRange(const QString& name) {
 }
 
 std::optional<QString> inputRowRefusal(const QString& caption, const QString& text) {
-  if (isWeightCaption(caption) || isOptionRow(caption) || text.trimmed().isEmpty()) return std::nullopt;
+  if (isWeightCaption(caption) || isOptionRow(caption)) return std::nullopt;
+  if (text.trimmed().isEmpty()) return missingEntryRefusal(caption, text);
   return typedEntryRefusal(caption, text, inputRowRange(caption), DecimalMark::PointOrComma);
 }
 

@@ -72,7 +72,13 @@ struct NumericRow {
 // values are written "#"; others "#.00" for "Baro Pressure" and "#.#"
 // otherwise. A weight is shown in kilograms with metric units, a fractional
 // one too, since the computation reads every weight box back as kilograms.
+// A condition whose 0 is a value (zeroIsAValue) shows it as "0": an empty
+// row is one nobody gave.
 NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metric);
+
+// The conditions of the field whose 0 is a value like any other, not the
+// absence of one: 0 C, a field at sea level, a calm wind, a level runway.
+bool zeroIsAValue(const QString& name);
 
 // The runway condition reading that "RCR" rows take from the chosen runway
 // condition (0..5); empty for the conditions that have none.
@@ -102,19 +108,27 @@ std::optional<QString> weightEntryRefusal(const QString& caption, const QString&
 std::optional<QString> weightBelowBasicRefusal(const QString& caption, const QString& text,
                                                double basicWeightLb, bool metric);
 
-// The range a weight box takes: the station weights' (pounds), in
+// The range a weight box takes: from the aircraft's basic weight (above 0
+// when none is known) up to the station weights' highest (pounds), in
 // kilograms when the box holds kilograms. A longer number is a slip of the
 // keypad, which appends ("16500" and 14000 pressed give "1650014000").
-NumberRange weightBoxRange(bool metric);
+NumberRange weightBoxRange(bool metric, double basicWeightLb);
 
-// A weight entry that is no number, or a number beyond weightBoxRange,
-// refused with the typed-number message naming the row; none for an empty
-// box, a number in range, or any other row.
-std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric);
+// A weight entry that is no number, or a number above weightBoxRange,
+// refused with the typed-number message naming the row and the range it
+// takes; none for an empty box, a number in range, a number below the
+// range (weightBelowBasicRefusal says why), or any other row.
+std::optional<QString> weightRangeRefusal(const QString& caption, const QString& text, bool metric,
+                                          double basicWeightLb);
 
-// The refusal of a weight entry before a computation: a thousands separator,
-// else no number or one out of range, else a weight below the basic weight;
+// An empty row of a condition nobody gave and nothing stands in for (a
+// weight, a temperature, an altitude: needsGivenValue) refused as missing;
 // none for any other entry.
+std::optional<QString> missingEntryRefusal(const QString& caption, const QString& text);
+
+// The refusal of a weight entry before a computation: none given, else a
+// thousands separator, else no number or one above the range, else a
+// weight below the basic weight; none for any other entry.
 std::optional<QString> weightRefusal(const QString& caption, const QString& text, double basicWeightLb,
                                      bool metric);
 
@@ -128,9 +142,10 @@ NumberRange inputRowRange(const QString& name);
 
 // An entry of a numeric row that is no number (a comma read as a point, as
 // the computation reads it), or a number beyond inputRowRange, refused with
-// the typed-number message naming the row; none for an empty box (no entry:
-// the rows that need it say so), a number in range, a weight row (its own
-// refusal, weightRefusal) or an option row.
+// the typed-number message naming the row; an empty row of a temperature or
+// an altitude refused as missing (missingEntryRefusal); none for any other
+// empty row (a calm wind, a level runway), a number in range, a weight row
+// (its own refusal, weightRefusal) or an option row.
 std::optional<QString> inputRowRefusal(const QString& caption, const QString& text);
 
 // A gross (takeoff) weight above the aircraft's maximum takeoff weight, or a

@@ -39,6 +39,13 @@ QString temperatureOutOfRange(const QString& caption, const QString& text, bool 
 
 EntryRefusal refuse(const char* box, const QString& message) { return {QString::fromLatin1(box), message}; }
 
+// A condition with no value that stands in for it (the OAT, the field
+// elevation): an empty box is none given, never 0.
+std::optional<EntryRefusal> givenBox(const char* box, const QString& caption, const QString& text) {
+  if (!text.trimmed().isEmpty()) return std::nullopt;
+  return refuse(box, missingEntryMessage(caption));
+}
+
 // A whole-number box: empty is 0; a number is rounded halves to even and
 // must fit 16 bits. A comma is no decimal point here: "10,000" ft is no 10.
 std::optional<EntryRefusal> wholeBox(const char* box, const QString& caption, const QString& text, int& value) {
@@ -133,6 +140,7 @@ HeightValues departureHeights(const HeightEntries& in) {
   int DPTop = 0;
   int FieldElev = 0;
   if ((out.refusal = wholeBox(heightBox, heightCaption, heightText, DPTop))) return out;
+  if ((out.refusal = givenBox("Elevation", QStringLiteral("Field Elevation"), in.Elevation))) return out;
   if ((out.refusal = wholeBox("Elevation", "Field Elevation", in.Elevation, FieldElev))) return out;
 
   // A gradient typed with a decimal comma ("2,5") asks for a height as one
@@ -211,6 +219,9 @@ WeatherValues weatherValues(const WeatherEntries& in) {
     const QString& text;
     Single& celsius;
   };
+  // The OAT is the air the charts are read for; the dew point only refines
+  // the density altitude, and an empty one names none (below).
+  if ((out.refusal = givenBox("OAT", QStringLiteral("OAT"), in.OAT))) return out;
   const TemperatureBox temperatures[] = {{"OAT", "OAT", in.OAT, out.OATC}, {"DP", "Dew Point", in.DP, out.DewPointC}};
   for (const TemperatureBox& t : temperatures) {
     Single typed = 0;

@@ -5,8 +5,10 @@
 // altimeter setting (inches of mercury), temperatures (degrees Celsius) and
 // the density altitude (ft). An entry that cannot be held by its value is
 // refused with a message naming it, never stored wrapped or rounded away;
-// so is a text that is not a number as a whole ("abc", "12abc"): an empty
-// box alone reads as 0.
+// so is a text that is not a number as a whole ("abc", "12abc"). An empty
+// box reads as 0 only where 0 is what no entry means (no wind, a level
+// runway, no runway, no departure procedure); an empty OAT or field
+// elevation was never given and is named as missing.
 #pragma once
 #include <QString>
 #include <optional>
@@ -88,7 +90,8 @@ struct HeightValues {
 
 // Slope, departure height and field elevation. A required gradient without
 // a height gets 1500; a height at or below the field elevation is taken as
-// above the field; metric entries are converted to feet.
+// above the field; metric entries are converted to feet. An empty elevation
+// is refused as missing: a field at sea level is typed as 0.
 HeightValues departureHeights(const HeightEntries& in);
 
 // The boxes read after the departure height is settled.
@@ -127,7 +130,8 @@ struct WeatherValues {
 // Required gradient, runway, wind, altimeter and temperatures. Stops at the
 // maintenance altimeter setting (not a setting to compute with), leaving
 // `altimeter` saying so. A dew point typed above the OAT is refused: the air
-// cannot hold it, and it is most often the two boxes swapped.
+// cannot hold it, and it is most often the two boxes swapped. An empty OAT
+// is refused as missing.
 WeatherValues weatherValues(const WeatherEntries& in);
 
 // Density and pressure altitude at the field; a refusal when the entries

@@ -1,12 +1,15 @@
-// What the charts are handed in the commonest conditions: the input page
-// shows a whole 0 as an empty box, and a calm wind, a level runway, 0 C or
-// a field at standard pressure at sea level are numbers all the same; a
+// What the charts are handed in the commonest conditions: a calm wind or a
+// level runway left empty is 0, a temperature or an altitude left empty is
+// none (0 C and a sea-level field are typed as 0); a
 // curve family whose parameter no input carries is no number; and the
 // weight a search finds within its limit caps the rows after it.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "demotakeoff.h"
 #include "platform/qstring_print.h"
@@ -23,35 +26,74 @@ QStringList everydayLineTexts(const ResultLines& lines) {
   return out;
 }
 
-// The demo takeoff with one environment box left as the page shows a 0, and
-// with the 0 typed by hand: the same lines, every one a figure. The wind
-// reaches the accel-stop chart as its curve family, the others as axes.
-class ZeroShownAsEmptyBox : public ::testing::TestWithParam<const char*> {};
+// The demo takeoff with a calm wind or a level runway left empty, and with
+// the 0 typed by hand: the same lines, every one a figure. The wind reaches
+// the accel-stop chart as its curve family, the slope as an axis.
+class NeutralBoxLeftEmpty : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ZeroShownAsEmptyBox, ReadsAsTheZeroItIs) {
-  auto linesWith = [](const QString& typed) {
-    DemoComputation c = enginetest::demoTakeoff();
-    c.typed[GetParam()] = typed;
-    c.buildInputs();
-    c.compute();
-    return everydayLineTexts(c.lines);
-  };
-  const QStringList shownEmpty = linesWith("");
-  const QStringList typedZero = linesWith("0");
-  EXPECT_EQ(shownEmpty.join(" | ").toStdString(), typedZero.join(" | ").toStdString());
-  ASSERT_GE(shownEmpty.size(), 9);
-  for (const QString& l : shownEmpty) {
+QStringList linesWith(const char* caption, const QString& typed) {
+  DemoComputation c = enginetest::demoTakeoff();
+  c.typed[caption] = typed;
+  c.buildInputs();
+  c.compute();
+  return everydayLineTexts(c.lines);
+}
+
+TEST_P(NeutralBoxLeftEmpty, ReadsAsTheZeroItMeans) {
+  const QStringList leftEmpty = linesWith(GetParam(), "");
+  const QStringList typedZero = linesWith(GetParam(), "0");
+  EXPECT_EQ(leftEmpty.join(" | ").toStdString(), typedZero.join(" | ").toStdString());
+  ASSERT_GE(leftEmpty.size(), 9);
+  for (const QString& l : leftEmpty) {
     EXPECT_FALSE(l.contains("Missing Data")) << l.toStdString();
     EXPECT_FALSE(l.contains("Invalid")) << l.toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ZeroShownAsEmptyBox,
-                         ::testing::Values("Pressure Altitude", "OAT Celsius", "Runway Slope", "Wind Component"),
+INSTANTIATE_TEST_SUITE_P(Boxes, NeutralBoxLeftEmpty, ::testing::Values("Runway Slope", "Wind Component"),
                          [](const auto& info) {
                            QString n = info.param;
                            return n.remove(' ').toStdString();
                          });
+
+// A temperature or a pressure altitude left empty was never given, and no
+// 0 stands in for it: no row whose chart reads it shows a figure ("Missing
+// Data", or "Bars" for the attitude). Typed, 0 is a figure in every row.
+struct NotGivenCase {
+  const char* caption;
+  std::vector<const char*> readers;  // the demo takeoff's rows whose charts read it
+};
+
+class NoValueGiven : public ::testing::TestWithParam<NotGivenCase> {};
+
+TEST_P(NoValueGiven, GivesNoFigureFromTheRowsThatReadIt) {
+  const NotGivenCase& c = GetParam();
+  const QStringList leftEmpty = linesWith(c.caption, "");
+  const QStringList typedZero = linesWith(c.caption, "0");
+  ASSERT_GE(typedZero.size(), 9);
+  for (const QString& l : typedZero) {
+    EXPECT_FALSE(l.contains("Missing Data")) << l.toStdString();
+    EXPECT_FALSE(l.contains("Invalid")) << l.toStdString();
+  }
+  for (const char* row : c.readers) {
+    const QString prefix = QString::fromLatin1(row) + " = ";
+    const auto line = std::find_if(leftEmpty.begin(), leftEmpty.end(), [&](const QString& l) { return l.startsWith(prefix); });
+    ASSERT_NE(line, leftEmpty.end()) << row;
+    const QString value = line->mid(prefix.size()).trimmed();
+    EXPECT_TRUE(value == "Missing Data" || value == "Bars") << line->toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NoValueGiven,
+    ::testing::Values(NotGivenCase{"Pressure Altitude", {"T/O Distance", "BFL", "Accel-Stop Distance", "Accel-Go", "V1",
+                                                         "Vr", "V2", "2nd Segment", "T/O Attitude"}},
+                      NotGivenCase{"OAT Celsius", {"T/O Distance", "BFL", "Accel-Stop Distance", "Accel-Go",
+                                                   "2nd Segment"}}),
+    [](const auto& info) {
+      QString n = info.param.caption;
+      return n.remove(' ').toStdString();
+    });
 
 // An entry that is no number is none, in an environment box too: the wind
 // that reaches the accel-stop chart as its curve family.

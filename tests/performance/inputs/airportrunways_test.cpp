@@ -148,4 +148,23 @@ TEST(RunwaySlope, MissingSlopeShownAsNA) {
   EXPECT_EQ(xev::slopeShown("-0.4"), "-0.4");
 }
 
+// In metric units the pick copies metres: the elevation rounded up, the
+// length down, a sea-level field as 0. A file that gives no figure gives no
+// metres either: an empty elevation stays empty (none given, never a field
+// at sea level), and a text that is no number stays as it is.
+TEST(RunwayInMetres, ElevationUpLengthDownNothingStaysNothing) {
+  struct Case {
+    const char* feet;
+    const char* elevation;
+    const char* length;
+  };
+  const Case cases[] = {{"5280", "1610", "1609"}, {"8000", "2440", "2439"}, {"328", "100", "100"},
+                        {"0", "0", "0"},          {"-10", "-3", "-4"},        {"", "", ""},
+                        {"  ", "  ", "  "},       {"abc", "abc", "abc"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(xev::elevationInMetres(c.feet), c.elevation) << c.feet;
+    EXPECT_EQ(xev::runwayLengthInMetres(c.feet), c.length) << c.feet;
+  }
+}
+
 }  // namespace

@@ -159,6 +159,42 @@ TEST_P(DamagedDepartureFile, IsNamedOnceAndNothingIsTakenFromIt) {
 INSTANTIATE_TEST_SUITE_P(FileAndDamage, DamagedDepartureFile, ::testing::ValuesIn(departureDamages()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged runway file gives no elevation, and Accept leaves the box as the
+// crew left it, empty: the departure page's Next names the field elevation
+// nobody gave, on the weather page, instead of computing at sea level. The
+// elevation typed, the figures are the airport's.
+TEST_F(DepartureFilesOnKeys, ADamagedRunwayFileLeavesTheElevationToBeGiven) {
+  if (!startOnDemo([&] { write(programFile("EVuroDP.qtz"), randomBytes(7, 900)); }))
+    GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
+  ASSERT_NO_FATAL_FAILURE(fieldConditions());
+  for (const auto& [box, text] : {std::pair{weather().WindDirection, "240"}, {weather().WindSpeed, "10"},
+                                  {weather().OAT, "15"}, {weather().DP, "5"}, {weather().Barometric, "29.92"}})
+    box->setText(text);
+  ASSERT_NO_FATAL_FAILURE(pressRwy());
+  ASSERT_EQ(messagesNaming("EVuroDP.qtz").size(), 1) << messages.texts().join(" | ").toStdString();
+  airport().RunwayID->setText("09");
+  form->NavButton_Click(kEnterKey);  // Accept
+  ASSERT_TRUE(isShown(weather().FirstFrame));
+  ASSERT_EQ(weather().Elevation->text(), "");
+  weather().RLength->setText("12500");
+
+  messages.shown.clear();
+  clickNavKey(*form, kNextKey);  // the departure page
+  clickNavKey(*form, kNextKey);  // "Configuration", refused
+  EXPECT_EQ(messages.texts(), QStringList{"No Field Elevation was given. Enter it: an empty box is never read as 0 "
+                                          "(type 0 where 0 is meant)."});
+  EXPECT_TRUE(isShown(weather().FirstFrame));
+  EXPECT_FALSE(isShown(form->performance->configurationPage->Main));
+  EXPECT_EQ(form->focusWidget(), weather().Elevation);
+  EXPECT_FALSE(form->st.perfComputation.held);
+
+  weather().Elevation->setText("5280");
+  messages.shown.clear();
+  for (int page = 0; page < 4; ++page) clickNavKey(*form, kNextKey);
+  ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(form->st.perf.env.FieldElev, 5280);
+}
+
 // ---- metric units -----------------------------------------------------------------
 
 // The system clock's waits at the hour of the served report.
@@ -176,8 +212,8 @@ class MetricRunwayPick : public DepartureFilesOnKeys {
  protected:
   // The demo at 12:53 UTC, the browser's engine started, so that the
   // airport page reads KXYZ's report as a crew's would.
-  bool startReadingReports() {
-    if (!startOnDemo()) return false;
+  bool startReadingReports(const std::function<void()>& change = {}) {
+    if (!startOnDemo(change)) return false;
     wallClock = std::make_unique<ReportHourClock>(QDateTime(QDate(2026, 12, 14), QTime(12, 53), Qt::UTC));
     setClock(wallClock.get());
     QSignalSpy loaded(airport().WebBrowser2, &WebPane::DocumentComplete);
@@ -247,6 +283,72 @@ TEST_F(MetricRunwayPick, CopiesMetresAndTheEngineComputesTheFieldInFeet) {
   EXPECT_EQ(metreUnit, "M");
   // The same distance, shown in metres (a foot or two of field elevation apart).
   EXPECT_NEAR(metres, feet / 3.28, 3);
+}
+
+// A sea-level airport with a level runway, picked, and its report of a calm
+// wind at 0 C accepted: every one of those zeros is given, shows on the
+// inputs page as 0 and computes, in feet and in metres; the same zeros typed
+// give the same distance.
+TEST_F(MetricRunwayPick, ZerosGivenByThePickAndTheReportCompute) {
+  port_ = testfixtures::port("http");
+  if (port_ == 0) GTEST_SKIP() << "the web server fixture is not running (run through ctest)";
+  const auto seaLevelAirport = [&] {
+    write(programFile("EVuroDPid.qtz"), read(programFile("EVuroDPid.qtz")) + "\"0x00000000\",\"0x0000\",\"KZRO\"\r\n");
+    write(programFile("EVuroDP.qtz"),
+          read(programFile("EVuroDP.qtz")) +
+              "\"0x00000000\",\"0x0000\",\"KZRO\",0,\"09\",8000,0,\"NONE\",0,0,7600,0,0\r\n");
+  };
+  if (!startReadingReports(seaLevelAirport)) GTEST_SKIP() << "the web server fixture is not running";
+  for (const bool metres : {false, true}) {
+    SCOPED_TRACE(metres ? "metres" : "feet");
+    if (metres) {
+      ASSERT_NO_FATAL_FAILURE(switchToMetres());
+    }
+    ASSERT_NO_FATAL_FAILURE(fieldConditions());
+    clickNavKey(*form, kNavKeyTest);  // CLR: nothing of an earlier field
+    ASSERT_NO_FATAL_FAILURE(pressRwy());
+    const auto listed = airport().List3->findItems("KZRO", Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    airport().List3->setCurrentItem(listed.first());
+    ASSERT_EQ(airport().AirportID->text(), "KZRO");
+    ASSERT_NO_FATAL_FAILURE(pickRunway("09"));
+    ASSERT_TRUE(airport().Label9->text().contains("00000KT")) << airport().Label9->text().toStdString();
+    form->NavButton_Click(kEnterKey);  // Accept
+    ASSERT_TRUE(isShown(weather().FirstFrame));
+    EXPECT_EQ(weather().Elevation->text(), "0");
+    EXPECT_EQ(weather().Slope->text(), "0");
+    EXPECT_EQ(weather().OAT->text(), "00");
+    EXPECT_EQ(weather().WindSpeed->text(), "00");
+    messages.shown.clear();
+    const auto [given, unit] = takeoffDistance();
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_GT(given, 0);
+    PerfInputsPage& inputs = *form->performance->perfInputsPage;
+    for (const char* caption : {"OAT Celsius", "Wind Component", "Runway Slope"}) {
+      bool found = false;
+      for (int i = 0; i < kInputRows; ++i)
+        if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption) {
+          EXPECT_EQ(inputs.TCondition[std::size_t(i)]->text(), "0") << caption;
+          found = true;
+        }
+      EXPECT_TRUE(found) << caption;
+    }
+    EXPECT_EQ(form->st.perf.env.FieldElev, 0);
+
+    // The same field typed.
+    clickNavKey(*form, kMainKey);
+    ASSERT_NO_FATAL_FAILURE(fieldConditions());
+    clickNavKey(*form, kNavKeyTest);
+    for (const auto& [box, text] : {std::pair{weather().WindDirection, "0"}, {weather().WindSpeed, "0"},
+                                    {weather().OAT, "0"}, {weather().DP, "-2"}, {weather().Elevation, "0"},
+                                    {weather().Slope, "0"}, {weather().RNumber, "09"}})
+      box->setText(text);
+    weather().RLength->setText(metres ? "2439" : "8000");
+    const auto [typed, typedUnit] = takeoffDistance();
+    EXPECT_EQ(typed, given);
+    EXPECT_EQ(typedUnit, unit);
+    clickNavKey(*form, kMainKey);
+  }
 }
 
 TEST_F(MetricRunwayPick, TheLongestRunwayIsNotRefusedOnceInMetres) {

@@ -59,7 +59,6 @@ class FiguresFromKeys : public testing::StartupFixture {
       }
     ADD_FAILURE() << "no box " << name.toStdString();
   }
-  void expectEmptyBox(Form1& f, const QString& name) { expectBoxText(f, name, ""); }
   // On the inputs page: the box of the named parameter clicked (the side
   // keys page to it when it is on the other page), its text taken away with
   // End and Backspace, the value typed on the keypad.
@@ -105,8 +104,10 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   ASSERT_TRUE(isShown(c.Main));
   EXPECT_EQ(c.Seg[0]->text(), "Takeoff");
   clickNavKey(f, kFigNext);
-  expectEmptyBox(f, "Wind Component");
-  expectEmptyBox(f, "Runway Slope");
+  // The calm wind and the level runway given on the keypad show as the 0
+  // they are.
+  expectBoxText(f, "Wind Component", "0");
+  expectBoxText(f, "Runway Slope", "0");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Gross Weight", "14000"));
   clickNavKey(f, kFigNext);
   ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
@@ -139,7 +140,7 @@ TEST_F(FiguresFromKeys, TakeoffAndLandingFiguresOnTheResultsPage) {
   clickOn(c.Seg[0]);  // Landing
   EXPECT_EQ(c.Seg[0]->text(), "Landing");
   clickNavKey(f, kFigNext);
-  expectEmptyBox(f, "Wind Component");
+  expectBoxText(f, "Wind Component", "0");
   ASSERT_NO_FATAL_FAILURE(typeParameter(f, "Landing Weight", "13000"));
   clickNavKey(f, kFigNext);
   ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));

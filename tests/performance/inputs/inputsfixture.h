@@ -45,6 +45,10 @@ class InputsFixture : public ShellFixture {
     ac.HaveACInfo = 1;
     layOut();
     toMainMenu();
+    // The field these pages are opened for unless a test types its own:
+    // 0 C at sea level, given as a crew gives them (an empty box is none).
+    weather().OAT->setText("0");
+    weather().Elevation->setText("0");
   }
 
   WeatherPage& weather() { return *form->performance->weatherPage; }

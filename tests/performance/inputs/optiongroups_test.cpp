@@ -126,7 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"BaroOnePlaceWritesTwo", "Baro Pressure", 29.9, 0, false, "29.90", false, {}},
         NumericCase{"BaroWhole", "Baro Pressure", 30, 0, false, "30", false, {}},
         NumericCase{"OtherFractionKeepsThePoint", "Temp Correction", 12.04, 0, false, "12.", false, {}},
-        NumericCase{"ZeroIsEmpty", "Headwind", 0, 0, false, "", false, {}},
+        // A condition whose 0 is a value shows it: an empty row is none given.
+        NumericCase{"CalmWindShowsZero", "Headwind", 0, 0, false, "0", false, {}},
+        NumericCase{"LevelRunwayShowsZero", "Runway Slope", 0, 0, false, "0", false, {}},
+        NumericCase{"ZeroCelsiusShowsZero", "OAT Celsius", 0, 0, false, "0", false, {}},
+        NumericCase{"SeaLevelShowsZero", "Pressure Altitude", 0, 0, false, "0", false, {}},
+        NumericCase{"FieldElevationZeroShowsZero", "'field Elevation", 0, 0, false, "0", false, {}},
+        // Elsewhere a whole 0 is none: no runway, no kept result, no weight.
+        NumericCase{"NoRunwayLengthIsEmpty", "Runway Length", 0, 0, false, "", false, {}},
+        NumericCase{"NoKeptResultIsEmpty", "AccelGoRef", 0, 0, false, "", false, {}},
+        NumericCase{"NoWeightIsEmpty", "Gross Weight", 0, 0, false, "", true, {}},
+        NumericCase{"FractionOfAnOatShown", "OAT Celsius", 30.4, 0, false, "30.4", false, {}},
+        NumericCase{"NegativeSlopeShown", "Runway Slope", -1.2, 0, false, "-1.2", false, {}},
         NumericCase{"RcrDry", "RCR", 0, 0, false, "23", false, 23.0},
         NumericCase{"RcrWet", "RCR", 0, 1, false, "12", false, 12.0},
         NumericCase{"RcrCondition2", "RCR", 5, 2, false, "", false, 0.0},
@@ -256,6 +267,7 @@ TEST(BelowBasicWeight, MessageGivesTheBasicWeightInTheBoxsUnit) {
 // read as 1.65, far below any basic weight, but the crew typed a comma and
 // is told so.
 TEST(WeightRefusal, SeparatorFirstThenBasicWeight) {
+  EXPECT_EQ(weightRefusal("Gross Weight", "", 11000, false), missingEntryRefusal("Gross Weight", ""));
   EXPECT_EQ(weightRefusal("Gross Weight", "1,650", 11000, false), weightEntryRefusal("Gross Weight", "1,650"));
   EXPECT_EQ(weightRefusal("Gross Weight", "1650", 11000, false),
             weightBelowBasicRefusal("Gross Weight", "1650", 11000, false));
@@ -265,7 +277,8 @@ TEST(WeightRefusal, SeparatorFirstThenBasicWeight) {
 
 // A numeric row other than a weight: a number in its kind's range (a comma
 // read as a point, as the computation reads it), or refused by the row's
-// name. Weights, option rows and an empty box are not this check's.
+// name. Weights and option rows are not this check's; an empty box is
+// refused only for a temperature or an altitude, which nobody gave.
 TEST(InputRowRefusal, ARowTakesANumberInItsKindsRange) {
   struct Case {
     const char* caption;
@@ -281,15 +294,72 @@ TEST(InputRowRefusal, ARowTakesANumberInItsKindsRange) {
       {"RCR", "23", false},                   {"RCR", "&H17", true},
       {"RCR", "1e3", true},                   {"Baro Pressure", "99999999999", true},
       {"Gross Weight", "abc", false},         {"ANTI-ICE SYS", "abc", false},
-      {"OAT Celsius", "  ", false},
+      // Empty: none given where no value stands in for it, a calm wind or a
+      // level runway elsewhere.
+      {"OAT Celsius", "  ", true},            {"OAT Fahrenheit", "", true},
+      {"Pressure Altitude", "", true},        {"Density Altitude", "", true},
+      {"'field Elevation", "", true},         {"DP OAT", "", true},
+      {"Wind Component", "", false},          {"Runway Slope", " ", false},
+      {"RCR", "", false},                     {"Runway Length", "", false},
+      {"OAT Celsius", "0", false},            {"Pressure Altitude", "0", false},
   };
   for (const Case& c : cases) {
     const auto refusal = inputRowRefusal(c.caption, c.text);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.caption << " " << c.text;
     if (refusal) {
-      EXPECT_TRUE(refusal->startsWith(QString::fromLatin1(c.caption))) << refusal->toStdString();
+      EXPECT_TRUE(refusal->contains(QString::fromLatin1(c.caption))) << refusal->toStdString();
     }
   }
+}
+
+// A condition nobody gave (an empty row of a weight, a temperature or an
+// altitude) is named as missing, with the words the crew is told; every
+// other empty row is left to mean what it means (a calm wind, a level
+// runway, the first choice of an option row).
+TEST(MissingEntry, NamesTheConditionNobodyGave) {
+  const QString said = "No Gross Weight was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).";
+  EXPECT_EQ(missingEntryRefusal("Gross Weight", ""), said);
+  EXPECT_EQ(weightRefusal("Gross Weight", "   ", 11000, false), said);
+  for (const char* caption : {"Landing Weight", "T/O Weight", "OAT Celsius", "OAT Fahrenheit", "Pressure Altitude",
+                              "Density Altitude", "Altitude", "'field Alt", "'field Elevation", "DP OAT"}) {
+    const auto refusal = missingEntryRefusal(caption, "");
+    ASSERT_TRUE(refusal) << caption;
+    EXPECT_TRUE(refusal->startsWith(QStringLiteral("No %1 was given.").arg(caption))) << refusal->toStdString();
+    EXPECT_FALSE(missingEntryRefusal(caption, "0")) << caption;
+  }
+  for (const char* caption : {"Wind Component", "Runway Slope", "Runway Length", "RCR", "ANTI-ICE SYS", "Assumed Temp"})
+    EXPECT_FALSE(missingEntryRefusal(caption, "")) << caption;
+}
+
+// The weight box's refusal gives the range it takes: from the basic weight
+// (the lightest whole kilogram no lighter in kilograms) up to the station
+// weights' highest; a number below it is the basic weight's refusal, which
+// says why. With no basic weight known, a weight is still above 0.
+TEST(WeightRange, TheRefusalGivesTheRangeTaken) {
+  struct Case {
+    const char* text;
+    double basicLb;
+    bool metric;
+    const char* said;  // empty: taken, or left to the basic weight's refusal
+  };
+  const Case cases[] = {
+      {"1650014000", 10450, false, "Gross Weight \"1650014000\" is out of range: enter a number from 10450 to 999999."},
+      {"1000000", 10450, false, "Gross Weight \"1000000\" is out of range: enter a number from 10450 to 999999."},
+      {"999999", 10450, false, ""},
+      {"abc", 10450, false, "Gross Weight \"abc\" is not a number."},
+      {"500000", 10450, true, "Gross Weight \"500000\" is out of range: enter a number from 4729 to 452488."},
+      {"452488", 10450, true, ""},
+      {"4729", 10450, true, ""},
+      {"1650", 10450, false, ""},
+      {"0", 0, false, "Gross Weight \"0\" is out of range: enter a number from 1 to 999999."},
+      {"-5", 0, true, "Gross Weight \"-5\" is out of range: enter a number from 1 to 452488."},
+  };
+  for (const Case& c : cases) {
+    const auto refusal = weightRangeRefusal("Gross Weight", c.text, c.metric, c.basicLb);
+    EXPECT_EQ(refusal.value_or(QString()), QString::fromUtf8(c.said)) << c.text;
+  }
+  EXPECT_EQ(weightRefusal("Gross Weight", "1650", 10450, false),
+            weightBelowBasicRefusal("Gross Weight", "1650", 10450, false));
 }
 
 }  // namespace

@@ -71,9 +71,11 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
+// The boxes of a field at 15 C, with `field` holding `text`.
 WeatherEntries weather(const char* field, const char* text, int metric = 0) {
   WeatherEntries w;
   w.MetricUnits = metric;
+  w.OAT = "15";
   const QString f = QString::fromLatin1(field);
   if (f == "RLength") w.RLength = text;
   if (f == "RNumber") w.RNumber = text;
@@ -96,7 +98,7 @@ TEST_P(RefusalTest, NamesTheEntry) {
   EXPECT_EQ(refusal->message, c.message);
 }
 
-const HeightEntries kFine = procedure("", "", "");
+const HeightEntries kFine = procedure("", "", "0");
 
 INSTANTIATE_TEST_SUITE_P(
     ShowMain, RefusalTest,
@@ -129,7 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Wind Direction \"32767.5\" is out of range: enter a number from 0 to 360."},
         RefusalCase{"OatBeyondSingle", kFine, weather("OAT", "1e39"), "OAT", "OAT \"1e39\" is not a usable number."},
         RefusalCase{"DewPointBeyondSingle", kFine, weather("DP", "-1e39"), "DP",
-                    "Dew Point \"-1e39\" is not a usable number."}),
+                    "Dew Point \"-1e39\" is not a usable number."},
+        // Nobody gave these: a sea-level field and 0 C are typed as 0.
+        RefusalCase{"NoElevation", procedure("", "", ""), {}, "Elevation",
+                    "No Field Elevation was given. Enter it: an empty box is never read as 0 (type 0 where 0 "
+                    "is meant)."},
+        RefusalCase{"BlankElevation", procedure("", "", "   ", 1), {}, "Elevation",
+                    "No Field Elevation was given. Enter it: an empty box is never read as 0 (type 0 where 0 "
+                    "is meant)."},
+        RefusalCase{"NoOat", kFine, weather("OAT", ""), "OAT",
+                    "No OAT was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant)."},
+        RefusalCase{"BlankOatInFahrenheit", kFine, [] {
+                      WeatherEntries w = weather("OAT", " ");
+                      w.fahrenheit = true;
+                      return w;
+                    }(), "OAT",
+                    "No OAT was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant)."}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
 // ---- the ranges a crew means ------------------------------------------------------
@@ -158,6 +175,7 @@ int numberOf(const WeatherValues& v) { return v.RwyNumber; }
 int directionOf(const WeatherValues& v) { return v.WindDir; }
 int speedOf(const WeatherValues& v) { return v.WindSpd; }
 int dewPointOf(const WeatherValues& v) { return int(v.DewPointC); }
+int oatOf(const WeatherValues& v) { return int(v.OATC); }
 
 class CrewRange : public ::testing::TestWithParam<CrewRangeCase> {};
 
@@ -207,9 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
         CrewRangeCase{"DewPointAboveTheOatInFahrenheit", temperatures("59", "60", true), "DP",
                       "Dew Point \"60\" is above the OAT \"59\": the dew point cannot be above the air "
                       "temperature. Check both."},
-        CrewRangeCase{"DewPointAboveAnEmptyOat", temperatures("", "5"), "DP",
-                      "Dew Point \"5\" is above the OAT \"\": the dew point cannot be above the air "
-                      "temperature. Check both."},
+        // An empty OAT is none given, whatever the dew point says.
+        CrewRangeCase{"DewPointBesideAnEmptyOat", temperatures("", "5"), "OAT",
+                      "No OAT was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant)."},
+        CrewRangeCase{"ZeroCelsiusTyped", temperatures("0", "-2"), "", {}, oatOf, 0},
+        CrewRangeCase{"FreezingTypedInFahrenheit", temperatures("32", "", true), "", {}, oatOf, 0},
         CrewRangeCase{"DewPointAtTheOat", temperatures("15", "15"), "", {}, dewPointOf, 15},
         // An empty dew point box names no dew point: a winter OAT is taken.
         CrewRangeCase{"EmptyDewPointBelowFreezing", temperatures("-10", ""), "", {}, dewPointOf, 0}),
@@ -217,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WeatherValues, LargestValuesStillFit) {
   WeatherEntries w;
+  w.OAT = "15";
   w.RLength = "32767";
   w.WindDirection = "360";
   w.RequiredGradient = "2,5";

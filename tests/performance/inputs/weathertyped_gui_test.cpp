@@ -52,7 +52,14 @@ TEST_F(WeatherTyped, EveryBoxTakesANumberItCanHoldOrNamesTheEntry) {
   const std::vector<WeatherTypedCase> cases = {
       {"OAT of letters", "OAT", lettersEntry(), "OAT \"abc\" is not a usable number.", {}},
       {"OAT number then letters", "OAT", "15C", "OAT \"15C\" is not a usable number.", {}},
-      {"empty OAT reads 0", "OAT", "", "", oat, 0},
+      // Nobody gave an empty OAT; 0 C is typed as 0.
+      {"empty OAT is none given", "OAT", "",
+       "No OAT was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).", {}},
+      {"blank OAT is none given", "OAT", "  ",
+       "No OAT was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).", {}},
+      {"OAT of 0 typed", "OAT", "0", "", oat, 0},
+      {"empty elevation is none given", "Elevation", "",
+       "No Field Elevation was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).", {}},
       {"OAT with a decimal comma", "OAT", "1,5", "", oat, 1.5},
       {"OAT of a fraction", "OAT", fractionEntry(), "OAT \"\u00bd\" is not a usable number.", {}},
       {"OAT of an emoji", "OAT", emojiEntry(), "OAT \"" + emojiEntry() + "\" is not a usable number.", {}},
