@@ -109,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       IdCase{"PathClimb", "../x", "The airport identifier must be 3 or 4 letters or digits."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each page names the setting of its server, so that a server not taken is
+// named to the crew by its key.
+TEST(ReferenceSettingKey, NamesTheSettingOfEachPagesServer) {
+  const QStringList keys = {"RegulationsServer",  "AuthorityServer",      "AuthorityServer",
+                            "RestrictionsServer", "AviationWeatherServer", "SystemStatusServer"};
+  for (int i = 0; i < keys.size(); ++i) EXPECT_EQ(referenceSettingKey(i, false), keys[i]) << i;
+  EXPECT_EQ(referenceSettingKey(kAirportChartsPage, true), "AirportChartServer");
+  EXPECT_EQ(referenceSettingKey(kAirportChartsPage, false), "ProceduresServer");
+  EXPECT_EQ(referenceSettingKey(6, false), "");
+  EXPECT_EQ(referenceSettingKey(kFirstUserLinkPage, false), "");
+}
+
 struct ReferenceCase {
   int index;
   const char* address;  // on the server http://127.0.0.1:8000 (empty: no page)
