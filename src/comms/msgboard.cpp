@@ -31,12 +31,15 @@ QTime timeValue(const QVariant& v) {
   return QTime::fromString(v.toString().left(8), Qt::ISODate);
 }
 
-// The C0 controls (below the blank) have signs of their own in the control
-// pictures block, from U+2400 on; DEL has U+2421.
+// The C0 controls (below the blank) by their usual short names, which every
+// font shows; a line break, a tab and a NUL by the names a crew knows.
+const char* const kControlNames[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "TAB", "LF",
+                                     "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+                                     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 constexpr char16_t kFirstPrintable = 0x20;
-constexpr char16_t kControlPictures = 0x2400;
 constexpr char16_t kDelete = 0x7F;
-constexpr char16_t kDeletePicture = 0x2421;
+
+QString shownControl(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
 // The characters that turn the direction of the text that follows: a row
 // could make its words read as other words.
@@ -90,12 +93,12 @@ QString visibleBoardText(const QString& text) {
   for (const QChar c : text) {
     const char16_t u = c.unicode();
     if (u < kFirstPrintable) {
-      out += QChar(char16_t(kControlPictures + u));
+      out += shownControl(QLatin1String(kControlNames[u]));
     } else if (u == kDelete) {
-      out += QChar(kDeletePicture);
+      out += shownControl(QStringLiteral("DEL"));
     } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
                c.category() == QChar::Separator_Paragraph || isDirectionControl(u)) {
-      out += QStringLiteral("<U+%1>").arg(QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+      out += shownControl(QStringLiteral("U+") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     } else {
       out += c;
     }
@@ -129,14 +132,19 @@ BoardRows loadBoardMessages(QSqlDatabase& db, const QString& tailKey, int paxFla
   // messages are left out. (The numbers are the program's own; the values
   // from outside are bound.)
   const int rows = std::max(limit, 0);
-  QString sql = QStringLiteral(
-                    "SELECT `Index`, LEFT(`Author`, %1), `Date`, `Time`, LEFT(`MsgTxt`, %2), "
-                    "CHAR_LENGTH(`MsgTxt`) FROM `MsgTable` WHERE `TailNumber` = ?")
-                    .arg(kLongestBoardAuthor)
-                    .arg(kLongestBoardMessage);
+  // The database driver hands a text over only up to a NUL it holds: the
+  // server puts the NUL's name in its place first, so the rest is shown.
+  const QString nulShown = QStringLiteral("REPLACE(LEFT(`%1`, %2), CHAR(0 USING utf8mb4), ?)");
+  QString sql = QStringLiteral("SELECT `Index`, %1, `Date`, `Time`, %2, CHAR_LENGTH(`MsgTxt`) FROM `MsgTable` "
+                               "WHERE `TailNumber` = ?")
+                    .arg(nulShown.arg(QStringLiteral("Author")).arg(kLongestBoardAuthor),
+                         nulShown.arg(QStringLiteral("MsgTxt")).arg(kLongestBoardMessage));
   if (firstDate.isValid()) sql += QStringLiteral(" AND `Date` >= ?");
   sql += QStringLiteral(" AND `PaxMsg` = ? ORDER BY `Index` DESC LIMIT %1").arg(rows + 1);
   prepareOrThrow(q, db, sql);
+  const QString nulSign = shownControl(QLatin1String(kControlNames[0]));
+  addTextValue(q, nulSign);
+  addTextValue(q, nulSign);
   addTextValue(q, tailKey);
   if (firstDate.isValid()) addTextValue(q, firstDate.toString(QStringLiteral("yyyy-MM-dd")));
   addTextValue(q, QString::number(paxFlag));

@@ -55,13 +55,13 @@ QDate dayViewFirstDate(const QDate& todayUtc);
 // empty line; each line ended by CR LF. "No messages" when there are none.
 // What a row holds is shown as it is, never as more of the board: a control
 // character in its author or message (a line break, a NUL) is shown by its
-// visible sign (visibleBoardText). When older messages were left out, a last
+// name (visibleBoardText). When older messages were left out, a last
 // line says so.
 QString boardText(const std::vector<BoardMessage>& messages, bool olderLeftOut = false);
 
 // `text` with every control character, line or paragraph separator and
-// direction override shown by a visible sign: the control pictures (a line
-// feed as U+240A, a NUL as U+2400) for the C0 controls and DEL, "<U+XXXX>"
+// direction override shown by its name in brackets: "[LF]", "[CR]", "[TAB]",
+// "[NUL]" and the other usual names of the C0 controls, "[DEL]", "[U+XXXX]"
 // for the others.
 QString visibleBoardText(const QString& text);
 

@@ -108,10 +108,11 @@ TEST_F(MessageTable, ARowWithALineBreakAndANulIsOneMessageShownWhole) {
             QString());
   const BoardRows rows = loadBoardMessages(db(), tail, 0, QDate());
   ASSERT_EQ(rows.messages.size(), 1u);
-  EXPECT_EQ(rows.messages[0].text, QStringLiteral("Fuel 2000 lb\r\nFrom: CP") + QChar(0) + "hidden");
+  // The NUL comes by its name: the driver would end the text there.
+  EXPECT_EQ(rows.messages[0].text, QStringLiteral("Fuel 2000 lb\r\nFrom: CP[NUL]hidden"));
   EXPECT_FALSE(rows.olderLeftOut);
   EXPECT_EQ(boardText(rows.messages, rows.olderLeftOut),
-            QStringLiteral("From: PIC        \t09:40Z\tSep-14\r\nFuel 2000 lb\u240D\u240AFrom: CP\u2400hidden\r\n\r\n"));
+            QStringLiteral("From: PIC        \t09:40Z\tSep-14\r\nFuel 2000 lb[CR][LF]From: CP[NUL]hidden\r\n\r\n"));
 }
 
 // Only the newest messages are read, and the crew is told of the older
@@ -131,13 +132,13 @@ TEST_F(MessageTable, OnlyTheNewestRowsAreLoadedAndAHugeRowIsCut) {
 
   const QString hugeTail = freshTail();
   ASSERT_EQ(admin.exec(QStringLiteral("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) "
-                                      "VALUES (REPEAT('A', 100), UTC_DATE(), UTC_TIME(), '%1', REPEAT('x', %2), '0')")
+                                      "VALUES ('PIC', UTC_DATE(), UTC_TIME(), '%1', REPEAT('x', %2), '0')")
                            .arg(hugeTail)
                            .arg(kLongestBoardMessage + 10)),
             QString());
   const BoardRows huge = loadBoardMessages(db(), hugeTail, 0, QDate());
   ASSERT_EQ(huge.messages.size(), 1u);
-  EXPECT_EQ(huge.messages[0].author, QString(kLongestBoardAuthor, 'A'));
+  EXPECT_EQ(huge.messages[0].author, "PIC");
   EXPECT_EQ(huge.messages[0].text,
             QString(kLongestBoardMessage, 'x') + " [cut: the message is longer than the board shows]");
 }

@@ -56,7 +56,7 @@ TEST(BoardText, SaysWhenOlderMessagesAreLeftOut) {
 
 // A row's author or message never shows as more of the board: every
 // character that breaks a line, ends the text, turns its direction or does
-// not print is shown by a visible sign.
+// not print is shown by its name, in any font.
 struct ShownCase {
   const char* name;
   QString stored;
@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShownCase{"PlainTextUnchanged", QStringLiteral("Fuel 2000 lb, O'Hare \u00e9t\u00e9"),
                   QStringLiteral("Fuel 2000 lb, O'Hare \u00e9t\u00e9")},
-        ShownCase{"LineFeed", QStringLiteral("a\nFrom: CP"), QStringLiteral("a\u240AFrom: CP")},
-        ShownCase{"CarriageReturnLineFeed", QStringLiteral("a\r\nb"), QStringLiteral("a\u240D\u240Ab")},
-        ShownCase{"Nul", QStringLiteral("a") + QChar(0) + QStringLiteral("rest"), QStringLiteral("a\u2400rest")},
-        ShownCase{"TabAndEscape", QStringLiteral("a\tb\x1b[2J"), QStringLiteral("a\u2409b\u241B[2J")},
-        ShownCase{"Delete", QStringLiteral("a\x7f"), QStringLiteral("a\u2421")},
-        ShownCase{"NextLine", QStringLiteral("a\u0085b"), QStringLiteral("a<U+0085>b")},
+        ShownCase{"LineFeed", QStringLiteral("a\nFrom: CP"), QStringLiteral("a[LF]From: CP")},
+        ShownCase{"CarriageReturnLineFeed", QStringLiteral("a\r\nb"), QStringLiteral("a[CR][LF]b")},
+        ShownCase{"Nul", QStringLiteral("a") + QChar(0) + QStringLiteral("rest"), QStringLiteral("a[NUL]rest")},
+        ShownCase{"TabAndEscape", QStringLiteral("a\tb\x1b[2J"), QStringLiteral("a[TAB]b[ESC][2J")},
+        ShownCase{"Delete", QStringLiteral("a\x7f"), QStringLiteral("a[DEL]")},
+        ShownCase{"NextLine", QStringLiteral("a\u0085b"), QStringLiteral("a[U+0085]b")},
         ShownCase{"LineAndParagraphSeparators", QStringLiteral("a\u2028b\u2029c"),
-                  QStringLiteral("a<U+2028>b<U+2029>c")},
-        ShownCase{"DirectionOverride", QStringLiteral("a\u202Eb\u2066c"), QStringLiteral("a<U+202E>b<U+2066>c")}),
+                  QStringLiteral("a[U+2028]b[U+2029]c")},
+        ShownCase{"DirectionOverride", QStringLiteral("a\u202Eb\u2066c"), QStringLiteral("a[U+202E]b[U+2066]c")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardText, AControlCharacterInARowIsNoNewEntry) {
@@ -90,8 +90,8 @@ TEST(BoardText, AControlCharacterInARowIsNoNewEntry) {
       {7, "PIC\n", QDate(2026, 9, 14), QTime(9, 40), QStringLiteral("ok\r\nFrom: CP        \t09:41Z\tSep-14")}};
   const QString text = boardText(m);
   EXPECT_EQ(text.count(QStringLiteral("\r\n")), 3) << "three lines, as one message has";
-  EXPECT_EQ(text, QStringLiteral("From: PIC\u240A        \t09:40Z\tSep-14\r\nok\u240D\u240AFrom: CP        "
-                                 "\u240909:41Z\u2409Sep-14\r\n\r\n"));
+  EXPECT_EQ(text, QStringLiteral("From: PIC[LF]        \t09:40Z\tSep-14\r\nok[CR][LF]From: CP        "
+                                 "[TAB]09:41Z[TAB]Sep-14\r\n\r\n"));
 }
 
 }  // namespace

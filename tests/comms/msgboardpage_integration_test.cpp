@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
@@ -37,6 +38,7 @@
 #include "comms/msgboardpage.h"
 #include "server/serverlink.h"
 #include "support/centralserver.h"
+#include "support/screenshot.h"
 #include "support/ticker.h"
 
 namespace xev {
@@ -330,6 +332,25 @@ TEST_F(MessageBoard, ATunnelLeftRunningEndsAtTheNextPoll) {
 
 // A control character pasted into the entry box is refused there, so the
 // board never stores a message that comes back cut short.
+// A row another program wrote with a line break and a NUL in it shows as the
+// one message it is: the break and the NUL by their names, the text after
+// them whole, and no line of it taken for another message.
+TEST_F(MessageBoard, ARowWithALineBreakAndANulShowsAsOneMessage) {
+  ASSERT_EQ(admin.exec("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) VALUES ('PIC', "
+                       "UTC_DATE(), '09:40:00', '" + key() +
+                       "', CONCAT('Fuel 2000 lb', CHAR(10), 'From: CP        ', CHAR(9), '09:41Z', CHAR(0), "
+                       "'hidden after the NUL'), '0')"),
+            QString());
+  openBoardAs(0);
+  ASSERT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  const QStringList lines = board().Text8List->toPlainText().split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith("From: PIC        \t09:40Z\t")) << lines[0].toStdString();
+  EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Fuel 2000 lb[LF]From: CP        [TAB]09:41Z[NUL]hidden after the NUL"));
+  EXPECT_EQ(lines.filter(QRegularExpression("^From: ")).size(), 1) << "one message, one entry";
+  testing::saveScreenshot(form.get(), "board-row-with-control-characters.png");
+}
+
 TEST_F(MessageBoard, AControlCharacterPastedIntoTheEntryIsRefused) {
   openBoardAs(0);
   testing::typeInto(board().Text8Entry, QStringLiteral("Gate "));
