@@ -167,6 +167,13 @@ void WebBrowserPane::openPortal(PortalPage page) {
   pages_.mainMenu.setPortalKeysEnabled(false);
 }
 
+void WebBrowserPane::closePane() {
+  narrowIfWidened();
+  WebBrowser1->hide();
+  Command7->hide();
+  pages_.mainMenu.setPortalKeysEnabled(true);
+}
+
 void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {
   WebBrowser1->setGeometry(
       twipRect(shell_.common().layout.NormalWidth + kPaneGap, topTwips, kPaneWidth, std::max(0.0, heightTwips)));
