@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTest>
 #include <QUuid>
 
@@ -142,6 +143,29 @@ TEST_F(MessageBoard, ARoleOpensTheDayViewAndSendPostsExactlyAsTyped) {
   // Main closes the board and lets the roles be pressed again.
   form->NavButton_Click(0);
   EXPECT_TRUE(board().Command11[0]->isEnabled());
+}
+
+// A program listening where the tunnel used to listen (the usual 3306, when
+// free, and another local port) before the board opens and between two
+// visits gets no connection: the board's login goes into its own tunnel.
+TEST_F(MessageBoard, ALocalListenerGetsNothingBeforeOrBetweenBoardVisits) {
+  QTcpServer usualPort, anotherPort;
+  usualPort.listen(QHostAddress::LocalHost, 3306);
+  ASSERT_TRUE(anotherPort.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  for (QTcpServer* l : {&usualPort, &anotherPort})
+    QObject::connect(l, &QTcpServer::newConnection, [&] { ++connections; });
+  for (int visit = 0; visit < 2; ++visit) {
+    openBoardAs(0);
+    ASSERT_TRUE(board().boardShown());
+    send(QStringLiteral("visit %1").arg(visit));
+    EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+    form->NavButton_Click(kNavKeyMain);
+    EXPECT_FALSE(form->server().tunnelRunning()) << "leaving the board ends its tunnel";
+  }
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 2);
+  QTest::qWait(100);
+  EXPECT_EQ(connections, 0) << "a local listener was connected to";
 }
 
 // From the keys alone: the Msg tab clicked, a role's button, the message
