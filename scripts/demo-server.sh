@@ -107,10 +107,9 @@ start_sshd() {
 }
 
 write_settings() {
-  local db_port ssh_port local_port
+  local db_port ssh_port
   db_port="$(cat "$dir/mariadb/port")"
   ssh_port="$(cat "$dir/sshd/port")"
-  local_port="$(free_port)"
   local tmp
   tmp="$(mktemp "$build/.XEVServer.ini.XXXXXX")"  # made owner-only
   cat >"$tmp" <<SETTINGS
@@ -123,12 +122,10 @@ User=$user
 KeyFile=$dir/sshd/client_key
 KnownHosts=$dir/sshd/known_hosts
 Password=
-LocalPort=$local_port
 RemoteHost=127.0.0.1
 RemotePort=$db_port
 
 [Database]
-Server=127.0.0.1
 User=xevhub_xevpro
 Password=$db_password
 SETTINGS

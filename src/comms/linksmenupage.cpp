@@ -92,6 +92,9 @@ void WebsiteMenuPage::Command14_Click(int Index) {
       WebsiteMenu->setEnabled(false);  // until the prompt is answered
       return;
     }
+    // A reference page still open beside the library goes: it belongs to
+    // the library, not to the set-up page.
+    if (pages_.feature.webBrowserPane) pages_.feature.webBrowserPane->closePane();
     shell.showAtPagePosition(pages_.feature.setupLinksPage->SetupLinks);
     shell.SetNavButton("B6");
     return;

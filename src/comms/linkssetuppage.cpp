@@ -15,8 +15,11 @@ namespace xev {
 
 namespace {
 constexpr int kPageWidth = 5550, kPageHeight = 3780;  // twips
-constexpr int kHeadingTop = 60, kHeadingHeight = 285;
-constexpr int kFirstRowTop = 390, kRowStep = 480, kBoxHeight = 405;
+// The headings sit below the page's caption ("Setup Links" along its top
+// edge), which would otherwise overprint the "Label" heading; the rows
+// close up a little to keep all seven on the page.
+constexpr int kHeadingTop = 255, kHeadingHeight = 285;
+constexpr int kFirstRowTop = 555, kRowStep = 450, kBoxHeight = 405;
 constexpr int kLabelLeft = 120, kLabelWidth = 1680;
 constexpr int kLinkLeft = 1920, kLinkWidth = 3510;
 constexpr double kFontPoints = 9.75;

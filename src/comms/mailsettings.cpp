@@ -124,4 +124,17 @@ std::optional<QString> portRefusal(const QString& portText) {
       .arg(portText);
 }
 
+bool sendsFromBuiltInAccount(const MailSettings& s) {
+  return s.MailUser.isEmpty() || s.MailUser == maskedMailValue() || s.MailUser == designUserIdText();
+}
+
+std::optional<QString> builtInPortNote(const MailSettings& s) {
+  const std::optional<int> port = portFromText(s.MailPort);
+  if (!sendsFromBuiltInAccount(s) || !port || *port == 0 || *port == kImplicitTlsPort) return std::nullopt;
+  return QStringLiteral("The built-in mail account always sends on port %1: the port %2 is kept, and used once an "
+                        "account of the crew's own is entered.")
+      .arg(kImplicitTlsPort)
+      .arg(*port);
+}
+
 }  // namespace xev

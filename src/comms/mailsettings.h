@@ -104,6 +104,15 @@ bool standsForBuiltInAccount(const QString& user);
 // A typed port is saved when it is empty (the built-in port is used) or a
 // whole number from 0 to 65535; otherwise the crew is told why.
 std::optional<QString> portRefusal(const QString& portText);
+
+// The built-in account sends these settings' mail: no user id of the
+// crew's own is stored (empty, masked, or the box's design text).
+bool sendsFromBuiltInAccount(const MailSettings& s);
+// What the crew is told when a port is stored with the built-in account,
+// which always sends on 465: the port is kept but not used. None when the
+// port is empty or 465 (or 0, which stands for it), or the crew's own
+// account sends.
+std::optional<QString> builtInPortNote(const MailSettings& s);
 // The port a stored text sends on: 0 (the built-in port) when empty, the
 // number when it is a whole number in range, none otherwise.
 std::optional<int> portFromText(const QString& portText);

@@ -191,6 +191,10 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
   pages_.feature.mailAddressPage->NewEmailAddress->setText(s.MailCC);
   CCreceiver_text->setText(s.MailCC);
   pages_.shell.setKeyColour(kNavKeySave, kVbWindowText);
+  // A port typed for the built-in account would otherwise be saved without
+  // a word and never used.
+  if (from == SavedFrom::SettingsPage)
+    if (const std::optional<QString> note = builtInPortNote(s)) MsgBox(*note);
   return true;
 }
 

@@ -136,8 +136,28 @@ bool advance(TransferHandles& h, CURLcode& result) {
 }
 
 QString describe(CURLcode result, const char* detail) {
-  const QString d = QString::fromUtf8(detail).trimmed();
-  return d.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : d;
+  return mailFailureSentence(int(result), QString::fromUtf8(curl_easy_strerror(result)), QString::fromUtf8(detail));
+}
+
+// What failed, for the failures a crew meets; the component's own words
+// for the code otherwise.
+QString failureLead(int code, const QString& strerror) {
+  switch (CURLcode(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("The mail server's name could not be found");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("The mail server could not be reached");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("The mail server did not answer in time");
+    case CURLE_SSL_CONNECT_ERROR: return QStringLiteral("The secure connection to the mail server failed");
+    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("The mail server's certificate cannot be trusted");
+    case CURLE_SSL_CACERT_BADFILE:
+      return QStringLiteral("The file of certificate authorities in the mail settings could not be read");
+    case CURLE_LOGIN_DENIED: return QStringLiteral("The mail server refused the account's login");
+    case CURLE_USE_SSL_FAILED: return QStringLiteral("The mail server offers no secure connection (STARTTLS)");
+    case CURLE_GOT_NOTHING: return QStringLiteral("The mail server closed the connection without an answer");
+    default: break;
+  }
+  QString lead = strerror.trimmed();
+  while (lead.endsWith(QLatin1Char('.'))) lead.chop(1);
+  return lead.isEmpty() ? QStringLiteral("The mail could not be sent") : lead;
 }
 
 // Waits in an event loop of the transfer's own: the window goes on, and no
@@ -188,6 +208,16 @@ class RunningFlag {
 };
 
 }  // namespace
+
+QString mailFailureSentence(int code, const QString& strerror, const QString& detail) {
+  QString lead = failureLead(code, strerror);
+  lead[0] = lead[0].toUpper();
+  // The component's words may run over lines or end with their own stop.
+  QString words = detail.simplified();
+  while (words.endsWith(QLatin1Char('.'))) words.chop(1);
+  if (words.isEmpty() || words.compare(lead, Qt::CaseInsensitive) == 0) return lead + QLatin1Char('.');
+  return lead + QStringLiteral(" (") + words + QStringLiteral(").");
+}
 
 QString smtpUrl(const QString& host, int port) {
   const QString scheme = port == kImplicitTlsPort ? QStringLiteral("smtps") : QStringLiteral("smtp");

@@ -45,9 +45,17 @@ using TransferWait = std::function<bool(const std::function<bool()>& ended)>;
 std::optional<QString> runSmtpTransfer(const SmtpTransfer& transfer, const MailService& service,
                                        const TransferWait& wait = {});
 
+// A failed transfer as one plain sentence: what failed, by the mail
+// component's code (`code` is libcurl's CURLcode; `strerror` its own words
+// for the code), with the component's words on this failure (`detail`) in
+// brackets, ended by a full stop: "The secure connection to the mail server
+// failed (OpenSSL SSL_connect: SSL_ERROR_SYSCALL in connection to
+// 127.0.0.1:465)."
+QString mailFailureSentence(int code, const QString& strerror, const QString& detail);
+
 // What the crew is told when a STARTTLS attempt on `port` of `host` got no
-// greeting: curl's `description`, what was tried, and the likely cause,
-// which `answersTls` (the port took a TLS handshake) decides.
+// greeting: the failure's `description`, what was tried, and the likely
+// cause, which `answersTls` (the port took a TLS handshake) decides.
 QString silentStarttlsText(const QString& description, const QString& host, int port, bool answersTls);
 
 }  // namespace xev

@@ -130,7 +130,7 @@ void MsgBoardPage::fTableCount() {
     const QString tail = boardTailKey(shell_.common().aircraft.currentName());
     const int pax = PaxMsgFlag;
     const QDate first = shell_.boardTabColour(kDay) == kTabChosen ? dayViewFirstDate(today) : QDate();
-    auto messages = std::make_shared<std::vector<BoardMessage>>();
+    auto messages = std::make_shared<BoardRows>();
     // No database can be reached without the tunnel; a tunnel that could
     // not start is told in the one message below.
     const DatabaseOutcome outcome =
@@ -151,8 +151,8 @@ void MsgBoardPage::fTableCount() {
     if (outcome.failed) {
       if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description), outcome.reason())) return;
     } else {
-      Text8List->setPlainText(boardText(*messages));
-      if (!messages->empty()) shell_.common().settings.LastMsgIndex = messages->front().index;
+      Text8List->setPlainText(boardText(messages->messages, messages->olderLeftOut));
+      if (!messages->messages.empty()) shell_.common().settings.LastMsgIndex = messages->messages.front().index;
     }
   }
   // SEND stays lit while a kept message waits to be sent.
@@ -291,7 +291,7 @@ void MsgBoardPage::CheckNewMsg() {
   ServerLink& server = pages_.server();
   // Never beside an operation the crew waits for, and with no usable tunnel
   // settings there is nothing to ask.
-  if (server.busy() || tunnelArguments(server.settingsSource().tunnel).isEmpty()) {
+  if (server.busy() || !tunnelNamesUsable(server.settingsSource().tunnel)) {
     shell_.startMessagePoll();
     return;
   }

@@ -31,8 +31,7 @@ QString resultMailSubject(ResultMailKind kind, const QString& aircraftName, cons
 
 std::optional<MailMessage> resultMailAccount(const MailSettings& s, const MailService& service) {
   MailMessage m;
-  const bool ownAccount = !s.MailUser.isEmpty() && s.MailUser != maskedMailValue() && s.MailUser != designUserIdText();
-  if (!ownAccount) {
+  if (sendsFromBuiltInAccount(s)) {
     m.server = service.server;
     m.user = service.account;
     m.password = service.password;

@@ -120,7 +120,10 @@ void WebBrowserPane::websites(int Index) {
     return;
   }
   if (url.isEmpty()) {
-    MsgBox(siteNotSetMessage());
+    // A site the operator set to an address that is not taken is named,
+    // with why, rather than said to be unset.
+    const QString refused = sites.refused.value(referenceSettingKey(Index, pages_.screen.departureShown()));
+    MsgBox(refused.isEmpty() ? siteNotSetMessage() : refused);
     return;
   }
   const ScrollOffset scroll = pageScroll(Index);
@@ -150,7 +153,8 @@ void WebBrowserPane::openPortal(PortalPage page) {
                        ? portalLoginAddress(web.portalServer, account.PortalUser, account.PortalPW)
                        : portalAirportSearchAddress(web.portalServer);
   if (url.isEmpty()) {
-    MsgBox(portalNotSetMessage());
+    const QString refused = web.refused.value(QLatin1String(kPortalServerKey));
+    MsgBox(refused.isEmpty() ? portalNotSetMessage() : refused);
     return;
   }
   shell_.common().shell.BrowserURL = url.toString(QUrl::FullyEncoded);
@@ -161,6 +165,13 @@ void WebBrowserPane::openPortal(PortalPage page) {
   navigate(url);
   shell_.setKeyColour(kNavKeyClose, kVbYellow);
   pages_.mainMenu.setPortalKeysEnabled(false);
+}
+
+void WebBrowserPane::closePane() {
+  narrowIfWidened();
+  WebBrowser1->hide();
+  Command7->hide();
+  pages_.mainMenu.setPortalKeysEnabled(true);
 }
 
 void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {

@@ -42,6 +42,11 @@ class WebBrowserPane {
   // The portal keys: the login page ("Wx Reports", "Flight Planning") or the
   // airport search ("Airport/FBO").
   enum class PortalPage { Login, AirportSearch };
+  // Closes the pane whatever its layout: the window back to its normal
+  // width, the pane and its bar hidden, the portal keys on again. A page
+  // shown in the window's own place (the link set-up page) leaves no page
+  // of the pane beside it.
+  void closePane();
   void openPortal(PortalPage page);
   void Command7_Click();
   void WebBrowser1_DocumentComplete(const QUrl& url);

@@ -15,6 +15,7 @@ constexpr int kCycleDigits = 2;
 
 struct ReferencePage {
   QString WebAddressSettings::*server;
+  const char* settingKey;  // the server's key in XEVWeb.ini
   const char* path;
   const char* query;
   ScrollOffset scroll;
@@ -22,13 +23,13 @@ struct ReferencePage {
 
 // The library's left column, by index. Paths and queries are the sites' own.
 const ReferencePage kReferencePages[] = {
-    {&WebAddressSettings::regulations, "/cgi/t/text/text-idx",
+    {&WebAddressSettings::regulations, "RegulationsServer", "/cgi/t/text/text-idx",
      "c=ecfr&tpl=/ecfrbrowse/Title14/14tab_02.tpl", {500, 400}},
-    {&WebAddressSettings::authority, "/regulations_policies/advisory_circulars/", "", {150, 200}},
-    {&WebAddressSettings::authority, "/air_traffic/publications/ATpubs/AIM/", "", {20, 0}},
-    {&WebAddressSettings::restrictions, "/tfr_map_ims/html/index.html", "", {20, 90}},
-    {&WebAddressSettings::aviationWeather, "/adds/icing/frzg_nav.php", "", {110, 110}},
-    {&WebAddressSettings::systemStatus, "/ois/", "", {150, 0}},
+    {&WebAddressSettings::authority, "AuthorityServer", "/regulations_policies/advisory_circulars/", "", {150, 200}},
+    {&WebAddressSettings::authority, "AuthorityServer", "/air_traffic/publications/ATpubs/AIM/", "", {20, 0}},
+    {&WebAddressSettings::restrictions, "RestrictionsServer", "/tfr_map_ims/html/index.html", "", {20, 90}},
+    {&WebAddressSettings::aviationWeather, "AviationWeatherServer", "/adds/icing/frzg_nav.php", "", {110, 110}},
+    {&WebAddressSettings::systemStatus, "SystemStatusServer", "/ois/", "", {150, 0}},
 };
 
 constexpr ScrollOffset kOpeningScroll{300, 200};
@@ -49,6 +50,14 @@ QUrl referencePageAddress(const WebAddressSettings& sites, int index) {
   if (index < kFirstReferencePage || index > kLastReferencePage) return {};
   const ReferencePage& page = kReferencePages[index];
   return addressOnServer(sites.*page.server, QString::fromLatin1(page.path), QString::fromLatin1(page.query));
+}
+
+QString referenceSettingKey(int index, bool departurePage) {
+  if (index >= kFirstReferencePage && index <= kLastReferencePage)
+    return QLatin1String(kReferencePages[index].settingKey);
+  if (index == kAirportChartsPage)
+    return departurePage ? QStringLiteral("AirportChartServer") : QStringLiteral("ProceduresServer");
+  return {};
 }
 
 ChartCycle chartCycle(const QDate& today) {

@@ -35,6 +35,11 @@ ScrollOffset pageScroll(int index);
 // other index or an untrusted server.
 QUrl referencePageAddress(const WebAddressSettings& sites, int index);
 
+// The key of XEVWeb.ini whose server page `index` of `websites` opens
+// ("RegulationsServer"; for the airport charts the chart site on the
+// departure page, else the procedures search); empty for the user links.
+QString referenceSettingKey(int index, bool departurePage);
+
 // The 28-day chart cycle that `today` falls in: its code (two digits of the
 // base year, two of the cycle number) and its first and last dates.
 struct ChartCycle {

@@ -6,36 +6,56 @@
 
 namespace xev {
 
-namespace {
-// A server setting replaces `value` only when it names a trusted server.
-void takeServer(const QSettings& ini, const char* key, QString& value) {
-  const QString read = ini.value(QStringLiteral("Web/") + QLatin1String(key)).toString().trimmed();
-  if (!read.isEmpty() && isTrustedWebServer(read)) value = read;
+void takeWebServer(const QSettings& ini, const char* key, QString& value, QMap<QString, QString>& refused) {
+  const QString name = QLatin1String(key);
+  const QString read = ini.value(QStringLiteral("Web/") + name).toString().trimmed();
+  if (read.isEmpty()) return;
+  if (isTrustedWebServer(read)) {
+    value = read;
+    return;
+  }
+  // Not replaced by the built-in site: the crew would read another site
+  // than the operator chose, without a word.
+  value.clear();
+  refused.insert(name, refusedWebSettingText(name, read));
 }
-}  // namespace
 
 WebAddressSettings readWebAddressSettings(const QString& path) {
   WebAddressSettings s;
   if (!QFileInfo(path).isFile()) return s;
   const QSettings ini(path, QSettings::IniFormat);
-  takeServer(ini, "RegulationsServer", s.regulations);
-  takeServer(ini, "AuthorityServer", s.authority);
-  takeServer(ini, "RestrictionsServer", s.restrictions);
-  takeServer(ini, "AviationWeatherServer", s.aviationWeather);
-  takeServer(ini, "SystemStatusServer", s.systemStatus);
-  takeServer(ini, "ProceduresServer", s.terminalProcedures);
-  takeServer(ini, "AirportChartServer", s.airportCharts);
-  takeServer(ini, "VersionPage", s.versionPage);
+  takeWebServer(ini, "RegulationsServer", s.regulations, s.refused);
+  takeWebServer(ini, "AuthorityServer", s.authority, s.refused);
+  takeWebServer(ini, "RestrictionsServer", s.restrictions, s.refused);
+  takeWebServer(ini, "AviationWeatherServer", s.aviationWeather, s.refused);
+  takeWebServer(ini, "SystemStatusServer", s.systemStatus, s.refused);
+  takeWebServer(ini, "ProceduresServer", s.terminalProcedures, s.refused);
+  takeWebServer(ini, "AirportChartServer", s.airportCharts, s.refused);
+  takeWebServer(ini, "VersionPage", s.versionPage, s.refused);
   return s;
 }
 
-bool isTrustedWebAddress(const QUrl& url) {
-  if (!url.isValid() || url.host().isEmpty()) return false;
+QString webAddressRefusal(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty()) return QStringLiteral("it is no web address with a server");
   const QString scheme = url.scheme().toLower();
-  if (scheme == QLatin1String("https")) return true;
-  if (scheme != QLatin1String("http")) return false;
+  if (scheme == QLatin1String("https")) return {};
+  if (scheme != QLatin1String("http"))
+    return QStringLiteral("only https addresses are taken (plain http only for a loopback address such as "
+                          "127.0.0.1)");
   const QHostAddress address(url.host());
-  return !address.isNull() && address.isLoopback();
+  if (!address.isNull() && address.isLoopback()) return {};
+  return QStringLiteral("plain http is taken only for a loopback address such as 127.0.0.1 (not localhost by "
+                        "name); any other server must be reached over https");
+}
+
+QString webServerRefusal(const QString& server) {
+  return webAddressRefusal(QUrl(server.trimmed(), QUrl::StrictMode));
+}
+
+bool isTrustedWebAddress(const QUrl& url) { return webAddressRefusal(url).isEmpty(); }
+
+QString refusedWebSettingText(const QString& key, const QString& value) {
+  return QStringLiteral("The address \"%1\" (XEVWeb.ini, %2) is not used: %3.").arg(value, key, webServerRefusal(value));
 }
 
 bool isTrustedWebServer(const QString& server) {

@@ -5,10 +5,15 @@
 // them in "XEVWeb.ini" of the settings folder, beside the METAR and portal
 // servers ([Web] RegulationsServer=..., VersionPage=...); a missing key keeps
 // the built-in value. Only https servers are taken (plain http only on a
-// loopback address, where the test pages are served).
+// loopback address, where the test pages are served); a server that is not
+// taken is not replaced by the built-in one either: the page that would
+// open it names it and says why, so the operator can mend it.
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QUrl>
+
+class QSettings;
 
 namespace xev {
 
@@ -25,16 +30,31 @@ struct WebAddressSettings {
   // The whole address of the maker's version page; none until set, and then
   // start-up asks no one.
   QString versionPage;
+  // The settings not taken, by key ("RegulationsServer"): what the crew is
+  // told of each (refusedWebSettingText). Their sites are then empty.
+  QMap<QString, QString> refused;
 };
 
 // Reads the settings file at `path`. A server that is not trusted (see
-// below) is not taken: the built-in value stays.
+// below) is not taken: its site is left empty and the refusal noted.
 WebAddressSettings readWebAddressSettings(const QString& path);
 
 // True for an https address with a host, and for a plain http address on a
 // loopback IP address (127.0.0.1, ::1). Nothing else is sent anything.
 bool isTrustedWebAddress(const QUrl& url);
 bool isTrustedWebServer(const QString& server);
+// Why an address is not trusted, in the crew's words ("plain http is taken
+// only for ..."); empty when it is.
+QString webAddressRefusal(const QUrl& url);
+QString webServerRefusal(const QString& server);
+// What the crew is told of a setting of XEVWeb.ini that names an address
+// not trusted: 'The address "<value>" (XEVWeb.ini, <key>) is not used:
+// <why>.'
+QString refusedWebSettingText(const QString& key, const QString& value);
+// Reads the server `key` of the [Web] section of `ini` into `value` when
+// it is trusted; one that is not leaves `value` empty and is noted in
+// `refused`. A missing or empty key changes nothing.
+void takeWebServer(const QSettings& ini, const char* key, QString& value, QMap<QString, QString>& refused);
 
 // `server` (scheme, host, port, perhaps a folder) with `path` appended and
 // the query `query`, taken as it is written (every value in it already

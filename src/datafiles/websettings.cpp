@@ -13,13 +13,12 @@ WebSettings readWebSettings(const QString& path) {
   QSettings ini(path, QSettings::IniFormat);
   // A server is taken only when it is trusted (https, or plain http on a
   // loopback address): the crew's reports and the portal account never
-  // travel in the clear. An untrusted weather server keeps the built-in one;
-  // an untrusted portal leaves the portal unset, so the portal's password,
-  // the default one included, goes to no server at all.
-  const QString metar = ini.value(QStringLiteral("Web/MetarServer")).toString().trimmed();
-  if (!metar.isEmpty() && isTrustedWebServer(metar)) s.metarServer = metar;
-  const QString portal = ini.value(QStringLiteral("Web/PortalServer")).toString().trimmed();
-  if (!portal.isEmpty() && isTrustedWebServer(portal)) s.portalServer = portal;
+  // travel in the clear. An untrusted server is not replaced by the built-in
+  // one: the weather comes from no server the operator did not choose, and
+  // the portal's password, the default one included, goes to no server at
+  // all. The airport page and the portal keys say which setting and why.
+  takeWebServer(ini, kMetarServerKey, s.metarServer, s.refused);
+  takeWebServer(ini, kPortalServerKey, s.portalServer, s.refused);
   // An empty password would log no one in: the built-in one stays.
   const QString password = ini.value(QStringLiteral("Web/PortalDefaultPassword")).toString().trimmed();
   if (!password.isEmpty()) s.portalDefaultPassword = password;

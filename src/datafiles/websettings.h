@@ -4,6 +4,7 @@
 // folder ([Web] MetarServer=..., PortalServer=..., PortalDefaultPassword=...);
 // a missing file or key keeps the built-in value.
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -20,7 +21,14 @@ struct WebSettings {
   // The one-character password the portal account takes when the crew has
   // set none (with the user name "PILOT").
   QString portalDefaultPassword = QStringLiteral("1");
+  // The servers not taken, by key ("MetarServer", "PortalServer"): what the
+  // crew is told of each (refusedWebSettingText). Their servers are then
+  // empty: nothing is asked of the built-in weather service either.
+  QMap<QString, QString> refused;
 };
+
+inline constexpr const char* kMetarServerKey = "MetarServer";
+inline constexpr const char* kPortalServerKey = "PortalServer";
 
 // Reads the settings file at `path`; missing keys keep their built-in values.
 WebSettings readWebSettings(const QString& path);

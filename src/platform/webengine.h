@@ -43,6 +43,13 @@ struct WebEngineViewEvents {
   // A server's certificate was refused (the page at `url` is not loaded):
   // the engine's own words for what is wrong with it.
   std::function<void(const QUrl& url, const QString& description)> certificateRefused;
+  // Asked before the view goes to a page, in any of its frames: the address
+  // asked for, a link followed, a form sent, a page moving itself, a
+  // server's redirect. False refuses it: nothing is asked of that address.
+  // Unset: every page is taken.
+  std::function<bool(const QUrl& url, bool mainFrame)> acceptNavigation;
+  // A page `acceptNavigation` refused.
+  std::function<void(const QUrl& url, bool mainFrame)> navigationRefused;
 };
 
 // One engine view. Its widget is a child of the parent it was made for and
@@ -78,5 +85,5 @@ class WebEngine {
 
 }  // namespace xev
 
-#define XEV_WEBENGINE_IID "org.xevpro.WebEngine/2"
+#define XEV_WEBENGINE_IID "org.xevpro.WebEngine/3"
 Q_DECLARE_INTERFACE(xev::WebEngine, XEV_WEBENGINE_IID)

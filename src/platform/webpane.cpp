@@ -86,6 +86,8 @@ WebEngineView* WebPane::view() {
   WebEngineViewEvents events;
   events.loadStarted = [this] { busy_ = true; };
   events.loadFinished = [this](bool ok) {
+    // The end of a load the address rule already ended.
+    if (!busy_ && !refusedAddress_.isEmpty() && !ok) return;
     busy_ = false;
     loadOk_ = ok;
     if (ok) clearProblem();
@@ -117,6 +119,18 @@ WebEngineView* WebPane::view() {
     problemNotice_->show();
     emit CertificateRefused(certificateProblem_);
   };
+  events.acceptNavigation = [this](const QUrl& url, bool) { return !addressRule_ || addressRule_(url); };
+  events.navigationRefused = [this](const QUrl& url, bool mainFrame) {
+    if (!mainFrame) return;  // a part of the page left out
+    refusedAddress_ = url;
+    emit AddressRefused(url);
+    // The page does not come: the load ends here, failed, as one that does
+    // not arrive (the engine may say so itself; the pane says it once).
+    if (!busy_) return;
+    busy_ = false;
+    loadOk_ = false;
+    emit DocumentComplete(url, false);
+  };
   view_ = engine->createView(this, std::move(events));
   layout()->addWidget(view_->widget());
   return view_;
@@ -138,8 +152,11 @@ void WebPane::resizeEvent(QResizeEvent* event) {
   if (problemNotice_) problemNotice_->setGeometry(rect());
 }
 
+void WebPane::SetAddressRule(std::function<bool(const QUrl&)> rule) { addressRule_ = std::move(rule); }
+
 void WebPane::Navigate(const QUrl& url) {
   clearProblem();
+  refusedAddress_.clear();
   WebEngineView* v = view();
   if (!v) return failLoad(url);
   busy_ = true;
@@ -149,6 +166,7 @@ void WebPane::Navigate(const QUrl& url) {
 
 void WebPane::SetHtml(const QString& html, const QUrl& baseUrl) {
   clearProblem();
+  refusedAddress_.clear();
   WebEngineView* v = view();
   if (!v) return failLoad(baseUrl);
   busy_ = true;

@@ -46,6 +46,14 @@ class WebPane : public QWidget {
   // ..."); empty for any other outcome. A pane on screen shows it in place
   // of the page.
   QString CertificateProblem() const { return certificateProblem_; }
+  // The pages the pane may show: every address it would go to (the one
+  // asked for, a link, a form, a page moving itself, a server's redirect)
+  // is asked of `rule` first, and one refused is never requested. Unset:
+  // every page.
+  void SetAddressRule(std::function<bool(const QUrl&)> rule);
+  // The address the rule last refused for the pane's page since the last
+  // Navigate or SetHtml; empty when none was.
+  QUrl RefusedAddress() const { return refusedAddress_; }
   QUrl LocationURL() const;
   // The page's <title>, as the view last reported it.
   QString Title() const;
@@ -92,6 +100,8 @@ class WebPane : public QWidget {
   // A load was refused for the server's certificate (CertificateProblem
   // says why); DocumentComplete follows, failed.
   void CertificateRefused(const QString& problem);
+  // The address rule refused the page at `url` (RefusedAddress).
+  void AddressRefused(const QUrl& url);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -112,6 +122,8 @@ class WebPane : public QWidget {
   // first refusal.
   QLabel* problemNotice_ = nullptr;
   QString certificateProblem_;
+  std::function<bool(const QUrl&)> addressRule_;
+  QUrl refusedAddress_;
   bool busy_ = false;
   bool loadOk_ = false;
 };

@@ -147,7 +147,8 @@ RiskDatabase fTableRisk(RiskPages& p, int Index) {
   const RiskDatabase reached = onRiskDatabase(p, std::move(work), Index == 0 ? kReadingLeg : kReadingTable, outcome);
   if (reached != RiskDatabase::Reached) return reached;
   if (outcome.failed) {
-    if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description))) return reached;
+    // The connection sentence says why on its next line, as the board's does.
+    if (reportDatabaseError(VbError(outcome.errorNumber, outcome.description), outcome.reason())) return reached;
   } else if (isOnline) {
     try {
       if (Index == 0)
@@ -174,7 +175,11 @@ void reloadCentralAnswers(RiskPages& p) {
 
 void ExportRisk(RiskPages& p) {
   if (p.server().busy()) return;  // an export or another operation is being waited for
-  if (fTableRisk(p, 1) == RiskDatabase::Unreachable) reportDatabaseError(VbError(kErrConnectionUnusable, QString()));
+  // The crew is told why the server could not be reached, as the board and
+  // the upload tell it.
+  if (fTableRisk(p, 1) == RiskDatabase::Unreachable)
+    reportDatabaseError(VbError(kErrConnectionUnusable, QString()),
+                        DatabaseOutcome::notReached(p.server().failureReason()).reason());
 }
 
 void SendRiskLeg(RiskPages& p) {

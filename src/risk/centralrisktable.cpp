@@ -74,7 +74,7 @@ std::vector<RiskRow> riskUploadRows(const RiskLeg& leg) {
 
 void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
                    const std::function<void()>& afterDelete, const std::function<bool()>& mayCommit) {
-  if (!db.transaction()) throw VbError(databaseErrorNumber(db.lastError(), db), db.lastError().text());
+  if (!db.transaction()) throw VbError(databaseErrorNumber(db.lastError(), db), databaseErrorText(db.lastError()));
   try {
     QSqlQuery del(db);
     prepareOrThrow(del, db, riskDeleteStatement(table));
@@ -85,7 +85,7 @@ void uploadRiskLeg(QSqlDatabase& db, const QString& table, const RiskLeg& leg,
     for (const RiskRow& row : riskUploadRows(leg)) insertRow(db, table, row);
     if (mayCommit && !mayCommit())
       throw VbError(kErrConnectionUnusable, QStringLiteral("The company server did not answer in time."));
-    if (!db.commit()) throw VbError(databaseErrorNumber(db.lastError(), db), db.lastError().text());
+    if (!db.commit()) throw VbError(databaseErrorNumber(db.lastError(), db), databaseErrorText(db.lastError()));
   } catch (const VbError&) {
     db.rollback();
     throw;
@@ -107,7 +107,7 @@ void forEachRiskRow(QSqlDatabase& db, const QString& statement, const std::funct
     if (q.record().count() < kRiskColumns) throw VbError(kErrNoSuchColumn, QStringLiteral("Item cannot be found."));
     take(q);
   }
-  if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  if (q.lastError().isValid()) throw VbError(databaseErrorNumber(q.lastError(), db), databaseErrorText(q.lastError()));
 }
 
 std::vector<CentralRiskRow> loadRiskLeg(QSqlDatabase& db, const QString& table, const QString& trip,

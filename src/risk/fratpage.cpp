@@ -187,7 +187,9 @@ void FRATPage::showRouteWeather() {
     if (!address.isEmpty()) {
       pages_.common().shell.BrowserURL = address;
       WebBrowser5->show();
-      routeWeatherPane()->Navigate(QUrl::fromEncoded(address.toLatin1()));
+      // The address as the settings took it: a host of other letters than
+      // Latin ones reaches the portal's own server, never a name cut short.
+      routeWeatherPane()->Navigate(QUrl(address, QUrl::StrictMode));
       return;
     }
   }

@@ -108,7 +108,8 @@ void RiskReportsPage::FRATreports() {
   DatabaseOutcome read;
   switch (onRiskDatabase(pages_, std::move(work), kReading, read)) {
     case RiskDatabase::TunnelFailed: return;
-    case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString())); return;
+    // Why, on the line after the connection sentence, as the board says it.
+    case RiskDatabase::Unreachable: reportDatabaseError(VbError(kErrConnectionUnusable, QString()), read.reason()); return;
     case RiskDatabase::Reached: break;
   }
   // Nothing changes on the pages until the server has answered.
@@ -207,7 +208,7 @@ void RiskReportsPage::fTableReports(int Index, const DatabaseOutcome& read, cons
                                   "number."),
                kOkOnly);
     } catch (const VbError& e) {
-      reportDatabaseError(e);
+      reportDatabaseError(e, e.description());
     }
   }
   pages_.shell.SetNavButton(kAfterReport);

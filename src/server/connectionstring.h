@@ -1,5 +1,5 @@
-// The ODBC connection string for one of the central databases: driver,
-// server and port, database and account, each value braced so that no
+// The ODBC connection string for one of the central databases: driver, the
+// tunnel's socket, database and account, each value braced so that no
 // character of a password or name can end it early or add a keyword.
 #pragma once
 #include <QString>
@@ -19,8 +19,10 @@ inline constexpr int kConnectTimeoutSeconds = 3;
 // A value between braces, its closing braces doubled, as ODBC reads it.
 QString odbcBraced(const QString& value);
 
-// "DRIVER={...};SERVER=...;PORT=...;DATABASE={...};UID={...};PWD={...};..."
-// with no ";" at the end (the SQL layer appends to it).
-QString connectionString(const DatabaseSettings& s, int port, const QString& database);
+// "DRIVER={...};SOCKET={...};DATABASE={...};UID={...};PWD={...};..." with no
+// ";" at the end (the SQL layer appends to it). The driver goes to the
+// socket and nowhere else: no server name or port is given it that it
+// could try instead.
+QString connectionString(const DatabaseSettings& s, const QString& socketPath, const QString& database);
 
 }  // namespace xev

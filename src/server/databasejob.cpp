@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/vberror.h"
+#include "server/sqlvalues.h"
 
 namespace xev {
 
@@ -20,12 +21,12 @@ constexpr int kPauseSliceMs = 20;
 // One attempt; the open connection, or an invalid one and the driver's words.
 bool openOnce(QSqlDatabase& conn, QString& failure) {
   if (!conn.open()) {
-    failure = conn.lastError().text();
+    failure = databaseErrorText(conn.lastError());
     return false;
   }
   QSqlQuery zone(conn);
   if (!zone.exec(QStringLiteral("SET time_zone = '+00:00'"))) {
-    failure = zone.lastError().text();
+    failure = databaseErrorText(zone.lastError());
     conn.close();
     return false;
   }

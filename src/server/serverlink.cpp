@@ -33,6 +33,15 @@ QString noAnswerText(int limitMs) {
   return QStringLiteral("The company server did not answer within %1 seconds.").arg((limitMs + 999) / kMsPerSecond);
 }
 
+QString noTunnelText() { return QStringLiteral("The tunnel to the company server is not open."); }
+
+// The SSH server let no tunnel open in the time the database was tried: it
+// is the one not answering, whatever the database driver said of the
+// tunnel's socket.
+QString sshNoAnswerText(const QString& server) {
+  return QStringLiteral("The company's SSH server %1 did not answer.").arg(server);
+}
+
 }  // namespace
 
 // A work on its way: its thread, what it came to (written by the thread
@@ -87,15 +96,17 @@ int ServerLink::operationLimitMs() const {
          settingsSource().database.readTimeout * kMsPerSecond + kOperationMarginMs;
 }
 
-std::shared_ptr<ServerLink::Job> ServerLink::start(int selector, const ServerSettings& s, DatabaseWork work) {
-  DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
+std::shared_ptr<ServerLink::Job> ServerLink::start(const ServerSettings& s,
+                                                   std::shared_ptr<TunnelSocket> socket, DatabaseWork work) {
   auto job = std::make_shared<Job>();
-  const QString connection = connectionString(s.database, s.tunnel.localPort, DBName);
+  const QString connection = connectionString(s.database, socket->path(), DBName);
   const QString name = QStringLiteral("xev-work-%1-%2").arg(quintptr(this), 0, 16).arg(++jobCount_);
   std::function<void(QSqlDatabase&)> opened = afterOpen;
   Job* state = job.get();
-  // The thread holds the job until the link deletes the thread.
-  job->thread = QThread::create([job, connection, name, work = std::move(work), opened] {
+  // The thread holds the job until the link deletes the thread, and the
+  // tunnel's socket until the work has ended: its path leads into the
+  // tunnel's own folder however long the work runs.
+  job->thread = QThread::create([job, connection, name, work = std::move(work), opened, socket] {
     job->outcome = runDatabaseJob(connection, name, work, job->control, opened);
     job->ended = true;
   });
@@ -187,7 +198,11 @@ DatabaseOutcome ServerLink::wait(const std::shared_ptr<Job>& job) {
   // The tunnel's end is the reason even where the work, told to give up,
   // ended before this line with the refused local port the tunnel left.
   if (tunnelGone) return DatabaseOutcome::notReached(tunnel_.failureReason());
+  if (job->ended && !job->outcome.reached && tunnel_.running() && !tunnel_.forwardUp())
+    return DatabaseOutcome::notReached(sshNoAnswerText(tunnel_.serverName()));
   if (job->ended) return job->outcome;
+  if (openingWhenTimedOut && tunnel_.running() && !tunnel_.forwardUp())
+    return DatabaseOutcome::notReached(sshNoAnswerText(tunnel_.serverName()));
   if (openingWhenTimedOut) return DatabaseOutcome::notReached(noAnswerText(limitMs));
   return DatabaseOutcome::error(kErrConnectionUnusable, noAnswerText(limitMs));
 }
@@ -196,12 +211,19 @@ DatabaseOutcome ServerLink::run(int selector, DatabaseWork work, const QString& 
   if (selector != 0 && selector != 1) return {true, false, 0, QString()};
   if (busy()) return DatabaseOutcome::notReached(QStringLiteral("Another operation with the company server is running."));
   const ServerSettings s = settingsSource();
+  DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
   if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kSqlDriver))) {
-    DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
     failure_ = QStringLiteral("The ODBC database driver is not installed.");
     return DatabaseOutcome::notReached(failure_);
   }
-  const std::shared_ptr<Job> job = start(selector, s, std::move(work));
+  // Without the program's own tunnel nothing is tried: the login goes
+  // nowhere but into the tunnel.
+  std::shared_ptr<TunnelSocket> socket = tunnel_.socket();
+  if (!socket) {
+    failure_ = noTunnelText();
+    return DatabaseOutcome::notReached(failure_);
+  }
+  const std::shared_ptr<Job> job = start(s, std::move(socket), std::move(work));
   waiting_ = job.get();
   beginBusy(doing);
   const DatabaseOutcome outcome = wait(job);
@@ -218,15 +240,17 @@ DatabaseOutcome ServerLink::run(int selector, DatabaseWork work, const QString& 
 void ServerLink::runInBackground(int selector, DatabaseWork work, std::function<void(const DatabaseOutcome&)> done) {
   if (selector != 0 && selector != 1) return;
   const ServerSettings s = settingsSource();
-  if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kSqlDriver))) {
-    failure_ = QStringLiteral("The ODBC database driver is not installed.");
+  DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;
+  std::shared_ptr<TunnelSocket> socket = tunnel_.socket();
+  if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kSqlDriver)) || !socket) {
+    failure_ = socket ? QStringLiteral("The ODBC database driver is not installed.") : noTunnelText();
     QTimer::singleShot(0, this, [done, why = failure_] {
       if (done) done(DatabaseOutcome::notReached(why));
     });
     return;
   }
   ++background_;
-  const std::shared_ptr<Job> job = start(selector, s, std::move(work));
+  const std::shared_ptr<Job> job = start(s, std::move(socket), std::move(work));
   job->background = true;
   job->done = std::move(done);
 }

@@ -57,12 +57,18 @@ class ServerLink : public QObject {
   void CloseTunnel();
   bool tunnelRunning() { return tunnel_.running(); }
   qint64 tunnelProcessId() const { return tunnel_.processId(); }
+  // The running tunnel's socket (null when none runs): for a connection of
+  // one's own through it (tests).
+  std::shared_ptr<TunnelSocket> tunnelSocket() const { return tunnel_.socket(); }
 
   // Runs `work` on a new connection to the message (0) or risk (1)
-  // database and waits for it while the window processes every event and
-  // `doing` tells the crew what it waits for. Opening is retried for a
-  // little over 4 seconds, and given up at once when the tunnel's ssh has
-  // ended (login or host key refused). A work that has not ended within
+  // database through the running tunnel and waits for it while the window
+  // processes every event and `doing` tells the crew what it waits for.
+  // Without a tunnel started by OpenTunnel nothing is tried and the
+  // database is not reached. Opening is retried for a little over 4
+  // seconds, and given up at once when the tunnel's ssh has ended (login or
+  // host key refused); an SSH server that has not let the tunnel open by
+  // then is named as the one not answering. A work that has not ended within
   // operationLimitMs() is given up and counts as a lost connection (3709),
   // unless it has begun to commit, whose end is awaited. Refused while
   // another such wait runs. Any other selector opens nothing and is reached.
@@ -101,7 +107,8 @@ class ServerLink : public QObject {
 
  private:
   struct Job;
-  std::shared_ptr<Job> start(int selector, const ServerSettings& s, DatabaseWork work);
+  std::shared_ptr<Job> start(const ServerSettings& s, std::shared_ptr<TunnelSocket> socket,
+                             DatabaseWork work);
   void finished(const std::shared_ptr<Job>& job);
   DatabaseOutcome wait(const std::shared_ptr<Job>& job);
   void beginBusy(const QString& doing);

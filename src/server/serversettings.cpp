@@ -32,7 +32,6 @@ void setTunnelKey(TunnelSettings& t, const QString& key, const QString& value) {
   else if (key == QLatin1String("keyfile")) t.keyFile = value;
   else if (key == QLatin1String("knownhosts")) t.knownHosts = value;
   else if (key == QLatin1String("password")) t.password = value;
-  else if (key == QLatin1String("localport")) setPort(t.localPort, value);
   else if (key == QLatin1String("remotehost")) t.remoteHost = value;
   else if (key == QLatin1String("remoteport")) setPort(t.remotePort, value);
   else if (key == QLatin1String("connecttimeout")) setSeconds(t.connectTimeout, value);
@@ -40,7 +39,6 @@ void setTunnelKey(TunnelSettings& t, const QString& key, const QString& value) {
 
 void setDatabaseKey(DatabaseSettings& d, const QString& key, const QString& value) {
   if (key == QLatin1String("driver")) d.driver = value;
-  else if (key == QLatin1String("server")) d.server = value;
   else if (key == QLatin1String("user")) d.user = value;
   else if (key == QLatin1String("password")) d.password = value;
   else if (key == QLatin1String("messagedatabase")) d.messageDatabase = value;

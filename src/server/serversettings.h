@@ -20,7 +20,6 @@ struct TunnelSettings {
   // The SSH password (or the key's passphrase): handed to ssh by an askpass
   // helper, never on its command line. The company account has one.
   QString password = QStringLiteral("Bravo_3918");
-  int localPort = 3306;  // the forward listens on 127.0.0.1 here
   QString remoteHost = QStringLiteral("localhost");  // as the server sees it
   int remotePort = 3306;
   // Seconds ssh waits for the server's first answer; a tunnel whose forward
@@ -30,7 +29,6 @@ struct TunnelSettings {
 
 struct DatabaseSettings {
   QString driver = QStringLiteral("MariaDB Unicode");  // ODBC driver name (odbcinst.ini)
-  QString server = QStringLiteral("127.0.0.1");        // TCP, never the local socket
   QString user = QStringLiteral("xevhub_xevpro");
   QString password = QStringLiteral("kx5807");
   QString messageDatabase = QStringLiteral("xevhub_msg");
@@ -48,7 +46,9 @@ struct ServerSettings {
 // Reads the settings file: "[Tunnel]" and "[Database]" sections of
 // "Key=Value" lines (blank lines and lines starting with ';' or '#' are
 // skipped; the value is the rest of the line, trimmed, so a password may hold
-// any character). Unknown keys are ignored; a port that is no number from 1
+// any character). Unknown keys are ignored, and so are the tunnel's local
+// port and the database's server of older files: the tunnel's local end is
+// now a socket of the program's own; a port that is no number from 1
 // to 65535, or a time limit that is no number of seconds from 1 to 600,
 // keeps its built-in value. A missing or unreadable file gives the
 // built-in settings.

@@ -1,6 +1,7 @@
 #include "server/sqlvalues.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include "platform/vberror.h"
 
@@ -17,6 +18,26 @@ bool isConnectionLoss(int native) {
 
 }  // namespace
 
+QString plainDriverSentence(const QString& words) {
+  // The driver and the driver manager name themselves in brackets right
+  // before their words: "[ma-3.1.15]Lost...", "[unixODBC][Driver Manager]Data...".
+  // A bracket the words hold stands apart from what follows it.
+  static const QRegularExpression tags(QStringLiteral("(?:^|(?<=\\s))(?:\\[[^\\[\\]]{1,40}\\])+(?=\\S)"));
+  QString text = QString(words).remove(tags).simplified();
+  if (text.isEmpty()) return text;
+  text[0] = text[0].toUpper();
+  if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) && !text.endsWith(QLatin1Char('?')))
+    text += QLatin1Char('.');
+  return text;
+}
+
+QString databaseErrorText(const QSqlError& e) {
+  // The server's or driver's own words say what happened; the SQL layer's
+  // ("Unable to connect") only where there are none.
+  const QString own = plainDriverSentence(e.databaseText());
+  return own.isEmpty() ? plainDriverSentence(e.driverText()) : own;
+}
+
 void addTextValue(QSqlQuery& q, const QString& text) {
   QByteArray bytes = text.toUtf8();
   if (bytes.isNull()) bytes = QByteArray("");  // an empty text, not NULL
@@ -31,15 +52,15 @@ int databaseErrorNumber(const QSqlError& e, const QSqlDatabase& db) {
 }
 
 void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement) {
-  if (!q.prepare(statement)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  if (!q.prepare(statement)) throw VbError(databaseErrorNumber(q.lastError(), db), databaseErrorText(q.lastError()));
 }
 
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db) {
-  if (!q.exec()) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  if (!q.exec()) throw VbError(databaseErrorNumber(q.lastError(), db), databaseErrorText(q.lastError()));
 }
 
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& sql) {
-  if (!q.exec(sql)) throw VbError(databaseErrorNumber(q.lastError(), db), q.lastError().text());
+  if (!q.exec(sql)) throw VbError(databaseErrorNumber(q.lastError(), db), databaseErrorText(q.lastError()));
 }
 
 }  // namespace xev

@@ -26,11 +26,18 @@ void addTextValue(QSqlQuery& q, const QString& text);
 // own error number (0 when it gave none).
 int databaseErrorNumber(const QSqlError& e, const QSqlDatabase& db);
 
+// What the database driver says of a failure, as one plain sentence: its
+// words without the tags it puts before them ("[ma-3.1.15]"), blanks and
+// line breaks run together, ended by a full stop.
+QString databaseErrorText(const QSqlError& e);
+// The same for words the driver gave as text.
+QString plainDriverSentence(const QString& words);
+
 // Prepares `statement`; on failure throws VbError as execOrThrow does.
 void prepareOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& statement);
 
 // Runs a prepared statement; on failure throws VbError with
-// databaseErrorNumber and the driver's description.
+// databaseErrorNumber and the driver's description (databaseErrorText).
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db);
 void execOrThrow(QSqlQuery& q, const QSqlDatabase& db, const QString& sql);
 

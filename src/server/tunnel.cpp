@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -33,15 +32,27 @@ constexpr qsizetype kMaxErrorBytes = 16 * 1024;
 // environment carry it.
 const char* const kOldSecretVariable = "XEV_TUNNEL_SECRET";
 // ssh asks the helper once for every prompt of one login: a key's
-// passphrase, a keyboard-interactive and a password prompt. The helper
-// takes one line per asking; a line no prompt took stays in the pipe, which
-// only ssh and the helper can read, and goes with ssh.
+// passphrase, a keyboard-interactive and a password prompt. Each asking is
+// answered with one line, written only when the helper asks for it, so no
+// copy of the password waits unread in ssh's input; a login that asks more
+// often than this gets an empty line.
 constexpr int kSecretLines = 3;
-// The helper's folder, made owner-only in the temporary folder; the name
-// lets a later start find the folders of a program that was killed.
-const char* const kHelperFolderPrefix = "xevpro-askpass-";
+// What the helper writes on ssh's error output when ssh asks it.
+const char* const kPasswordAsked = "xevpro-askpass: password asked";
+// The tunnel's folder, made owner-only in the temporary folder: the
+// forward's socket, the password helper and the lock that tells a later
+// start the folder is in use. The name lets a later start find the folders
+// of a program that was killed. Older builds made folders of the helper
+// alone, held by the helper itself.
+const char* const kFolderPrefix = "xevpro-tunnel-";
+const char* const kOldFolderPrefix = "xevpro-askpass-";
+const char* const kLockName = "lock";
 const char* const kHelperName = "askpass";
-// A helper folder is locked a moment after it is made; one nobody holds
+const char* const kSocketName = "db.sock";
+// A socket's path holds at most this many bytes (the system's 108, less the
+// ending NUL); a temporary folder too deep for it gives way to /tmp.
+constexpr qsizetype kLongestSocketPath = 107;
+// A tunnel folder is locked a moment after it is made; one nobody holds
 // that is older than this is a killed program's.
 constexpr double kUnlockedHelperFreshSeconds = 60;
 // A server that stops answering after the login is noticed after this many
@@ -49,13 +60,7 @@ constexpr double kUnlockedHelperFreshSeconds = 60;
 constexpr int kKeepAliveSeconds = 5;
 constexpr int kKeepAliveCount = 3;
 constexpr int kMsPerSecond = 1000;
-
-// Something listens on the forward's local port: it cannot be bound.
-bool listening(int port) {
-  QTcpServer probe;
-  if (probe.listen(QHostAddress::LocalHost, quint16(port))) return false;
-  return probe.serverError() == QAbstractSocket::AddressInUseError;
-}
+constexpr int kStandardSshPort = 22;
 
 // ssh reads an argument that begins with "-" as an option, and blanks or
 // control characters have no place in a host or user name.
@@ -70,6 +75,17 @@ bool usableName(const QString& s) {
 QString literalPath(const QString& path) {
   QString p = path;
   return p.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// A folder ssh can be handed in its forward: ssh splits the forward at ":"
+// and expands "%" and "~" in a socket's path, so the folder's path holds
+// none of them (nor blanks), and the socket's path fits.
+bool socketFolderFits(const QString& folder) {
+  for (QChar c : folder)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringLiteral("/._-").contains(c)) return false;
+  const QString socket = folder + QLatin1Char('/') + QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX/") +
+                         QLatin1String(kSocketName);
+  return QFile::encodeName(socket).size() <= kLongestSocketPath;
 }
 
 // What keeps these settings from starting a tunnel, in the crew's words;
@@ -87,24 +103,28 @@ QString settingsProblem(const TunnelSettings& s) {
   return {};
 }
 
-// The askpass helper: ssh runs it with its own standard input, a pipe the
-// program wrote the password into, and reads the line it prints. The
-// password is in no environment, no argument and no file.
+// The askpass helper: ssh runs it for each prompt, with ssh's own standard
+// input and error output. It asks the program for the password on the
+// error output and reads the one line the program then writes into the
+// input, a pipe only ssh and the helper read, and prints it for the prompt.
+// The password is in no environment, no argument and no file.
 const char* const kAskpassScript =
     "#!/bin/sh\n"
-    "# Hands the tunnel's password to ssh: one line of ssh's standard input,\n"
-    "# a pipe from the program, printed for the prompt that asked.\n"
+    "# Hands the tunnel's password to ssh: asks the program for it on ssh's\n"
+    "# error output, reads the one line the program writes to ssh's input\n"
+    "# and prints it for the prompt that asked.\n"
+    "printf '%s\\n' '%1' >&2\n"
     "IFS= read -r secret\n"
     "printf '%s\\n' \"$secret\"\n";
 
 }  // namespace
 
-QStringList tunnelArguments(const TunnelSettings& s) {
-  if (!usableName(s.host) || !usableName(s.user) || !usableName(s.remoteHost)) return {};
+QStringList tunnelArguments(const TunnelSettings& s, const QString& socketPath) {
+  if (!tunnelNamesUsable(s)) return {};
   QStringList args = {
       QStringLiteral("-N"),
       QStringLiteral("-L"),
-      QStringLiteral("127.0.0.1:%1:%2:%3").arg(s.localPort).arg(s.remoteHost).arg(s.remotePort),
+      QStringLiteral("%1:%2:%3").arg(socketPath, s.remoteHost).arg(s.remotePort),
       QStringLiteral("-p"),
       QString::number(s.port),
       QStringLiteral("-o"),
@@ -134,12 +154,34 @@ QStringList tunnelArguments(const TunnelSettings& s) {
   return args;
 }
 
+bool tunnelNamesUsable(const TunnelSettings& s) {
+  return usableName(s.host) && usableName(s.user) && usableName(s.remoteHost);
+}
+
+TunnelSocket::TunnelSocket(const QString& folder)
+    : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+
+TunnelSocket::~TunnelSocket() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+QString TunnelSocket::path() const {
+  return QStringLiteral("/proc/self/fd/%1/%2").arg(fd_).arg(QLatin1String(kSocketName));
+}
+
 Tunnel::~Tunnel() { close(); }
 
+bool Tunnel::forwardUp() const {
+  if (!folder_ || !socket_) return false;
+  struct stat st {};
+  const QByteArray socket = QFile::encodeName(folder_->filePath(QLatin1String(kSocketName)));
+  return ::lstat(socket.constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+std::shared_ptr<TunnelSocket> Tunnel::socket() const { return process_ ? socket_ : nullptr; }
+
 bool Tunnel::stuck() {
-  // Probed only once its time is up: binding the port earlier could take it
-  // from an ssh about to listen there.
-  return started_.isValid() && started_.elapsed() >= upWithinMs_ && !listening(localPort_);
+  return started_.isValid() && started_.elapsed() >= upWithinMs_ && !forwardUp();
 }
 
 TunnelStart Tunnel::open(const TunnelSettings& s) {
@@ -151,56 +193,50 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   close();
   errors_.clear();
   failure_.clear();
-  const QStringList args = tunnelArguments(s);
-  if (const QString problem = settingsProblem(s); args.isEmpty() || !problem.isEmpty()) {
-    const QString why = problem.isEmpty() ? QStringLiteral("The server settings cannot be used.") : problem;
+  auto fail = [&](const QString& why) {
     failure_ = ended.isEmpty() ? why : QStringLiteral("The tunnel to the company server ended: %1\n%2").arg(ended, why);
+    dropFolder();
     return TunnelStart::Failed;
-  }
+  };
+  if (const QString problem = settingsProblem(s); !tunnelNamesUsable(s) || !problem.isEmpty())
+    return fail(problem.isEmpty() ? QStringLiteral("The server settings cannot be used.") : problem);
+  if (!makeFolder()) return fail(QStringLiteral("The tunnel's folder could not be made in the temporary folder."));
+  const QStringList args = tunnelArguments(s, folder_->filePath(QLatin1String(kSocketName)));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QString::fromLatin1(kOldSecretVariable));
   if (!s.password.isEmpty()) {
-    if (!writeAskpassHelper()) {
-      failure_ = QStringLiteral("The password helper for ssh could not be written.");
-      return TunnelStart::Failed;
-    }
-    env.insert(QStringLiteral("SSH_ASKPASS"), helperDir_->filePath(QLatin1String(kHelperName)));
+    if (!writeAskpassHelper()) return fail(QStringLiteral("The password helper for ssh could not be written."));
+    env.insert(QStringLiteral("SSH_ASKPASS"), folder_->filePath(QLatin1String(kHelperName)));
     env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    secret_ = s.password.toUtf8() + '\n';
   }
   process_ = std::make_unique<QProcess>();
   process_->setProcessEnvironment(env);
   // Without a password ssh's input is empty; with one it is the pipe the
-  // helper reads the password from (ssh itself reads nothing there: it
-  // runs no command).
+  // helper reads each answer from (ssh itself reads nothing there: it runs
+  // no command).
   if (s.password.isEmpty()) process_->setStandardInputFile(QProcess::nullDevice());
   process_->setStandardOutputFile(QProcess::nullDevice());
+  QObject::connect(process_.get(), &QProcess::readyReadStandardError, process_.get(), [this] { collectErrors(); });
   // ssh ends with the program even when the program is killed outright and
-  // closes nothing: left running, it would keep the local port, and the next
-  // start's tunnel could not listen there. (Asked in the child between fork
-  // and exec, where only such system calls are safe.)
+  // closes nothing: left running, it would hold its login to the server.
+  // (Asked in the child between fork and exec, where only such system
+  // calls are safe.)
   const pid_t program = ::getpid();
   process_->setChildProcessModifier([program] {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != program) ::_exit(1);  // the program ended before the line above
   });
+  serverName_ = s.port == kStandardSshPort ? s.host : QStringLiteral("%1 (port %2)").arg(s.host).arg(s.port);
   process_->start(s.program, args);
   started_.start();
-  localPort_ = s.localPort;
   upWithinMs_ = s.connectTimeout * kMsPerSecond;
   if (!process_->waitForStarted(kStartWaitMs)) {
-    failure_ = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
+    const QString why = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
     process_.reset();
-    dropHelper();
-    return TunnelStart::Failed;
-  }
-  if (!s.password.isEmpty()) {
-    // A few dozen bytes: the pipe takes them at once, whoever reads them.
-    const QByteArray line = s.password.toUtf8() + '\n';
-    for (int i = 0; i < kSecretLines; ++i) process_->write(line);
-    // Written now, not when the window next runs its events: ssh may ask
-    // before then.
-    process_->waitForBytesWritten(kStartWaitMs);
-    process_->closeWriteChannel();
+    started_.invalidate();
+    secret_.clear();
+    return fail(why);
   }
   return TunnelStart::Started;
 }
@@ -215,8 +251,13 @@ void Tunnel::close() {
       process_->waitForFinished(kTerminateWaitMs);
     }
   }
+  if (process_) process_->disconnect();
   process_.reset();
-  dropHelper();
+  dropFolder();
+  secret_.fill('\0');
+  secret_.clear();
+  secretsGiven_ = 0;
+  errorLine_.clear();
   started_.invalidate();
 }
 
@@ -229,61 +270,105 @@ bool Tunnel::running() {
 
 bool Tunnel::hasEnded() { return process_ && !running(); }
 
+void Tunnel::answerPasswordPrompt() {
+  if (!process_) return;
+  if (secretsGiven_ < kSecretLines && !secret_.isEmpty()) {
+    process_->write(secret_);
+    // Written now: the helper, and ssh with it, waits for it.
+    process_->waitForBytesWritten(kStartWaitMs);
+    ++secretsGiven_;
+  }
+  // Nothing more will be given: a helper that asks again reads the end of
+  // the input and answers with an empty line.
+  if (secretsGiven_ >= kSecretLines || secret_.isEmpty()) {
+    secret_.fill('\0');
+    secret_.clear();
+    process_->closeWriteChannel();
+  }
+}
+
 void Tunnel::collectErrors() {
   if (!process_) return;
-  errors_ += process_->readAllStandardError();
+  errorLine_ += process_->readAllStandardError();
+  for (qsizetype end = errorLine_.indexOf('\n'); end >= 0; end = errorLine_.indexOf('\n')) {
+    const QByteArray line = errorLine_.left(end);
+    errorLine_.remove(0, end + 1);
+    if (line.trimmed() == kPasswordAsked)
+      answerPasswordPrompt();
+    else
+      errors_ += line + '\n';
+  }
+  // A line that never ends is kept as it came, within the same bound.
+  if (errorLine_.size() > kMaxErrorBytes) {
+    errors_ += errorLine_;
+    errorLine_.clear();
+  }
   if (errors_.size() > kMaxErrorBytes) errors_ = errors_.right(kMaxErrorBytes);
 }
 
 QString Tunnel::failureReason() {
   if (!hasEnded()) return failure_;
   collectErrors();
-  const QStringList lines = QString::fromLocal8Bit(errors_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList lines =
+      QString::fromLocal8Bit(errors_ + errorLine_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   for (auto line = lines.rbegin(); line != lines.rend(); ++line)
     if (!line->trimmed().isEmpty()) return line->trimmed();
   return QStringLiteral("ssh ended with exit code %1").arg(process_->exitCode());
 }
 
-bool Tunnel::writeAskpassHelper() {
-  dropHelper();
+bool Tunnel::makeFolder() {
+  dropFolder();
   // Made for the owner only.
-  helperDir_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QLatin1String(kHelperFolderPrefix) +
-                                                                     QStringLiteral("XXXXXX")));
-  if (!helperDir_->isValid()) return false;
-  const QString path = helperDir_->filePath(QLatin1String(kHelperName));
-  QFile helper(path);
-  if (!helper.open(QIODevice::WriteOnly)) return false;
-  const QByteArray script(kAskpassScript);
-  if (helper.write(script) != script.size()) return false;
-  helper.close();
-  if (!helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) return false;
-  // Held open and locked while this program runs: a later start removes
-  // only the folders of programs that have ended.
-  helperLock_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  holdFileLock(helperLock_);
-  return true;
+  const QString base = socketFolderFits(QDir::tempPath()) ? QDir::tempPath() : QStringLiteral("/tmp");
+  folder_ = std::make_unique<QTemporaryDir>(QDir(base).filePath(QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX")));
+  if (!folder_->isValid()) return false;
+  // Held open and locked while this program uses the folder: a later start
+  // removes only the folders of programs that have ended.
+  const QByteArray lock = QFile::encodeName(folder_->filePath(QLatin1String(kLockName)));
+  folderLock_ = ::open(lock.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (folderLock_ < 0) return false;
+  holdFileLock(folderLock_);
+  socket_ = std::make_shared<TunnelSocket>(folder_->path());
+  return socket_->valid();
 }
 
-void Tunnel::dropHelper() {
-  if (helperLock_ >= 0) ::close(helperLock_);
-  helperLock_ = -1;
-  helperDir_.reset();
+bool Tunnel::writeAskpassHelper() {
+  const QString path = folder_->filePath(QLatin1String(kHelperName));
+  QFile helper(path);
+  if (!helper.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  const QByteArray script = QString::fromLatin1(kAskpassScript).arg(QLatin1String(kPasswordAsked)).toUtf8();
+  if (helper.write(script) != script.size()) return false;
+  helper.close();
+  return helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void Tunnel::dropFolder() {
+  // A work still holding the socket keeps a folder that is gone: nothing
+  // can be made in it any more.
+  socket_.reset();
+  folder_.reset();
+  if (folderLock_ >= 0) ::close(folderLock_);
+  folderLock_ = -1;
 }
 
 void removeStaleTunnelHelpers(const QString& folder) {
   const QString where = folder.isEmpty() ? QDir::tempPath() : folder;
-  QDirIterator it(where, {QLatin1String(kHelperFolderPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden);
-  while (it.hasNext()) {
-    const QString dir = it.next();
-    // Only a real folder of this user's, never a link someone planted.
-    struct stat st {};
-    if (::lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-      continue;
-    const QString helper = QDir(dir).filePath(QLatin1String(kHelperName));
-    // A folder without its helper was killed while it was being made.
-    const FileLockState state = QFileInfo::exists(helper) ? fileLockState(helper) : FileLockState::Free;
-    if (state == FileLockState::Free && secondsSinceModified(dir) >= kUnlockedHelperFreshSeconds)
-      QDir(dir).removeRecursively();
+  // Each kind of folder by the file its program holds locked.
+  const std::pair<const char*, const char*> kinds[] = {{kFolderPrefix, kLockName}, {kOldFolderPrefix, kHelperName}};
+  for (const auto& [prefix, heldFile] : kinds) {
+    QDirIterator it(where, {QLatin1String(prefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden);
+    while (it.hasNext()) {
+      const QString dir = it.next();
+      // Only a real folder of this user's, never a link someone planted.
+      struct stat st {};
+      if (::lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        continue;
+      const QString held = QDir(dir).filePath(QLatin1String(heldFile));
+      // A folder without its held file was killed while it was being made.
+      const FileLockState state = QFileInfo::exists(held) ? fileLockState(held) : FileLockState::Free;
+      if (state == FileLockState::Free && secondsSinceModified(dir) >= kUnlockedHelperFreshSeconds)
+        QDir(dir).removeRecursively();
+    }
   }
 }
 

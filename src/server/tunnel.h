@@ -1,6 +1,9 @@
 // The SSH tunnel to the central server: one OpenSSH client at a time, run
-// hidden as a child process, forwarding 127.0.0.1:<local port> to the
-// database port as the server sees it. The program never waits for the
+// hidden as a child process, forwarding a socket in a folder of the
+// program's own, which only the program's user can open, to the database
+// port as the server sees it. The database login goes into that socket and
+// nowhere else: no TCP port of this machine ever carries it, so another
+// program listening on one gets nothing. The program never waits for the
 // login here; the database retry bridges it, and asks whether ssh has ended.
 #pragma once
 #include <QByteArray>
@@ -16,20 +19,42 @@ namespace xev {
 
 enum class TunnelStart { Started, AlreadyRunning, Failed };
 
-// ssh's arguments for these settings: no command, the forward bound to
-// 127.0.0.1 and given up when it cannot listen, host keys checked, a server
+// ssh's arguments for these settings: no command, the forward listening on
+// `socketPath` and given up when it cannot listen, host keys checked, a server
 // that does not answer given up after the connect timeout and one that stops
 // answering after three unanswered keep-alives five seconds apart, and batch
 // mode unless a password is set (batch mode would refuse to ask for it). The
 // password itself is never among them. Empty when the host, user or remote
 // host is missing or would be read by ssh as an option.
-QStringList tunnelArguments(const TunnelSettings& s);
+QStringList tunnelArguments(const TunnelSettings& s, const QString& socketPath);
+// The host, user and remote host can be handed to ssh (tunnelArguments
+// gives arguments).
+bool tunnelNamesUsable(const TunnelSettings& s);
 
-// Removes the password-helper folders that programs killed outright left in
-// `folder` (the temporary folder when empty): the user's own folders of the
-// tunnel's name that no running program holds. A running copy's folder is
-// held and stays. Run at start-up.
+// Removes the tunnel folders (the forward's socket, the password helper)
+// that programs killed outright left in `folder` (the temporary folder when
+// empty): the user's own folders of the tunnel's name that no running
+// program holds. A running copy's folder is held and stays. Run at start-up.
 void removeStaleTunnelHelpers(const QString& folder = {});
+
+// The forward's socket as this process reaches it: through a descriptor of
+// the tunnel's folder held open, so the path leads into that very folder for
+// as long as this object lives, whatever is later made under the folder's
+// name. A folder that has been removed takes no new socket: nothing can
+// listen there once the tunnel is gone. A work connecting through the
+// tunnel holds one for its whole life.
+class TunnelSocket {
+ public:
+  explicit TunnelSocket(const QString& folder);  // opens the folder
+  ~TunnelSocket();
+  TunnelSocket(const TunnelSocket&) = delete;
+  TunnelSocket& operator=(const TunnelSocket&) = delete;
+  bool valid() const { return fd_ >= 0; }
+  QString path() const;  // "/proc/self/fd/<n>/db.sock"
+
+ private:
+  int fd_ = -1;
+};
 
 class Tunnel {
  public:
@@ -57,19 +82,37 @@ class Tunnel {
   QString failureReason();
   qint64 processId() const { return process_ ? process_->processId() : 0; }
 
+  // The forward listens: ssh has logged in and made its socket.
+  bool forwardUp() const;
+  // The running client's socket, held for a work that connects through it;
+  // null while no client runs.
+  std::shared_ptr<TunnelSocket> socket() const;
+  // The SSH server as the crew is told of it: its host, and its port when
+  // that is not the usual one.
+  QString serverName() const { return serverName_; }
+
  private:
+  bool makeFolder();
   bool writeAskpassHelper();
-  void dropHelper();
+  void dropFolder();
+  // Reads what ssh wrote to its error output: a line the password helper
+  // wrote asks for the password, which is then written to ssh's input,
+  // once for each asking; every other line is kept for failureReason().
   void collectErrors();
+  void answerPasswordPrompt();
   // The running client never brought its forward up in its time.
   bool stuck();
   std::unique_ptr<QProcess> process_;
-  std::unique_ptr<QTemporaryDir> helperDir_;
-  int helperLock_ = -1;  // the helper held open and locked while it exists
+  std::unique_ptr<QTemporaryDir> folder_;
+  int folderLock_ = -1;  // the folder's lock file, held open and locked while the folder exists
+  std::shared_ptr<TunnelSocket> socket_;  // the folder held open while the tunnel runs
+  QByteArray secret_;    // the password line, kept until the prompts it may answer have been asked
+  int secretsGiven_ = 0;
+  QByteArray errorLine_;  // the start of a line of ssh's error output not yet ended
   QByteArray errors_;
   QString failure_;
+  QString serverName_;
   QElapsedTimer started_;
-  int localPort_ = 0;
   int upWithinMs_ = 0;
 };
 

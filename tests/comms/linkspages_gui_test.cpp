@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,39 @@ TEST_F(LinksPages, CaptionWithoutAnAddressOpensABlankPage) {
   EXPECT_EQ(pane->LocationURL(), QUrl("about:blank"));
   EXPECT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Setup Links opened while a page of the library is open beside the window:
+// the page goes with the window's normal width, and the set-up page stands
+// alone, its headings clear of its caption.
+TEST_F(LinksPages, SetupLinksClosesThePaneBesideTheLibraryAndKeepsItsHeadingsClear) {
+  form->AccessButton5_Click();
+  menu->Command14[kFirstLinkButton]->setText("No address");
+  setup->LinkLink[0]->setText("");
+  WebPane* pane = form->comms.webBrowserPane->WebBrowser1;
+  QSignalSpy complete(pane, &WebPane::DocumentComplete);
+  menu->Command14[kFirstLinkButton]->click();
+  ASSERT_TRUE(complete.wait(60000));
+  ASSERT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
+
+  menu->Command14[6]->click();
+  EXPECT_FALSE(setup->SetupLinks->isHidden());
+  EXPECT_TRUE(pane->isHidden()) << "the library's page stayed beside the set-up page";
+  EXPECT_EQ(form->windowWidthTwips(), form->st.layout.NormalWidth);
+  EXPECT_EQ(form->st.shell.NavCodeString, "B6");
+  for (QPushButton* b : {form->AccessButton3, form->Button2400, form->Button2572}) EXPECT_TRUE(b->isEnabled());
+
+  // The caption runs along the page's top edge in its 8.25-point font; the
+  // headings start below it.
+  QFont captionFont(QStringLiteral("Liberation Sans"));
+  captionFont.setPointSizeF(8.25);
+  const int captionBottom = QFontMetrics(captionFont).height();
+  for (QLabel* heading : setup->LinkHeading) {
+    EXPECT_GE(heading->y(), captionBottom) << heading->text().toStdString();
+    EXPECT_LT(heading->geometry().bottom(), setup->LinkLabel[0]->y()) << "a heading over its boxes";
+  }
+  EXPECT_LE(setup->LinkLink[6]->geometry().bottom(), setup->SetupLinks->height()) << "the last row on the page";
+  saveScreenshot(form.get(), "links_setup_after_a_page.png");
 }
 
 TEST_F(LinksPages, LinkThatIsNoWebAddressIsRefused) {

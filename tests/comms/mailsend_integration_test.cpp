@@ -55,6 +55,9 @@ class SendMailServers : public ::testing::Test {
   void expectOneErrorAndNothingDelivered() {
     ASSERT_EQ(shown.shown.size(), 1u);
     EXPECT_TRUE(shown.shown[0].text.startsWith("ERROR: ")) << shown.shown[0].text.toStdString();
+    // The failure is one sentence, ended by a full stop, before anything
+    // said after it.
+    EXPECT_TRUE(shown.shown[0].text.split('\n').first().endsWith('.')) << shown.shown[0].text.toStdString();
     EXPECT_EQ(shown.shown[0].title, "");  // the program's title
     EXPECT_FALSE(shown.shown[0].text.contains(kCrewPassword));
     for (const char* server : {"smtps", "starttls", "plain"}) EXPECT_TRUE(received(server).empty()) << server;

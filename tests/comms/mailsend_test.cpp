@@ -1,6 +1,7 @@
 // What SendMail decides before it talks to a server: the defaults, the body
 // kind, the envelope addresses, header texts that cannot add a header, and
 // the address and TLS mode of the connection.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include "comms/mailsend.h"
@@ -104,6 +105,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmtpUrl,
                                            UrlCase{"Relay", "127.0.0.1", 25, "smtp://127.0.0.1:25"},
                                            UrlCase{"Ipv6", "::1", 465, "smtps://[::1]:465"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every failure of the mail component is one plain sentence: what failed,
+// the component's own words in brackets, a full stop; never its words
+// running into what follows, never a bare code standing alone.
+struct FailureWords {
+  const char* name;
+  CURLcode code;
+  const char* detail;
+  const char* told;
+};
+
+class MailFailureSentence : public ::testing::TestWithParam<FailureWords> {};
+
+TEST_P(MailFailureSentence, IsOnePlainSentence) {
+  const FailureWords& w = GetParam();
+  EXPECT_EQ(mailFailureSentence(int(w.code), QString::fromUtf8(curl_easy_strerror(w.code)), QString::fromUtf8(w.detail)),
+            QString::fromUtf8(w.told));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MailFailureSentence,
+    ::testing::Values(
+        FailureWords{"TlsCodeAlone", CURLE_SSL_CONNECT_ERROR,
+                     "OpenSSL SSL_connect: SSL_ERROR_SYSCALL in connection to 127.0.0.1:465 ",
+                     "The secure connection to the mail server failed (OpenSSL SSL_connect: SSL_ERROR_SYSCALL in "
+                     "connection to 127.0.0.1:465)."},
+        FailureWords{"TimeoutWithoutAStop", CURLE_OPERATION_TIMEDOUT,
+                     "Operation timed out after 10001 milliseconds with 0 bytes received",
+                     "The mail server did not answer in time (Operation timed out after 10001 milliseconds with 0 "
+                     "bytes received)."},
+        FailureWords{"LoginOverTwoLines", CURLE_LOGIN_DENIED, "Login denied:\n535 5.7.8 Authentication failed.",
+                     "The mail server refused the account's login (Login denied: 535 5.7.8 Authentication failed)."},
+        FailureWords{"Refused", CURLE_COULDNT_CONNECT, "Failed to connect to 127.0.0.1 port 9: Connection refused",
+                     "The mail server could not be reached (Failed to connect to 127.0.0.1 port 9: Connection "
+                     "refused)."},
+        FailureWords{"Certificate", CURLE_PEER_FAILED_VERIFICATION,
+                     "SSL certificate problem: unable to get local issuer certificate",
+                     "The mail server's certificate cannot be trusted (SSL certificate problem: unable to get local "
+                     "issuer certificate)."},
+        FailureWords{"NoWordsOfItsOwn", CURLE_COULDNT_RESOLVE_HOST, "", "The mail server's name could not be found."},
+        FailureWords{"OtherCodeByTheComponentsWords", CURLE_RECV_ERROR, "RCPT failed: 550",
+                     "Failure when receiving data from the peer (RCPT failed: 550)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The STARTTLS explanation follows the failure's sentence on a line of its
+// own.
+TEST(SilentStarttls, FollowsTheFailureOnItsOwnLine) {
+  const QString told = silentStarttlsText(QStringLiteral("The mail server did not answer in time (x)."),
+                                          QStringLiteral("smtp.example"), 46465, false);
+  EXPECT_TRUE(told.startsWith("The mail server did not answer in time (x).\nPort 46465 of smtp.example was tried"))
+      << told.toStdString();
+}
 
 }  // namespace
 }  // namespace xev

@@ -270,6 +270,46 @@ TEST_F(MailPages, ACopyAddressChangedOnTheSettingsPageIsTheOneSaved) {
   EXPECT_EQ(keyColour(kNavKeySave), kVbWindowText);
 }
 
+// The built-in account always sends on 465: a port typed for it is saved,
+// and the crew is told on the page that it is not used until an account of
+// its own is entered; with an account of its own, or with 465, nothing is said.
+struct PortNoteCase {
+  const char* name;
+  const char* user;
+  const char* port;
+  const char* note;  // empty: nothing said
+};
+
+class BuiltInPortNote : public MailPages, public ::testing::WithParamInterface<PortNoteCase> {};
+
+TEST_P(BuiltInPortNote, IsSaidOnlyForAPortTheBuiltInAccountDoesNotUse) {
+  setup().MailSetup();
+  setup().EmailUserID->setText(GetParam().user);
+  setup().SMTP_port->setText(GetParam().port);
+  setup().GMT_text->setText("-5");  // a change, whatever the port box held
+  form->NavButton_Click(kNavKeySave);
+  EXPECT_EQ(messages.texts(), *GetParam().note ? QStringList{GetParam().note} : QStringList{});
+  EXPECT_EQ(stored().MailPort, GetParam().port) << "the port is kept as typed";
+  EXPECT_EQ(keyColour(kNavKeySave), kVbWindowText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, BuiltInPortNote,
+    ::testing::Values(
+        PortNoteCase{"BuiltInAccountOn587", "*********", "587",
+                     "The built-in mail account always sends on port 465: the port 587 is kept, and used once an "
+                     "account of the crew's own is entered."},
+        PortNoteCase{"IdOfTheBuiltInDomainOn2525", "pilot@xevpro.example", "2525",
+                     "The built-in mail account always sends on port 465: the port 2525 is kept, and used once an "
+                     "account of the crew's own is entered."},
+        PortNoteCase{"NoUserIdOn587", "", "587",
+                     "The built-in mail account always sends on port 465: the port 587 is kept, and used once an "
+                     "account of the crew's own is entered."},
+        PortNoteCase{"BuiltInAccountOn465", "*********", "465", ""},
+        PortNoteCase{"BuiltInAccountWithoutPort", "*********", "", ""},
+        PortNoteCase{"OwnAccountOn587", "pilot@crew.example", "587", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MailPages, APortThatIsNoWholeNumberIsRefusedAndNothingIsWritten) {
   store(kStoredAccount);
   setup().MailSetup();

@@ -22,7 +22,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTest>
 #include <QUuid>
 
@@ -37,6 +39,7 @@
 #include "comms/msgboardpage.h"
 #include "server/serverlink.h"
 #include "support/centralserver.h"
+#include "support/screenshot.h"
 #include "support/ticker.h"
 
 namespace xev {
@@ -140,6 +143,29 @@ TEST_F(MessageBoard, ARoleOpensTheDayViewAndSendPostsExactlyAsTyped) {
   // Main closes the board and lets the roles be pressed again.
   form->NavButton_Click(0);
   EXPECT_TRUE(board().Command11[0]->isEnabled());
+}
+
+// A program listening where the tunnel used to listen (the usual 3306, when
+// free, and another local port) before the board opens and between two
+// visits gets no connection: the board's login goes into its own tunnel.
+TEST_F(MessageBoard, ALocalListenerGetsNothingBeforeOrBetweenBoardVisits) {
+  QTcpServer usualPort, anotherPort;
+  usualPort.listen(QHostAddress::LocalHost, 3306);
+  ASSERT_TRUE(anotherPort.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  for (QTcpServer* l : {&usualPort, &anotherPort})
+    QObject::connect(l, &QTcpServer::newConnection, [&] { ++connections; });
+  for (int visit = 0; visit < 2; ++visit) {
+    openBoardAs(0);
+    ASSERT_TRUE(board().boardShown());
+    send(QStringLiteral("visit %1").arg(visit));
+    EXPECT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+    form->NavButton_Click(kNavKeyMain);
+    EXPECT_FALSE(form->server().tunnelRunning()) << "leaving the board ends its tunnel";
+  }
+  EXPECT_EQ(admin.value("SELECT COUNT(*) FROM MsgTable WHERE TailNumber = '" + key() + "'").toInt(), 2);
+  QTest::qWait(100);
+  EXPECT_EQ(connections, 0) << "a local listener was connected to";
 }
 
 // From the keys alone: the Msg tab clicked, a role's button, the message
@@ -330,6 +356,25 @@ TEST_F(MessageBoard, ATunnelLeftRunningEndsAtTheNextPoll) {
 
 // A control character pasted into the entry box is refused there, so the
 // board never stores a message that comes back cut short.
+// A row another program wrote with a line break and a NUL in it shows as the
+// one message it is: the break and the NUL by their names, the text after
+// them whole, and no line of it taken for another message.
+TEST_F(MessageBoard, ARowWithALineBreakAndANulShowsAsOneMessage) {
+  ASSERT_EQ(admin.exec("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) VALUES ('PIC', "
+                       "UTC_DATE(), '09:40:00', '" + key() +
+                       "', CONCAT('Fuel 2000 lb', CHAR(10), 'From: CP        ', CHAR(9), '09:41Z', CHAR(0), "
+                       "'hidden after the NUL'), '0')"),
+            QString());
+  openBoardAs(0);
+  ASSERT_TRUE(messages.shown.empty()) << lastMessageBox().toStdString();
+  const QStringList lines = board().Text8List->toPlainText().split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith("From: PIC        \t09:40Z\t")) << lines[0].toStdString();
+  EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Fuel 2000 lb[LF]From: CP        [TAB]09:41Z[NUL]hidden after the NUL"));
+  EXPECT_EQ(lines.filter(QRegularExpression("^From: ")).size(), 1) << "one message, one entry";
+  testing::saveScreenshot(form.get(), "board-row-with-control-characters.png");
+}
+
 TEST_F(MessageBoard, AControlCharacterPastedIntoTheEntryIsRefused) {
   openBoardAs(0);
   testing::typeInto(board().Text8Entry, QStringLiteral("Gate "));

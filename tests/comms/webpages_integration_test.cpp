@@ -426,6 +426,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, UntrustedServer,
                          ::testing::Values(UntrustedCase{"ReferencePage", false}, UntrustedCase{"PortalLogin", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A server set to an address the rule does not take is named with why,
+// never told as unset, and no page is asked of it or of a built-in site in
+// its place.
+TEST_F(WebPagesTest, ARefusedAddressIsNamedWithWhyAndNothingOpens) {
+  write(programFile("XEVWeb.ini"), "[Web]\nPortalServer=http://portal.example.org\nAuthorityServer=ftp://faa.example\n");
+  QSignalSpy complete(pane->WebBrowser1, &WebPane::DocumentComplete);
+  form->AccessButton3_Click();
+  pane->websites(2);
+  form->Button2400_Click();
+  const QString portal = QStringLiteral(
+      "The address \"http://portal.example.org\" (XEVWeb.ini, PortalServer) is not used: plain http is taken only "
+      "for a loopback address such as 127.0.0.1 (not localhost by name); any other server must be reached over "
+      "https.");
+  EXPECT_EQ(messages.texts(),
+            QStringList({portal,
+                         "The address \"ftp://faa.example\" (XEVWeb.ini, AuthorityServer) is not used: only https "
+                         "addresses are taken (plain http only for a loopback address such as 127.0.0.1).",
+                         portal}));
+  QTest::qWait(200);
+  EXPECT_EQ(complete.size(), 0);
+  EXPECT_TRUE(pane->WebBrowser1->isHidden());
+  EXPECT_EQ(form->windowWidthTwips(), normalWidth);
+}
+
 TEST_F(WebPagesTest, PortalKeyWhileThePaneIsOpenOnlyClosesIt) {
   ASSERT_TRUE(loads([&] { pane->websites(2); }));
   form->Button2572_Click();

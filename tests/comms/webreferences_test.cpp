@@ -109,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       IdCase{"PathClimb", "../x", "The airport identifier must be 3 or 4 letters or digits."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each page names the setting of its server, so that a server not taken is
+// named to the crew by its key.
+TEST(ReferenceSettingKey, NamesTheSettingOfEachPagesServer) {
+  const QStringList keys = {"RegulationsServer",  "AuthorityServer",      "AuthorityServer",
+                            "RestrictionsServer", "AviationWeatherServer", "SystemStatusServer"};
+  for (int i = 0; i < keys.size(); ++i) EXPECT_EQ(referenceSettingKey(i, false), keys[i]) << i;
+  EXPECT_EQ(referenceSettingKey(kAirportChartsPage, true), "AirportChartServer");
+  EXPECT_EQ(referenceSettingKey(kAirportChartsPage, false), "ProceduresServer");
+  EXPECT_EQ(referenceSettingKey(6, false), "");
+  EXPECT_EQ(referenceSettingKey(kFirstUserLinkPage, false), "");
+}
+
 struct ReferenceCase {
   int index;
   const char* address;  // on the server http://127.0.0.1:8000 (empty: no page)
@@ -157,7 +169,9 @@ struct ServerCase {
 class ServerSetting : public ::testing::TestWithParam<ServerCase> {};
 
 // Only https servers, or plain http on this computer's loopback address, may
-// be named: a reference page never goes to a server in the clear.
+// be named: a reference page never goes to a server in the clear. One not
+// taken leaves its site empty, not the built-in one, and is noted for the
+// page to name.
 TEST_P(ServerSetting, TakenOnlyWhenTrusted) {
   QTemporaryDir dir;
   const QString path = dir.filePath("XEVWeb.ini");
@@ -166,7 +180,15 @@ TEST_P(ServerSetting, TakenOnlyWhenTrusted) {
   f.write(QByteArray("[Web]\nRegulationsServer=") + GetParam().setting + "\nPortalDefaultPassword=7\n");
   f.close();
   const WebAddressSettings s = readWebAddressSettings(path);
-  EXPECT_EQ(s.regulations, GetParam().taken ? QString(GetParam().setting) : WebAddressSettings{}.regulations);
+  EXPECT_EQ(s.regulations, GetParam().taken ? QString(GetParam().setting) : QString());
+  EXPECT_EQ(s.refused.keys(), GetParam().taken ? QStringList{} : QStringList{"RegulationsServer"});
+  if (!GetParam().taken) {
+    EXPECT_TRUE(s.refused.value("RegulationsServer")
+                    .startsWith(QStringLiteral("The address \"%1\" (XEVWeb.ini, RegulationsServer) is not used: ")
+                                    .arg(GetParam().setting)));
+    EXPECT_TRUE(referencePageAddress(s, 0).isEmpty()) << "nothing opens in its place";
+  }
+  EXPECT_EQ(s.authority, WebAddressSettings{}.authority) << "the other sites keep theirs";
   EXPECT_EQ(readWebSettings(path).portalDefaultPassword, "7");
 }
 

@@ -30,7 +30,7 @@ class CentralRiskTable : public ::testing::Test {
     table = QStringLiteral("Test %1-%2").arg(::getpid()).arg(++counter);
     ASSERT_TRUE(admin.isOpen());
     ASSERT_EQ(admin.exec(QStringLiteral("CREATE TABLE `%1` LIKE `FRAT`").arg(table)), "");
-    conn = std::make_unique<ProgramConnection>(directDatabaseSettings(), QStringLiteral("xevhub_Risk"));
+    conn = std::make_unique<ProgramConnection>(QStringLiteral("xevhub_Risk"));
     ASSERT_TRUE(conn->isOpen()) << conn->error().toStdString();
   }
   void TearDown() override {

@@ -240,7 +240,11 @@ TEST_F(CentralRiskPages, ExportFailuresLeaveNoFileAndSayWhyOnce) {
   exportButton.click();
   EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
+  // Why, on the next line, as the board and the upload say it.
+  const QStringList lines = message().split('\n');
+  ASSERT_EQ(lines.size(), 2) << message().toStdString();
+  EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
+  EXPECT_TRUE(lines[1].startsWith("Lost connection")) << lines[1].toStdString();
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
   EXPECT_FALSE(QFile::exists(dir.filePath(name)));
   EXPECT_EQ(QDir(dir.path()).entryList({"RiskExp-*"}, QDir::Files | QDir::Hidden).size(), 0);

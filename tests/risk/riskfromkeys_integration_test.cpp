@@ -98,8 +98,6 @@ class RiskFromKeys : public testing::CentralRiskShell {
 
 TEST_F(RiskFromKeys, AnsweredAndSentWithTheKeysStoredThroughTheTunnelAndMailed) {
   Form1& f = *form;
-  // The database is reached at the tunnel's own local port, never at its own.
-  ASSERT_NE(settings.tunnel.localPort, port("mariadb"));
   ASSERT_FALSE(f.server().tunnelRunning());
   const int loginsBefore = sshLogins();
 

@@ -199,9 +199,13 @@ TEST_F(RiskReportsOnServer, LegsTheReportCannotPlaceAreCountedInOneNote) {
   EXPECT_TRUE(message().startsWith("2 legs")) << message().toStdString();
 }
 
+// The report says why the server could not be reached, on the line after
+// the connection sentence, as the board and the upload say it.
 struct ReportFault {
   const char* name;
   std::function<void(ServerSettings&)> breakIt;
+  std::function<QString()> reason;  // the reason line, exactly; or only what it holds
+  bool exact = false;
 };
 
 class ReportFaults : public RiskReportsOnServer, public ::testing::WithParamInterface<ReportFault> {};
@@ -222,13 +226,32 @@ TEST_P(ReportFaults, StopBeforeAnythingChanges) {
   EXPECT_EQ(form->windowWidthTwips(), width);
   EXPECT_EQ(form->st.shell.NavCodeString, keys);
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
+  const QStringList lines = message().split('\n');
+  ASSERT_EQ(lines.size(), 2) << message().toStdString();
+  EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
+  if (GetParam().exact)
+    EXPECT_EQ(lines[1], GetParam().reason());
+  else
+    EXPECT_TRUE(lines[1].contains(GetParam().reason())) << lines[1].toStdString();
+  EXPECT_EQ(messages.shown[0].title, "Error = 3709");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReportFaults,
-    ::testing::Values(ReportFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }},
-                      ReportFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); }}),
+    ::testing::Values(ReportFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); },
+                                  [] { return QStringLiteral("Lost connection"); }},
+                      ReportFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); },
+                                  [] { return QStringLiteral("Connection refused"); }},
+                      ReportFault{"SshServerThatNeverAnswers",
+                                  [](ServerSettings& s) {
+                                    s.tunnel.port = port("silent");
+                                    s.tunnel.connectTimeout = 30;
+                                  },
+                                  [] {
+                                    return QStringLiteral("The company's SSH server 127.0.0.1 (port %1) did not answer.")
+                                        .arg(port("silent"));
+                                  },
+                                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RiskReportsOnServer, AConnectionLostBeforeTheQueryGivesTheConnectionMessage) {
@@ -237,7 +260,11 @@ TEST_F(RiskReportsOnServer, AConnectionLostBeforeTheQueryGivesTheConnectionMessa
   openReports();
   next();
   ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(message(), "The connection was not established. Please press MAIN and try again");
+  const QStringList lines = message().split('\n');
+  ASSERT_EQ(lines.size(), 2) << message().toStdString();
+  EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
+  EXPECT_TRUE(lines[1].endsWith('.')) << "the driver's words as one sentence: " << lines[1].toStdString();
+  EXPECT_FALSE(lines[1].contains("[ma-")) << lines[1].toStdString();
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
   EXPECT_EQ(form->st.shell.NavCodeString, "A1");
   EXPECT_EQ(grid().TextMatrix(1, 10), "") << "no report was filled";

@@ -51,5 +51,22 @@ TEST_F(RouteWeather, ADepartureAloneIsEnoughAndTheNextLegReplacesThePage) {
   EXPECT_TRUE(frat().WebBrowser5->isHidden());
 }
 
+// A portal whose host is written in letters other than Latin ones, as the
+// settings took it, is the host the pane asks for: nothing cuts its name
+// short on the way ("portal\u0101x.example" is not "portal").
+TEST_F(RouteWeather, APortalHostInOtherLettersIsAskedForAsTaken) {
+  const QString host = QStringLiteral("portal\u0101x.example");
+  setPortal(QStringLiteral("https://") + host);
+  buildLeg("T1", "1", "KDEN", "KASE", "KGJT");
+  ASSERT_FALSE(frat().WebBrowser5->isHidden());
+  ASSERT_TRUE(frat().weatherPane());
+  weatherPageSettled();  // the name leads nowhere on this machine: the load fails
+  const QUrl asked = frat().weatherPane()->LocationURL();
+  EXPECT_EQ(asked.host(QUrl::FullyEncoded), QString::fromLatin1(QUrl::toAce(host))) << asked.toString().toStdString();
+  EXPECT_EQ(asked.toString(QUrl::FullyEncoded),
+            "https://" + QString::fromLatin1(QUrl::toAce(host)) +
+                "/AwViewWx.exe?a=1&CRN10=1&CARRYUNAME=PILOT&WXSEL=KDEN%2CKASE%2CKGJT&end=end");
+}
+
 }  // namespace
 }  // namespace xev

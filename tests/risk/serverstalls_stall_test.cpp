@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -27,6 +28,7 @@
 #include "app/settingsbinding.h"
 #include "comms/mailfixture.h"
 #include "comms/mailsettingsfile.h"
+#include "comms/msgboard.h"
 #include "comms/msgboardpage.h"
 #include "server/serverlink.h"
 #include "platform/qstring_print.h"
@@ -336,6 +338,38 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(t.board().Text8List->toPlainText(), "No messages");
                 }
                 EXPECT_TRUE(t.board().boardShown());
+              }},
+        // The aircraft has 100,000 messages when the crew reloads the board:
+        // the newest are shown, the crew is told of the older ones, and
+        // neither reading nor drawing them holds the window.
+        Stall{"ReloadWithAHundredThousandMessages",
+              [](ServerStalls& t) {
+                if (!t.board().boardShown()) t.openBoard();
+                t.board().Text8Entry->clear();
+              },
+              [](ServerStalls& t) {
+                const QString key = QString(t.tail).remove('-');
+                ASSERT_EQ(t.msgAdmin->exec("INSERT INTO MsgTable (Author, Date, Time, TailNumber, MsgTxt, PaxMsg) "
+                                           "SELECT 'CP', UTC_DATE(), UTC_TIME(), '" + key +
+                                           "', CONCAT('Message ', seq), '0' FROM seq_1_to_100000"),
+                          QString());
+              },
+              [](ServerStalls& t) { testing::clickOn(t.form->MsgBrd[0]); },
+              [](ServerStalls& t) -> QWidget* { return t.board().Text8Entry; },
+              "",
+              [](ServerStalls& t, bool faulty) {
+                const QString shown = t.board().Text8List->toPlainText();
+                if (!faulty) {
+                  EXPECT_EQ(shown, "No messages");
+                  return;
+                }
+                const QStringList lines = shown.split('\n');
+                EXPECT_EQ(lines.filter(QRegularExpression("^From: CP ")).size(), kBoardRowLimit);
+                ASSERT_GE(lines.size(), 2);
+                EXPECT_EQ(lines[1].trimmed(), "Message 100000") << "the newest first";
+                EXPECT_TRUE(shown.trimmed().endsWith(
+                    QStringLiteral("Older messages are not shown: only the newest %1 are loaded.").arg(kBoardRowLimit)))
+                    << shown.right(200).toStdString();
               }},
         // The MariaDB server is stopped when the crew asks for a report:
         // nothing on the pages changes and the crew is told.

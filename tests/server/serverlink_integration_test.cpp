@@ -13,11 +13,15 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,8 +139,12 @@ TEST_F(CentralServer, AStuckSshIsReplacedOnceItsTimeIsUp) {
   ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
   const qint64 stuck = link.tunnelProcessId();
   Ticker ticker;
-  EXPECT_FALSE(runNothing().reached);
+  const DatabaseOutcome frozen = runNothing();
+  EXPECT_FALSE(frozen.reached);
   EXPECT_LT(ticker.longestGapMs(), 2000) << "the window froze";
+  // ssh gave the server up itself and says which.
+  EXPECT_TRUE(frozen.description.contains(QStringLiteral("127.0.0.1 port %1").arg(port("silent"))))
+      << frozen.description.toStdString();
   // The server answers again.
   settings.tunnel.port = port("sshd");
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
@@ -144,6 +152,27 @@ TEST_F(CentralServer, AStuckSshIsReplacedOnceItsTimeIsUp) {
   EXPECT_FALSE(processExists(stuck));
   EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   EXPECT_EQ(sshChildrenOfThisProgram(), 1);
+}
+
+// An SSH server that takes the connection and has not answered by the time
+// the database is given up is named as the one not answering: the driver's
+// words about a socket that was never made would tell the crew nothing.
+TEST_F(CentralServer, AnSshServerThatHasNotAnsweredIsNamed) {
+  if (port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  settings.tunnel.port = port("silent");
+  settings.tunnel.connectTimeout = 30;
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  const DatabaseOutcome frozen = runNothing();
+  EXPECT_FALSE(frozen.reached);
+  EXPECT_EQ(frozen.description,
+            QStringLiteral("The company's SSH server 127.0.0.1 (port %1) did not answer.").arg(port("silent")));
+  EXPECT_EQ(link.failureReason(), frozen.description);
+  settings.tunnel.port = 22;
+  settings.tunnel.host = QStringLiteral("hub.example.com");
+  Tunnel named;
+  named.open(settings.tunnel);
+  EXPECT_EQ(named.serverName(), "hub.example.com") << "the usual port goes unsaid";
+  named.close();
 }
 
 TEST_F(CentralServer, SshGivesUpAServerThatNeverAnswersAtItsConnectTimeout) {
@@ -193,29 +222,31 @@ TEST_F(CentralServer, ThePasswordIsInNoEnvironmentArgumentOrFile) {
   EXPECT_FALSE(helperDir.exists());
 }
 
-// A program killed outright leaves its helper's owner-only folder behind;
-// the next start removes the folders no running program holds and leaves a
-// running copy's (here: this program's open tunnel) and every other folder.
-TEST_F(CentralServer, AStartRemovesOnlyTheHelperFoldersOfEndedPrograms) {
+// A program killed outright leaves its tunnel's owner-only folder behind
+// (the socket, the password helper); the next start removes the folders no
+// running program holds, older builds' helper folders among them, and leaves
+// a running copy's (here: this program's open tunnel) and every other
+// folder.
+TEST_F(CentralServer, AStartRemovesOnlyTheTunnelFoldersOfEndedPrograms) {
   settings.tunnel.keyFile = fixtureFile("sshd", "client_key_locked");
   settings.tunnel.password = fixtureText("sshd", "client_key_locked.passphrase");
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
-  // The tunnel's helper goes where the program's temporary files go.
+  // The tunnel's folder goes where the program's temporary files go.
   const QByteArray oldTmp = qgetenv("TMPDIR");
   qputenv("TMPDIR", QFile::encodeName(tmp.path()));
   ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
   if (oldTmp.isNull()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", oldTmp);
-  const QStringList running = QDir(tmp.path()).entryList({"xevpro-askpass-*"}, QDir::Dirs);
+  const QStringList running = QDir(tmp.path()).entryList({"xevpro-tunnel-*"}, QDir::Dirs);
   ASSERT_EQ(running.size(), 1);
-  // A killed program's folder, its helper left as written, an hour old; one
-  // made a moment ago (its helper not yet written and locked); one not ours.
-  auto folder = [&](const QString& name, int ageSeconds, bool withHelper) {
+  // A killed program's folder, its files left as written, an hour old; one
+  // made a moment ago (its lock not yet taken); one not ours.
+  auto folder = [&](const QString& name, int ageSeconds, const char* file) {
     const QString dir = tmp.filePath(name);
     EXPECT_TRUE(QDir().mkpath(dir));
-    if (withHelper) {
-      QFile f(dir + "/askpass");
+    if (file) {
+      QFile f(dir + "/" + file);
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("#!/bin/sh\n");
     }
@@ -227,17 +258,18 @@ TEST_F(CentralServer, AStartRemovesOnlyTheHelperFoldersOfEndedPrograms) {
   // The running tunnel's folder an hour old too: only its lock tells.
   const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(tmp.filePath(running.first())).constData(), hourAgo, 0), 0);
-  folder("xevpro-askpass-Killed", 3600, true);
-  folder("xevpro-askpass-Halfway", 3600, false);
-  folder("xevpro-askpass-JustMade", 0, false);
-  folder("xevpro-other-Kept", 3600, true);
+  folder("xevpro-tunnel-Killed", 3600, "lock");
+  folder("xevpro-tunnel-Halfway", 3600, nullptr);
+  folder("xevpro-tunnel-JustMade", 0, nullptr);
+  folder("xevpro-askpass-OldBuild", 3600, "askpass");
+  folder("xevpro-other-Kept", 3600, "lock");
   removeStaleTunnelHelpers(tmp.path());
   QStringList left = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  QStringList kept = {"xevpro-askpass-JustMade", "xevpro-other-Kept", running.first()};
+  QStringList kept = {"xevpro-tunnel-JustMade", "xevpro-other-Kept", running.first()};
   left.sort();
   kept.sort();
   EXPECT_EQ(left, kept);
-  // The running tunnel's helper still answers ssh.
+  // The running tunnel still carries the database.
   EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
 }
 
@@ -396,18 +428,104 @@ TEST_F(CentralServer, AnotherSelectorOpensNothing) {
   EXPECT_EQ(link.DBName, "xevhub_Risk");
 }
 
-TEST_F(CentralServer, DirectConnectionOpensOnTheFirstAttempt) {
-  settings = directDatabaseSettings();
+TEST_F(CentralServer, ATunnelThatIsUpOpensOnTheFirstAttempt) {
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   QElapsedTimer elapsed;
   elapsed.start();
   EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   EXPECT_LT(elapsed.elapsed(), kOpenRetryPauseMs) << "waited before a connection that was there";
 }
 
+// The database login goes into the program's own tunnel and nowhere else:
+// a program listening where the tunnel's local port used to be (LocalPort
+// of an older settings file, or the usual 3306), before the first tunnel
+// and between two, is never connected to, and without a tunnel nothing is
+// tried at all.
+TEST_F(CentralServer, ALocalListenerGetsNoConnectionBeforeOrBetweenTunnels) {
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  QTcpServer usualPort;
+  usualPort.listen(QHostAddress::LocalHost, 3306);  // when nothing else holds it
+  int connections = 0;
+  for (QTcpServer* l : {&listener, &usualPort})
+    QObject::connect(l, &QTcpServer::newConnection, [&] { ++connections; });
+  const ServerSettings fromFile = parseServerSettings(
+      QStringLiteral("[Tunnel]\nLocalPort=%1\n[Database]\nServer=127.0.0.1\n").arg(listener.serverPort()));
+  settings.database = fromFile.database;
+  settings.database.user = ServerSettings().database.user;
+
+  const DatabaseOutcome before = runNothing();
+  EXPECT_FALSE(before.reached);
+  EXPECT_EQ(before.description, "The tunnel to the company server is not open.");
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  EXPECT_EQ(queryText(0, "SELECT CURRENT_USER()"), "xevhub_xevpro@127.0.0.1");
+  link.CloseTunnel();
+  const DatabaseOutcome between = runNothing();
+  EXPECT_FALSE(between.reached);
+  EXPECT_EQ(between.description, "The tunnel to the company server is not open.");
+  bool reported = false;
+  link.runInBackground(1, {}, [&](const DatabaseOutcome& outcome) { reported = !outcome.reached; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  EXPECT_EQ(queryText(1, "SELECT DATABASE()"), "xevhub_Risk");
+  QTest::qWait(100);  // a connection made would be announced by now
+  EXPECT_EQ(connections, 0) << "a local listener was connected to";
+  EXPECT_FALSE(listener.hasPendingConnections());
+}
+
+// The forward's socket lies in a folder only this user can open, and a work
+// holds that very folder: once the tunnel is closed and its folder gone,
+// a folder made again under the same name is not where the work connects.
+TEST_F(CentralServer, TheTunnelsSocketIsTheUsersOwnAndGoesWithTheTunnel) {
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  const std::shared_ptr<TunnelSocket> socket = link.tunnelSocket();
+  ASSERT_TRUE(socket);
+  const QFileInfo socketFile(QFileInfo(socket->path()).canonicalFilePath());
+  ASSERT_TRUE(socketFile.exists());
+  const QString folder = socketFile.absolutePath();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+  link.CloseTunnel();
+  EXPECT_FALSE(QFileInfo::exists(folder));
+  EXPECT_FALSE(link.tunnelSocket());
+  // Someone makes the folder again and listens in it: the held socket's path
+  // still leads into the removed folder, where nothing can be made.
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QLocalServer squatter;
+  ASSERT_TRUE(squatter.listen(folder + "/db.sock"));
+  QLocalSocket attempt;
+  attempt.connectToServer(socket->path());
+  EXPECT_FALSE(attempt.waitForConnected(1000));
+  EXPECT_FALSE(squatter.hasPendingConnections());
+  squatter.close();
+  QDir(folder).removeRecursively();
+}
+
+// ssh asks the password helper for a key's passphrase once; the helper is
+// given exactly the lines it asks for, so nothing of the password waits in
+// ssh's input once the tunnel is up.
+TEST_F(CentralServer, WithAPassphraseKeySshsInputHoldsNoUnreadByte) {
+  settings.tunnel.keyFile = fixtureFile("sshd", "client_key_locked");
+  settings.tunnel.password = fixtureText("sshd", "client_key_locked.passphrase");
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  const QByteArray input = QFile::encodeName(QStringLiteral("/proc/%1/fd/0").arg(link.tunnelProcessId()));
+  const int fd = ::open(input.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << "ssh's input";
+  int unread = -1;
+  EXPECT_EQ(::ioctl(fd, FIONREAD, &unread), 0);
+  ::close(fd);
+  EXPECT_EQ(unread, 0) << "bytes of the password wait unread in ssh's input";
+}
+
 // A failed statement of the work comes back with its number; a lost
 // connection as 3709.
 TEST_F(CentralServer, AFailedStatementComesBackWithItsNumber) {
-  settings = directDatabaseSettings();
+  ASSERT_NE(link.OpenTunnel(), TunnelStart::Failed);
   const DatabaseOutcome missing = link.run(
       1, [](QSqlDatabase& db, DatabaseJobControl&) { QSqlQuery q(db); execOrThrow(q, db, "SELECT * FROM `No Such`"); },
       "x");
@@ -428,7 +546,8 @@ TEST_F(CentralServer, AFailedStatementComesBackWithItsNumber) {
 // and says so, while the window goes on; a work that has begun to commit is
 // waited for instead, so that what the crew is told is what happened.
 TEST_F(CentralServer, AWorkPastItsLimitIsGivenUpUnlessItCommits) {
-  settings = directDatabaseSettings();
+  ASSERT_NE(link.OpenTunnel(), TunnelStart::Failed);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
   link.operationLimitOverrideMs = 1000;
   Ticker ticker;
   QElapsedTimer elapsed;
@@ -465,7 +584,7 @@ TEST_F(CentralServer, AWorkPastItsLimitIsGivenUpUnlessItCommits) {
 }
 
 TEST_F(CentralServer, ABackgroundWorkReportsOnTheWindowsThread) {
-  settings = directDatabaseSettings();
+  ASSERT_NE(link.OpenTunnel(), TunnelStart::Failed);
   auto answer = std::make_shared<QString>();
   bool reported = false;
   QThread* reportedOn = nullptr;
@@ -492,8 +611,8 @@ class Unreachable : public CentralServer {
   void SetUp() override {
     CentralServer::SetUp();
     if (IsSkipped()) return;
-    settings = directDatabaseSettings();
-    settings.tunnel.localPort = freeLocalPort();  // nothing listens there
+    settings.tunnel.remotePort = freeLocalPort();  // no database listens there
+    ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
   }
 };
 
@@ -510,7 +629,7 @@ TEST_F(Unreachable, GivesUpAfterMoreThanFourSeconds) {
 // Inside another wait (a page fetch, the splash) a work is waited for as
 // anywhere else: the outer wait goes on after it.
 TEST_F(CentralServer, InsideAnotherWaitTheWorkIsStillWaitedFor) {
-  settings = directDatabaseSettings();
+  ASSERT_NE(link.OpenTunnel(), TunnelStart::Failed);
   bool opened = false;
   waitFor(10000, [&] {
     opened = runNothing().ok();

@@ -19,11 +19,9 @@ TEST(ServerSettingsFile, MissingKeysKeepTheCompanyAccount) {
   EXPECT_EQ(s.tunnel.port, 22);
   EXPECT_EQ(s.tunnel.user, "xevhub");
   EXPECT_EQ(s.tunnel.password, "Bravo_3918");
-  EXPECT_EQ(s.tunnel.localPort, 3306);
   EXPECT_EQ(s.tunnel.remoteHost, "localhost");
   EXPECT_EQ(s.tunnel.remotePort, 3306);
   EXPECT_EQ(s.database.driver, "MariaDB Unicode");
-  EXPECT_EQ(s.database.server, "127.0.0.1");
   EXPECT_EQ(s.database.user, "xevhub_xevpro");
   EXPECT_EQ(s.database.password, "kx5807");
   EXPECT_EQ(s.database.messageDatabase, "xevhub_msg");
@@ -32,6 +30,9 @@ TEST(ServerSettingsFile, MissingKeysKeepTheCompanyAccount) {
   EXPECT_EQ(s.database.readTimeout, 15);
 }
 
+// LocalPort and the database's Server of older files are read past: the
+// tunnel's local end is the program's own socket, and with them the file's
+// other settings still hold.
 TEST(ServerSettingsFile, ReadsEverySettingAndKeepsPasswordsWhole) {
   const ServerSettings s = parseServerSettings(QStringLiteral(
       "; central server\r\n"
@@ -46,11 +47,9 @@ TEST(ServerSettingsFile, ReadsEverySettingAndKeepsPasswordsWhole) {
   EXPECT_EQ(s.tunnel.keyFile, "/k/id");
   EXPECT_EQ(s.tunnel.knownHosts, "/k/known");
   EXPECT_EQ(s.tunnel.password, "a=b;c#d,e");
-  EXPECT_EQ(s.tunnel.localPort, 13306);
   EXPECT_EQ(s.tunnel.remoteHost, "db.internal");
   EXPECT_EQ(s.tunnel.remotePort, 3307);
   EXPECT_EQ(s.database.driver, "MySQL");
-  EXPECT_EQ(s.database.server, "10.0.0.9");
   EXPECT_EQ(s.database.password, "p}w;x");
   EXPECT_EQ(s.database.messageDatabase, "m");
   EXPECT_EQ(s.database.riskDatabase, "r");
@@ -111,15 +110,18 @@ TunnelSettings keyLogin() {
   t.keyFile = QStringLiteral("/keys/id_ed25519");
   t.knownHosts = QStringLiteral("/keys/known hosts");
   t.password.clear();
-  t.localPort = 13306;
   t.remoteHost = QStringLiteral("localhost");
   t.remotePort = 3306;
   return t;
 }
 
+const QString kSocket = QStringLiteral("/tmp/xevpro-tunnel-Ab12Cd/db.sock");
+
+// The forward listens on the socket in the program's own folder, never on a
+// TCP port.
 TEST(TunnelArguments, KeyLoginRunsInBatchModeWithTheHostKeyCheckedAndTimesOut) {
-  EXPECT_EQ(tunnelArguments(keyLogin()),
-            QStringList({"-N", "-L", "127.0.0.1:13306:localhost:3306", "-p", "2222", "-o",
+  EXPECT_EQ(tunnelArguments(keyLogin(), kSocket),
+            QStringList({"-N", "-L", "/tmp/xevpro-tunnel-Ab12Cd/db.sock:localhost:3306", "-p", "2222", "-o",
                          "ExitOnForwardFailure=yes", "-o", "StrictHostKeyChecking=yes", "-o", "ConnectTimeout=10",
                          "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=3", "-o", "BatchMode=yes",
                          "-o", "UserKnownHostsFile=\"/keys/known hosts\"", "-i", "/keys/id_ed25519", "-o",
@@ -129,7 +131,7 @@ TEST(TunnelArguments, KeyLoginRunsInBatchModeWithTheHostKeyCheckedAndTimesOut) {
 TEST(TunnelArguments, APasswordTurnsBatchModeOffAndNeverAppears) {
   TunnelSettings t = keyLogin();
   t.password = QStringLiteral("Bravo_3918");
-  const QStringList args = tunnelArguments(t);
+  const QStringList args = tunnelArguments(t, kSocket);
   EXPECT_TRUE(args.contains("BatchMode=no"));
   EXPECT_TRUE(args.contains("NumberOfPasswordPrompts=1"));
   EXPECT_FALSE(args.contains("BatchMode=yes"));
@@ -140,7 +142,7 @@ TEST(TunnelArguments, WithoutKeyOrKnownHostsTheAccountsOwnAreUsed) {
   TunnelSettings t = keyLogin();
   t.keyFile.clear();
   t.knownHosts.clear();
-  const QStringList args = tunnelArguments(t);
+  const QStringList args = tunnelArguments(t, kSocket);
   EXPECT_FALSE(args.contains("-i"));
   EXPECT_FALSE(args.join(' ').contains("UserKnownHostsFile"));
   EXPECT_EQ(args.last(), "crew@hub.example.com");
@@ -149,7 +151,7 @@ TEST(TunnelArguments, WithoutKeyOrKnownHostsTheAccountsOwnAreUsed) {
 TEST(TunnelArguments, PercentSignsInPathsStayLiteral) {
   TunnelSettings t = keyLogin();
   t.keyFile = QStringLiteral("/keys/100%d");
-  EXPECT_TRUE(tunnelArguments(t).contains("/keys/100%%d"));
+  EXPECT_TRUE(tunnelArguments(t, kSocket).contains("/keys/100%%d"));
 }
 
 struct UnsafeCase {
@@ -164,7 +166,8 @@ TEST_P(UnsafeNames, GiveNoArguments) {
   t.host = QString::fromUtf8(GetParam().host);
   t.user = QString::fromUtf8(GetParam().user);
   t.remoteHost = QString::fromUtf8(GetParam().remoteHost);
-  EXPECT_TRUE(tunnelArguments(t).isEmpty());
+  EXPECT_TRUE(tunnelArguments(t, kSocket).isEmpty());
+  EXPECT_FALSE(tunnelNamesUsable(t));
 }
 INSTANTIATE_TEST_SUITE_P(
     TunnelArguments, UnsafeNames,
@@ -177,15 +180,17 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeCase{"NoUser", "hub", "", "localhost"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The driver is handed the tunnel's socket and no server or port it could
+// try instead.
 TEST(ConnectionString, BracesEveryValueAndEndsWithoutSeparator) {
   DatabaseSettings d;
   d.password = QStringLiteral("p}w;DRIVER=x");
-  const QString s = connectionString(d, 3306, QStringLiteral("xevhub_Risk"));
-  EXPECT_EQ(s, "DRIVER={MariaDB Unicode};SERVER={127.0.0.1};PORT=3306;DATABASE={xevhub_Risk};"
+  const QString s = connectionString(d, QStringLiteral("/proc/self/fd/9/db.sock"), QStringLiteral("xevhub_Risk"));
+  EXPECT_EQ(s, "DRIVER={MariaDB Unicode};SOCKET={/proc/self/fd/9/db.sock};DATABASE={xevhub_Risk};"
                "UID={xevhub_xevpro};PWD={p}}w;DRIVER=x};OPTION=18491;CONN_TIMEOUT=3;READ_TIMEOUT=15;"
                "WRITE_TIMEOUT=15");
   d.readTimeout = 4;
-  EXPECT_TRUE(connectionString(d, 3306, QStringLiteral("m")).endsWith(";READ_TIMEOUT=4;WRITE_TIMEOUT=4"));
+  EXPECT_TRUE(connectionString(d, kSocket, QStringLiteral("m")).endsWith(";READ_TIMEOUT=4;WRITE_TIMEOUT=4"));
 }
 
 }  // namespace

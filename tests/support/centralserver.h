@@ -10,9 +10,11 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+#include <memory>
 
 #include "server/connectionstring.h"
 #include "server/serversettings.h"
+#include "server/tunnel.h"
 #include "support/fixtures.h"
 
 namespace testfixtures {
@@ -28,6 +30,7 @@ inline bool haveStallServers() { return port(kStallDatabase) > 0 && port(kStallS
 // Settings for a tunnel over a fixture's SSH server (its own host key, the
 // unlocked client key, no password) to a fixture's database, with the
 // program's account on it: the shared servers unless others are named.
+// The program reaches the database through the tunnel's socket only.
 inline xev::ServerSettings centralServerSettings(const QString& sshd = QStringLiteral("sshd"),
                                                  const QString& mariadb = QStringLiteral("mariadb")) {
   xev::ServerSettings s;
@@ -37,17 +40,18 @@ inline xev::ServerSettings centralServerSettings(const QString& sshd = QStringLi
   s.tunnel.keyFile = fixtureFile(sshd, "client_key");
   s.tunnel.knownHosts = fixtureFile(sshd, "known_hosts");
   s.tunnel.password.clear();
-  s.tunnel.localPort = freeLocalPort();
   s.tunnel.remoteHost = QStringLiteral("127.0.0.1");
   s.tunnel.remotePort = port(mariadb);
   return s;
 }
 
-// The same database reached directly, without a tunnel.
-inline xev::ServerSettings directDatabaseSettings() {
-  xev::ServerSettings s;
-  s.tunnel.localPort = port("mariadb");
-  return s;
+// A connection string for a fixture's database over TCP on 127.0.0.1,
+// without a tunnel: the tests' own way in (the program has none).
+inline QString tcpConnectionString(const xev::DatabaseSettings& d, int port, const QString& database) {
+  using xev::odbcBraced;
+  return QStringLiteral("DRIVER=%1;SERVER={127.0.0.1};PORT=%2;DATABASE=%3;UID=%4;PWD=%5;OPTION=%6;CONN_TIMEOUT=%7")
+      .arg(odbcBraced(d.driver), QString::number(port), odbcBraced(database), odbcBraced(d.user),
+           odbcBraced(d.password), QString::number(xev::kOdbcOptions), QString::number(xev::kConnectTimeoutSeconds));
 }
 
 // A connection of the test administrator to `database` (all rights) on a
@@ -61,7 +65,7 @@ class AdminConnection {
     d.user = fixtureText(mariadb, "admin_user");
     d.password.clear();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-    db_.setDatabaseName(xev::connectionString(d, port(mariadb), database));
+    db_.setDatabaseName(tcpConnectionString(d, port(mariadb), database));
     db_.open();
   }
   ~AdminConnection() {
@@ -103,20 +107,20 @@ inline void killFromAdmin(AdminConnection& admin, QSqlDatabase& db) {
       QCoreApplication::instance(), [&admin, sql] { admin.exec(sql); }, Qt::BlockingQueuedConnection);
 }
 
-// A connection with the program's own account and connection string, made
-// and used on the test's thread: for the tests of the statements themselves.
+// A connection with the program's own account, made and used on the test's
+// thread: for the tests of the statements themselves. Through a tunnel's
+// socket, with the program's own connection string (the socket is held
+// while the connection lives), or directly to the shared database over TCP.
 // Opening is retried for a while, so that a tunnel started just before has
 // time to come up.
 class ProgramConnection {
  public:
-  ProgramConnection(const xev::ServerSettings& s, const QString& database)
-      : name_(QStringLiteral("program-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-    db_.setDatabaseName(xev::connectionString(s.database, s.tunnel.localPort, database));
-    QElapsedTimer waited;
-    waited.start();
-    while (!db_.open() && waited.elapsed() < kOpenForMs) QThread::msleep(100);
-    if (db_.isOpen()) QSqlQuery(db_).exec(QStringLiteral("SET time_zone = '+00:00'"));
+  ProgramConnection(const xev::ServerSettings& s, std::shared_ptr<xev::TunnelSocket> socket, const QString& database)
+      : socket_(std::move(socket)) {
+    open(socket_ ? xev::connectionString(s.database, socket_->path(), database) : QString());
+  }
+  explicit ProgramConnection(const QString& database) {
+    open(tcpConnectionString(xev::DatabaseSettings{}, port("mariadb"), database));
   }
   ~ProgramConnection() {
     db_.close();
@@ -132,8 +136,17 @@ class ProgramConnection {
   void close() { db_.close(); }
 
  private:
+  void open(const QString& connection) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+    db_.setDatabaseName(connection);
+    QElapsedTimer waited;
+    waited.start();
+    while (!db_.open() && waited.elapsed() < kOpenForMs) QThread::msleep(100);
+    if (db_.isOpen()) QSqlQuery(db_).exec(QStringLiteral("SET time_zone = '+00:00'"));
+  }
   static constexpr int kOpenForMs = 10000;
-  QString name_;
+  std::shared_ptr<xev::TunnelSocket> socket_;
+  QString name_ = QStringLiteral("program-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
   QSqlDatabase db_;
 };
 

@@ -4,8 +4,11 @@
 Serves the files under --root. A request with a query string is answered
 from the file named after the path and the query joined by "@" when it
 exists (for example "mgetmetar.php@cccc=KDEN"), otherwise from the path's
-own file. The chosen port is written to --port-file once the server listens.
-With --cert and --key it speaks https with that certificate.
+own file. A request for "/to-host/HOST/REST" is redirected (302) to
+"http://HOST:PORT/REST" with the same query, PORT being this server's: a
+server that sends its pages elsewhere. The chosen port is written to
+--port-file once the server listens. With --cert and --key it speaks https
+with that certificate.
 """
 import argparse
 import http.server
@@ -19,6 +22,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".php": "text/html", ".exe": "text/html",
                       ".TXT": "text/plain", ".txt": "text/plain"}
+
+    def send_head(self):
+        parsed = urllib.parse.urlsplit(self.path)
+        parts = parsed.path.split("/", 3)
+        if len(parts) == 4 and parts[1] == "to-host":
+            target = "http://%s:%d/%s" % (parts[2], self.server.server_address[1], parts[3])
+            if parsed.query:
+                target += "?" + parsed.query
+            self.send_response(302)
+            self.send_header("Location", target)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
+        return super().send_head()
 
     def translate_path(self, path):
         parsed = urllib.parse.urlsplit(path)

@@ -3,6 +3,7 @@
 // cycle files. Waits yield to the window (the crew can type a new airport
 // meanwhile) and read their time from the program's clock.
 #include "datafiles/datafiles.h"
+#include "datafiles/webaddresssettings.h"
 #include "datafiles/websettings.h"
 #include "performance/inputs/airportselectpage.h"
 #include "performance/inputs/metarfetch.h"
@@ -34,9 +35,28 @@ void AirportSelectPage::navigateBrowser(const QString& url) {
 }
 
 void AirportSelectPage::requestMetar() {
-  pages_.shell.common().shell.BrowserURL = metarLookupUrl(metarServer(), AirportID->text()).toString(QUrl::FullyEncoded);
+  const WebSettings web = readWebSettings(joinPath(pages_.files.folders.BaseFolder, kWebSettingsFile));
+  // A weather service set to an address that is not taken: nothing is asked
+  // of any server, and the fetch that follows says which setting and why.
+  metarRefusal_ = web.refused.value(QLatin1String(kMetarServerKey));
+  if (!metarRefusal_.isEmpty()) return;
+  pages_.shell.common().shell.BrowserURL =
+      metarLookupUrl(web.metarServer, AirportID->text()).toString(QUrl::FullyEncoded);
   WebBrowser2->show();
   navigateBrowser(pages_.shell.common().shell.BrowserURL);
+}
+
+bool AirportSelectPage::metarNotTaken() {
+  QUrl where = WebBrowser2->RefusedAddress();
+  // The page the browser ended on, however it got there, must lie where the
+  // settings' rule allows; the rule's refusal of a redirect or a page moving
+  // itself is the usual way of knowing.
+  if (where.isEmpty() && !WebBrowser2->LocationURL().isEmpty() && !isTrustedWebAddress(WebBrowser2->LocationURL()))
+    where = WebBrowser2->LocationURL();
+  if (where.isEmpty()) return false;
+  Label9->setText(metarAddressRefusedText(where));
+  WebBrowser2->hide();
+  return true;
 }
 
 bool AirportSelectPage::metarPageFailed() const { return !WebBrowser2->Busy() && !WebBrowser2->LoadSucceeded(); }
@@ -50,6 +70,11 @@ bool AirportSelectPage::waitForMetarPage(int ms) {
 }
 
 void AirportSelectPage::FillMetar() {
+  if (!metarRefusal_.isEmpty()) {
+    Label9->setText(metarServerRefusedText(metarRefusal_));
+    WebBrowser2->hide();
+    return;
+  }
   for (;;) {
     // A fetch started while this one waits (a new airport typed meanwhile)
     // has navigated the same browser: the waiting fetch reads its page.
@@ -58,29 +83,40 @@ void AirportSelectPage::FillMetar() {
     // is given up like one that refused: its page says nothing about the
     // airport's reports, so the crew is told the METAR is unavailable.
     if (MetarFound != 1 && WebBrowser2->Busy()) WebBrowser2->Stop();
+    // A page that went somewhere the rule does not take is not read, and
+    // not asked for again: it would go there again.
+    if (MetarFound != 1 && metarNotTaken()) return;
     if (MetarFound == 1 || !metarPageFailed()) break;
     // A server whose certificate cannot be trusted is not asked again (no
     // retry mends a certificate): the crew is told what is wrong with it.
     if (const QString problem = WebBrowser2->CertificateProblem(); !problem.isEmpty()) {
       Label9->setText(metarCertificateText(problem));
+      WebBrowser2->hide();
       return;
     }
     const MetarFailure failure = countMetarFailure(MetarRetry);
     Label9->setText(metarFailureText(failure));
     if (failure == MetarFailure::SelectNewAirport) {
       navigateBrowser(pages_.shell.common().shell.BrowserURL);
+      // The page loads on behind the label; the browser shows only while a
+      // fetch waits for its page.
+      WebBrowser2->hide();
       return;
     }
     waitFor(kMetarRetryPauseMs);
     navigateBrowser(pages_.shell.common().shell.BrowserURL);
   }
   if (AirportID->text().size() == kAirportIdLength) pages_.feature.pageReaders->FillLabel(0);
+  // Read or not (an identifier of another length is not read), the fetch is
+  // over: the browser no longer covers the label.
+  WebBrowser2->hide();
 }
 
 void AirportSelectPage::readMetarPage() {
   const QTime now = clock().utcNow().time();
   const std::array<QString, 24>& cycleFile = pages_.shell.common().shell.CycleFile;
   WebBrowser2->show();
+  if (metarNotTaken()) return;
   const QString id = AirportID->text();
   if (const auto line = reportLine(WebBrowser2->BodyText(), id)) {
     Label9->setText(*line);

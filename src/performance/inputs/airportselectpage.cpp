@@ -7,6 +7,7 @@
 
 #include "ui/designer.h"
 #include "datafiles/datafiles.h"
+#include "datafiles/webaddresssettings.h"
 #include "performance/inputs/perfpagecontext.h"
 #include "performance/inputs/performancefeature.h"
 #include "ui/services.h"
@@ -114,6 +115,9 @@ AirportSelectPage::AirportSelectPage(PerfPages& pages, Designer& d, int left, in
   // The browser is small and shows only while it loads a page for reading.
   WebBrowser2 = new WebPane(AirportSelect);
   WebBrowser2->setObjectName("WebBrowser2");
+  // Reports come only from pages whose address the settings' rule takes:
+  // a redirect or a page moving itself elsewhere is not followed.
+  WebBrowser2->SetAddressRule(isTrustedWebAddress);
   WebBrowser2->setGeometry(Designer::designRect(kPageWidth - 720, kMetarTop - 420, 600, 360));
   pages.shell.addControl(WebBrowser2, ControlKind::Browser, "WebBrowser2");
   WebBrowser2->hide();

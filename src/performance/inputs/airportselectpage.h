@@ -75,12 +75,16 @@ class AirportSelectPage {
   void setKeys(const char* profile);
   void navigateBrowser(const QString& url);
   bool metarPageFailed() const;
+  // The page the browser ended on is one the settings' rule does not take:
+  // Label9 says where it went and why, and the browser is hidden.
+  bool metarNotTaken();
   // Waits for WebBrowser2 to finish loading; false when this page's fetch
   // already waits (a nested fetch then leaves the reading to it).
   bool waitForMetarPage(int ms);
   PerfPages& pages_;
   bool waiting_ = false;           // this page's fetch waits for its page
   bool searchingEarlier_ = false;  // the earlier cycle file is being searched
+  QString metarRefusal_;           // why the weather service's setting is not taken; empty when it is
 };
 
 }  // namespace xev

@@ -2,6 +2,7 @@
 
 #include <QUrlQuery>
 
+#include "datafiles/webaddresssettings.h"
 #include "platform/vbtext.h"
 
 namespace xev {
@@ -74,6 +75,13 @@ QString metarFailureText(MetarFailure failure) {
 QString metarCertificateText(const QString& problem) {
   return QStringLiteral("METAR Unavailable: ") + problem;
 }
+
+QString metarAddressRefusedText(const QUrl& address) {
+  return QStringLiteral("METAR Unavailable: the weather page went on to %1, which is not read: %2.")
+      .arg(address.toString(QUrl::FullyEncoded), webAddressRefusal(address));
+}
+
+QString metarServerRefusedText(const QString& refusal) { return QStringLiteral("METAR Unavailable: ") + refusal; }
 
 QString metarDesignText() { return QStringLiteral("METAR"); }
 QString metarProcessingText() { return QStringLiteral("processing...."); }

@@ -50,6 +50,13 @@ QString metarFailureText(MetarFailure failure);
 // The label's text when the weather service's certificate was refused:
 // `problem` names the server and what is wrong with its certificate.
 QString metarCertificateText(const QString& problem);
+// The label's text when the weather page led to an address that is not
+// trusted (a redirect, a page moving itself): that page is not read, and
+// the crew is told where it went and why it is not taken.
+QString metarAddressRefusedText(const QUrl& address);
+// The label's text when the weather service's setting is not taken:
+// `refusal` names the setting, its address and why.
+QString metarServerRefusedText(const QString& refusal);
 
 // Texts the METAR label shows while and after fetching.
 QString metarDesignText();          // "METAR": no report yet

@@ -3,6 +3,7 @@
 // first has a page to show (platform/webpane.cpp).
 #include <QObject>
 #include <QWebEngineCertificateError>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -30,6 +31,13 @@ class EngineView : public QWebEngineView, public xev::WebEngineView {
       QWebEngineCertificateError refused(error);
       refused.rejectCertificate();
       if (events_.certificateRefused) events_.certificateRefused(error.url(), error.description());
+    });
+    // Every page the view would go to is asked of the pane first, redirects
+    // included: a page the pane refuses is never requested.
+    connect(page(), &QWebEnginePage::navigationRequested, this, [this](QWebEngineNavigationRequest& request) {
+      if (!events_.acceptNavigation || events_.acceptNavigation(request.url(), request.isMainFrame())) return;
+      request.reject();
+      if (events_.navigationRefused) events_.navigationRefused(request.url(), request.isMainFrame());
     });
     connect(page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
       NewWindow wrapped(request);

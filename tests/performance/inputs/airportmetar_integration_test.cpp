@@ -163,6 +163,7 @@ TEST_F(AirportMetar, LongerIdentifierAsksForThePageButReadsNothing) {
   EXPECT_EQ(page->Label9->text(), "processing....");
   EXPECT_EQ(page->List1->count(), 0);
   EXPECT_EQ(form->st.shell.BrowserURL, server() + "/mgetmetar.php?cccc=KXYZA");
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
 }
 
 // ---- a server that cannot give the page -------------------------------------
@@ -192,6 +193,8 @@ TEST_P(MetarFailure, EndsOnTheBoundedMessagesWithoutHanging) {
   EXPECT_EQ(page->MetarRetry, 1);
   EXPECT_GE(loads.size(), 7);
   EXPECT_EQ(page->MetarFound, 0);
+  // The fetch is over: the browser no longer covers the page.
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
 
   // The next airport: five more before the crew is asked again.
   page->AirportID->setText("KXVA");
@@ -221,6 +224,7 @@ TEST_F(AirportMetar, AnUntrustedCertificateIsNamedAndNotRetried) {
   EXPECT_EQ(loads.size(), 1);
   EXPECT_EQ(page->MetarRetry, 0);
   EXPECT_EQ(page->MetarFound, 0);
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
   saveScreenshot(form.get(), "metar-untrusted-certificate.png");
   // Nothing of it is taken for weather on Accept.
   const QString wind = form->performance->weatherPage->WindDirection->text(), oat = form->performance->weatherPage->OAT->text();
@@ -228,6 +232,76 @@ TEST_F(AirportMetar, AnUntrustedCertificateIsNamedAndNotRetried) {
   form->NavButton_Click(kNavKeyEnter);
   EXPECT_EQ(form->performance->weatherPage->WindDirection->text(), wind);
   EXPECT_EQ(form->performance->weatherPage->OAT->text(), oat);
+}
+
+// ---- pages the settings' rule does not take ---------------------------------
+
+// The weather service sends its page elsewhere (here to plain http on
+// "localhost", which the rule refuses by name), by a redirect or by the page
+// moving itself: the page there is never asked for or read, no report is
+// taken, nothing is asked again, and the airport page says where the page
+// went and why.
+struct MovedCase {
+  const char* name;
+  const char* serverPath;  // the MetarServer setting, on the test server
+  const char* airport;
+};
+
+class MovedMetarPage : public AirportMetar, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(MovedMetarPage, IsNotReadAndTheAirportPageSaysWhy) {
+  setTime(12, 53);
+  setMetarServer(server() + GetParam().serverPath);
+  page->AirportID->setText("");
+  pressRwy();
+  QSignalSpy loads(page->WebBrowser2, &WebPane::DocumentComplete);
+  page->AirportID->setText(GetParam().airport);
+  const QString moved = QStringLiteral("http://localhost:%1/mgetmetar.php?cccc=KXYZ").arg(port_);
+  EXPECT_EQ(page->Label9->text(),
+            "METAR Unavailable: the weather page went on to " + moved +
+                ", which is not read: plain http is taken only for a loopback address such as 127.0.0.1 (not "
+                "localhost by name); any other server must be reached over https.");
+  EXPECT_EQ(page->WebBrowser2->RefusedAddress().toString(), moved);
+  EXPECT_NE(page->WebBrowser2->LocationURL().host(), "localhost");
+  EXPECT_EQ(page->MetarFound, 0);
+  EXPECT_EQ(page->MetarRetry, 0) << "a page that goes elsewhere is not asked for again";
+  EXPECT_LE(loads.size(), 1);
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
+  saveScreenshot(form.get(), QStringLiteral("metar-moved-%1.png").arg(GetParam().name));
+  // Accept takes nothing of it into the weather page.
+  const WeatherPage& weather = *form->performance->weatherPage;
+  const QString wind = weather.WindDirection->text(), oat = weather.OAT->text(), baro = weather.Barometric->text();
+  form->NavButton_Click(kNavKeyEnter);
+  EXPECT_EQ(weather.WindDirection->text(), wind);
+  EXPECT_EQ(weather.OAT->text(), oat);
+  EXPECT_EQ(weather.Barometric->text(), baro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MovedMetarPage,
+                         ::testing::Values(MovedCase{"Redirect", "/to-host/localhost", "KXYZ"},
+                                           MovedCase{"PageMovesItself", "", "KMOV"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A weather service set to an address the rule refuses is not replaced by
+// the built-in one: nothing is asked of any server, and the airport page
+// names the setting, its address and why.
+TEST_F(AirportMetar, ARefusedWeatherServiceIsNamedAndNothingIsAsked) {
+  setTime(12, 53);
+  setMetarServer(QStringLiteral("http://wx.example.com"));
+  QSignalSpy loads(page->WebBrowser2, &WebPane::DocumentComplete);
+  const QString before = form->st.shell.BrowserURL;
+  pressRwy();
+  EXPECT_EQ(page->Label9->text(),
+            "METAR Unavailable: The address \"http://wx.example.com\" (XEVWeb.ini, MetarServer) is not used: plain "
+            "http is taken only for a loopback address such as 127.0.0.1 (not localhost by name); any other server "
+            "must be reached over https.");
+  EXPECT_EQ(loads.size(), 0);
+  EXPECT_EQ(form->st.shell.BrowserURL, before);
+  EXPECT_EQ(page->MetarFound, 0);
+  EXPECT_TRUE(page->WebBrowser2->isHidden());
+  page->AirportID->setText("KXVA");
+  EXPECT_TRUE(page->Label9->text().startsWith("METAR Unavailable: The address \"http://wx.example.com\""));
+  EXPECT_EQ(loads.size(), 0);
 }
 
 TEST_F(AirportMetar, AcceptCopiesTheRunwayAndDecodesTheReportIntoTheWeatherPage) {

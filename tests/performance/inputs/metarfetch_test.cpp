@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 #include <optional>
 
+#include "datafiles/webaddresssettings.h"
 #include "datafiles/websettings.h"
 #include "performance/inputs/metarfetch.h"
 #include "platform/qstring_print.h"
@@ -127,13 +128,15 @@ TEST(WebSettings, FileOverridesTheBuiltInServers) {
 // What each server becomes when the file names it: only https servers, or
 // plain http on a loopback address, are taken, so neither the METAR requests
 // nor the portal account (the default password included, which goes only
-// to the portal server) go out in the clear.
+// to the portal server) go out in the clear. A server not taken is not
+// replaced by the built-in one: it is left empty and its refusal noted.
 struct WebFileCase {
   const char* name;
   const char* file;
   const char* metar;
   const char* portal;
   const char* defaultPassword;
+  QStringList refused = {};  // the keys not taken
 };
 
 class WebSettingsRule : public ::testing::TestWithParam<WebFileCase> {};
@@ -151,6 +154,7 @@ TEST_P(WebSettingsRule, TakesOnlyTrustedServers) {
   EXPECT_EQ(s.metarServer, GetParam().metar);
   EXPECT_EQ(s.portalServer, GetParam().portal);
   EXPECT_EQ(s.portalDefaultPassword, GetParam().defaultPassword);
+  EXPECT_EQ(s.refused.keys(), GetParam().refused);
   QFile::remove(path);
 }
 
@@ -164,17 +168,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://127.0.0.1:8123", "http://[::1]:8124", "1"},
         WebFileCase{"LocalhostByNameRefused", "MetarServer=http://localhost:8123\nPortalServer=http://localhost:8124\n"
                                               "PortalDefaultPassword=7\n",
-                    "https://weather.noaa.gov", "", "7"},
+                    "", "", "7", {"MetarServer", "PortalServer"}},
         WebFileCase{"RemoteHttpRefused", "MetarServer=http://wx.example.org\nPortalServer=http://portal.example.org\n"
                                          "PortalDefaultPassword=7\n",
-                    "https://weather.noaa.gov", "", "7"},
+                    "", "", "7", {"MetarServer", "PortalServer"}},
         WebFileCase{"OtherSchemesRefused", "MetarServer=ftp://wx.example.org\nPortalServer=file:///tmp/portal\n",
-                    "https://weather.noaa.gov", "", "1"},
-        WebFileCase{"NoHostRefused", "MetarServer=https://\nPortalServer=https:portal\n", "https://weather.noaa.gov",
-                    "", "1"},
+                    "", "", "1", {"MetarServer", "PortalServer"}},
+        WebFileCase{"NoHostRefused", "MetarServer=https://\nPortalServer=https:portal\n", "", "", "1",
+                    {"MetarServer", "PortalServer"}},
+        WebFileCase{"OnlyTheRefusedOneIsLeftEmpty", "MetarServer=http://wx.example.org\n"
+                                                    "PortalServer=https://portal.example.org\n",
+                    "", "https://portal.example.org", "1", {"MetarServer"}},
         WebFileCase{"EmptyPasswordKeepsTheBuiltInOne", "PortalServer=https://portal.example.org\n"
                                                        "PortalDefaultPassword=\n",
                     "https://weather.noaa.gov", "https://portal.example.org", "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the crew is told of each kind of address not taken: the setting,
+// its address as written and why, in one sentence.
+struct RefusedCase {
+  const char* name;
+  const char* value;
+  const char* told;
+};
+
+class RefusedWebSetting : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedWebSetting, NamesTheAddressAndWhy) {
+  EXPECT_EQ(xev::refusedWebSettingText("MetarServer", QString::fromUtf8(GetParam().value)),
+            QString::fromUtf8(GetParam().told));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RefusedWebSetting,
+    ::testing::Values(
+        RefusedCase{"PlainHttpElsewhere", "http://wx.example.org",
+                    "The address \"http://wx.example.org\" (XEVWeb.ini, MetarServer) is not used: plain http is taken "
+                    "only for a loopback address such as 127.0.0.1 (not localhost by name); any other server must be "
+                    "reached over https."},
+        RefusedCase{"LocalhostByName", "http://localhost:8123",
+                    "The address \"http://localhost:8123\" (XEVWeb.ini, MetarServer) is not used: plain http is taken "
+                    "only for a loopback address such as 127.0.0.1 (not localhost by name); any other server must be "
+                    "reached over https."},
+        RefusedCase{"OtherScheme", "ftp://wx.example.org",
+                    "The address \"ftp://wx.example.org\" (XEVWeb.ini, MetarServer) is not used: only https addresses "
+                    "are taken (plain http only for a loopback address such as 127.0.0.1)."},
+        RefusedCase{"NoServer", "https:wx",
+                    "The address \"https:wx\" (XEVWeb.ini, MetarServer) is not used: it is no web address with a "
+                    "server."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ServerCase {
