@@ -42,6 +42,18 @@ std::optional<QString> vocabularyRule(const QString& rowName, const QString& axi
                                       const QString& condValue, const VocabularyContext& ctx,
                                       bool* givesNumber = nullptr);
 
+// What slot s hands to a chart: the environment slots above 8 (pressure
+// altitude, OAT, slope, wind component and the level-off height) their
+// value with one decimal, since their rows show 0 (a calm wind, a level
+// runway, 0 C) as an empty box and it is a number all the same (only an
+// entry that is no number is none); any other slot its text, which the crew
+// may have left without a number.
+struct SlotReading {
+  QString text;
+  bool hasNumber = true;
+};
+SlotReading slotReading(const ParameterSlots& p, int s);
+
 // checkchartnames for result row r (1..RowCount) against the directory.
 // Sets perf.chart (ChartMissing, ChartNum, StepCount, ChartUnit, StepInput,
 // the axes, the family targets), SlotText(r), and may adjust CondValue,

@@ -79,7 +79,8 @@ class PerfInputsPage {
   // load) are offered the loading as it is now.
   void fBack3();
   // Offers again, in the rows the loading feeds, each value the loading now
-  // gives otherwise than when it was offered; the crew's other entries stay.
+  // gives otherwise than when it was offered; a row the crew typed over and
+  // the crew's other entries stay.
   // True when a row changed (the results are then no longer current).
   bool offerLoading();
   // A weight typed with a thousands separator or below the aircraft's basic
