@@ -11,6 +11,7 @@
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
 #include "app/pagewiring.h"
+#include "performance/inputs/configurationpage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
 #include "support/pdfread.h"
@@ -476,6 +477,33 @@ TEST_F(WhatTheFiguresRead, ANoteNoRowExplainsIsClearedByTheRemedyItNames) {
   EXPECT_EQ(perfAlertLine(), "");
   EXPECT_EQ(form->st.perfComputation.basis.weights.StaWgt21, "10620");
   expectCardOfTheScreen();
+}
+
+// A landing reads the loading's landing weight in its row: a burn makes its
+// figures not current, and Back then Next offers the new landing weight and
+// computes with it.
+TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
+  computedTakeoff();
+  toMainMenu();
+  click(form->AccessButton11);
+  ConfigurationPage& config = *form->performance->configurationPage;
+  ASSERT_TRUE(isShown(config.Main));
+  for (int i = 0; i < 3 && config.Seg[0]->text() != "Landing"; ++i) click(config.Seg[0]);
+  ASSERT_EQ(config.Seg[0]->text(), "Landing");
+  key(kRoadNext);
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
+  const QStringList computed = figures();
+
+  kCurrencyRows[0].change(*this);  // the burn, 1500 -> 2000 lb
+  EXPECT_TRUE(results().currencyText().contains("the landing weight is now 12920 lb (13420 lb computed)"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  backThenNext();
+  EXPECT_EQ(results().currencyText(), "Landing weight 12920 lb, the loading's");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_NE(figures(), computed);
 }
 
 // The fuel plan that only moves fuel between tanks: the figures stay
