@@ -506,7 +506,7 @@ TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
   EXPECT_NE(figures(), computed);
 }
 
-// The fuel plan that only moves fuel between tanks: the figures stay
+// A fuel plan that only moves fuel between the tanks: the figures stay
 // current, print, and Back then Next shows them again as they were.
 TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
   computedTakeoff();

@@ -16,7 +16,7 @@
 namespace xev::testing {
 namespace {
 
-// The issue's field: calm, 30 C (dew point 5), 29.92, 500 ft, level,
+// A hot calm field: 30 C (dew point 5), 29.92, 500 ft, level,
 // 6500 ft of runway 24.
 QStringList calmHotField() { return {"240", "0", "30", "5", "2992", "500", "0", "6500", "24"}; }
 
@@ -119,7 +119,7 @@ class CardConditions : public LoadingRoad {
 // inputs page give 2753 ft. The card and the mail of those figures say 0 C
 // and 20 kt, and the program gives the same 2753 ft for those conditions
 // entered on the weather page.
-TEST_F(CardConditions, TheIssuesSequencePrintsTheConditionsItsFiguresWereComputedFor) {
+TEST_F(CardConditions, TypedOverConditionsPrintAsTheFiguresWereComputedFor) {
   selectAircraft("N303XJ");
   weightAndBalance(n303xjTrip());
   computedFor(calmHotField());
