@@ -40,6 +40,10 @@ QString segmentCell(int segment) {
   }
 }
 
+// A row that held no number gave the charts no figure: the document shows
+// none, where an empty box reads as 0 or the altimeter setting.
+bool noFigure(bool fromRow, const QString& text) { return fromRow && text.isEmpty(); }
+
 QString gridLines(const std::vector<ResultGridLine>& grid) {
   QString out;
   for (const ResultGridLine& line : grid) {
@@ -91,16 +95,23 @@ QString performanceDocument(const PerformanceDocumentInputs& in) {
   const QString tr = QStringLiteral("<TR>");
   // Each figure with its own unit: metres where the box held metres.
   auto lengthUnit = [](bool metres) { return metres ? QStringLiteral("M") : QStringLiteral("Ft"); };
-  d += tr + conditionCells(QStringLiteral("Field Elev"), documentElevationText(in.elevationText),
+  d += tr + conditionCells(QStringLiteral("Field Elev"),
+                           noFigure(in.elevationFromRow, in.elevationText) ? QString()
+                                                                           : documentElevationText(in.elevationText),
                            lengthUnit(in.elevationInMetres));
   d += tr + conditionCells(QStringLiteral("Temperature"), in.temperature ? Format(*in.temperature, "0.0") : QString(),
                            in.fahrenheit ? QStringLiteral("F") : QStringLiteral("C"));
   d += tr + conditionCells(QStringLiteral("Headwind"), in.headwind ? documentHeadwindText(*in.headwind) : QString(),
                            QStringLiteral("Kts"));
-  d += tr + conditionCells(QStringLiteral("Baro Press"), documentPressureText(in.barometricText, in.altimeter),
+  d += tr + conditionCells(QStringLiteral("Baro Press"),
+                           noFigure(in.baroFromRow, in.barometricText)
+                               ? QString()
+                               : documentPressureText(in.barometricText, in.altimeter),
                            in.baroUnitCaption);
   d += tr + conditionCells(QStringLiteral("Rwy Length"), in.runwayLengthText, lengthUnit(in.runwayLengthInMetres));
-  d += tr + conditionCells(QStringLiteral("Slope"), documentSlopeText(in.slopeText), QStringLiteral("%"));
+  d += tr + conditionCells(QStringLiteral("Slope"),
+                           noFigure(in.slopeFromRow, in.slopeText) ? QString() : documentSlopeText(in.slopeText),
+                           QStringLiteral("%"));
   d += tr + conditionCells(QStringLiteral("Other Cond"), in.runwayConditionCaption, QString());
   return d + kClosing;
 }

@@ -54,6 +54,10 @@ struct PerformanceDocumentInputs {
   QString runwayLengthText;   // ft, or m when runwayLengthInMetres
   bool runwayLengthInMetres = false;
   QString slopeText;          // percent, as given
+  // The elevation, pressure or slope text is the figure a row of the inputs
+  // page gave the charts, empty when it gave none (printed so, not as the
+  // 0 or the altimeter setting an empty box reads as).
+  bool elevationFromRow = false, baroFromRow = false, slopeFromRow = false;
 };
 
 // What the weight-and-balance document reads: the summary page's boxes and

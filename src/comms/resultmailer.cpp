@@ -44,6 +44,9 @@ PerformanceDocumentInputs performanceDocumentInputs(const PerfComputation& c) {
   in.runwayLengthText = conditionFigureText(r.runwayLength, n.runwayLengthText);
   in.runwayLengthInMetres = !r.runwayLength && metric;
   in.slopeText = conditionFigureText(r.slope, n.slopeText);
+  in.elevationFromRow = r.elevation.has_value();
+  in.baroFromRow = r.baroPressure.has_value();
+  in.slopeFromRow = r.slope.has_value();
   for (const ResultLine& line : c.lines) in.grid.push_back({line.name, line.value, line.unit});
   in.landingWgt = c.landingWgt;
   in.perfGrossWgt = c.perfGrossWgt;
