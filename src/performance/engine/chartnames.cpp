@@ -119,16 +119,22 @@ const std::vector<VocabularyRow>& vocabulary() {
 // below) keeps its own text, so that a ratio or a depth is not rounded.
 bool environmentSlot(const QString& name, int s) { return s == slot::LevelOff || fixedSlotOf(name) == s; }
 
-}  // namespace
+// What slot s hands to a chart: the environment slots above 8 their value
+// with one decimal (their rows show 0 as an empty box, and a calm wind, a
+// level runway or 0 C is a number all the same; only an entry that is no
+// number is none); any other slot its text, which the crew may have left
+// without a number.
+struct SlotReading {
+  QString text;
+  bool hasNumber = true;
+};
 
-SlotReading slotReading(const ParameterSlots& p, int s) {
+SlotReading readSlot(const ParameterSlots& p, int s) {
   const auto i = std::size_t(s);
   if (s > 8 && !p.ParamName[i].isEmpty() && environmentSlot(p.ParamName[i], s))
     return {Format(p.ParamValue[i], u"0.0"), !p.EntryRefused[i]};
   return {p.CondValue[i], !p.EntryMissing[i]};
 }
-
-namespace {
 
 int findSlot(const ParameterSlots& p, const QString& n) {
   for (int s = 0; s <= kFreeSlotLimit; ++s)
@@ -171,7 +177,7 @@ void feedFamilies(PerfState& perf, int r) {
   for (int t = 0; t <= kFreeSlotLimit; ++t) {
     const QString& name = p.ParamName[std::size_t(t)];
     if (name.isEmpty() || (name != major && name != minor)) continue;
-    const SlotReading reading = slotReading(p, t);
+    const SlotReading reading = readSlot(p, t);
     if (!reading.hasNumber) c.InputMissing = true;
     if (name == major) {
       c.MajorLabel0 = reading.text;
@@ -198,7 +204,7 @@ bool processAxis(PerfState& perf, int r, int k, const QString& n, const PerfInpu
   if (s >= 0) {
     QString& cond = p.CondValue[std::size_t(s)];
     runwayAndWeight(perf, s, k, in);
-    const SlotReading reading = slotReading(p, s);
+    const SlotReading reading = readSlot(p, s);
     cond = reading.text;
     const VocabularyContext ctx{perf.kept, c.ResultText, perf.env.LevelOffHgt, perf.env.RwyLength,
                                 perf.options.BASel, in.aircraft.acType};
@@ -276,6 +282,12 @@ void checkchartnames(PerfState& perf, int r, const ChartDirectory& dir, const Pe
       if (!processAxis(perf, r, k, n, in)) found = false;
     }
   }
+}
+
+SlotChartInput slotChartInput(const ParameterSlots& p, int s) {
+  if (s < 0 || s >= kSlotCount) return {QString(), false};
+  const SlotReading reading = readSlot(p, s);
+  return {reading.text, reading.hasNumber};
 }
 
 ChartRequest chartRequestFor(const PerfState& perf, int r) {

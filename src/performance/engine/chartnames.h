@@ -42,17 +42,15 @@ std::optional<QString> vocabularyRule(const QString& rowName, const QString& axi
                                       const QString& condValue, const VocabularyContext& ctx,
                                       bool* givesNumber = nullptr);
 
-// What slot s hands to a chart: the environment slots above 8 (pressure
-// altitude, OAT, slope, wind component and the level-off height) their
-// value with one decimal, since their rows show 0 (a calm wind, a level
-// runway, 0 C) as an empty box and it is a number all the same (only an
-// entry that is no number is none); any other slot its text, which the crew
-// may have left without a number.
-struct SlotReading {
+// What slot s hands to a chart, as the row lookup reads it: the
+// environment slots above 8 (pressure altitude, OAT, slope, wind component)
+// their value with one decimal, any other slot its text; `hasNumber` false
+// when no number stands behind it.
+struct SlotChartInput {
   QString text;
   bool hasNumber = true;
 };
-SlotReading slotReading(const ParameterSlots& p, int s);
+SlotChartInput slotChartInput(const ParameterSlots& p, int s);
 
 // checkchartnames for result row r (1..RowCount) against the directory.
 // Sets perf.chart (ChartMissing, ChartNum, StepCount, ChartUnit, StepInput,

@@ -39,7 +39,7 @@ ConditionsRead conditionsRead(const ParameterSlots& p) {
     if (name.isEmpty()) continue;
     std::optional<RowCondition>* condition = conditionOf(c, name);
     if (!condition || *condition) continue;  // the first row of a condition is the one the charts find
-    const SlotReading reading = slotReading(p, s);
+    const SlotChartInput reading = slotChartInput(p, s);
     RowCondition row{name, std::nullopt};
     const QString text = reading.text.trimmed();
     if (reading.hasNumber && !text.isEmpty() && IsNumeric(text)) row.value = ValComma(text);

@@ -48,7 +48,6 @@ struct PerfBasis {
   Single rwySlope = 0, oatC = 0, dewPointC = 0, reqGradient = 0, altimeter = 0, pressAlt = 0;
 };
 
-// The conditions line by line, as the card and the mail print them.
 // The conditions line by line as the pages gave them; where a row of the
 // inputs page took their place, the computation's `conditionsRead` holds
 // what the charts were handed instead.
