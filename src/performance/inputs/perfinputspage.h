@@ -76,7 +76,9 @@ class PerfInputsPage {
   // Back from the results to this page: the rows as they stood when the
   // results are still valid, rebuilt from the charts when an input changed.
   // Rows the loading feeds (the gross and landing weights, a CG, the fuel
-  // load) are offered the loading as it is now.
+  // load) that still hold the program's offer are offered the loading as it
+  // is now; Next then computes whenever the figures are not current, even
+  // with no row changed.
   void fBack3();
   // Offers again, in the rows the loading feeds, each value the loading now
   // gives otherwise than when it was offered; a row the crew typed over and
