@@ -6,6 +6,7 @@
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "weightbalance/weightbalancefeature.h"
+#include "performance/inputs/performancefeature.h"
 #include "performance/inputs/perfresultspage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
@@ -22,7 +23,7 @@ void Form1::CheckAlerts() {
   alertPage->AlertMessage[1]->setText(r.perfLine);
   setForeColor(Warning, r.lamp);
   if (PerfResultsPage* results = performance->perfResultsPage.ifBuilt())
-    results->showCurrency(notCurrentText(currency), landingWeightUsedText(st.perfComputation));
+    results->showCurrency(notCurrentText(currency), performance->weightsUsedNote());
 }
 
 void Form1::Warning_Click() {

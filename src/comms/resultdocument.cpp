@@ -1,5 +1,7 @@
 #include "comms/resultdocument.h"
 
+#include <cmath>
+
 namespace xev {
 
 namespace {
@@ -38,6 +40,10 @@ QString segmentCell(int segment) {
   }
 }
 
+// A row that held no number gave the charts no figure: the document shows
+// none, where an empty box reads as 0 or the altimeter setting.
+bool noFigure(bool fromRow, const QString& text) { return fromRow && text.isEmpty(); }
+
 QString gridLines(const std::vector<ResultGridLine>& grid) {
   QString out;
   for (const ResultGridLine& line : grid) {
@@ -66,6 +72,13 @@ QString documentSlopeText(const QString& slopeText) { return Format(ValComma(slo
 
 QString documentElevationText(const QString& elevationText) { return CStr(Val(elevationText)); }
 
+QString documentHeadwindText(double headwindKt) {
+  // Any wind a row or the weather page takes is far inside this range.
+  constexpr double kWholeKnotsRange = 1e6;
+  if (!(std::abs(headwindKt) < kWholeKnotsRange)) return Format(headwindKt, "0");
+  return QString::number(CLng(headwindKt));
+}
+
 bool isMailableLogoUrl(const QString& url) {
   const QString lower = url.toLower();
   return lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"));
@@ -80,15 +93,25 @@ QString performanceDocument(const PerformanceDocumentInputs& in) {
   d += QStringLiteral("<TR><TH align=left><font color = brown>Conditions</font></TH><TR>");
   d += conditionCells(QStringLiteral("Weight"), documentWeightText(in), QStringLiteral("Lbs"));
   const QString tr = QStringLiteral("<TR>");
-  // The boxes' own unit: metres when metric units were on.
-  const QString lengthUnit = in.metric ? QStringLiteral("M") : QStringLiteral("Ft");
-  d += tr + conditionCells(QStringLiteral("Field Elev"), documentElevationText(in.elevationText), lengthUnit);
-  d += tr + conditionCells(QStringLiteral("Temperature"), Format(in.oatc, "0.0"), QStringLiteral("C"));
-  d += tr + conditionCells(QStringLiteral("Headwind"), QString::number(in.headwind), QStringLiteral("Kts"));
-  d += tr + conditionCells(QStringLiteral("Baro Press"), documentPressureText(in.barometricText, in.altimeter),
+  // Each figure with its own unit: metres where the box held metres.
+  auto lengthUnit = [](bool metres) { return metres ? QStringLiteral("M") : QStringLiteral("Ft"); };
+  d += tr + conditionCells(QStringLiteral("Field Elev"),
+                           noFigure(in.elevationFromRow, in.elevationText) ? QString()
+                                                                           : documentElevationText(in.elevationText),
+                           lengthUnit(in.elevationInMetres));
+  d += tr + conditionCells(QStringLiteral("Temperature"), in.temperature ? Format(*in.temperature, "0.0") : QString(),
+                           in.fahrenheit ? QStringLiteral("F") : QStringLiteral("C"));
+  d += tr + conditionCells(QStringLiteral("Headwind"), in.headwind ? documentHeadwindText(*in.headwind) : QString(),
+                           QStringLiteral("Kts"));
+  d += tr + conditionCells(QStringLiteral("Baro Press"),
+                           noFigure(in.baroFromRow, in.barometricText)
+                               ? QString()
+                               : documentPressureText(in.barometricText, in.altimeter),
                            in.baroUnitCaption);
-  d += tr + conditionCells(QStringLiteral("Rwy Length"), in.runwayLengthText, lengthUnit);
-  d += tr + conditionCells(QStringLiteral("Slope"), documentSlopeText(in.slopeText), QStringLiteral("%"));
+  d += tr + conditionCells(QStringLiteral("Rwy Length"), in.runwayLengthText, lengthUnit(in.runwayLengthInMetres));
+  d += tr + conditionCells(QStringLiteral("Slope"),
+                           noFigure(in.slopeFromRow, in.slopeText) ? QString() : documentSlopeText(in.slopeText),
+                           QStringLiteral("%"));
   d += tr + conditionCells(QStringLiteral("Other Cond"), in.runwayConditionCaption, QString());
   return d + kClosing;
 }

@@ -5,7 +5,8 @@
 // pages as they always looked. Every value is HTML-escaped, so no text a
 // crew types can break the table or add markup. Weights in pounds,
 // elevations and lengths in feet, temperatures in degrees Celsius, slope in
-// percent, headwind in knots, pressure as typed or in inches of mercury.
+// percent, headwind in knots, pressure as typed or in inches of mercury;
+// each condition says where it is in another unit (metres, Fahrenheit).
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -39,17 +40,24 @@ struct PerformanceDocumentInputs {
   // lb, the gross weight of the inputs, shown otherwise; none before the
   // first performance inputs were built.
   std::optional<double> perfGrossWgt;
-  QString elevationText;      // the Elevation box as typed
-  Single oatc = 0;            // deg C
-  int headwind = 0;           // kt, negative for a tailwind
-  QString barometricText;     // the Barometric box as typed
+  // The conditions the figures were computed for, each as the computation
+  // was given it: a row of the inputs page's figure, or a weather box as
+  // typed; none (or an empty text) prints no figure.
+  QString elevationText;      // ft, or m when elevationInMetres
+  bool elevationInMetres = false;
+  std::optional<double> temperature;  // deg C, or deg F when fahrenheit
+  bool fahrenheit = false;
+  std::optional<double> headwind;     // kt, negative for a tailwind
+  QString barometricText;     // as given, in the unit of baroUnitCaption
   Single altimeter = 0;       // inHg, reported when the box holds no number
   QString baroUnitCaption;    // "In Hg"...
-  QString runwayLengthText;   // the RLength box as typed
-  QString slopeText;          // the Slope box as typed
-  // Metric units were on: the elevation and runway length boxes held metres,
-  // and the document names them so.
-  bool metric = false;
+  QString runwayLengthText;   // ft, or m when runwayLengthInMetres
+  bool runwayLengthInMetres = false;
+  QString slopeText;          // percent, as given
+  // The elevation, pressure or slope text is the figure a row of the inputs
+  // page gave the charts, empty when it gave none (printed so, not as the
+  // 0 or the altimeter setting an empty box reads as).
+  bool elevationFromRow = false, baroFromRow = false, slopeFromRow = false;
 };
 
 // What the weight-and-balance document reads: the summary page's boxes and
@@ -69,6 +77,8 @@ QString documentWeightText(const PerformanceDocumentInputs& in);
 QString documentPressureText(const QString& barometricText, Single altimeter);
 QString documentSlopeText(const QString& slopeText);
 QString documentElevationText(const QString& elevationText);
+// The headwind in whole knots (halves to even), "-" before a tailwind.
+QString documentHeadwindText(double headwindKt);
 
 // True when the logo address is a web address the mail may show: its
 // scheme, in any letter case, is http or https.

@@ -4,6 +4,7 @@
 #include "ui/services.h"
 #include "comms/mailsettingsfile.h"
 #include "datafiles/datafiles.h"
+#include "performance/engine/altimeter.h"
 #include "performance/engine/perfcomputation.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -32,18 +33,27 @@ PerformanceDocumentInputs performanceDocumentInputs(const PerfComputation& c) {
   in.flapCaption = n.flapCaption;
   in.iceCaption = n.iceCaption;
   in.runwayConditionCaption = n.runwayConditionCaption;
-  in.elevationText = n.elevationText;
-  in.barometricText = n.barometricText;
-  in.baroUnitCaption = n.baroUnitCaption;
-  in.runwayLengthText = n.runwayLengthText;
-  in.slopeText = n.slopeText;
-  in.metric = b.metricUnits == 1;
+  // The conditions as the computation was given them: a row of the inputs
+  // page the crew may have typed over, else the weather page.
+  const ConditionsRead& r = c.conditionsRead;
+  const bool metric = b.metricUnits == 1;
+  in.elevationText = conditionFigureText(r.elevation, n.elevationText);
+  in.elevationInMetres = !r.elevation && metric;
+  in.barometricText = conditionFigureText(r.baroPressure, n.barometricText);
+  in.baroUnitCaption = r.baroPressure ? inchCaption() : n.baroUnitCaption;
+  in.runwayLengthText = conditionFigureText(r.runwayLength, n.runwayLengthText);
+  in.runwayLengthInMetres = !r.runwayLength && metric;
+  in.slopeText = conditionFigureText(r.slope, n.slopeText);
+  in.elevationFromRow = r.elevation.has_value();
+  in.baroFromRow = r.baroPressure.has_value();
+  in.slopeFromRow = r.slope.has_value();
   for (const ResultLine& line : c.lines) in.grid.push_back({line.name, line.value, line.unit});
   in.landingWgt = c.landingWgt;
   in.perfGrossWgt = c.perfGrossWgt;
-  in.oatc = b.oatC;
+  in.temperature = conditionFigure(r.temperature, b.oatC);
+  in.fahrenheit = r.fahrenheit();
   in.altimeter = b.altimeter;
-  in.headwind = n.headwind;
+  in.headwind = conditionFigure(r.headwind, n.headwind);
   return in;
 }
 

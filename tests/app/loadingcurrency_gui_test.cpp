@@ -9,7 +9,9 @@
 // the screen.
 #include "app/loadingroad.h"
 #include "weightbalance/weightbalancefeature.h"
+#include "app/companyinfopage.h"
 #include "app/pagewiring.h"
+#include "performance/inputs/configurationpage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
 #include "support/pdfread.h"
@@ -132,7 +134,9 @@ TEST_F(LoadingCurrency, AFuelPlanAfterTheResultsMakesThemNotCurrentUntilComputed
   ASSERT_TRUE(isShown(results().PerfFrame));
   const QString note = results().currencyText();
   EXPECT_TRUE(note.contains("the takeoff weight is now 16300 lb (14920 lb computed)")) << note.toStdString();
-  EXPECT_TRUE(note.contains("the landing weight is now 14800 lb (13420 lb computed)")) << note.toStdString();
+  EXPECT_TRUE(note.contains("the ramp weight is now 16500 lb (15120 lb computed)")) << note.toStdString();
+  // No row of a takeoff reads the landing weight: its change is not named.
+  EXPECT_FALSE(note.contains("landing weight")) << note.toStdString();
   EXPECT_TRUE(note.contains("Back then Next computes them again with it; the other entries are kept."));
   EXPECT_TRUE(isShown(results().CurrencyNote));
   saveScreenshot(form.get(), "results-after-fuel-plan-and-back.png");
@@ -199,13 +203,6 @@ const LoadingChange kChanges[] = {
        c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[3], "500");  // tail cone 300 -> 500 lb
      },
      "the takeoff weight is now 15120 lb (14920 lb computed)", again},
-    {"StationArm",
-     [](LoadingCurrency& t) {
-       auto& c = static_cast<LoadingChanges&>(t);
-       // The pilot's arm on the station defaults, 131 -> 141 in.
-       c.setUpEntry(c.window().AccessButton2, 1, SetUpColumn::Arm, 1, "141.0");
-     },
-     "the takeoff CG is now", again},
     {"Seat",
      [](LoadingCurrency& t) {
        auto& c = static_cast<LoadingChanges&>(t);
@@ -221,13 +218,6 @@ const LoadingChange kChanges[] = {
        c.key(kRoadBack);
      },
      "the takeoff weight is now 16300 lb (14920 lb computed)", backAndNext},
-    {"Burn",
-     [](LoadingCurrency& t) {
-       auto& c = static_cast<LoadingChanges&>(t);
-       c.summaryAgain();
-       c.typeOver(c.window().weightBalance->summaryPage->c.Text3, "2000");
-     },
-     "the landing weight is now 12920 lb (13420 lb computed)", again},
     {"TaxiFuel",
      [](LoadingCurrency& t) {
        auto& c = static_cast<LoadingChanges&>(t);
@@ -292,6 +282,285 @@ TEST_P(LoadingChanges, MakeTheFiguresNotCurrentUntilComputedAgainThenTheyCarryTh
 
 INSTANTIATE_TEST_SUITE_P(Changes, LoadingChanges, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// "Not current" means a value the computation read has changed. On N303XJ's
+// takeoff (a gross weight row left as the loading offered it, no chart with
+// a CG axis): each change as the crew makes it, against whether the figures
+// are still current. Current figures print, and computed again from the
+// main menu they come out the same; figures not current are cleared by the
+// remedy the note names, Back then Next.
+struct CurrencyRow {
+  const char* name;
+  std::function<void(LoadingCurrency&)> change;
+  const char* notCurrent;  // in the note; empty: still current
+  // Computed again, the figures are the same: false where the look left
+  // the pages' entries otherwise for the next computation.
+  bool sameComputedAgain = true;
+};
+void PrintTo(const CurrencyRow& c, std::ostream* os) { *os << c.name; }
+
+class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamInterface<CurrencyRow> {
+ public:
+  using LoadingCurrency::click;
+  using LoadingCurrency::key;
+  using LoadingCurrency::planFuel;
+  using LoadingCurrency::setUpEntry;
+  using LoadingCurrency::summaryAgain;
+  using LoadingCurrency::toMainMenu;
+  using LoadingCurrency::typeOver;
+  Form1& window() { return *form; }
+
+  QStringList figures() {
+    QStringList out;
+    FlexGrid& g = *results().PerformGrid;
+    for (int r = 0; r < g.Rows(); ++r) out << g.TextMatrix(r, 0) + "=" + g.TextMatrix(r, 1);
+    return out;
+  }
+  using LoadingCurrency::performanceAgain;
+  // Back from the results, Next from the inputs page.
+  void backThenNext() {
+    resultsOnScreen();
+    key(kRoadBack);
+    ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame)) << messages.texts().join(" | ").toStdString();
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  }
+};
+
+WhatTheFiguresRead& road(LoadingCurrency& t) { return static_cast<WhatTheFiguresRead&>(t); }
+
+const CurrencyRow kCurrencyRows[] = {
+    // What no row of the takeoff reads.
+    {"Burn",
+     [](LoadingCurrency& t) {
+       road(t).summaryAgain();
+       road(t).typeOver(road(t).window().weightBalance->summaryPage->c.Text3, "2000");
+       EXPECT_EQ(road(t).window().st.wb.loading.value[9], "12920");
+     },
+     ""},
+    // The pilot's arm on the station defaults, 131 -> 141 in: the CGs move,
+    // no weight does.
+    {"PilotArm",
+     [](LoadingCurrency& t) {
+       road(t).setUpEntry(road(t).window().AccessButton2, 1, SetUpColumn::Arm, 1, "141.0");
+       EXPECT_EQ(road(t).window().st.wb.loading.value[7], "14920");
+     },
+     ""},
+    // The fuel page's plan to 15120 lb moves the fuselage's 1200 lb into the
+    // wings: tanks 3700 and 0, the takeoff weight still 14920 lb.
+    {"FuelMovedBetweenTanks",
+     [](LoadingCurrency& t) {
+       road(t).key(kRoadCalc);
+       FuelCalcPage& fuel = *road(t).window().weightBalance->fuelCalcPage;
+       ASSERT_TRUE(isShown(fuel.FuelCalc));
+       fuel.Combo1->lineEdit()->selectAll();
+       QTest::keyClicks(fuel.Combo1->lineEdit(), "15120");
+       const StationTable& s = road(t).window().st.wb.stations;
+       EXPECT_EQ(QStringList({s.StaWgt[11], s.StaWgt[12]}), QStringList({"3700", "0"}));
+       EXPECT_EQ(road(t).window().st.wb.loading.value[7], "14920");
+       road(t).key(kRoadBack);
+     },
+     ""},
+    // Pages opened and left with nothing typed.
+    {"SummaryOpenedAndLeft",
+     [](LoadingCurrency& t) {
+       road(t).summaryAgain();
+       road(t).toMainMenu();
+     },
+     ""},
+    {"DepartureOpenedAndLeft",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().AccessButton12);
+       road(t).key(kRoadMain);
+     },
+     ""},
+    {"FieldConditionsOpenedAndLeft",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().AccessButton10);
+       road(t).key(kRoadMain);
+     },
+     ""},
+    {"AirportListOpenedAndClosed",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().AccessButton10);
+       road(t).key(kNavKeyRwy);
+       road(t).key(kNavKeyClose);
+       road(t).key(kRoadMain);
+     },
+     "",
+     // Leaving the list without a runway empties the field's boxes: the
+     // next computation reads no runway.
+     false},
+    {"PerformanceOpenedAndLeft",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().AccessButton11);
+       road(t).key(kRoadMain);
+     },
+     ""},
+    // A weight the takeoff reads: the tail cone 300 -> 500 lb.
+    {"TakeoffWeight",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().Button1320);
+       road(t).key(kRoadNext);
+       road(t).key(kRoadBags);
+       road(t).typeOver(road(t).window().weightBalance->wbCalcPage->txtStaWgt[3], "500");
+     },
+     "the takeoff weight is now 15120 lb (14920 lb computed)"},
+};
+
+TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent) {
+  const CurrencyRow& c = GetParam();
+  computedTakeoff();
+  const QStringList computed = figures();
+  c.change(*this);
+
+  const QString expected = QString::fromLatin1(c.notCurrent);
+  if (expected.isEmpty()) {
+    EXPECT_EQ(results().currencyText(), "");
+    EXPECT_EQ(perfAlertLine(), "");
+    expectCardOfTheScreen();
+    performanceAgain();
+    if (c.sameComputedAgain) {
+      EXPECT_EQ(figures(), computed);
+    }
+  } else {
+    EXPECT_TRUE(results().currencyText().contains(expected)) << results().currencyText().toStdString();
+    EXPECT_TRUE(results().currencyText().contains("Back then Next computes them again"));
+    EXPECT_EQ(perfAlertLine(), "Performance not current");
+    expectCardRefused(expected);
+    backThenNext();
+    EXPECT_NE(figures(), computed);
+  }
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WhatTheFiguresRead, ::testing::ValuesIn(kCurrencyRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A User Information save reads the settings and the chart selection again;
+// with the configuration unchanged the figures stay current. (N303XJ with no
+// trip entered: the charts take its maximum weights, which the save leaves
+// as they are.)
+TEST_F(WhatTheFiguresRead, AUserInformationSaveLeavesTheFiguresCurrent) {
+  selectAircraft("N303XJ");
+  takeoffResults();
+  const QStringList computed = figures();
+  toMainMenu();
+  click(form->AccessButton0);
+  ASSERT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
+  typeOver(form->companyInfoPage->Text1[12], "Captain Example");
+  key(kRoadSave);
+  ASSERT_TRUE(isShown(form->NewFirstFrame));
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+  performanceAgain();
+  EXPECT_EQ(figures(), computed);
+  EXPECT_EQ(results().currencyText(), "");
+}
+
+// A value of the set-up every computation reads, with no row of the inputs
+// page to offer it again: the basic weight bounds the weight searches. The
+// note names it and its remedy, Back then Next, computes the figures again
+// (with no row changed, Next on the inputs page computes all the same).
+TEST_F(WhatTheFiguresRead, ANoteNoRowExplainsIsClearedByTheRemedyItNames) {
+  selectAircraft("N303XJ");
+  takeoffResults();
+  setUpEntry(form->AccessButton1, 0, SetUpColumn::Weight, 1, "10620");
+  ASSERT_EQ(form->st.wb.stations.StaWgt[21], "10620");
+  const QString note = results().currencyText();
+  EXPECT_TRUE(note.contains("the basic weight is now 10620 (10520 computed)")) << note.toStdString();
+  EXPECT_TRUE(note.contains("Back then Next computes them again")) << note.toStdString();
+  expectCardRefused("the basic weight is now 10620 (10520 computed)");
+  backThenNext();
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_EQ(form->st.perfComputation.basis.weights.StaWgt21, "10620");
+  expectCardOfTheScreen();
+}
+
+// A landing reads the loading's landing weight in its row: a burn makes its
+// figures not current, and Back then Next offers the new landing weight and
+// computes with it.
+TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
+  computedTakeoff();
+  toMainMenu();
+  click(form->AccessButton11);
+  ConfigurationPage& config = *form->performance->configurationPage;
+  ASSERT_TRUE(isShown(config.Main));
+  for (int i = 0; i < 3 && config.Seg[0]->text() != "Landing"; ++i) click(config.Seg[0]);
+  ASSERT_EQ(config.Seg[0]->text(), "Landing");
+  key(kRoadNext);
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
+  const QStringList computed = figures();
+
+  kCurrencyRows[0].change(*this);  // the burn, 1500 -> 2000 lb
+  EXPECT_TRUE(results().currencyText().contains("the landing weight is now 12920 lb (13420 lb computed)"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  backThenNext();
+  EXPECT_EQ(results().currencyText(), "Landing weight 12920 lb, the loading's");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_NE(figures(), computed);
+}
+
+// A fuel plan that only moves fuel between the tanks: the figures stay
+// current, print, and Back then Next shows them again as they were.
+TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
+  computedTakeoff();
+  const QStringList computed = figures();
+  kCurrencyRows[2].change(*this);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  EXPECT_EQ(results().currencyText(), "");
+  expectCardOfTheScreen();
+  for (int round = 0; round < 3; ++round) {
+    backThenNext();
+    EXPECT_EQ(results().currencyText(), "");
+    EXPECT_EQ(figures(), computed);
+  }
+}
+
+// A gross weight the crew typed in place of the loading's is what the
+// figures are for: the results say so while the loading's takeoff weight
+// differs from it, a change of the loading does not make them not current
+// nor replace the typed weight, and the card prints it.
+TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
+  computedTakeoff();
+  key(kRoadBack);
+  const int g = form->st.perf.params.GrossWeightSlot;
+  ASSERT_GE(g, 0);
+  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15000");
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)");
+  EXPECT_EQ(perfAlertLine(), "");
+  const QStringList computed = figures();
+  expectCardOfTheScreen();
+
+  // The tail cone 300 -> 500 lb: the loading's takeoff weight is 15120 lb.
+  kCurrencyRows[8].change(*this);
+  EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 15120 lb)");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "15000");
+  EXPECT_EQ(figures(), computed);
+
+  // The crew types the loading's weight: nothing more to say.
+  key(kRoadBack);
+  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15120");
+  key(kRoadNext);
+  EXPECT_EQ(results().currencyText(), "");
+}
 
 }  // namespace
 }  // namespace xev::testing

@@ -94,6 +94,42 @@ TEST_P(LoadingMail, TheCardTheLoadSheetAndTheMailsCarryWhatTheScreenShows) {
   EXPECT_TRUE(wbMail.contains("-Fuel Burn:</TH><TH align=right>500</TH>"));
 }
 
+// The mail Print sends carries the conditions the figures were computed
+// for: an OAT and a wind component typed on the inputs page, not the
+// weather page's 15 C and 10 kt.
+TEST_F(LoadingMail, ThePerformanceMailCarriesTheConditionsTypedOnTheInputsPage) {
+  selectAircraft("N303XJ");
+  weightAndBalance(testing::n303xjTrip());
+  takeoffResults();
+  key(testing::kRoadBack);
+  PerfInputsPage& inputs = *form->performance->perfInputsPage;
+  ASSERT_TRUE(isShown(inputs.Chart4Frame));
+  for (const auto& [caption, text] : {std::pair<QString, QString>{"OAT Celsius", "40"}, {"Wind Component", "0"}}) {
+    QLineEdit* row = nullptr;
+    for (int i = 0; i < kInputRows; ++i)
+      if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption)
+        row = inputs.TCondition[std::size_t(i)];
+    ASSERT_NE(row, nullptr) << caption.toStdString();
+    for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow
+    typeOver(row, text);
+  }
+  key(testing::kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  const QString distance = gridValue("T/O Dist");
+  messages.shown.clear();
+  key(testing::kRoadPrint);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  const QString perfMail = lastMail("Performance for ");
+  auto line = [](const char* caption, const char* value, const char* unit) {
+    return QString("<TH align=left><font color = brown>%1</TH><TH align=right><font color = brown>%2</TH>"
+                   "<TH align=left><font color = brown>%3</TH>")
+        .arg(caption, value, unit);
+  };
+  EXPECT_TRUE(perfMail.contains(line("Temperature", "40.0", "C"))) << perfMail.toStdString();
+  EXPECT_TRUE(perfMail.contains(line("Headwind", "0", "Kts"))) << perfMail.toStdString();
+  EXPECT_TRUE(perfMail.contains("<TH align=right>" + distance)) << perfMail.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(DemoAircraft, LoadingMail, ::testing::Values("N101XJ", "N202XT", "N303XJ"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -38,7 +38,7 @@ PerformanceDocumentInputs demoTakeoff() {
   in.perfGrossWgt = 16200;
   in.landingWgt = 15100;
   in.elevationText = "5355";
-  in.oatc = Sng(21.4);
+  in.temperature = 21.4;
   in.headwind = 8;
   in.barometricText = "30.12";
   in.altimeter = Sng(30.12);
@@ -161,6 +161,46 @@ TEST(ResultDocuments, ElevationIsTheLeadingNumber) {
   EXPECT_EQ(documentElevationText(""), "0");
   EXPECT_EQ(documentElevationText("-12"), "-12");
 }
+
+// Each condition line carries the unit its figure is in: a temperature in
+// Fahrenheit says "F", a length in metres "M"; a line without a figure
+// keeps its unit cell and leaves the value empty.
+struct ConditionCase {
+  const char* name;
+  void (*change)(PerformanceDocumentInputs&);
+  QString line;  // the caption cell's text, the value and the unit
+};
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentCondition : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(DocumentCondition, CarriesTheUnitOfItsFigure) {
+  PerformanceDocumentInputs in = demoTakeoff();
+  GetParam().change(in);
+  const QStringList parts = GetParam().line.split('|');
+  const QString cells = "<TH align=left><font color = brown>" + parts[0] + "</TH><TH align=right><font color = brown>" +
+                        parts[1] + "</TH><TH align=left><font color = brown>" + parts[2] + "</TH>";
+  EXPECT_TRUE(performanceDocument(in).contains(cells)) << cells.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentCondition,
+    ::testing::Values(
+        ConditionCase{"Celsius", [](PerformanceDocumentInputs& in) { in.temperature = 0; }, "Temperature|0.0|C"},
+        ConditionCase{"Fahrenheit", [](PerformanceDocumentInputs& in) { in.temperature = 86, in.fahrenheit = true; },
+                      "Temperature|86.0|F"},
+        ConditionCase{"NoTemperature", [](PerformanceDocumentInputs& in) { in.temperature.reset(); }, "Temperature||C"},
+        ConditionCase{"Tailwind", [](PerformanceDocumentInputs& in) { in.headwind = -7; }, "Headwind|-7|Kts"},
+        ConditionCase{"HalfAKnotToEven", [](PerformanceDocumentInputs& in) { in.headwind = 12.5; }, "Headwind|12|Kts"},
+        ConditionCase{"NoHeadwind", [](PerformanceDocumentInputs& in) { in.headwind.reset(); }, "Headwind||Kts"},
+        ConditionCase{"ElevationInMetres", [](PerformanceDocumentInputs& in) { in.elevationInMetres = true; },
+                      "Field Elev|5355|M"},
+        ConditionCase{"RunwayInMetres",
+                      [](PerformanceDocumentInputs& in) { in.runwayLengthText = "1982", in.runwayLengthInMetres = true; },
+                      "Rwy Length|1982|M"},
+        ConditionCase{"RunwayInFeetBesideAnElevationInMetres",
+                      [](PerformanceDocumentInputs& in) { in.elevationInMetres = true; }, "Rwy Length|9000|Ft"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResultDocuments, SpacerLinesAreLeftOutWhereverTheyStand) {
   PerformanceDocumentInputs in = demoTakeoff();

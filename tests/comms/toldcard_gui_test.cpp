@@ -59,7 +59,6 @@ class PrintKeyCard : public testing::ShellFixture {
     c.conditions.runwayNumber = "27";
     c.conditions.runwayLengthText = "9000";
     c.conditions.slopeText = "-0.4";
-    c.conditions.celsius = true;
     c.conditions.headwind = 12;
     c.landingWgt = 16500;
     c.lines[0] = {"V1", "112 ", "Kts"};

@@ -33,9 +33,9 @@ ToldCard sampleCard() {
   c.landingWgt = 16500;
   c.flap = "15";
   c.pressAlt = 5321.4f;
-  c.fieldElev = 5280;
+  c.fieldElevation = 5280;
   c.headwind = 7;
-  c.oatC = 15;
+  c.temperature = 15;
   c.runwayLength = "9000";
   c.runwaySlope = "0.5";
   c.iceCaption = "Ice Off";
@@ -129,10 +129,10 @@ const CardCase kCardCases[] = {
      "Runway 27 Conditions Dry Runway"},
     {"NAWithoutAnyRunway", [](ToldCard& c) { c.runwayId.clear(), c.runwayNumber.clear(); }, "Runway",
      "Runway NA Conditions Dry Runway"},
-    {"FieldElevationZeroPrintsNoDigits", [](ToldCard& c) { c.fieldElev = 0; }, "Elevation", "Field Elevation Ft"},
+    {"FieldElevationZeroPrintsNoDigits", [](ToldCard& c) { c.fieldElevation = 0; }, "Elevation", "Field Elevation Ft"},
     {"PressureAltitudeZeroPrintsTheDigit", [](ToldCard& c) { c.pressAlt = 0; }, "PA", "Takeoff Distance 4210 Ft PA 0 Ft"},
-    {"NegativeTemperature", [](ToldCard& c) { c.oatC = -3; }, "Temperature", "Temperature -3 C"},
-    {"Fahrenheit", [](ToldCard& c) { c.oatC = 59, c.celsius = false; }, "Temperature", "Temperature 59 F"},
+    {"NegativeTemperature", [](ToldCard& c) { c.temperature = -3; }, "Temperature", "Temperature -3 C"},
+    {"Fahrenheit", [](ToldCard& c) { c.temperature = 59, c.celsius = false; }, "Temperature", "Temperature 59 F"},
     {"IceOffInAnyCase", [](ToldCard& c) { c.iceCaption = "ICE oFF", c.antiIceCaption = "Engine"; }, "Anti-Ice",
      "Anti-Ice Off"},
     {"AntiIceOptionCaption", [](ToldCard& c) { c.iceCaption = "Ice On", c.antiIceCaption = "Engine+Wing"; },
@@ -151,10 +151,19 @@ const CardCase kCardCases[] = {
      "V1 112 Kts Gross Weight 6072 Kg"},
     {"MetricLandingWeightOfTheLoadingInPounds", [](ToldCard& c) { c.metric = true, c.landingWgt = 13420; }, "V1",
      "V1 112 Kts Gross Weight 13420 Lbs"},
-    {"MetricRunwayLengthInMetres", [](ToldCard& c) { c.metric = true, c.runwayLength = "1982"; }, "Length",
+    {"MetricRunwayLengthInMetres", [](ToldCard& c) { c.runwayLengthInMetres = true, c.runwayLength = "1982"; },
+     "Length",
      "Runway Length 1982 M"},
-    {"MetricElevationInMetres", [](ToldCard& c) { c.metric = true, c.elevationText = "1609"; }, "Elevation",
+    {"MetricElevationInMetres", [](ToldCard& c) { c.elevationInMetres = true, c.fieldElevation = 1609; },
+     "Elevation",
      "Field Elevation 1609 M"},
+    // A tenth of a degree or of a percent is printed as the charts took it.
+    {"ATenthOfADegree", [](ToldCard& c) { c.temperature = 30.4; }, "Temperature", "Temperature 30.4 C"},
+    {"ATailwind", [](ToldCard& c) { c.headwind = -5; }, "Headwind", "Headwind -5 Kts"},
+    // A condition whose row held no figure prints none, and no unit.
+    {"NoPressureAltitude", [](ToldCard& c) { c.pressAlt.reset(); }, "PA", "Takeoff Distance 4210 Ft PA"},
+    {"NoTemperature", [](ToldCard& c) { c.temperature.reset(); }, "Temperature", "Temperature"},
+    {"NoHeadwind", [](ToldCard& c) { c.headwind.reset(); }, "Headwind", "Headwind"},
     {"EmptyResultsAndBoxesPrintNothing",
      [](ToldCard& c) { c.results.clear(), c.airport.clear(), c.flap.clear(), c.runwaySlope.clear(); }, "Flaps", "Flaps"},
 };

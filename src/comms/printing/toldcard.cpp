@@ -20,11 +20,6 @@ QString cardRunwayText(const QString& runwayId, const QString& runwayNumber) {
 namespace {
 QString weightUnit(bool metric) { return metric ? QStringLiteral(" Kg") : QStringLiteral(" Lbs"); }
 QString lengthUnit(bool metric) { return metric ? QStringLiteral(" M") : QStringLiteral(" Ft"); }
-double numberOf(const QString& text) {
-  double v = 0;
-  resumeNext([&] { v = ValComma(text); });
-  return v;
-}
 // A figure with its unit; nothing at all for an empty box.
 QString withUnit(const QString& figure, const QString& unit) {
   return figure.trimmed().isEmpty() ? QString() : figure.trimmed() + unit;
@@ -78,15 +73,18 @@ bool printToldCard(PrinterSurface& p, const ToldCard& c) {
   right(QStringLiteral("Conditions"), c.runwayCondition);
   right(QStringLiteral("Gross Weight"), cardGrossWeightText(c));
   right(QStringLiteral("Flaps"), c.flap);
-  right(QStringLiteral("PA"), Format(c.pressAlt, "0") + QStringLiteral(" Ft"));
-  // The elevation as the weather page showed it: metres when metric.
+  right(QStringLiteral("PA"), c.pressAlt ? Format(*c.pressAlt, "0") + QStringLiteral(" Ft") : QString());
   right(QStringLiteral("Field Elevation"),
-        (c.metric ? Format(numberOf(c.elevationText), "#") : Format(c.fieldElev, "#")) + lengthUnit(c.metric));
-  right(QStringLiteral("Headwind"), Format(c.headwind, "0") + QStringLiteral(" Kts"));
+        c.fieldElevation ? Format(*c.fieldElevation, "#") + lengthUnit(c.elevationInMetres) : QString());
+  right(QStringLiteral("Headwind"), c.headwind ? documentHeadwindText(*c.headwind) + QStringLiteral(" Kts") : QString());
   rightLabel(QStringLiteral("Temperature"));
-  p.PrintNumber(c.oatC, PrinterSurface::kStayOnLine);
-  p.Print(c.celsius ? QStringLiteral("C") : QStringLiteral("F"));
-  right(QStringLiteral("Runway Length"), c.runwayLength + lengthUnit(c.metric));
+  if (c.temperature) {
+    p.PrintNumber(Sng(*c.temperature), PrinterSurface::kStayOnLine);
+    p.Print(c.celsius ? QStringLiteral("C") : QStringLiteral("F"));
+  } else {
+    p.Print(QString());
+  }
+  right(QStringLiteral("Runway Length"), c.runwayLength + lengthUnit(c.runwayLengthInMetres));
   right(QStringLiteral("Runway Slope"), withUnit(c.runwaySlope, QStringLiteral(" %")));
   right(QStringLiteral("Anti-Ice"), cardAntiIceText(c.iceCaption, c.antiIceCaption));
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "comms/resultdocument.h"
@@ -32,17 +33,20 @@ struct ToldCard {
   QString landingWeightEntry;
   Single landingWgt = 0;            // lb
   QString flap;
-  Single pressAlt = 0;  // ft
-  int fieldElev = 0;    // ft
-  int headwind = 0;     // kt
-  Single oatC = 0;
-  bool celsius = true;  // the temperature unit chosen on the weather page
-  // Metric units were on: the weight, elevation and runway boxes held
-  // kilograms and metres, and the card prints them so, with their units.
+  // The conditions the figures were computed for, each in the unit its
+  // line names; none prints no figure (a row that held none).
+  std::optional<double> pressAlt;        // ft
+  std::optional<double> fieldElevation;  // ft, or m when elevationInMetres
+  bool elevationInMetres = false;
+  std::optional<double> headwind;        // kt, negative for a tailwind
+  std::optional<double> temperature;     // deg C, or deg F when not celsius
+  bool celsius = true;                   // the scale the temperature's figure is in
+  // Metric units were on: the weight boxes held kilograms, and the card
+  // prints them so, with their unit.
   bool metric = false;
-  QString elevationText;  // the elevation box (metres when metric)
-  QString runwayLength;   // the runway length box (metres when metric)
-  QString runwaySlope;    // percent
+  QString runwayLength;  // as it was given
+  bool runwayLengthInMetres = false;
+  QString runwaySlope;   // percent
   QString iceCaption;      // the icing key, "Ice Off" ...
   QString antiIceCaption;  // the chosen anti-ice option
 };

@@ -7,6 +7,7 @@
 #include "comms/resultmailer.h"
 #include "performance/engine/perfcomputation.h"
 #include "platform/clock.h"
+#include "platform/vberror.h"
 #include "ui/shell.h"
 
 namespace xev {
@@ -28,15 +29,28 @@ ToldCard toldCardOf(const PerfComputation& k, const QDate& today) {
   if (k.hasLandingWeightRow) c.landingWeightEntry = k.landingWeightText;
   c.landingWgt = k.landingWgt;
   c.flap = b.flap;
-  c.pressAlt = b.pressAlt;
-  c.fieldElev = b.fieldElev;
-  c.headwind = n.headwind;
-  c.oatC = b.oatC;
-  c.celsius = n.celsius;
+  // The conditions as the computation was given them: a row of the inputs
+  // page the crew may have typed over, else the weather page.
+  const ConditionsRead& r = k.conditionsRead;
   c.metric = b.metricUnits == 1;
-  c.elevationText = n.elevationText;
-  c.runwayLength = n.runwayLengthText;
-  c.runwaySlope = n.slopeText;
+  c.pressAlt = conditionFigure(r.pressureAltitude, b.pressAlt);
+  c.headwind = conditionFigure(r.headwind, n.headwind);
+  c.temperature = conditionFigure(r.temperature, b.oatC);
+  c.celsius = !r.fahrenheit();
+  if (r.elevation) {
+    c.fieldElevation = r.elevation->value;
+  } else if (c.metric) {
+    // The elevation as the weather page showed it: metres.
+    double metres = 0;
+    resumeNext([&] { metres = ValComma(n.elevationText); });
+    c.fieldElevation = metres;
+    c.elevationInMetres = true;
+  } else {
+    c.fieldElevation = b.fieldElev;
+  }
+  c.runwayLength = conditionFigureText(r.runwayLength, n.runwayLengthText);
+  c.runwayLengthInMetres = !r.runwayLength && c.metric;
+  c.runwaySlope = conditionFigureText(r.slope, n.slopeText);
   c.iceCaption = n.iceCaption;
   c.antiIceCaption = n.antiIceCaption;
   return c;

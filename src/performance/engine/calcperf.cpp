@@ -281,6 +281,7 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
   const Single actualOat = perf.env.OATC;
   resetForComputation(perf, lines);
   readEntries(perf, entries, metric, out);
+  out.conditions = conditionsRead(perf.params);
 
   const ChartCache::Computation computation(perf.charts);
   const std::shared_ptr<const ChartDirectory> directory =

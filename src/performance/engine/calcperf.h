@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "performance/engine/conditionsread.h"
 #include "performance/engine/perfinputs.h"
 #include "performance/engine/perfstate.h"
 #include "performance/engine/resultlines.h"
@@ -52,6 +53,8 @@ struct CalcPerfOutcome {
   // Chart files (the directory among them) that could not be read, each
   // once: their rows show "No chart file" or "Chart damaged".
   std::vector<UnreadableChart> unreadableCharts;
+  // The conditions the rows handed to the charts, as the entries were read.
+  ConditionsRead conditions;
 };
 
 // The one message of a computation that met chart files it could not read,

@@ -284,6 +284,12 @@ void checkchartnames(PerfState& perf, int r, const ChartDirectory& dir, const Pe
   }
 }
 
+SlotChartInput slotChartInput(const ParameterSlots& p, int s) {
+  if (s < 0 || s >= kSlotCount) return {QString(), false};
+  const SlotReading reading = readSlot(p, s);
+  return {reading.text, reading.hasNumber};
+}
+
 ChartRequest chartRequestFor(const PerfState& perf, int r) {
   ChartRequest q;
   if (r < 0 || r >= kRowArraySize) return q;

@@ -42,6 +42,16 @@ std::optional<QString> vocabularyRule(const QString& rowName, const QString& axi
                                       const QString& condValue, const VocabularyContext& ctx,
                                       bool* givesNumber = nullptr);
 
+// What slot s hands to a chart, as the row lookup reads it: the
+// environment slots above 8 (pressure altitude, OAT, slope, wind component)
+// their value with one decimal, any other slot its text; `hasNumber` false
+// when no number stands behind it.
+struct SlotChartInput {
+  QString text;
+  bool hasNumber = true;
+};
+SlotChartInput slotChartInput(const ParameterSlots& p, int s);
+
 // checkchartnames for result row r (1..RowCount) against the directory.
 // Sets perf.chart (ChartMissing, ChartNum, StepCount, ChartUnit, StepInput,
 // the axes, the family targets), SlotText(r), and may adjust CondValue,

@@ -35,12 +35,12 @@ bool sameOptions(const OptionSelections& a, const OptionSelections& b) {
 // nothing new for the charts.
 bool sameConfiguration(const PerfBasis& a, const PerfBasis& b) {
   return a.segment == b.segment && a.flapIndex == b.flapIndex && a.iceIndex == b.iceIndex &&
-         a.rwyCondIndex == b.rwyCondIndex && a.chartTick == b.chartTick;
+         a.rwyCondIndex == b.rwyCondIndex && a.charts == b.charts;
 }
 
 bool sameConditions(const PerfBasis& a, const PerfBasis& b) {
   return a.fieldElev == b.fieldElev && a.rwyLength == b.rwyLength && a.rwyNumber == b.rwyNumber &&
-         a.windDir == b.windDir && a.windSpd == b.windSpd && a.dpTop == b.dpTop && a.tempUnit == b.tempUnit &&
+         a.windDir == b.windDir && a.windSpd == b.windSpd && a.dpTop == b.dpTop &&
          a.rwySlope == b.rwySlope && a.oatC == b.oatC && a.dewPointC == b.dewPointC &&
          a.reqGradient == b.reqGradient && a.altimeter == b.altimeter && a.pressAlt == b.pressAlt;
 }
@@ -85,10 +85,14 @@ PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now) {
              QStringLiteral(")");
     return c;
   }
-  if (!(used.weights == now.weights)) {
+  // Only what the computation read of the loading: a landing weight no
+  // takeoff row takes, or a CG no chart has an axis for, changes no figure.
+  const WeightInputs usedRead = loadingPartRead(used.weights, done.loadingRead);
+  const WeightInputs nowRead = loadingPartRead(now.weights, done.loadingRead);
+  if (!(usedRead == nowRead)) {
     // The first two changes named (the takeoff and landing weights come
     // first), the others counted: the note stays short beside the results.
-    const QStringList changes = loadingChanges(used.weights, now.weights);
+    const QStringList changes = loadingChanges(usedRead, nowRead);
     c.kind = PerfCurrency::Loading;
     c.what = changes.mid(0, 2).join(QStringLiteral(", "));
     if (changes.size() > 2) c.what += QStringLiteral(" and ") + QString::number(changes.size() - 2) + QStringLiteral(" more");
@@ -123,15 +127,38 @@ QString notCurrentText(const PerfCurrency& c) {
   return {};
 }
 
-QString landingWeightUsedText(const PerfComputation& c) {
+QString conditionFigureText(const std::optional<RowCondition>& row, const QString& boxText) {
+  if (!row) return boxText;
+  return row->value ? CStr(*row->value) : QString();
+}
+
+QString landingWeightUsedText(const PerfComputation& c, const WeightInputs& now) {
   if (!c.hasLandingWeightRow) return {};
   const QString used = QStringLiteral("Landing weight ") + lb(c.landingWgt);
   if (!c.landingWeightTyped)
     return used + (c.basis.weights.LandingWgt != 0 ? QStringLiteral(", the loading's")
                                                    : QStringLiteral(", the maximum landing weight"));
-  const Single loading = c.basis.weights.LandingWgt;
+  // Typed, the row read no landing weight of the loading: the loading's as
+  // it is now is set beside it.
+  const Single loading = now.LandingWgt;
   return used + QStringLiteral(" as typed (the loading's: ") +
          (loading != 0 ? lb(loading) : QStringLiteral("none")) + QStringLiteral(")");
+}
+
+QString grossWeightUsedText(const PerfComputation& c, const WeightInputs& now) {
+  if (!c.hasGrossWeightRow || !c.grossWeightTyped) return {};
+  const Single loading = now.TakeoffWgt;
+  if (loading != 0 && double(loading) == c.grossWeightLb) return {};
+  return QStringLiteral("Gross weight ") + lb(c.grossWeightLb) +
+         QStringLiteral(" as typed (the loading's takeoff weight: ") +
+         (loading != 0 ? lb(loading) : QStringLiteral("none")) + QStringLiteral(")");
+}
+
+QString weightsUsedText(const PerfComputation& c, const WeightInputs& now) {
+  QStringList lines;
+  for (const QString& line : {grossWeightUsedText(c, now), landingWeightUsedText(c, now)})
+    if (!line.isEmpty()) lines << line;
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace xev

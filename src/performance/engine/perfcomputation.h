@@ -13,19 +13,22 @@
 #include <optional>
 
 #include "performance/engine/calcperf.h"
+#include "performance/engine/conditionsread.h"
 #include "performance/engine/perfinputs.h"
 #include "performance/engine/perfstate.h"
 #include "performance/engine/resultlines.h"
+#include "performance/engine/slotvalues.h"
 #include "platform/vbtext.h"
 
 namespace xev {
 
 // What decides whether a computation's figures are still the ones to fly
-// with: compared as a whole between the computation and now.
+// with: compared between the computation and now, the loading only in the
+// values the computation read of it.
 struct PerfBasis {
   int currentAC = 0;
   QString acName, acType;
-  WeightInputs weights;  // the loading as the engine read it
+  WeightInputs weights;  // the loading as the engine was given it
   int metricUnits = 0;
   // The inputs page: each row of the chart set as the crew left it, and
   // the choices.
@@ -35,27 +38,37 @@ struct PerfBasis {
   // The configuration page.
   int segment = 0, flapIndex = 0, iceIndex = 0, rwyCondIndex = 0;
   QString flap;
-  std::array<int, kChartPositions> chartTick{};
-  // The field conditions the weather page gave.
-  int fieldElev = 0, rwyLength = 0, rwyNumber = 0, windDir = 0, windSpd = 0, dpTop = 0, tempUnit = 0;
+  // The charts the configuration selects for computing, by title: what the
+  // choices above select, whether or not the configuration page has been
+  // shown since to tick them.
+  QStringList charts;
+  // The field conditions the weather page gave (temperatures in Celsius,
+  // whichever scale they were entered in).
+  int fieldElev = 0, rwyLength = 0, rwyNumber = 0, windDir = 0, windSpd = 0, dpTop = 0;
   Single rwySlope = 0, oatC = 0, dewPointC = 0, reqGradient = 0, altimeter = 0, pressAlt = 0;
 };
 
-// The conditions line by line, as the card and the mail print them.
+// The conditions line by line as the pages gave them; where a row of the
+// inputs page took their place, the computation's `conditionsRead` holds
+// what the charts were handed instead.
 struct PerfConditions {
   QString airport, runwayId, runwayNumber;
   QString runwayConditionCaption;  // the runway-condition key
   QString flapCaption, iceCaption;  // the configuration keys
   QString antiIceCaption;           // the anti-ice choice of the inputs page
-  bool celsius = true;              // the temperature scale of the weather page
   QString elevationText, runwayLengthText, slopeText, barometricText, baroUnitCaption;
-  int headwind = 0;                 // kt, negative for a tailwind
+  int headwind = 0;                 // kt of the weather page's wind, negative for a tailwind
 };
 
 struct PerfComputation {
   bool held = false;  // false until the first computation
   PerfBasis basis;
   PerfConditions conditions;
+  // The conditions the rows of the inputs page handed to the charts.
+  ConditionsRead conditionsRead;
+  // The loading's values the computation read (through the rows the
+  // loading feeds, left as it offered them).
+  LoadingValuesRead loadingRead = LoadingValuesRead::all();
   ResultLines lines;  // the results as computed, every line
   // The gross weight row of the inputs page, when the charts have one: its
   // text as the crew left it (kilograms when metric units were on) and the
@@ -63,6 +76,7 @@ struct PerfComputation {
   bool hasGrossWeightRow = false;
   QString grossWeightText;
   double grossWeightLb = 0;
+  bool grossWeightTyped = false;  // the row held another weight than the one offered
   // The landing weight the landing charts were given: a "Landing Weight"
   // row's (typed by the crew, or the loading's as offered), else the
   // loading's. `landingWeightTyped` when the row held another weight than
@@ -78,8 +92,29 @@ struct PerfComputation {
 
 // "Landing weight 13420 lb, the loading's" or "Landing weight 14000 lb as
 // typed (the loading's: 13420 lb)": which landing weight the computation
-// used, for the results page; empty when the charts took none.
-QString landingWeightUsedText(const PerfComputation& c);
+// used, for the results page, beside the loading `now`; empty when the
+// charts took none.
+QString landingWeightUsedText(const PerfComputation& c, const WeightInputs& now);
+
+// "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)":
+// said while the crew's gross weight differs from the loading's takeoff
+// weight `now`; empty otherwise (the figures are then the loading's, or not
+// current when it changed).
+QString grossWeightUsedText(const PerfComputation& c, const WeightInputs& now);
+
+// The weights the results page names under the figures: the gross weight's
+// line, then the landing weight's, each on its own line.
+QString weightsUsedText(const PerfComputation& c, const WeightInputs& now);
+
+// A condition as the card and the mail print it: its row's figure when a
+// row of the inputs page gave it (none when that row held no number), else
+// the weather page's figure.
+inline std::optional<double> conditionFigure(const std::optional<RowCondition>& row, double page) {
+  return row ? row->value : std::optional<double>(page);
+}
+// The same for a condition the weather page gives as its box's text: the
+// row's figure as number text, or the box as typed.
+QString conditionFigureText(const std::optional<RowCondition>& row, const QString& boxText);
 
 // Whether a computation's figures are still current, and if not why.
 struct PerfCurrency {
@@ -91,8 +126,9 @@ struct PerfCurrency {
   bool current() const { return kind == Current; }
 };
 
-// The aircraft first, then the loading, then the inputs. A computation not
-// made yet counts as current: there are no figures to doubt.
+// The aircraft first, then the loading (the values of it the computation
+// read), then the inputs. A computation not made yet counts as current:
+// there are no figures to doubt.
 PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now);
 
 // The sentence the results page shows, and a refused Print or Email gives:

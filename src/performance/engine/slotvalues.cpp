@@ -58,6 +58,41 @@ std::optional<double> loadingSlotValue(const QString& name, const PerfInputs& in
   return std::nullopt;
 }
 
+LoadingValuesRead& LoadingValuesRead::operator|=(const LoadingValuesRead& o) {
+  takeoff = takeoff || o.takeoff;
+  landing = landing || o.landing;
+  ramp = ramp || o.ramp;
+  fuel = fuel || o.fuel;
+  takeoffCG = takeoffCG || o.takeoffCG;
+  zeroFuelCG = zeroFuelCG || o.zeroFuelCG;
+  return *this;
+}
+
+LoadingValuesRead loadingValuesReadBy(const QString& n) {
+  LoadingValuesRead r;
+  if (n.isEmpty()) return r;
+  // The names and tests of loadingRefreshValue and loadingSlotValue.
+  if (n == QLatin1String("Gross Weight") || n == QLatin1String("T/O Weight")) r.takeoff = r.ramp = r.fuel = true;
+  if (UCaseIs(n, QLatin1String("%MAC")) || UCaseIs(n, QLatin1String("% MAC"))) r.takeoffCG = true;
+  if (UCaseIs(n, QLatin1String("ZFW CG")) || UCaseIs(n, QLatin1String("ZFW %MAC"))) r.zeroFuelCG = true;
+  if (UCaseIs(n, QLatin1String("FUEL LOAD (LBS)"))) r.fuel = true;
+  if (QStringView(n).left(9) == QLatin1String("Landing W")) r.landing = true;
+  // The row lookup starts the weight limit at the ramp weight on such an axis.
+  if (LeftUCaseIs(n, 13, QLatin1String("RUNWAY LENGTH"))) r.ramp = true;
+  return r;
+}
+
+WeightInputs loadingPartRead(const WeightInputs& w, const LoadingValuesRead& read) {
+  WeightInputs p = w;
+  if (!read.takeoff) p.TakeoffWgt = 0;
+  if (!read.landing) p.LandingWgt = 0;
+  if (!read.ramp) p.CalculatedWgt = 0;
+  if (!read.fuel) p.FuelLoadWgt = 0;
+  if (!read.takeoffCG) p.TOCG = 0;
+  if (!read.zeroFuelCG) p.ZFWCG = 0;
+  return p;
+}
+
 std::optional<FixedSlotValue> fixedSlotValue(const QString& n, PerfState& perf, const PerfInputs& in) {
   const PerfEnvironment& env = perf.env;
   FixedSlotValue f;

@@ -49,4 +49,32 @@ double grossWeightDefault(const WeightInputs& w);
 // not feed. The inputs page offers these again when the loading changes.
 std::optional<double> loadingSlotValue(const QString& name, const PerfInputs& in);
 
+// Which of the loading's values a computation read. A row the loading feeds
+// reads them only while it holds what the loading offered it; a weight the
+// crew typed in its place reads none.
+struct LoadingValuesRead {
+  bool takeoff = false;     // the takeoff weight
+  bool landing = false;     // the landing weight
+  bool ramp = false;        // the ramp weight
+  bool fuel = false;        // the fuel on board
+  bool takeoffCG = false;
+  bool zeroFuelCG = false;
+  // Every one: what a computation is taken to have read when nothing says
+  // otherwise.
+  static LoadingValuesRead all() { return {true, true, true, true, true, true}; }
+  LoadingValuesRead& operator|=(const LoadingValuesRead& o);
+  bool operator==(const LoadingValuesRead&) const = default;
+};
+
+// What a slot of this name reads of the loading: through the value
+// loadingSlotValue offers its row (the gross weight reads the takeoff weight
+// and the ramp weight and fuel that decide whether there is one), or, for a
+// runway-length axis, the ramp weight the weight searches start under.
+LoadingValuesRead loadingValuesReadBy(const QString& name);
+
+// The loading's values a computation read, the others as none; the station
+// table's values (the weights' bounds, the engines, the MAC) are read by
+// every computation and stay.
+WeightInputs loadingPartRead(const WeightInputs& w, const LoadingValuesRead& read);
+
 }  // namespace xev

@@ -260,9 +260,11 @@ bool PerfInputsPage::offerLoading() {
     const auto s = std::size_t(i);
     if (!rowOfChartSet(i) || isOptionRow(p.ParamName[s])) continue;
     const std::optional<double> v = loadingSlotValue(p.ParamName[s], in);
-    // Only a value the loading now gives otherwise than when it was offered:
-    // a row the crew typed stays as typed while the loading stands.
+    // Only a value the loading now gives otherwise than when it was offered,
+    // and only in a row that still holds the offer: a weight the crew typed
+    // in its place is what the figures are for, and stays as typed.
     if (!v || *v == p.HandedPounds[s]) continue;
+    if (TCondition[s]->text() != p.HandedText[s]) continue;
     p.ParamValue[s] = *v;
     assignNumeric(i);
     offered = true;

@@ -76,10 +76,13 @@ class PerfInputsPage {
   // Back from the results to this page: the rows as they stood when the
   // results are still valid, rebuilt from the charts when an input changed.
   // Rows the loading feeds (the gross and landing weights, a CG, the fuel
-  // load) are offered the loading as it is now.
+  // load) that still hold the program's offer are offered the loading as it
+  // is now; Next then computes whenever the figures are not current, even
+  // with no row changed.
   void fBack3();
   // Offers again, in the rows the loading feeds, each value the loading now
-  // gives otherwise than when it was offered; the crew's other entries stay.
+  // gives otherwise than when it was offered; a row the crew typed over and
+  // the crew's other entries stay.
   // True when a row changed (the results are then no longer current).
   bool offerLoading();
   // A weight typed with a thousands separator or below the aircraft's basic

@@ -9,6 +9,7 @@
 #include "performance/engine/calcperf.h"
 #include "performance/engine/wind.h"
 #include "performance/inputs/airportselectpage.h"
+#include "performance/inputs/chartselection.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/departurepage.h"
 #include "performance/inputs/pagereaders.h"
@@ -191,7 +192,7 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
       } else if (frameShown("Main")) {
         step("fInput", [&] { perfInputsPage->fInput(); });
       } else if (frameShown("Chart4Frame")) {
-        if (perf_.rows.ResultsValid == 1) {
+        if (perf_.rows.ResultsValid == 1 && performanceCurrency().current()) {
           // The results still match the inputs: shown again, not recomputed.
           step("show PerfFrame", [&] { perfResultsPage->PerfFrame->show(); });
           step("hide Chart4Frame", [&] { perfInputsPage->Chart4Frame->hide(); });
@@ -199,9 +200,12 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
           return;
         }
         // The inputs page's Next when its results no longer match the
-        // inputs: the performance computation, once the entries are
-        // acceptable.
+        // inputs, or are no longer current for what they read (the loading,
+        // a value of the set-up, though no row changed): the performance
+        // computation, once the entries are acceptable. This is the remedy
+        // every "not current" note names.
         if (!perfInputsPage->entriesAcceptable()) return;
+        perf_.rows.ResultsValid = 0;
         // A weight above the aircraft's maximum is computed, and said.
         resumeNext([&] {
           for (const QString& warning : perfInputsPage->weightWarnings()) MsgBox(warning);
@@ -303,7 +307,14 @@ PerfBasis PerformanceFeature::perfBasisNow() {
   b.flap = perf.config.flapText();
   b.iceIndex = perf.config.IceIndex;
   b.rwyCondIndex = perf.config.RwyCondIndex;
-  b.chartTick = perf.config.ChartTick;
+  // The charts the choices select, as the configuration page ticks them
+  // when shown: the ticks themselves are cleared whenever the field
+  // conditions are opened, and set again only while that page is shown.
+  const std::array<int, kChartPositions> ticks =
+      chartTicks(perf.config.ChartTitle, perf.env.ReqGradient, perf.env.DPTop);
+  for (int i = kFirstChartPosition; i <= kLastChartPosition; ++i)
+    if (ticks[std::size_t(i)] == 1 && !perf.config.ChartTitle[std::size_t(i)].isEmpty())
+      b.charts << perf.config.ChartTitle[std::size_t(i)];
   const PerfEnvironment& e = perf.env;
   b.fieldElev = e.FieldElev;
   b.rwyLength = e.RwyLength;
@@ -311,7 +322,6 @@ PerfBasis PerformanceFeature::perfBasisNow() {
   b.windDir = e.WindDir;
   b.windSpd = e.WindSpd;
   b.dpTop = e.DPTop;
-  b.tempUnit = e.TempUnit;
   b.rwySlope = e.RwySlope;
   b.oatC = e.OATC;
   b.dewPointC = e.DewPointC;
@@ -338,7 +348,14 @@ void PerformanceFeature::keepComputation(const PerfInputs& in, const CalcPerfEnt
     c.hasGrossWeightRow = true;
     c.grossWeightText = entries.rows[std::size_t(g)].text;
     c.grossWeightLb = p.ParamValue[std::size_t(g)];
+    // A weight of the crew's own in place of the one offered; a row left
+    // without a number gave no weight at all (its rows say so).
+    const InputRowTexts& row = entries.rows[std::size_t(g)];
+    c.grossWeightTyped =
+        row.text != p.HandedText[std::size_t(g)] && !conditionText(row, in.MetricUnits == 1).isEmpty();
   }
+  c.loadingRead = loadingReadBy(entries);
+  c.conditionsRead = out.conditions;
   const int l = landingWeightRow(entries);
   c.hasLandingWeightRow = l >= 0 && out.haveLandingWgt;
   if (c.hasLandingWeightRow) {
@@ -359,7 +376,6 @@ void PerformanceFeature::keepComputation(const PerfInputs& in, const CalcPerfEnt
   k.flapCaption = textOf(configurationPage->Flap);
   k.iceCaption = textOf(configurationPage->Ice);
   if (const QCheckBox* ai = perfInputsPage->member(OptionGroup::AI, perf.options.AISel)) k.antiIceCaption = ai->text();
-  k.celsius = weatherPage->TempScale[0] && weatherPage->TempScale[0]->isChecked();
   k.elevationText = textOf(weatherPage->Elevation);
   k.runwayLengthText = textOf(weatherPage->RLength);
   k.slopeText = textOf(weatherPage->Slope);
@@ -371,6 +387,25 @@ void PerformanceFeature::keepComputation(const PerfInputs& in, const CalcPerfEnt
   c.basis = perfBasisNow();
   c.basis.weights = in.weights;
   computation_ = std::move(c);
+}
+
+LoadingValuesRead PerformanceFeature::loadingReadBy(const CalcPerfEntries& entries) const {
+  const ParameterSlots& p = perf_.params;
+  LoadingValuesRead read;
+  for (int s = 0; s < kSlotCount; ++s) {
+    const QString& name = p.ParamName[std::size_t(s)];
+    const LoadingValuesRead byName = loadingValuesReadBy(name);
+    if (byName == LoadingValuesRead{}) continue;
+    // A row of the inputs page reads the loading only as it was offered;
+    // the crew's own figure in its place reads none of it. A slot beyond
+    // the rows is read as its name says.
+    if (s < kInputRows) {
+      const InputRowTexts& row = entries.rows[std::size_t(s)];
+      if (row.caption != name || row.text != p.HandedText[std::size_t(s)]) continue;
+    }
+    read |= byName;
+  }
+  return read;
 }
 
 void PerformanceFeature::CalcPerf() {
@@ -407,6 +442,11 @@ void PerformanceFeature::HighlightLowest() {
 }
 
 // ---- what the rest of the program asks -----------------------------------------------
+
+QString PerformanceFeature::weightsUsedNote() {
+  if (!computation_.held || !weatherPage) return {};
+  return weightsUsedText(computation_, perfInputs().weights);
+}
 
 CardEntries PerformanceFeature::cardEntries() const {
   CardEntries e;

@@ -110,6 +110,9 @@ class PerformanceFeature : public BezelKeys {
   PerfCurrency performanceCurrency();
   // What the engine reads from the pages and the state now.
   PerfInputs perfInputs() const;
+  // The weights the kept figures were computed with, where the results page
+  // names them (a weight typed in place of the loading's); empty when none.
+  QString weightsUsedNote();
 
   // ---- what the rest of the program asks -------------------------------------
   CardEntries cardEntries() const;
@@ -122,6 +125,9 @@ class PerformanceFeature : public BezelKeys {
   // Keeps what a computation was made from and what it gave.
   void keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
                        const CalcPerfOutcome& out);
+  // What the computation read of the loading: the values the rows it feeds
+  // were offered, where they were left as offered.
+  LoadingValuesRead loadingReadBy(const CalcPerfEntries& entries) const;
   bool frameShown(const char* frame) const;
   void clearBoxesShown(KeySteps& step);
 

@@ -68,6 +68,8 @@ const CurrencyCase kCases[] = {
     {"TheFieldConditions", [](PerfBasis& b) { b.oatC = 30; }, PerfCurrency::Inputs, "the field conditions"},
     {"TheConfiguration", [](PerfBasis& b) { b.flapIndex = 1, b.flap = "35"; }, PerfCurrency::Inputs,
      "the configuration"},
+    {"TheChartsSelected", [](PerfBasis& b) { b.charts << "Takeoff Path"; }, PerfCurrency::Inputs,
+     "the configuration"},
     {"TheUnitsAndTheConditions", [](PerfBasis& b) { b.metricUnits = 1, b.fieldElev = 152; }, PerfCurrency::Inputs,
      "the unit setting, the field conditions"},
     // The aircraft is named first: its loading and inputs are another's.
@@ -131,6 +133,114 @@ const LandingCase kLandings[] = {
     {"TypedWithoutALoading", true, 14000, true, 0, "Landing weight 14000 lb as typed (the loading's: none)"},
 };
 
+// What the computation read of the loading decides which of its changes
+// make the figures not current: a takeoff whose gross weight row was left as
+// the loading offered it reads the takeoff weight (and the ramp weight and
+// fuel behind it), not the landing weight or a CG.
+struct ReadCase {
+  const char* name;
+  LoadingValuesRead read;
+  std::function<void(PerfBasis&)> change;
+  const char* what;  // empty: still current
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+const LoadingValuesRead kTakeoffRead{.takeoff = true, .ramp = true, .fuel = true};
+const LoadingValuesRead kNothingRead{};
+
+const ReadCase kReads[] = {
+    {"ABurnForATakeoff", kTakeoffRead, [](PerfBasis& b) { b.weights.LandingWgt = 12920; }, ""},
+    {"TheCGsWithoutACGAxis", kTakeoffRead, [](PerfBasis& b) { b.weights.TOCG = 291.06f, b.weights.ZFWCG = 286.0f; },
+     ""},
+    {"TheTakeoffWeightItRead", kTakeoffRead, [](PerfBasis& b) { b.weights.TakeoffWgt = 15120; },
+     "the takeoff weight is now 15120 lb (14920 lb computed)"},
+    {"TheFuelBehindTheTakeoffWeight", kTakeoffRead, [](PerfBasis& b) { b.weights.FuelLoadWgt = 3900; },
+     "the fuel on board is now 3900 lb (3700 lb computed)"},
+    {"ATypedGrossWeightReadsNoTakeoffWeight", kNothingRead, [](PerfBasis& b) { b.weights.TakeoffWgt = 15120; }, ""},
+    {"TheCGOfACGAxis", LoadingValuesRead{.takeoffCG = true}, [](PerfBasis& b) { b.weights.TOCG = 291.06f; },
+     "the takeoff CG is now 291.1 in (290.0 in computed)"},
+    {"TheLandingWeightOfALandingRow", LoadingValuesRead{.landing = true},
+     [](PerfBasis& b) { b.weights.LandingWgt = 12920; }, "the landing weight is now 12920 lb (13420 lb computed)"},
+    // The set-up's values bound every computation's weights.
+    {"TheBasicWeightOfTheSetUp", kNothingRead, [](PerfBasis& b) { b.weights.StaWgt21 = "10620"; },
+     "the basic weight is now 10620 (10520 computed)"},
+};
+
+class LoadingRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(LoadingRead, OnlyAValueTheComputationReadMakesItNotCurrent) {
+  const ReadCase& c = GetParam();
+  PerfComputation done = computed();
+  done.loadingRead = c.read;
+  PerfBasis now = done.basis;
+  c.change(now);
+  const PerfCurrency currency = perfCurrency(done, now);
+  EXPECT_EQ(currency.what, c.what);
+  EXPECT_EQ(currency.kind, QString(c.what).isEmpty() ? PerfCurrency::Current : PerfCurrency::Loading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadingRead, ::testing::ValuesIn(kReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadingRead, TheRowsTheLoadingFeedsNameWhatTheyRead) {
+  EXPECT_EQ(loadingValuesReadBy("Gross Weight"), kTakeoffRead);
+  EXPECT_EQ(loadingValuesReadBy("T/O Weight"), kTakeoffRead);
+  EXPECT_EQ(loadingValuesReadBy("Landing Weight"), LoadingValuesRead{.landing = true});
+  EXPECT_EQ(loadingValuesReadBy("% mac"), LoadingValuesRead{.takeoffCG = true});
+  EXPECT_EQ(loadingValuesReadBy("ZFW %MAC"), LoadingValuesRead{.zeroFuelCG = true});
+  EXPECT_EQ(loadingValuesReadBy("Fuel Load (lbs)"), LoadingValuesRead{.fuel = true});
+  EXPECT_EQ(loadingValuesReadBy("Runway Length"), LoadingValuesRead{.ramp = true});
+  EXPECT_EQ(loadingValuesReadBy("Pressure Altitude"), kNothingRead);
+  EXPECT_EQ(loadingValuesReadBy(""), kNothingRead);
+}
+
+struct GrossCase {
+  const char* name;
+  bool typed;
+  double used;
+  float loading;  // the loading's takeoff weight now
+  const char* text;
+};
+void PrintTo(const GrossCase& c, std::ostream* os) { *os << c.name; }
+
+const GrossCase kGrosses[] = {
+    {"TheLoadingsAsOffered", false, 14920, 14920, ""},
+    {"TypedOtherThanTheLoadings", true, 15000, 14920,
+     "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)"},
+    {"TypedAndTheLoadingMovedToIt", true, 15000, 15000, ""},
+    {"TypedWithoutALoading", true, 15000, 0, "Gross weight 15000 lb as typed (the loading's takeoff weight: none)"},
+};
+
+class GrossWeightUsed : public ::testing::TestWithParam<GrossCase> {};
+
+TEST_P(GrossWeightUsed, IsSaidWhileTheLoadingsDiffers) {
+  const GrossCase& c = GetParam();
+  PerfComputation done = computed();
+  done.hasGrossWeightRow = true;
+  done.grossWeightTyped = c.typed;
+  done.grossWeightLb = c.used;
+  WeightInputs now = done.basis.weights;
+  now.TakeoffWgt = c.loading;
+  EXPECT_EQ(grossWeightUsedText(done, now), c.text);
+  EXPECT_EQ(weightsUsedText(done, now), c.text) << "no landing weight row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrossWeightUsed, ::testing::ValuesIn(kGrosses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WeightsUsed, BothWeightsEachOnItsLine) {
+  PerfComputation done = computed();
+  done.hasGrossWeightRow = true;
+  done.grossWeightTyped = true;
+  done.grossWeightLb = 15000;
+  done.hasLandingWeightRow = true;
+  done.landingWeightTyped = true;
+  done.landingWgt = 14000;
+  EXPECT_EQ(weightsUsedText(done, done.basis.weights),
+            "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)\n"
+            "Landing weight 14000 lb as typed (the loading's: 13420 lb)");
+}
+
 class LandingWeightUsed : public ::testing::TestWithParam<LandingCase> {};
 
 TEST_P(LandingWeightUsed, IsSaidOnTheResults) {
@@ -140,7 +250,7 @@ TEST_P(LandingWeightUsed, IsSaidOnTheResults) {
   done.landingWgt = c.used;
   done.landingWeightTyped = c.typed;
   done.basis.weights.LandingWgt = c.loading;
-  EXPECT_EQ(landingWeightUsedText(done), c.text);
+  EXPECT_EQ(landingWeightUsedText(done, done.basis.weights), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingWeightUsed, ::testing::ValuesIn(kLandings),
