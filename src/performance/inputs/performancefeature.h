@@ -122,7 +122,8 @@ class PerformanceFeature : public BezelKeys {
   // Keeps what a computation was made from and what it gave.
   void keepComputation(const PerfInputs& in, const CalcPerfEntries& entries, const ResultLines& lines,
                        const CalcPerfOutcome& out);
-  bool frameShown(const char* frame) const;
+  bool frameShown(const char* frame) const;            // in front: the crew's
+  const QWidget* frameWidget(const char* frame) const;  // the page's frame, null until built
   void clearBoxesShown(KeySteps& step);
 
   Shell& shell_;
