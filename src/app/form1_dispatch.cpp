@@ -118,7 +118,8 @@ void closeWide(Form1& f, Steps& step) {
   step("NormalWidth", [&] { f.setWindowWidthTwips(f.st.layout.NormalWidth); });
   step("close the browser pane", [&] { f.closeBrowserPane(); });
   if (f.controls.shown("NewFirstFrame")) {
-    step("SetNavButton", [&] { f.SetNavButton(""); });
+    // The main menu with its own keys: its Test key stays the lamp test.
+    step("ResetMainButtons", [&] { f.ResetMainButtons(); });
   } else if (f.performance->departureShown()) {
     step("SetNavButton", [&] { f.SetNavButton("A1A6B1B7C1C3"); });
   } else if (f.comms.linkPagesShown()) {

@@ -124,7 +124,11 @@ void Form1::boxSelected(QWidget* w) {
   }
   const int i = controls.indexOf(w);
   const bool textBox = i >= 0 && controls.at(i).kind == ControlKind::TextBox && qobject_cast<QLineEdit*>(w);
-  if (textBox || takesKeypadKeys(w)) keypadBox_ = w;
+  if (!textBox && !takesKeypadKeys(w)) return;
+  keypadBox_ = w;
+  // The box coloured as the one being edited is no longer the crew's: left
+  // cyan, it would say the keys go there.
+  if (i != st.shell.FocusIndex) hadfocus();
 }
 
 }  // namespace xev

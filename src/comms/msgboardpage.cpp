@@ -169,6 +169,12 @@ void MsgBoardPage::leaveIfNotInFront() {
   for (QFrame* frame : Msgboard) frame->hide();
   if (!Command11[0]->isEnabled()) ToggleIam();
   pages_.closeTunnel();
+  // Its key and tabs no longer act on it: SEND is ENTER again, and only Msg
+  // is offered, to open the board anew.
+  if (shell_.keyCaption(kNavKeyEnter) == QLatin1String("SEND")) shell_.setKeyCaption(kNavKeyEnter, "ENTER");
+  shell_.setBoardTabCaption(kChk, QStringLiteral("Msg"));
+  setTab(kChk, kTabOn);
+  for (int tab : {kDay, kAll, kPax}) setTab(tab, kTabOff);
 }
 
 void MsgBoardPage::ToggleIam() {

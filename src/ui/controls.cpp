@@ -83,7 +83,7 @@ bool isShown(const QWidget* w) {
 
 void markPopUp(QWidget* frame) { frame->setProperty(kPopUpProperty, true); }
 
-bool isInFront(const QWidget* w) {
+bool isInFront(const QWidget* w, const QWidget* partOfIt) {
   if (!isShown(w)) return false;
   // The page that holds w: its outermost frame below the window. Frames
   // nested in a page are the page's own business.
@@ -98,7 +98,7 @@ bool isInFront(const QWidget* w) {
   const QRect area = page->geometry();
   for (qsizetype i = stack.indexOf(const_cast<QWidget*>(page)) + 1; i < stack.size(); ++i) {
     const auto* over = qobject_cast<const QWidget*>(stack.at(i));
-    if (!over || over->isHidden() || !isPage(over) || isPopUp(over)) continue;
+    if (!over || over == partOfIt || over->isHidden() || !isPage(over) || isPopUp(over)) continue;
     if (over->geometry().intersects(area)) return false;
   }
   return true;

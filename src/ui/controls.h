@@ -91,7 +91,9 @@ void markPopUp(QWidget* frame);
 // placed on the window) lies under no other page shown over it, pop-ups
 // aside. A page shown over another, as the holdover clock over the message
 // board, leaves it on screen but out of the crew's reach: a bezel key, a
-// keypad key or a typed key acts only on a page in front.
-bool isInFront(const QWidget* w);
+// keypad key or a typed key acts only on a page in front. `partOfIt`, a
+// page shown over it as a part of it (the summary over its stations page),
+// does not count as lying over it.
+bool isInFront(const QWidget* w, const QWidget* partOfIt = nullptr);
 
 }  // namespace xev

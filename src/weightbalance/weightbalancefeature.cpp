@@ -131,9 +131,10 @@ bool WeightBalanceFeature::frameShown(const char* frame) const {
   else if (name == QLatin1String("SeatsGrid")) w = paxPage ? paxPage->SeatsGrid : nullptr;
   else if (name == QLatin1String("WBCalcFrame")) {
     // The summary lies over or beside the stations page it was opened from,
-    // and their keys are the stations page's (Next closes the summary).
+    // and their keys are the stations page's (Next closes the summary): the
+    // page is the crew's unless another page lies over it.
     w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
-    if (w && isShown(w) && summary && isInFront(summary)) return true;
+    return w && isInFront(w, summary) && (!summary || summary->isHidden() || isInFront(summary));
   } else if (name == QLatin1String("WBFrame")) w = summary;
   else if (name == QLatin1String("Tankering"))
     w = tankeringPage.ifBuilt() ? tankeringPage.ifBuilt()->Tankering : nullptr;

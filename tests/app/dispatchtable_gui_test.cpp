@@ -198,8 +198,9 @@ const std::vector<Row> kRows = {
     // HOT.
     {"HotWithTheClockStopped", on({mainMenu}), 11, {"show HOT(1)", "SetNavButton"}, page(holdoverResult), "A1B1"},
     // Close.
-    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12, Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons,
-     page(mainMenu), ""},
+    // The main menu keeps its own keys, Test among them.
+    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12,
+     Steps{"NormalWidth", "close the browser pane", "ResetMainButtons"} + kPortalButtons, page(mainMenu), "C3"},
     {"CloseTheBrowserOverTheDeparturePage", on({departure, browser}), 12,
      Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons, page(departure), "A1A6B1B7C1C3"},
     {"CloseOnAWideLinksMenu", on({linksMenu}, widened), 12,
