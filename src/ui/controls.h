@@ -83,8 +83,8 @@ class ControlAdder {
 bool isShown(const QWidget* w);
 
 // A pop-up (the password prompt, the alert, the screen-fit page, a page's
-// help box or printer choice) lies over the page the crew works on without
-// taking its place: the page under it keeps its keys.
+// help box) lies over the page the crew works on without taking its place:
+// the page under it keeps its keys.
 void markPopUp(QWidget* frame);
 
 // "In front": shown, and the page that holds it (a frame or browser pane

@@ -39,6 +39,7 @@
 #include "weightbalance/wbcalcpage.h"
 #include "app/aircraftselectpage.h"
 #include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
 
 namespace xev {
 namespace {
@@ -68,6 +69,7 @@ QWidget* results(Form1& f) { return f.performance->perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
 QWidget* userInformation(Form1& f) { return f.companyInfoPage->CompanyInfo; }
 QWidget* dispatchAircraftList(Form1& f) { return f.aircraftSelectPage->AircraftSelect; }
+QWidget* printerChoice(Form1& f) { return f.printerPage->SetPrinterFrame; }
 QWidget* mailSettings(Form1& f) { return f.comms.mailSetupPage->WBMailSetup; }
 QWidget* addressPage(Form1& f) { return f.comms.mailAddressPage->EnterEmail; }
 QWidget* linkSetup(Form1& f) { return f.comms.setupLinksPage->SetupLinks; }
@@ -137,6 +139,11 @@ const std::vector<Row> kRows = {
     {"MainFromTheSeatMap", on({seatMap}), 0, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
     // Save: each shown set-up page is saved, in the table's order.
     {"SaveOnUserInformation", on({userInformation}), 6, {"SaveCompany"}, nullptr, std::nullopt},
+    // The printer choice over User Information is part of it: the choice is
+    // saved with the settings, and Print offers it again.
+    {"SaveOnThePrinterChoice", on({userInformation, printerChoice}), 6, {"SaveCompany"}, nullptr, std::nullopt},
+    {"PrintOnThePrinterChoice", on({userInformation, printerChoice}), 9, {"SetPrinter"}, page(printerChoice),
+     std::nullopt},
     {"SaveOnTheAircraftList", on({dispatchAircraftList}), 6, {"ACSelection"}, nullptr, std::nullopt},
     {"SaveOnMailSettings", on({mailSettings}), 6, {"SaveMail"}, nullptr, std::nullopt},
     {"SaveOnLinkSetup", on({linkSetup}), 6, {"SaveLinks"}, nullptr, std::nullopt},

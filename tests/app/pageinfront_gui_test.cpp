@@ -68,11 +68,8 @@ class PageInFront : public testing::LoadingRoad {
       click(form->AlphaButton[std::size_t(index)]);
     }
   }
-  void shot(const QString& name) {
-    QDir().mkpath(kShots);
-    EXPECT_TRUE(form->grab().save(QDir(kShots).filePath(name))) << name.toStdString();
-  }
-  static inline const QString kShots = QStringLiteral("/work/shots");
+  // Saved when XEV_SCREENSHOT_DIR names a folder, for a person to look at.
+  void shot(const QString& name) { testing::saveScreenshot(form.get(), name); }
 
   // ---- the risk assessment -------------------------------------------------
   RiskPage& trip() { return *form->risk.tripPage; }
@@ -402,6 +399,28 @@ TEST_F(PageInFront, TheAddressPageOverTheSummaryTakesNoneOfItsKeys) {
   EXPECT_EQ(form->st.shell.NavCodeString, profile);
   key(kRoadNext);
   EXPECT_FALSE(isShown(summary().WBFrame)) << "Next closes the summary once it is the crew's again";
+}
+
+// Typed keys act on the page in front too: with the clock brought over the
+// weather page, Down moves no focus into the weather boxes under it, and
+// Left presses the clock page's Back.
+TEST_F(PageInFront, TypedKeysActOnThePageInFrontOnly) {
+  clockRunning();
+  click(form->AccessButton10);  // Field Conditions
+  WeatherPage& w = *form->performance->weatherPage;
+  click(w.OAT);
+  key(kHotKey);
+  ASSERT_TRUE(isInFront(result().HOT));
+  const int recorded = form->st.shell.FocusIndex;
+  testing::pressWindowKey(*form, Qt::Key_Down);
+  testing::pressWindowKey(*form, Qt::Key_Up);
+  EXPECT_EQ(form->st.shell.FocusIndex, recorded);
+  for (QLineEdit* box : {w.WindDirection, w.WindSpeed, w.DP, w.Barometric, w.Elevation, w.RNumber})
+    EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+  testing::pressWindowKey(*form, Qt::Key_Left);  // Back, lit by the clock's page
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_TRUE(isInFront(input().HOT));
+  EXPECT_TRUE(isShown(w.FirstFrame)) << "the weather page is still under the inputs";
 }
 
 // ---- the main menu's Test key ------------------------------------------------------
