@@ -19,6 +19,7 @@ constexpr int kAlertAreaHeight = 3780, kAlertAreaTop = 780;
 AlertPopupPage::AlertPopupPage(Designer& d, QWidget* window) {
   AlertFrame = d.frame(window, "AlertFrame", "Alert Message", kPageParkLeft, kPageParkTop, 3060, 1515);
   setBackColor(AlertFrame, kAlertFrameColor);
+  markPopUp(AlertFrame);  // the page under the alert keeps its keys
   for (int i = 0; i < 3; ++i) {
     auto* line = d.label(AlertFrame, "AlertMessage", i, "", 240, 375 + 285 * i, 2625, 315);
     setBackColor(line, kAlertFrameColor);

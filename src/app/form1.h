@@ -3,6 +3,7 @@
 // owns the pages (each a class holding its controls), the bezel, the timers
 // and the shared state; its procedures are in form1_*.cpp, one concept each.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -108,6 +109,8 @@ class Form1 : public QWidget, public Shell {
   // its loading and the inputs (the performance feature says).
   PerfCurrency performanceCurrency();
   bool showPasswordPromptIfNeeded();  // the settings-password gate
+  void settingsPasswordRefused();     // a wrong password: said, and the main menu back
+  void mainMenuKeepsItsTestKey();     // after a launcher, while the menu is in front
   // Save on the weight-and-balance stations page; an aircraft change's emptying of the trip.
   void SaveAC(), forgetPreviousAircraftsTrip();
 
@@ -129,6 +132,12 @@ class Form1 : public QWidget, public Shell {
   void connectFocusHandlers(), Text1_KeyPress(int Index, QChar& KeyAscii);
   // The keypads, and the right-side arrows (form1_arrows.cpp).
   void NumButton_Click(int Index), AlphaButton_Click(int Index), RightSide_Click(int Index);
+  // The box the crew selected last (by pointer, keyboard or a focus move),
+  // which the keypads type into while its page is in front; the key-capture
+  // box selects none. Any text box of the window counts, and a control
+  // that takes the keypad's keys (the risk answers).
+  void boxSelected(QWidget* w);
+  QWidget* keypadBox() const { return keypadBox_; }
   // Lays out the option panel's input rows from a first row: the performance inputs page installs it.
   std::function<void(int StartButton)> ShowParameters;
 
@@ -149,15 +158,15 @@ class Form1 : public QWidget, public Shell {
   // the station pages "WBCalcFrame", "WBFrame" with the load sheet Form2, "Tankering", "FuelCalc"; the
   // window answers the services it is handed.
   std::unique_ptr<WeightBalanceFeature> weightBalance;
+  // Communications (form1_comms.cpp): the feature owns their pages, mail ("WBMailSetup", "EnterEmail"),
+  // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
+  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4);
+  // the window hands it the services it calls. Made before the features handed it.
+  CommsFeature comms{late_, commsHand(*this, services)};
   // Flight risk assessment: "Risk", "FRATFrame", "RiskReports", what they share, their launchers and
   // keys; handed the company server, the aircraft listed, the summary mail and the settings password.
   RiskFeature risk{late_, *this, files, st.risk, [this]() -> ServerLink& { return server(); },
                    [this] { return services.listedAircraft(); }, comms, services};
-  // Communications (form1_comms.cpp): the feature owns their pages, mail ("WBMailSetup", "EnterEmail"),
-  // the message board ("Msgboard"), the browser pane (WebBrowser1 and the "Close Browser" bar), the
-  // library ("WebsiteMenu", "SetupLinks"), the portal (WebBrowser3), the version check (WebBrowser4);
-  // the window hands it the services it calls.
-  CommsFeature comms{late_, commsHand(*this, services)};
   // Deicing holdover times: HOT(0), HOT(1), HOT(2), what the three share, their launcher and keys.
   HoldoverFeature holdover{late_, *this, files, st.deicing};
 
@@ -193,6 +202,15 @@ class Form1 : public QWidget, public Shell {
   bool starting_ = false;              // Form_Load runs
   bool endRequested_ = false;          // ended at once during start-up; start-up stops waiting
   ServerLink* server_ = nullptr;       // made on first use, a child of the window
+  QPointer<QWidget> keypadBox_;        // boxSelected
+  // What the lamp test lit, as it was before (form1_pages.cpp).
+  struct LampTest {
+    bool on = false;
+    std::array<VbColor, 17> keys{};
+    std::array<VbColor, 6> sideKeys{};
+    VbColor warning = 0;
+    bool upperArrow = false, lowerArrow = false;
+  } lampTest_;
   bool splashUntil(std::int64_t t0, int ms);  // waits to `ms` after `t0`; false once unloaded
   // Handlers: bezel and main menu (form1_events.cpp), keyboard, hot spots (form1_movecontrols.cpp).
   void connectShellEvents(), connectKeyboard(), connectBezelHotSpots();

@@ -62,10 +62,17 @@ void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
   f.performance->pageReaders->WebBrowser4 = f.comms.versionChecker->WebBrowser4;
   f.versionCheck = [&f] { f.comms.checkVersion(); };
 
-  QObject::connect(f.AccessButton3, &QPushButton::clicked, &f, &Form1::AccessButton3_Click);
-  QObject::connect(f.Button2572, &QPushButton::clicked, &f, &Form1::Button2572_Click);
-  QObject::connect(f.Button2400, &QPushButton::clicked, &f, &Form1::Button2400_Click);
-  QObject::connect(f.AccessButton5, &QPushButton::clicked, &f, &Form1::AccessButton5_Click);
+  const std::pair<QPushButton*, void (Form1::*)()> launchers[] = {
+      {f.AccessButton3, &Form1::AccessButton3_Click},
+      {f.Button2572, &Form1::Button2572_Click},
+      {f.Button2400, &Form1::Button2400_Click},
+      {f.AccessButton5, &Form1::AccessButton5_Click},
+  };
+  for (const auto& [button, handler] : launchers)
+    QObject::connect(button, &QPushButton::clicked, &f, [&f, handler = handler] {
+      (f.*handler)();
+      f.mainMenuKeepsItsTestKey();
+    });
 }
 
 // The main menu's communication entries: the feature opens each.

@@ -207,6 +207,7 @@ void Form1::buildPopups(Designer& d) {
   passwordPage = new PasswordPromptPage(d, *this, this, NewFirstFrame);
   ownedByFrame(passwordPage, passwordPage->PasswordFrame);
   passwordPage->openPendingPage = [this] { openPendingPage(); };
+  passwordPage->refused = [this] { settingsPasswordRefused(); };
   passwordPage->enableLibrary = [this] {
     if (auto* links = controls.find("WebsiteMenu"); links && links->widget) links->widget->setEnabled(true);
   };

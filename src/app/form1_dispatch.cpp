@@ -51,15 +51,15 @@ class Steps : public KeySteps {
   Form1& f_;
 };
 
-// The page of the window's own a row tests: a frame on screen, or either of
-// two. No name: the row tests no page.
+// The page of the window's own a row tests: a frame in front, or either of
+// two. No name: the row tests no page. A page another lies over takes no key.
 struct PageShown {
   const char* name = nullptr;
   const char* orName = nullptr;
 
   bool holds(Form1& f) const {
     if (!name) return true;
-    return f.controls.shown(name) || (orName && f.controls.shown(orName));
+    return isInFront(f.controls.widget(name)) || (orName && isInFront(f.controls.widget(orName)));
   }
 };
 
@@ -118,7 +118,8 @@ void closeWide(Form1& f, Steps& step) {
   step("NormalWidth", [&] { f.setWindowWidthTwips(f.st.layout.NormalWidth); });
   step("close the browser pane", [&] { f.closeBrowserPane(); });
   if (f.controls.shown("NewFirstFrame")) {
-    step("SetNavButton", [&] { f.SetNavButton(""); });
+    // The main menu with its own keys: its Test key stays the lamp test.
+    step("ResetMainButtons", [&] { f.ResetMainButtons(); });
   } else if (f.performance->departureShown()) {
     step("SetNavButton", [&] { f.SetNavButton("A1A6B1B7C1C3"); });
   } else if (f.comms.linkPagesShown()) {
@@ -143,9 +144,8 @@ void enterKey(Form1& f, Steps& step) {
 
 // The routes, key by key, each key's in the order its tests are made.
 const Route kRoutes[] = {
-    // Main: the board's tunnel closed and its roles restored when it is
-    // left, then the main menu.
-    askFeature<&Form1::comms, kMain>(),
+    // Main: the main menu (hiding the pages leaves the message board, which
+    // closes its tunnel and gives its roles back).
     {kMain, {}, nullptr, mainMenu},
 
     askFeature<&Form1::performance, kRwy>(),
@@ -158,7 +158,8 @@ const Route kRoutes[] = {
     askFeature<&Form1::comms, kNos>(),
 
     // Save: every set-up page shown is saved.
-    {kSave, {"CompanyInfo"}, nullptr,
+    // The printer choice lies over the User Information page it belongs to.
+    {kSave, {"CompanyInfo", "SetPrinterFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("SaveCompany", [&] { f.SaveCompany(); }); }},
     {kSave, {"AircraftSelect"}, nullptr,
      [](Form1& f, Steps& step) { step("ACSelection", [&] { f.aircraftSelectPage->ACSelection(); }); }},
@@ -178,7 +179,7 @@ const Route kRoutes[] = {
 
     // Print: the load sheet printed, then the summary mailed.
     askFeature<&Form1::weightBalance, kPrint>(),
-    {kPrint, {"CompanyInfo"}, nullptr,
+    {kPrint, {"CompanyInfo", "SetPrinterFrame"}, nullptr,
      [](Form1& f, Steps& step) { step("SetPrinter", [&] { f.printerPage->SetPrinter(); }); }},
     askFeature<&Form1::risk, kPrint>(),
     // Otherwise the takeoff/landing card, then its mail, whether the card
@@ -244,6 +245,8 @@ void Form1::NavButton_Click(int Index) {
     route.action(*this, step);
     if (!every) break;
   }
+  // A key that brought a page over the message board (HOT) has left it.
+  resumeNext([&] { comms.leaveBoardIfGone(); });
 }
 
 }  // namespace xev

@@ -25,9 +25,12 @@ constexpr int kBackKey = 7, kNextKey = 13;
 constexpr int kUpperArrow = 0, kLowerArrow = 5;
 constexpr int kCrewBoxLast = 5;  // Text1 0..5: crew and flight boxes of the W&B summary
 
+// A typed key acts on the page in front, never on one another page lies over.
+bool inFront(Form1& f, const char* name) { return isInFront(f.controls.widget(name)); }
+
 bool dataEntryPageShown(Form1& f) {
   for (const char* page : {"CompanyInfo", "FirstFrame", "Chart4Frame", "Departure", "WBCalcFrame"})
-    if (f.controls.shown(page)) return true;
+    if (inFront(f, page)) return true;
   return false;
 }
 
@@ -35,7 +38,7 @@ bool dataEntryPageShown(Form1& f) {
 // last page, and a step past its last line changes nothing.
 void stepGrid(Form1& f, const char* name, int lines) {
   auto* grid = qobject_cast<FlexGrid*>(f.controls.widget(name));
-  if (!grid || !isShown(grid)) return;
+  if (!grid || !isInFront(grid)) return;
   const int top = grid->TopRow();
   if (lines < 0 && top > 0) resumeNext([&] { grid->setTopRow(top - 1); });
   if (lines > 0 && top < grid->Rows()) resumeNext([&] { grid->setTopRow(top + 1); });
@@ -47,6 +50,11 @@ class KeyPreview : public QObject {
  public:
   explicit KeyPreview(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // The box the crew selects is the one the keypads type into.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      form_->boxSelected(static_cast<QWidget*>(watched));
+      return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     if (!watched->isWindowType() || watched != form_->windowHandle()) return false;
     const auto* ke = static_cast<QKeyEvent*>(event);
@@ -136,7 +144,7 @@ void Form1::Form_KeyDown(int KeyCode, int Shift) {
   if (Shift == vk::kCtrlMask) {
     if (KeyCode >= vk::kF1 && KeyCode <= vk::kF6) {
       // The seat map's passenger-kind and season keys.
-      if (controls.shown("SeatsGrid")) weightBalance->paxPage->LeftSide_Click(KeyCode - vk::kF1);
+      if (inFront(*this, "SeatsGrid")) weightBalance->paxPage->LeftSide_Click(KeyCode - vk::kF1);
       return;
     }
     if (KeyCode >= vk::kF7 && KeyCode <= vk::kF12) {
@@ -169,7 +177,7 @@ void Form1::Form_KeyDown(int KeyCode, int Shift) {
       break;
     case vk::kAdd:
     case vk::kSubtract:
-      if (isShown(NewFirstFrame) || controls.shown("SeatsGrid") || controls.shown("PerformGrid"))
+      if (isInFront(NewFirstFrame) || inFront(*this, "SeatsGrid") || inFront(*this, "PerformGrid"))
         RightSide_Click(KeyCode == vk::kAdd ? kUpperArrow : kLowerArrow);
       break;
     default:
@@ -188,7 +196,7 @@ void Form1::EnterButton(int Index) {
   const int n = controls.count();
   auto candidate = [&](int i) {
     const ControlEntry& e = controls.at(i);
-    return e.kind == ControlKind::TextBox && e.widget && isShown(e.widget) && e.widget->isEnabled();
+    return e.kind == ControlKind::TextBox && e.widget && isInFront(e.widget) && e.widget->isEnabled();
   };
   auto tryFocus = [&](int i) {
     if (!candidate(i)) return false;
@@ -223,6 +231,8 @@ void Form1::focusRecord(const QString& name) {
   for (int i = 0; i < controls.count(); ++i)
     if (controls.at(i).name == name) {
       st.shell.FocusIndex = i;
+      // Also when the window is not the active one and no focus event came.
+      boxSelected(controls.at(i).widget);
       return;
     }
 }
@@ -239,6 +249,7 @@ void Form1::focusArrayMember(const QString& name, int Index) {
   for (int i = 0; i < controls.count(); ++i)
     if (controls.at(i).name == name && controls.at(i).arrayIndex == Index) {
       st.shell.FocusIndex = i;
+      boxSelected(controls.at(i).widget);
       break;
     }
   hasfocus();

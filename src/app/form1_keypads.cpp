@@ -1,9 +1,15 @@
 // The on-screen keypads of the bezel's lower panel: digits, point and sign,
-// and the letters with space and backspace. They type into the box that the
-// focus index names, at the end of its text, and never move the caret or the
-// focus, so a crew can work every entry page by pointing alone.
+// and the letters with space and backspace. They type into the box the crew
+// selected last, at the end of its text, and never move the caret or the
+// focus, so a crew can work every entry page by pointing alone. A box on a
+// page another page lies over, hidden or disabled, takes nothing: the key
+// does nothing rather than type where the crew is not working.
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "ui/bezellayout.h"
 #include "ui/designer.h"
+#include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "app/form1.h"
 #include "ui/labelmouse.h"
@@ -29,16 +35,24 @@ QString letterCaption(int index) {
   return QString(QChar(kLetterBase + index));
 }
 
-// The box the keypads type into: the entry at the focus index, when it is a
-// text box that is shown; null otherwise.
-QLineEdit* keypadTarget(Form1& f) {
-  const int i = f.st.shell.FocusIndex;
-  if (i < 0 || i >= f.controls.count()) return nullptr;
-  const ControlEntry& e = f.controls.at(i);
-  if (e.kind != ControlKind::TextBox || !e.widget || !isShown(e.widget)) return nullptr;
+// What the keypads type into: the box the crew selected last, while it is
+// in front and enabled; null otherwise.
+QWidget* keypadTarget(Form1& f) {
+  QWidget* w = f.keypadBox();
+  if (!w || !isInFront(w) || !w->isEnabled()) return nullptr;
   // A box showing a page's own figure takes no keys, from a keyboard or a keypad.
-  auto* box = qobject_cast<QLineEdit*>(e.widget);
-  return box && !box->isReadOnly() ? box : nullptr;
+  if (auto* box = qobject_cast<QLineEdit*>(w)) return box->isReadOnly() ? nullptr : box;
+  return takesKeypadKeys(w) ? w : nullptr;
+}
+
+// A keypad key for a control that takes typed keys: pressed on it as the
+// keyboard presses it, so that the control's own key handling (limits,
+// scoring) runs.
+void pressOn(QWidget* w, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &release);
 }
 }  // namespace
 
@@ -64,8 +78,15 @@ void Form1::buildKeypads(Designer& d) {
 }
 
 void Form1::NumButton_Click(int Index) {
-  QLineEdit* box = keypadTarget(*this);
-  if (!box || Index < 0 || Index > kNumSign) return;
+  QWidget* target = keypadTarget(*this);
+  if (!target || Index < 0 || Index > kNumSign) return;
+  auto* box = qobject_cast<QLineEdit*>(target);
+  if (!box) {
+    if (Index == kNumSign) pressOn(target, Qt::Key_Minus, QStringLiteral("-"));
+    else if (Index == kNumPoint) pressOn(target, Qt::Key_Period, QStringLiteral("."));
+    else pressOn(target, Qt::Key_0 + Index, QString::number(Index));
+    return;
+  }
   if (Index == kNumSign) {
     // A second press does not stack a second sign in front of the first:
     // "--12" reads as 0 everywhere, silently losing the entry.
@@ -76,8 +97,15 @@ void Form1::NumButton_Click(int Index) {
 }
 
 void Form1::AlphaButton_Click(int Index) {
-  QLineEdit* box = keypadTarget(*this);
-  if (!box || Index < 0 || Index > bezel::kAlphaSpace) return;
+  QWidget* target = keypadTarget(*this);
+  if (!target || Index < 0 || Index > bezel::kAlphaSpace) return;
+  auto* box = qobject_cast<QLineEdit*>(target);
+  if (!box) {
+    if (Index == bezel::kAlphaBackspace) pressOn(target, Qt::Key_Backspace, QString());
+    else if (Index == bezel::kAlphaSpace) pressOn(target, Qt::Key_Space, QStringLiteral(" "));
+    else pressOn(target, Qt::Key_A + Index - 1, QString(QChar(kLetterBase + Index)));
+    return;
+  }
   if (Index == bezel::kAlphaBackspace) {
     if (!box->text().isEmpty()) box->setText(box->text().chopped(1));
   } else if (Index == bezel::kAlphaSpace) {
@@ -85,6 +113,22 @@ void Form1::AlphaButton_Click(int Index) {
   } else {
     box->setText(box->text() + QChar(kLetterBase + Index));
   }
+}
+
+void Form1::boxSelected(QWidget* w) {
+  if (!w || w->window() != this) return;
+  // The caret parked in the key-capture box: no box is the crew's now.
+  if (w == Text14) {
+    keypadBox_ = nullptr;
+    return;
+  }
+  const int i = controls.indexOf(w);
+  const bool textBox = i >= 0 && controls.at(i).kind == ControlKind::TextBox && qobject_cast<QLineEdit*>(w);
+  if (!textBox && !takesKeypadKeys(w)) return;
+  keypadBox_ = w;
+  // The box coloured as the one being edited is no longer the crew's: left
+  // cyan, it would say the keys go there.
+  if (i != st.shell.FocusIndex) hadfocus();
 }
 
 }  // namespace xev

@@ -27,11 +27,13 @@ constexpr int kPendingRiskReports = 21;
 // given; true when it did (the launcher then stops).
 bool Form1::showPasswordPromptIfNeeded() { return passwordPage->showIfNeeded(); }
 
+// Each protected launcher stores its page first, then asks for the password
+// when one is needed; the page's keys and the CLR caption come with the
+// page, never behind the prompt over the main menu, whose keys stay its own.
 void Form1::AccessButton0_Click() {
-  NavButton[kNavKeyTest]->setText("CLR");
-  SetNavButton("A1C1C3");
   st.shell.PendingPage = kPendingUserInfo;
   if (showPasswordPromptIfNeeded()) return;
+  NavButton[kNavKeyTest]->setText("CLR");
   Framesoff();
   showAtPagePosition(companyInfoPage->CompanyInfo);
   SetNavButton("A1B3C1C3");
@@ -39,19 +41,35 @@ void Form1::AccessButton0_Click() {
 
 // The weight-and-balance set-up entries: station defaults and the aircraft.
 void Form1::AccessButton1_Click() {
-  NavButton[kNavKeyTest]->setText("CLR");
-  SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBSetup;
   if (showPasswordPromptIfNeeded()) return;
+  NavButton[kNavKeyTest]->setText("CLR");
+  SetNavButton("A1B6B7C1C3");
   weightBalance->enterSetup(kAircraftMode);
 }
 
 void Form1::AccessButton2_Click() {
-  NavButton[kNavKeyTest]->setText("CLR");
-  SetNavButton("A1B6B7C1C3");
   st.shell.PendingPage = kPendingWBDefaults;
   if (showPasswordPromptIfNeeded()) return;
+  NavButton[kNavKeyTest]->setText("CLR");
+  SetNavButton("A1B6B7C1C3");
   weightBalance->enterSetup(kDefaultsMode);
+}
+
+// A settings password refused: the crew is told, and the main menu is back
+// with its own keys (a page that asked behind the prompt is put away).
+void Form1::settingsPasswordRefused() {
+  MainMenuAppear();
+  ResetMainButtons();
+  MsgBox(QStringLiteral("The settings password is not correct: the page was not opened."), kOkOnly,
+         QStringLiteral("Password Required"));
+}
+
+// After a launcher of the main menu: while the menu is still the page in
+// front (a page that could not open, a portal beside it, the password
+// prompt over it), its last key is the lamp test.
+void Form1::mainMenuKeepsItsTestKey() {
+  if (isInFront(NewFirstFrame)) NavButton[kNavKeyTest]->setText("Test");
 }
 
 void Form1::openPendingPage() {

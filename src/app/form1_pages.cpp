@@ -68,6 +68,7 @@ void Form1::Framesoff() {
     if (holder == ClientArea || holder == this) e.widget->hide();
   }
   closeBrowserPane();
+  comms.leaveBoardIfGone();
   // NormalWidth is 0 until the first layout; narrowing to it then would
   // collapse the window.
   if (st.layout.NormalWidth > 0 && windowWidthTwips() > st.layout.NormalWidth)
@@ -167,8 +168,19 @@ void Form1::ResetMainButtons() {
   if (isOnline && isOnline()) Timer3->start(kPollIntervalMs);
 }
 
+// The lamp test: key 16 held down on the main menu lights every lamp of the
+// bezel; its release puts each back as it was, whatever the key's caption,
+// so that no key is left lit on a page it does not act on.
 void Form1::NavButton_MouseDown(int Index) {
-  if (Index != kNavKeyTest || !isShown(NewFirstFrame)) return;
+  if (Index != kNavKeyTest || foreColor(NavButton[kNavKeyTest]) == kVbWindowText || !isInFront(NewFirstFrame)) return;
+  if (!lampTest_.on) {
+    lampTest_.on = true;
+    for (std::size_t i = 0; i < NavButton.size(); ++i) lampTest_.keys[i] = foreColor(NavButton[i]);
+    for (std::size_t i = 0; i < LeftSide.size(); ++i) lampTest_.sideKeys[i] = foreColor(LeftSide[i]);
+    lampTest_.warning = foreColor(Warning);
+    lampTest_.upperArrow = !RightSide[0]->isHidden();
+    lampTest_.lowerArrow = !RightSide[5]->isHidden();
+  }
   for (auto* key : NavButton) setForeColor(key, kVbYellow);
   setForeColor(Warning, kVbYellow);
   RightSide[0]->show();
@@ -178,10 +190,16 @@ void Form1::NavButton_MouseDown(int Index) {
 
 void Form1::NavButton_MouseUp(int Index) {
   unsetCursor();
-  if (Index != kNavKeyTest || NavButton[kNavKeyTest]->text() != "Test") return;
-  RightSide[0]->hide();
-  RightSide[5]->hide();
-  SetNavButton(st.shell.NavCodeString);
+  if (Index != kNavKeyTest || !lampTest_.on) return;
+  lampTest_.on = false;
+  for (std::size_t i = 0; i < NavButton.size(); ++i) setForeColor(NavButton[i], lampTest_.keys[i]);
+  for (std::size_t i = 0; i < LeftSide.size(); ++i) setForeColor(LeftSide[i], lampTest_.sideKeys[i]);
+  setForeColor(Warning, lampTest_.warning);
+  RightSide[0]->setVisible(lampTest_.upperArrow);
+  RightSide[5]->setVisible(lampTest_.lowerArrow);
+  // The holdover clock may have run out while the key was held.
+  if (holdoverClockRunning(*this))
+    setForeColor(NavButton[kNavKeyHot], holdoverTimeRunOut(*this) ? kClockRunOut : kVbGreen);
 }
 
 void Form1::FlashBtn(QWidget* Btn, const QString& FlashON) { Btn->setVisible(FlashON == "Y"); }

@@ -18,6 +18,7 @@ PasswordPromptPage::PasswordPromptPage(Designer& d, Shell& shell, QWidget* windo
     : shell_(shell), mainMenu_(mainMenu) {
   PasswordFrame = d.frame(window, "PasswordFrame", "Password Required", kPageParkLeft, kPageParkTop, 3330, 1905);
   setBackColor(PasswordFrame, kPasswordFrameColor);
+  markPopUp(PasswordFrame);  // over the main menu, which keeps its keys
   Text4 = d.textBox(PasswordFrame, "Text4", -1, "", 300, 465, 2790, 540, kPromptFontPoints);
   Text4->setEchoMode(QLineEdit::Password);
   Command3 = d.button(PasswordFrame, "Command3", -1, "Submit", 345, 1260, 2745, 525, kPromptFontPoints);
@@ -47,7 +48,10 @@ void PasswordPromptPage::Command3_Click() {
   // The caret goes to the key-capture box, not to whatever box follows the
   // prompt's: a keypad press must not land in a box of the page now opening.
   shell_.focusKeyCapture();
-  if (!stored.isEmpty() && st.shell.SettingsOK != 1) return;
+  if (!stored.isEmpty() && st.shell.SettingsOK != 1) {
+    if (refused) refused();
+    return;
+  }
   if (openPendingPage) openPendingPage();
 }
 

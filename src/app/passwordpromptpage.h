@@ -32,6 +32,9 @@ class PasswordPromptPage {
   // Opens the page the crew asked for (PendingPage) once the password given
   // is right, or when none is stored.
   std::function<void()> openPendingPage;
+  // A wrong password: the crew is told and the main menu is back with its
+  // own keys.
+  std::function<void()> refused;
   // Enables the library page again with the main menu (the window finds it
   // in its control list: it may not be built yet).
   std::function<void()> enableLibrary;

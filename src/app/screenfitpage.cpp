@@ -93,6 +93,8 @@ ScreenFitPage::ScreenFitPage(Designer& d, Shell& shell, QWidget* window, Hands h
     : shell_(shell), hands_(std::move(hands)) {
   MoveControls = d.frame(window, "MoveControls", "Move Controls", 2244, 1032, 2925, 3375);
   setBackColor(MoveControls, kPageColor);
+  // Shown over the page the crew is on, which keeps its keys.
+  markPopUp(MoveControls);
   const char* captions[2] = {"Width", "Height"};
   for (int i = 0; i < 2; ++i) {
     Label16[std::size_t(i)] = d.label(MoveControls, "Label16", i, captions[i], 240 + 1320 * i, 345, 1125, 240);

@@ -57,12 +57,20 @@ void WindowServices::giveFocusBack() {
   if (i >= 0 && i < f_.controls.count() && f_.controls.at(i).widget) f_.controls.at(i).widget->setFocus();
 }
 
-void WindowServices::recordFocus(const QWidget* box) { f_.st.shell.FocusIndex = f_.controls.indexOf(box); }
+void WindowServices::recordFocus(const QWidget* box) {
+  const int i = f_.controls.indexOf(box);
+  f_.st.shell.FocusIndex = i;
+  if (i >= 0) f_.boxSelected(f_.controls.at(i).widget);
+}
 
-void WindowServices::showAgain() { f_.performance->perfResultsPage->PerfFrame->show(); }
+void WindowServices::showAgain() {
+  QFrame* results = f_.performance->perfResultsPage->PerfFrame;
+  results->raise();
+  results->show();
+}
 bool WindowServices::shown() const {
   const PerfResultsPage* results = f_.performance->perfResultsPage.ifBuilt();
-  return results && isShown(results->PerfFrame);
+  return results && isInFront(results->PerfFrame);
 }
 
 QString WindowServices::airportId() const { return f_.performance->cardEntries().airportId; }

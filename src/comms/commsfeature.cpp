@@ -86,17 +86,22 @@ void CommsFeature::openLinksSetup() { websiteMenuPage->Command14_Click(WebsiteMe
 
 // ---- the bezel keys ------------------------------------------------------------
 
-bool CommsFeature::boardOrRolesShown() const {
-  return msgBoardPage && (isShown(msgBoardPage->Msgboard[0]) || isShown(msgBoardPage->Msgboard[1]));
+void CommsFeature::leaveBoardIfGone() {
+  if (msgBoardPage) msgBoardPage->leaveIfNotInFront();
 }
 
+// The keys act on the pages in front: a page another lies over takes none.
+bool CommsFeature::boardInFront() const { return msgBoardPage && isInFront(msgBoardPage->Msgboard[1]); }
+
 bool CommsFeature::mailSetupShown() const {
-  return mailSetupPage.ifBuilt() && isShown(mailSetupPage.ifBuilt()->WBMailSetup);
+  return mailSetupPage.ifBuilt() && isInFront(mailSetupPage.ifBuilt()->WBMailSetup);
 }
 
 bool CommsFeature::linksSetupShown() const {
-  return setupLinksPage.ifBuilt() && isShown(setupLinksPage.ifBuilt()->SetupLinks);
+  return setupLinksPage.ifBuilt() && isInFront(setupLinksPage.ifBuilt()->SetupLinks);
 }
+
+bool CommsFeature::browserInFront() const { return webBrowserPane && isInFront(webBrowserPane->WebBrowser1); }
 
 bool CommsFeature::browserShown() const { return webBrowserPane && isShown(webBrowserPane->WebBrowser1); }
 
@@ -106,7 +111,6 @@ bool CommsFeature::linkPagesShown() const {
 
 bool CommsFeature::takesKey(int key) const {
   switch (key) {
-    case kNavKeyMain: return boardOrRolesShown();
     // NOS, Print and Email are the feature's whatever the page: the airport
     // charts, the takeoff/landing card, the address page.
     case kNosKey:
@@ -114,25 +118,16 @@ bool CommsFeature::takesKey(int key) const {
     case kEmailKey: return true;
     case kNavKeySave: return mailSetupShown() || linksSetupShown();
     case kBackKey:
-    case kNextKey: return browserShown();
+    case kNextKey: return browserInFront();
     // The link set-up page lights Close.
     case kNavKeyClose: return linksSetupShown();
-    case kNavKeyEnter: return msgBoardPage && msgBoardPage->boardShown();
+    case kNavKeyEnter: return boardInFront();
     default: return false;
   }
 }
 
 void CommsFeature::NavKey(int key, KeySteps& step) {
   switch (key) {
-    case kNavKeyMain:
-      // The board's tunnel is closed when it is left.
-      step("CloseTunnel", [&] { pages_.closeTunnel(); });
-      // The roles come back for the next visit; left before a role was
-      // pressed, the roles are still on and stay on.
-      step("ToggleIam", [&] {
-        if (!msgBoardPage->Command11[0]->isEnabled()) msgBoardPage->ToggleIam();
-      });
-      break;
     case kNosKey:
       step("websites(20)", [&] { webBrowserPane->websites(kAirportChartsPage); });
       break;
@@ -144,10 +139,10 @@ void CommsFeature::NavKey(int key, KeySteps& step) {
       if (linksSetupShown()) step("SaveLinks", [&] { setupLinksPage->SaveLinks(); });
       break;
     case kBackKey:
-      if (browserShown()) step("GoBack", [&] { webBrowserPane->GoBack(); });
+      if (browserInFront()) step("GoBack", [&] { webBrowserPane->GoBack(); });
       break;
     case kNextKey:
-      if (browserShown()) step("GoForward", [&] { webBrowserPane->GoForward(); });
+      if (browserInFront()) step("GoForward", [&] { webBrowserPane->GoForward(); });
       break;
     case kNavKeyPrint:
       // The takeoff/landing card, then its mail, whether the card printed or
@@ -165,7 +160,7 @@ void CommsFeature::NavKey(int key, KeySteps& step) {
       if (linksSetupShown()) step("AccessButton5_Click", [&] { openLibrary(); });
       break;
     case kNavKeyEnter:
-      if (msgBoardPage && msgBoardPage->boardShown()) step("PostMessage", [&] { msgBoardPage->PostMessage(); });
+      if (boardInFront()) step("PostMessage", [&] { msgBoardPage->PostMessage(); });
       break;
     default: break;
   }

@@ -77,6 +77,10 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
   // screen (Close over a widened window goes back by them).
   bool browserShown() const;
   bool linkPagesShown() const;
+  // Leaving the message board by any road (Main, another page over it, the
+  // pages hidden) closes its tunnel and gives its roles back: the window
+  // asks after every key and whenever it hides the pages.
+  void leaveBoardIfGone();
 
   // The message board's check for a new message of the current aircraft.
   void checkNewMessage();
@@ -94,7 +98,8 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
   void mailWeightBalance() override;
 
  private:
-  bool boardOrRolesShown() const;  // the board, or its "I am" roles
+  bool boardInFront() const;    // the board itself, where SEND posts
+  bool browserInFront() const;  // the pane no page lies over
   bool mailSetupShown() const, linksSetupShown() const;
   CommsPages pages_;
 };

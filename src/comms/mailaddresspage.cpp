@@ -1,8 +1,10 @@
 // The address page: its design and its two buttons.
 #include "comms/mailaddresspage.h"
 
+#include "ui/boxfocus.h"
 #include "ui/designer.h"
 #include "ui/forecolor.h"
+#include "ui/navprofile.h"
 #include "comms/commspagecontext.h"
 #include "comms/commsfeature.h"
 #include "ui/pagesonscreen.h"
@@ -52,8 +54,33 @@ void MailAddressPage::showForEmailKey() {
   // No address is asked for a card that would not go.
   if (!weightBalance && !performanceCardMayGo(pages_, CardRoad::Email)) return;
   Label27[1]->setText(weightBalance ? weightBalanceTitle() : performanceTitle());
+  // The page lies over the page the crew was on, whose keys would act on
+  // it from behind: Main only while the address is asked, the keys of the
+  // page beneath back when Send or Exit closes it.
+  if (!isInFront(EnterEmail)) {
+    Shell& shell = pages_.shell;
+    keysBeneath_.profile = shell.common().shell.NavCodeString;
+    for (int key = 0; key < kNavKeys; ++key) keysBeneath_.colours[std::size_t(key)] = shell.keyColour(key);
+    keysBeneath_.kept = true;
+  }
   pages_.shell.showAtPagePosition(EnterEmail);
+  pages_.shell.SetNavButton(QStringLiteral("A1"));
   NewEmailAddress->setFocus();
+  // The keypads type the address, also before the window is the active one.
+  pages_.focus.recordFocus(NewEmailAddress);
+}
+
+void MailAddressPage::closePage() {
+  const bool inFront = isInFront(EnterEmail);
+  EnterEmail->hide();
+  if (!inFront || !keysBeneath_.kept) return;
+  keysBeneath_.kept = false;
+  Shell& shell = pages_.shell;
+  shell.SetNavButton(keysBeneath_.profile);
+  // Keys the page beneath lit by themselves come back too; the HOT key
+  // follows the holdover clock as SetNavButton lit it.
+  for (int key = 0; key < kNavKeys; ++key)
+    if (key != kNavKeyHot) shell.setKeyColour(key, keysBeneath_.colours[std::size_t(key)]);
 }
 
 void MailAddressPage::Command9_Click(int Index) {
@@ -69,7 +96,7 @@ void MailAddressPage::Command9_Click(int Index) {
       MakeMessage(pages_, weightBalance ? kWeightBalanceDocument : kPerformanceDocument);
     });
   }
-  EnterEmail->hide();
+  closePage();
 }
 
 }  // namespace xev

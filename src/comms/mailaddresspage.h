@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <array>
 
+#include "platform/colors.h"
+
 namespace xev {
 
 class Designer;
@@ -35,6 +37,14 @@ class MailAddressPage {
   static QString performanceTitle() { return QStringLiteral("Send TOLD card"); }
 
  private:
+  // Hides the page; the keys of the page beneath come back with it.
+  void closePage();
+  static constexpr int kNavKeys = 17;
+  struct KeysBeneath {
+    bool kept = false;
+    QString profile;
+    std::array<VbColor, kNavKeys> colours{};
+  } keysBeneath_;
   CommsPages& pages_;
 };
 

@@ -161,6 +161,22 @@ void MsgBoardPage::fTableCount() {
   pages_.userInformation.save();
 }
 
+void MsgBoardPage::leaveIfNotInFront() {
+  if (!opened_ || isInFront(Msgboard[0]) || isInFront(Msgboard[1])) return;
+  opened_ = false;
+  // A board under another page is not come back to: it goes, so that no
+  // key or keypad reaches it from behind.
+  for (QFrame* frame : Msgboard) frame->hide();
+  if (!Command11[0]->isEnabled()) ToggleIam();
+  pages_.closeTunnel();
+  // Its key and tabs no longer act on it: SEND is ENTER again, and only Msg
+  // is offered, to open the board anew.
+  if (shell_.keyCaption(kNavKeyEnter) == QLatin1String("SEND")) shell_.setKeyCaption(kNavKeyEnter, "ENTER");
+  shell_.setBoardTabCaption(kChk, QStringLiteral("Msg"));
+  setTab(kChk, kTabOn);
+  for (int tab : {kDay, kAll, kPax}) setTab(tab, kTabOff);
+}
+
 void MsgBoardPage::ToggleIam() {
   const bool enable = !Command11[0]->isEnabled();
   for (QPushButton* b : Command11) b->setEnabled(enable);
@@ -204,7 +220,10 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
         step([&] { setTab(kChk, kTabOn); });
         step([&] { fTableCount(); });
       } else {
-        step([&] { shell_.showAtPagePosition(Msgboard[0]); });
+        step([&] {
+          opened_ = true;
+          shell_.showAtPagePosition(Msgboard[0]);
+        });
         step([&] { setTab(kChk, kTabOff); });
         step([&] { shell_.SetNavButton(QStringLiteral("A1")); });
         // Up by the time a role is chosen.

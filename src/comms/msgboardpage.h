@@ -51,6 +51,11 @@ class MsgBoardPage {
   void Timer2_Timer();
 
   bool boardShown() const;
+  // The crew has left the board (its frames hidden, or a page shown over
+  // them) since the Msg tab opened it: the board is put away, its tunnel
+  // closed at once and its roles given back for the next visit. Nothing
+  // while the board is in front or was not opened.
+  void leaveIfNotInFront();
   // A poll has been started and has not yet answered.
   bool pollRunning() const { return pollRunning_; }
 
@@ -59,6 +64,7 @@ class MsgBoardPage {
   void setTab(int index, unsigned colour);
   CommsPages& pages_;
   Shell& shell_;
+  bool opened_ = false;  // the Msg tab opened the board and its tunnel: left, both go
   bool pollRunning_ = false;
   bool pollAgain_ = false;
   bool refusalPending_ = false;  // the entry box refused a text; the crew is told next  // asked for while one ran: the answer may be another aircraft's

@@ -138,7 +138,8 @@ void WebBrowserPane::websites(int Index) {
 }
 
 void WebBrowserPane::openPortal(PortalPage page) {
-  shell_.setKeyCaption(kNavKeyTest, "CLR");
+  // The portal opens beside or over the main menu, whose Test key stays the
+  // lamp test: the portal has nothing for CLR to clear.
   PageScrollX = 0;
   PageScrollY = 0;
   hideLoadSheet();

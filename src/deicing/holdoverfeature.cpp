@@ -21,11 +21,12 @@ namespace {
 constexpr int kDesignLeft = 8400, kInputTop = 48000, kResultTop = 52000, kSeasonTop = 56000;  // twips
 constexpr int kBackKey = 7, kNextKey = 13;
 
-// A page of the holdover times is on screen: built, and its frame shown.
+// A page of the holdover times is the crew's: built, and its frame in front
+// (a page shown over it takes the keys).
 template <typename Page>
 bool frameShown(const LatePage<Page>& page) {
   const Page* built = page.ifBuilt();
-  return built && isShown(built->HOT);
+  return built && isInFront(built->HOT);
 }
 }  // namespace
 
@@ -73,10 +74,8 @@ void HoldoverFeature::NavKey(int key, KeySteps& step) {
       }
       break;
     case kNavKeyHot:
-      step("show HOT(1)", [&] {
-        resultPage->HOT->raise();
-        resultPage->HOT->show();
-      });
+      // Over whatever page the crew is on, placed where every page goes.
+      step("show HOT(1)", [&] { shell_.showAtPagePosition(resultPage->HOT); });
       step("SetNavButton", [&] { shell_.SetNavButton(resultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
       break;
     case kNextKey:

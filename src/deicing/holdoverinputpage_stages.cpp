@@ -274,13 +274,16 @@ void HoldoverInputPage::DeiceCheck() {
   e.visibilityShown = !DeiceVis->isHidden();
   e.visibilityText = DeiceVisibility->currentText();
   e.dayOrNightChosen = dayGroup_->checkedId() >= 0;
+  const QString oatTitle = QStringLiteral("Enter OAT");
   if (const std::optional<QString> title = missingEntry(e)) {
-    MsgBox(kIncompleteInformation, kOkOnly, *title);
+    // The temperature box is named whatever is wrong with it.
+    const std::optional<QString> oatRefusal = *title == oatTitle ? temperatureRefusal(e.oatText) : std::nullopt;
+    MsgBox(oatRefusal.value_or(kIncompleteInformation), kOkOnly, *title);
     return;
   }
   // A temperature no airfield has is refused by its range, not looked up.
   if (const std::optional<QString> refusal = temperatureRefusal(e.oatText)) {
-    MsgBox(*refusal, kOkOnly, QStringLiteral("Enter OAT"));
+    MsgBox(*refusal, kOkOnly, oatTitle);
     return;
   }
   pages_.result->DeiceResult();

@@ -128,7 +128,8 @@ QString HoldoverResultPage::currentIntensityCode() const {
 
 void HoldoverResultPage::DeiceResult() {
   Command10->setEnabled(true);
-  Label20[4]->setText(QStringLiteral("Time Remaining"));
+  // The clock's caption is the clock's: Start Clock names the countdown, and
+  // a clock Back stopped keeps saying so on the next result.
   HOT->raise();
   const HoldoverInputPage& input = *pages_.input;
   const std::optional<int> condition = input.conditionCode();
@@ -136,7 +137,8 @@ void HoldoverResultPage::DeiceResult() {
   // No time is looked up for a box that holds no temperature: the 0 degree
   // times of "abc" would look like any other result.
   if (!input.oat()) {
-    MsgBox(kIncompleteInformation, kOkOnly, QStringLiteral("Enter OAT"));
+    MsgBox(temperatureRefusal(input.DeiceOAT->text()).value_or(kIncompleteInformation), kOkOnly,
+           QStringLiteral("Enter OAT"));
     return;
   }
   if (*condition >= kFirstAllowanceCondition || currentIntensityCode() == QLatin1String("03")) {

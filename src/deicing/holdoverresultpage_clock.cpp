@@ -28,6 +28,9 @@ const QString kStartClock = QStringLiteral("Start Clock");
 const QString kReset = QStringLiteral("Reset");
 const QString kStartTime = QStringLiteral("Start Time");
 const QString kStartTimeKept = QStringLiteral("Start Time kept");
+const QString kTimeRemaining = QStringLiteral("Time Remaining");
+// The clock's caption once Back has stopped it: the countdown is no more.
+const QString kClockStopped = QStringLiteral("Clock stopped");
 }  // namespace
 
 int HoldoverResultPage::nowMinutes() const {
@@ -68,6 +71,7 @@ void HoldoverResultPage::startClock() {
     w->show();
   Text6->setEnabled(false);
   HScroll2->setEnabled(false);
+  Label20[4]->setText(kTimeRemaining);
   if (!Label20[7]->isHidden()) {
     // The light-intensity allowance note says until when the fluid may be
     // considered effective once precipitation stops.
@@ -134,8 +138,11 @@ void HoldoverResultPage::BackToInputs() {
   // on, and so does a start kept before: the protection counts from the
   // application, and a Start pressed later must not count it from then.
   const bool keepStart = (pages_.keys.HOTClockOn == 1 || startKept_) && !Label23->text().isEmpty();
+  const bool stoppedRunning = pages_.keys.HOTClockOn == 1;
   HOT->hide();
-  pages_.input->HOT->show();
+  // The inputs come to the front with their keys, also over a page the HOT
+  // key brought the clock over.
+  pages_.shell.showAtPagePosition(pages_.input->HOT);
   Timer1->stop();
   pages_.keys.HOTClockOn = 0;
   Command10->setText(kStartClock);
@@ -144,8 +151,15 @@ void HoldoverResultPage::BackToInputs() {
   if (!keepStart) Label23->clear();
   showStartKept(keepStart);
   // A stopped clock looks stopped, also when it ran out or ran: the next
-  // result must not start in red or with its start-time keys missing.
+  // result must not start in red or with its start-time keys missing, nor
+  // say "Time Remaining" beside a clock that no longer counts.
   showStoppedClock();
+  if (stoppedRunning) {
+    Label20[4]->setText(kClockStopped);
+    Label20[4]->show();
+  } else {
+    Label20[4]->hide();
+  }
   pages_.shell.setKeyColour(kNavKeyHot, kVbWindowText);
   pages_.shell.SetNavButton(QStringLiteral("A1B1B7"));
 }

@@ -105,15 +105,19 @@ bool HoldoverSeasonPage::LoadDeiceVersion(const QString& filename) {
 
 void HoldoverSeasonPage::Command1_Click(int Index) {
   if (Index == 0) ShowHOT();
-  if (Index == 1) HOT->hide();
+  if (Index == 1) {
+    HOT->hide();
+    // The main menu beneath comes back with its own keys: Back, lit for the
+    // season page, would act on nothing there.
+    pages_.shell.NavButton_Click(kNavKeyMain);
+  }
 }
 
 void HoldoverSeasonPage::ShowHOT() {
   HoldoverResultPage& result = *pages_.result;
   HoldoverInputPage& input = *pages_.input;
   if (result.Timer1->isActive()) {
-    result.HOT->raise();
-    result.HOT->show();
+    pages_.shell.showAtPagePosition(result.HOT);
     HOT->hide();
     return;
   }

@@ -33,9 +33,14 @@ std::optional<double> temperatureOf(const QString& text) {
 bool isTemperatureText(const QString& text) { return temperatureOf(text).has_value(); }
 
 std::optional<QString> temperatureRefusal(const QString& text) {
+  const QString entry = QStringLiteral("OAT");
+  // The box's prompt is no entry.
+  if (text.trimmed().isEmpty() || text == kOatPrompt)
+    return kIncompleteInformation + QStringLiteral(": no OAT has been entered.");
   const std::optional<double> t = temperatureOf(text);
-  if (!t || kOatRange.holds(*t)) return std::nullopt;
-  return outOfRangeMessage(QStringLiteral("OAT"), text.trimmed(), kOatRange);
+  if (!t) return notANumberMessage(entry, text.trimmed());
+  if (kOatRange.holds(*t)) return std::nullopt;
+  return outOfRangeMessage(entry, text.trimmed(), kOatRange);
 }
 
 std::optional<QString> missingEntry(const DeiceEntries& e) {

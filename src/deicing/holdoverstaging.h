@@ -47,8 +47,9 @@ bool isTemperatureText(const QString& text);
 // temperature beyond them is a slip, never a holdover time.
 inline constexpr NumberRange kOatRange{-70, 59};
 
-// The message for a temperature the page refuses though it is a number
-// (out of kOatRange); none for one it takes or for text that is no number.
+// The message for an OAT the page refuses, naming the box whatever the
+// fault: none given (empty, or the prompt), no number, or a number out of
+// kOatRange. None for a temperature it takes.
 std::optional<QString> temperatureRefusal(const QString& text);
 
 // What the Next key's check looks at.

@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/controls.h"
 #include "ui/designer.h"
+#include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "datafiles/filenames.h"
@@ -81,6 +83,9 @@ FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pa
   setFont(FRATGrid, kGridPoints);
   FRATGrid->setGeometry(designRect(kGridDesign));
   FRATGrid->setFocusPolicy(Qt::StrongFocus);  // typed answers come through the grid
+  // Selected, it takes the screen's keypads as it takes the keyboard: a
+  // typed answer can be filled by pointing alone.
+  takeKeypadKeys(FRATGrid);
   // A row is tall enough for two lines of an item: a question is read whole,
   // not cut to its first words.
   FRATGrid->setWordWrap(true);
@@ -118,6 +123,7 @@ FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pa
                       kAlertWidth, kAlertHeight);
   setBackColor(RiskAlert, kAlertBack);
   RiskAlert->setFrameShape(QFrame::Box);
+  markPopUp(RiskAlert);  // the questionnaire under it keeps its keys
   QLabel* title = d.label(RiskAlert, "RiskAlertTitle", -1, RiskAlert->accessibleName(), 120, 60, 2820, 285);
   title->setAlignment(Qt::AlignCenter);
   QFont bold = title->font();

@@ -79,10 +79,12 @@ void RiskFeature::RiskReport() {
   fratPage->Command12[kFratPrint]->setText(QStringLiteral("Export"));
 }
 
-bool RiskFeature::tripShown() const { return tripPage.ifBuilt() && isShown(tripPage.ifBuilt()->Risk); }
-bool RiskFeature::fratShown() const { return fratPage.ifBuilt() && isShown(fratPage.ifBuilt()->FRATFrame); }
+// The keys act on the risk pages in front: the board or the holdover clock
+// shown over one takes its keys.
+bool RiskFeature::tripShown() const { return tripPage.ifBuilt() && isInFront(tripPage.ifBuilt()->Risk); }
+bool RiskFeature::fratShown() const { return fratPage.ifBuilt() && isInFront(fratPage.ifBuilt()->FRATFrame); }
 bool RiskFeature::reportsShown() const {
-  return reportsPage.ifBuilt() && isShown(reportsPage.ifBuilt()->RiskReports);
+  return reportsPage.ifBuilt() && isInFront(reportsPage.ifBuilt()->RiskReports);
 }
 
 bool RiskFeature::takesKey(int key) const {

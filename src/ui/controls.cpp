@@ -7,7 +7,18 @@
 
 namespace xev {
 
+namespace {
+// A frame or browser pane: placed on the window, it is a page that can lie
+// over another.
+constexpr const char* kPageProperty = "xevPage";
+constexpr const char* kPopUpProperty = "xevPopUp";
+
+bool isPage(const QWidget* w) { return w->property(kPageProperty).toBool(); }
+bool isPopUp(const QWidget* w) { return w->property(kPopUpProperty).toBool(); }
+}  // namespace
+
 int ControlCollection::add(QWidget* w, ControlKind kind, const QString& name, int arrayIndex) {
+  if (w && (kind == ControlKind::Frame || kind == ControlKind::Browser)) w->setProperty(kPageProperty, true);
   ControlEntry e;
   e.widget = w;
   e.kind = kind;
@@ -68,6 +79,29 @@ bool isShown(const QWidget* w) {
     if (p->isWindow()) break;
   }
   return w != nullptr;
+}
+
+void markPopUp(QWidget* frame) { frame->setProperty(kPopUpProperty, true); }
+
+bool isInFront(const QWidget* w, const QWidget* partOfIt) {
+  if (!isShown(w)) return false;
+  // The page that holds w: its outermost frame below the window. Frames
+  // nested in a page are the page's own business.
+  const QWidget* page = nullptr;
+  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+    if (isPage(p)) page = p;
+  if (!page || isPopUp(page)) return true;
+  const QWidget* holder = page->parentWidget();
+  if (!holder) return true;
+  // Siblings later in the list lie over it.
+  const QObjectList& stack = holder->children();
+  const QRect area = page->geometry();
+  for (qsizetype i = stack.indexOf(const_cast<QWidget*>(page)) + 1; i < stack.size(); ++i) {
+    const auto* over = qobject_cast<const QWidget*>(stack.at(i));
+    if (!over || over == partOfIt || over->isHidden() || !isPage(over) || isPopUp(over)) continue;
+    if (over->geometry().intersects(area)) return false;
+  }
+  return true;
 }
 
 }  // namespace xev

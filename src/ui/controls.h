@@ -82,4 +82,18 @@ class ControlAdder {
 // (isVisible() is false offscreen and before the window shows.)
 bool isShown(const QWidget* w);
 
+// A pop-up (the password prompt, the alert, the screen-fit page, a page's
+// help box) lies over the page the crew works on without taking its place:
+// the page under it keeps its keys.
+void markPopUp(QWidget* frame);
+
+// "In front": shown, and the page that holds it (a frame or browser pane
+// placed on the window) lies under no other page shown over it, pop-ups
+// aside. A page shown over another, as the holdover clock over the message
+// board, leaves it on screen but out of the crew's reach: a bezel key, a
+// keypad key or a typed key acts only on a page in front. `partOfIt`, a
+// page shown over it as a part of it (the summary over its stations page),
+// does not count as lying over it.
+bool isInFront(const QWidget* w, const QWidget* partOfIt = nullptr);
+
 }  // namespace xev

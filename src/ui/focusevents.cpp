@@ -59,6 +59,13 @@ void onKeyPress(QWidget* w, std::function<void(QChar& KeyAscii)> handler) {
   w->installEventFilter(new KeyPressFilter(w, std::move(handler)));
 }
 
+namespace {
+constexpr const char* kKeypadKeysProperty = "xevKeypadKeys";
+}
+
+void takeKeypadKeys(QWidget* w) { w->setProperty(kKeypadKeysProperty, true); }
+bool takesKeypadKeys(const QWidget* w) { return w && w->property(kKeypadKeysProperty).toBool(); }
+
 void giveFocus(QWidget* w) {
   if (!w) return;
   w->setFocus(Qt::OtherFocusReason);

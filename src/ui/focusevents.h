@@ -20,6 +20,12 @@ void onFocusOut(QWidget* w, std::function<void()> handler);
 // Gives `w` the focus and makes sure its focus handler has run once.
 void giveFocus(QWidget* w);
 
+// A control that is no text box but takes typed keys the crew selects it
+// for (the risk page's answer grid): the screen's keypads type into it as
+// the keyboard does, key by key.
+void takeKeypadKeys(QWidget* w);
+bool takesKeypadKeys(const QWidget* w);
+
 // Installs `handler` as the key-press handler ("KeyPress") of the box `w`:
 // it sees each typed character and may change it; the box then types the
 // character the handler leaves instead of the one pressed.

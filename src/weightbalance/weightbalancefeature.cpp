@@ -119,20 +119,30 @@ struct WeightBalanceFeature::KeyRoute {
   void (*action)(WeightBalanceFeature& f, KeySteps& step, int key);
 };
 
+// Whether the page a route names is the crew's: in front, no other page
+// shown over it.
 bool WeightBalanceFeature::frameShown(const char* frame) const {
   const QLatin1String name(frame);
   if (name.isEmpty()) return true;
-  // The results page is the performance's: it says whether it is shown.
+  // The results page is the performance's: it says whether it is in front.
   if (name == QLatin1String("PerfFrame")) return services_.performanceResults.shown();
+  const QWidget* summary = summaryPage.ifBuilt() ? summaryPage.ifBuilt()->c.WBFrame : nullptr;
   const QWidget* w = nullptr;
   if (name == QLatin1String("Pax")) w = paxPage ? paxPage->Pax : nullptr;
   else if (name == QLatin1String("SeatsGrid")) w = paxPage ? paxPage->SeatsGrid : nullptr;
-  else if (name == QLatin1String("WBCalcFrame")) w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
-  else if (name == QLatin1String("WBFrame")) w = summaryPage.ifBuilt() ? summaryPage.ifBuilt()->c.WBFrame : nullptr;
+  else if (name == QLatin1String("WBCalcFrame")) {
+    // The summary lies over or beside the stations page it was opened from,
+    // and their keys are the stations page's (Next closes the summary): the
+    // page is the crew's unless another page lies over it.
+    w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
+    return w && isInFront(w, summary) && (!summary || summary->isHidden() || isInFront(summary));
+  } else if (name == QLatin1String("WBFrame")) w = summary;
+  else if (name == QLatin1String("Tankering"))
+    w = tankeringPage.ifBuilt() ? tankeringPage.ifBuilt()->Tankering : nullptr;
   else if (name == QLatin1String("GridTankered"))
     w = tankeringPage.ifBuilt() ? tankeringPage.ifBuilt()->GridTankered : nullptr;
   else if (name == QLatin1String("FuelCalc")) w = fuelCalcPage.ifBuilt() ? fuelCalcPage.ifBuilt()->FuelCalc : nullptr;
-  return w && isShown(w);
+  return w && isInFront(w);
 }
 
 const WeightBalanceFeature::KeyRoute* WeightBalanceFeature::keyRoute(int key) const {
@@ -170,7 +180,7 @@ const WeightBalanceFeature::KeyRoute* WeightBalanceFeature::keyRoute(int key) co
        [](WeightBalanceFeature& f, KeySteps& step, int) {
          step("ShowFuelCalc", [&] { f.fuelCalcPage->ShowFuelCalc(); });
        }},
-      {kCalcKey, "",
+      {kCalcKey, "Tankering",
        [](WeightBalanceFeature& f, KeySteps& step, int) { step("TankCalc", [&] { f.tankeringPage->TankCalc(); }); }},
       // Print: the load sheet printed, then the summary mailed.
       {kPrintKey, "WBFrame",

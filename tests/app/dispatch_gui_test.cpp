@@ -103,7 +103,7 @@ TEST_F(Dispatch, CloseNarrowsAWideWindowAndFreesThePortalButtons) {
   for (auto* b : {form->Button2572, form->AccessButton3, form->Button2400}) b->setEnabled(false);
   form->NavButton_Click(12);
   EXPECT_EQ(form->windowWidthTwips(), normal);
-  EXPECT_EQ(form->st.shell.NavCodeString, "");  // the main menu lights nothing
+  EXPECT_EQ(form->st.shell.NavCodeString, "C3");  // the main menu's own keys: the lamp test
   for (auto* b : {form->Button2572, form->AccessButton3, form->Button2400}) EXPECT_TRUE(b->isEnabled());
 }
 

@@ -1,7 +1,7 @@
 // Every row of the bezel keys' dispatch whose page is built: a page (or two)
 // on screen, a key pressed, the steps the dispatch took (its step recorder),
-// the page shown and the key profile left. First match and "each" show as
-// rows with two pages on screen.
+// the page shown and the key profile left. With two pages on screen, one
+// over the other, only the page in front takes the key.
 #include <QFile>
 #include <QTextStream>
 #include <functional>
@@ -39,6 +39,7 @@
 #include "weightbalance/wbcalcpage.h"
 #include "app/aircraftselectpage.h"
 #include "app/companyinfopage.h"
+#include "app/printerchoicepage.h"
 
 namespace xev {
 namespace {
@@ -68,6 +69,7 @@ QWidget* results(Form1& f) { return f.performance->perfResultsPage->PerfFrame; }
 QWidget* mainMenu(Form1& f) { return f.NewFirstFrame; }
 QWidget* userInformation(Form1& f) { return f.companyInfoPage->CompanyInfo; }
 QWidget* dispatchAircraftList(Form1& f) { return f.aircraftSelectPage->AircraftSelect; }
+QWidget* printerChoice(Form1& f) { return f.printerPage->SetPrinterFrame; }
 QWidget* mailSettings(Form1& f) { return f.comms.mailSetupPage->WBMailSetup; }
 QWidget* addressPage(Form1& f) { return f.comms.mailAddressPage->EnterEmail; }
 QWidget* linkSetup(Form1& f) { return f.comms.setupLinksPage->SetupLinks; }
@@ -137,21 +139,26 @@ const std::vector<Row> kRows = {
     {"MainFromTheSeatMap", on({seatMap}), 0, {"MainMenuAppear", "ResetMainButtons"}, page(mainMenu), "C3"},
     // Save: each shown set-up page is saved, in the table's order.
     {"SaveOnUserInformation", on({userInformation}), 6, {"SaveCompany"}, nullptr, std::nullopt},
+    // The printer choice over User Information is part of it: the choice is
+    // saved with the settings, and Print offers it again.
+    {"SaveOnThePrinterChoice", on({userInformation, printerChoice}), 6, {"SaveCompany"}, nullptr, std::nullopt},
+    {"PrintOnThePrinterChoice", on({userInformation, printerChoice}), 9, {"SetPrinter"}, page(printerChoice),
+     std::nullopt},
     {"SaveOnTheAircraftList", on({dispatchAircraftList}), 6, {"ACSelection"}, nullptr, std::nullopt},
     {"SaveOnMailSettings", on({mailSettings}), 6, {"SaveMail"}, nullptr, std::nullopt},
     {"SaveOnLinkSetup", on({linkSetup}), 6, {"SaveLinks"}, nullptr, std::nullopt},
     {"SaveOnTheQuestionnaire", on({frat}), 6, {"SaveRisk"}, nullptr, std::nullopt},
-    {"SaveWithTwoSetUpPagesRunsBothInOrder", on({linkSetup, mailSettings}), 6, {"SaveMail", "SaveLinks"}, nullptr,
+    // A set-up page another lies over is not saved: only the one in front.
+    {"SaveWithTwoSetUpPagesSavesTheOneInFront", on({linkSetup, mailSettings}), 6, {"SaveMail"}, nullptr,
      std::nullopt},
     // Each test is tried after the steps before it: the settings saver goes
     // back to the main menu, so the mail page is no longer shown.
     {"SaveTriesEachPageAfterTheSaverBefore", on({mailSettings, userInformation}), 6, {"SaveCompany"},
      page(mainMenu), std::nullopt},
-    {"SaveWithLinksAndQuestionnaireShown", on({frat, linkSetup}), 6, {"SaveLinks", "SaveRisk"}, nullptr, std::nullopt},
+    {"SaveWithLinksOverTheQuestionnaire", on({frat, linkSetup}), 6, {"SaveLinks"}, nullptr, std::nullopt},
     {"SaveOnTheMainMenuDoesNothing", on({mainMenu}), 6, {}, page(mainMenu), std::nullopt},
     {"SaveOnAStationPage", on({stations}), 6, {"SaveAC"}, page(stations), std::nullopt},
-    {"SaveWithMailSettingsAndAStationPage", on({mailSettings, stations}), 6, {"SaveAC", "SaveMail"}, nullptr,
-     std::nullopt},
+    {"SaveWithAStationPageOverMailSettings", on({mailSettings, stations}), 6, {"SaveAC"}, nullptr, std::nullopt},
     // The station pages' keys, whatever page lit them.
     {"CrewOnAStationPage", on({stations}, tripPages), 2, {"StationKey"}, page(stations), "A1A3A4A5B1B7C3"},
     {"FuelOnAStationPage", on({stations}, tripPages), 3, {"StationKey"}, page(stations), "A1A3A4A5B1B7C3"},
@@ -180,7 +187,9 @@ const std::vector<Row> kRows = {
     {"BackOnASetupStationPage", on({stations}, setupPage(3)), 7, {"BackKey"}, page(stations), "A1B6B7C1C3"},
     {"BackOnATripStationPageGoesToTheSeatMap", on({stations}, tripPages), 7, {"BackKey"}, nullptr, "A1B6B7C3"},
     // Print: first match.
-    {"PrintOnTheSummaryPrintsTheLoadSheet", on({summary, userInformation}), 9, {"Command4_Click(0)"}, nullptr,
+    {"PrintOnTheSummaryPrintsTheLoadSheet", on({userInformation, summary}), 9, {"Command4_Click(0)"}, nullptr,
+     std::nullopt},
+    {"PrintOnUserInformationOverTheSummary", on({summary, userInformation}), 9, {"SetPrinter"}, nullptr,
      std::nullopt},
     {"PrintOnUserInformationChoosesThePrinter", on({userInformation}), 9, {"SetPrinter"}, nullptr, std::nullopt},
     {"PrintOnTheQuestionnaire", on({frat}), 9, {"complete the typed answer", "PrintRiskReport"}, nullptr,
@@ -196,8 +205,9 @@ const std::vector<Row> kRows = {
     // HOT.
     {"HotWithTheClockStopped", on({mainMenu}), 11, {"show HOT(1)", "SetNavButton"}, page(holdoverResult), "A1B1"},
     // Close.
-    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12, Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons,
-     page(mainMenu), ""},
+    // The main menu keeps its own keys, Test among them.
+    {"CloseOnAWideMainMenu", on({mainMenu}, widened), 12,
+     Steps{"NormalWidth", "close the browser pane", "ResetMainButtons"} + kPortalButtons, page(mainMenu), "C3"},
     {"CloseTheBrowserOverTheDeparturePage", on({departure, browser}), 12,
      Steps{"NormalWidth", "close the browser pane", "SetNavButton"} + kPortalButtons, page(departure), "A1A6B1B7C1C3"},
     {"CloseOnAWideLinksMenu", on({linksMenu}, widened), 12,

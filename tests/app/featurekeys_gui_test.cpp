@@ -27,10 +27,11 @@ class FeatureKeys : public testing::KeysFixture {
 
 TEST_F(FeatureKeys, OnTheMainMenuEachTakesOnlyTheKeysAlwaysItsOwnAndBuildsNoPage) {
   const int builtBefore = form->latePagesBuilt();
-  // Rwy and Make Default (the airport list's), the keys only the station and
-  // tankering pages light, HOT, and NOS, Print and Email.
+  // Rwy and Make Default (the airport list's), the keys only the station
+  // pages light, HOT, and NOS, Print and Email. Calc is the tankering page's
+  // while it is in front.
   EXPECT_EQ(keysTaken(*form->performance), (std::set<int>{1, 15}));
-  EXPECT_EQ(keysTaken(*form->weightBalance), (std::set<int>{2, 3, 4, 8}));
+  EXPECT_EQ(keysTaken(*form->weightBalance), (std::set<int>{2, 3, 4}));
   EXPECT_EQ(keysTaken(form->holdover), (std::set<int>{11}));
   EXPECT_EQ(keysTaken(form->comms), (std::set<int>{5, 9, 10}));
   EXPECT_EQ(keysTaken(form->risk), (std::set<int>{}));

@@ -70,7 +70,8 @@ TEST_F(ShellFixture, CloseLightsWhileTheWindowIsWiderThanNormal) {
 TEST_F(ShellFixture, LampTestLightsEverythingAndRestoresTheProfile) {
   layOut();
   toMainMenu();
-  form->SetNavButton("A1A7");
+  form->SetNavButton("A1A7C3");
+  const VbColor lamp = foreColor(form->Warning);
   QTest::mousePress(form->NavButton[kNavKeyTest], Qt::LeftButton);
   for (int i = 0; i < 17; ++i) EXPECT_EQ(keyColour(i), kVbYellow) << "key " << i;
   for (auto* side : form->LeftSide) EXPECT_EQ(foreColor(side), kVbYellow);
@@ -79,14 +80,14 @@ TEST_F(ShellFixture, LampTestLightsEverythingAndRestoresTheProfile) {
   EXPECT_TRUE(isShown(form->RightSide[5]));
 
   QTest::mouseRelease(form->NavButton[kNavKeyTest], Qt::LeftButton);
-  EXPECT_EQ(form->st.shell.NavCodeString, QString("A1A7"));
+  EXPECT_EQ(form->st.shell.NavCodeString, QString("A1A7C3"));
   for (int i = 0; i < 17; ++i)
-    EXPECT_EQ(keyColour(i), (i == 0 || i == 6) ? kVbYellow : kVbWindowText) << "key " << i;
+    EXPECT_EQ(keyColour(i), (i == 0 || i == 6 || i == 16) ? kVbYellow : kVbWindowText) << "key " << i;
   EXPECT_FALSE(isShown(form->RightSide[0]));
   EXPECT_FALSE(isShown(form->RightSide[5]));
-  // The lamp and the side keys keep the test colour until their owners recolour them.
-  EXPECT_EQ(foreColor(form->Warning), kVbYellow);
-  EXPECT_EQ(foreColor(form->LeftSide[0]), kVbYellow);
+  // The lamp and the side keys are back as they were: no alert lit by the test.
+  EXPECT_EQ(foreColor(form->Warning), lamp);
+  for (auto* side : form->LeftSide) EXPECT_EQ(foreColor(side), kVbWindowText);
 }
 
 TEST_F(ShellFixture, LampTestActsOnlyOnTheMainMenusTestKey) {

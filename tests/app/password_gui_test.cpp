@@ -41,6 +41,9 @@ TEST_P(PasswordGateTest, SubmitOpensOnlyWithTheRightPassword) {
   ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
   EXPECT_FALSE(form->NewFirstFrame->isEnabled());
   EXPECT_FALSE(isShown(form->companyInfoPage->CompanyInfo));
+  // Behind the prompt the main menu keeps its own keys: its lamp test.
+  EXPECT_EQ(form->st.shell.NavCodeString, QString("C3"));
+  EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), QString("Test"));
 
   form->passwordPage->Text4->setText(row.typed);
   QTest::mouseClick(form->passwordPage->Command3, Qt::LeftButton);
@@ -50,8 +53,20 @@ TEST_P(PasswordGateTest, SubmitOpensOnlyWithTheRightPassword) {
   EXPECT_EQ(form->st.shell.SettingsOK, row.opens ? 1 : 0);
   EXPECT_EQ(isShown(form->companyInfoPage->CompanyInfo), row.opens);
   EXPECT_EQ(isShown(form->NewFirstFrame), !row.opens);
-  if (row.opens) { EXPECT_EQ(form->st.shell.NavCodeString, QString("A1B3C1C3")); }
-  EXPECT_TRUE(messages.shown.empty()) << "a wrong password closes the prompt silently";
+  if (row.opens) {
+    EXPECT_EQ(form->st.shell.NavCodeString, QString("A1B3C1C3"));
+    EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), QString("CLR"));
+    EXPECT_TRUE(messages.shown.empty());
+    return;
+  }
+  // A wrong password says so, and the main menu has its own keys again.
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The settings password is not correct: the page was not opened.");
+  EXPECT_EQ(messages.shown[0].title, "Password Required");
+  EXPECT_EQ(form->st.shell.NavCodeString, QString("C3"));
+  EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), QString("Test"));
+  EXPECT_EQ(keyColour(kNavKeyTest), kVbYellow);
+  EXPECT_EQ(keyColour(kNavKeyEnter), kVbWindowText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PasswordGateTest, ::testing::ValuesIn(kGate),

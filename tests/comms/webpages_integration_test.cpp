@@ -370,7 +370,8 @@ TEST_P(PortalKeys, OpenThePortalAndWaitForClose) {
   EXPECT_EQ(form->st.shell.BrowserURL, expected);
   EXPECT_EQ(form->st.settings.PortalUser, c.userAfter);
   EXPECT_EQ(form->st.settings.PortalPW, c.passwordAfter);
-  EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), "CLR");
+  // Beside the main menu, whose last key stays its lamp test.
+  EXPECT_EQ(form->NavButton[kNavKeyTest]->text(), "Test");
   EXPECT_EQ(foreColor(form->NavButton[kNavKeyClose]), kVbYellow);
   EXPECT_EQ(scrolled(), QPoint(0, 0));
   EXPECT_EQ(pane->WebBrowser1->height(), innerHeight());

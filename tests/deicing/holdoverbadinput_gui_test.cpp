@@ -26,12 +26,15 @@ class HoldoverBadInput : public HoldoverFixture {
   bool resultShown() { return form->controls.shown("HOT", 1); }
 };
 
+// Every refusal names the box: none given, no number, out of range.
+const QString kNotGiven = "Incomplete Information: no OAT has been entered.";
+
 struct OatCase {
   const char* name;
   QString text;
   bool accepted;      // Next opens the result page
   const char* low;    // the range's low end, when accepted
-  QString refusal = kIncompleteInformation;  // the message's text, when refused
+  QString refusal{};  // the message's text, when refused; empty: the text is no number
 };
 
 TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
@@ -39,10 +42,13 @@ TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
       {"a temperature", "-5", true, "0:10"},
       {"a temperature with a point", "2.5", true, "0:20"},
       {"letters", lettersEntry(), false, ""},
-      {"empty", "", false, ""},
-      {"the prompt", "OAT", false, ""},
+      {"empty", "", false, "", kNotGiven},
+      {"blanks", "   ", false, "", kNotGiven},
+      {"the prompt", "OAT", false, "", kNotGiven},
       {"number then letters", "12abc", false, ""},
-      {"decimal comma", "1,5", false, ""},
+      {"decimal comma", "1,5", false, "", "OAT \"1,5\" is not a number."},
+      {"exponent", "5e1", false, "", "OAT \"5e1\" is not a number."},
+      {"letters alone", "abc", false, "", "OAT \"abc\" is not a number."},
       {"fraction", fractionEntry(), false, ""},
       {"emoji", emojiEntry(), false, ""},
       {"control character", controlEntry(), false, ""},
@@ -72,7 +78,8 @@ TEST_F(HoldoverBadInput, TheTemperatureBoxTakesOnlyATemperature) {
       continue;
     }
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, c.refusal);
+    EXPECT_EQ(messages.shown[0].text, c.refusal.isEmpty() ? notANumberMessage("OAT", c.text.trimmed()) : c.refusal);
+    EXPECT_TRUE(messages.shown[0].text.contains("OAT")) << messages.shown[0].text.toStdString();
     EXPECT_EQ(messages.shown[0].title, "Enter OAT");
     EXPECT_EQ(input().DeiceOAT->text(), c.text);
   }

@@ -3,6 +3,8 @@
 // from now, its ticks, expiry and the red HOT key, Reset, the start-time keys,
 // the allowance note, and the clock going on while other pages are shown
 // until Back stops it.
+#include <functional>
+
 #include "ui/forecolor.h"
 #include "deicing/snowintensity.h"
 #include "holdoverfixture.h"
@@ -301,6 +303,44 @@ TEST_F(HoldoverClock, BackStopsTheClockAndReturnsToTheInputs) {
   form->NavButton_Click(kMainKey);
   form->NavButton_Click(kNavKeyHot);
   EXPECT_FALSE(form->controls.shown("HOT", 1));
+}
+
+// A clock Back stopped says so on the result page, never "Time Remaining"
+// beside a clock that no longer counts, until Start Clock counts again or
+// Reset puts it back as never started; a clock never started says nothing.
+TEST_F(HoldoverClock, AClockStoppedByBackSaysItIsStopped) {
+  struct Case {
+    const char* name;
+    std::function<void()> result;
+    const char* counting;  // the caption while it counts
+  };
+  const Case cases[] = {
+      {"a table result", [this] { tableResult(); }, "Time Remaining"},
+      {"an allowance", [this] { allowanceResult(kLight); }, "Allowance Time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->NavButton_Click(kMainKey);
+    c.result();
+    EXPECT_TRUE(result().Label20[4]->isHidden()) << "a clock never started";
+    result().Command10->click();
+    EXPECT_EQ(result().Label20[4]->text(), c.counting);
+    tick();
+    back();
+    next();
+    ASSERT_TRUE(form->controls.shown("HOT", 1));
+    EXPECT_FALSE(result().Label20[4]->isHidden());
+    EXPECT_EQ(result().Label20[4]->text(), "Clock stopped");
+    EXPECT_EQ(result().Command10->text(), "Start Clock");
+    result().Command10->click();
+    EXPECT_EQ(result().Label20[4]->text(), c.counting);
+    result().Command10->click();  // Reset
+    EXPECT_TRUE(result().Label20[4]->isHidden());
+    // Back on a clock never started leaves no caption either.
+    back();
+    next();
+    EXPECT_TRUE(result().Label20[4]->isHidden());
+  }
 }
 
 // Back on a clock that has run keeps the time the fluid went on: the next

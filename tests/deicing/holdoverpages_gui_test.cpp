@@ -44,14 +44,17 @@ TEST_F(HoldoverPages, DataExpiresOnTheFirstOfOctoberOfTheSecondYear) {
   }
 }
 
-TEST_F(HoldoverPages, DoNotAgreeShowsTheMainMenuAndKeepsTheKeys) {
+// The season page's Back would act on nothing on the main menu: the menu
+// comes back with its own keys.
+TEST_F(HoldoverPages, DoNotAgreeShowsTheMainMenuWithItsKeys) {
   openSeasonPage();
   season().Command1[1]->click();
   EXPECT_FALSE(form->controls.shown("HOT", 2));
-  EXPECT_TRUE(isShown(form->NewFirstFrame));
-  EXPECT_TRUE(lit(0));
-  EXPECT_TRUE(lit(7));
-  EXPECT_EQ(form->st.shell.NavCodeString, "A1B1");
+  EXPECT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_FALSE(lit(7));
+  EXPECT_TRUE(lit(16));
+  EXPECT_EQ(form->NavButton[16]->text(), "Test");
+  EXPECT_EQ(form->st.shell.NavCodeString, "C3");
 }
 
 TEST_F(HoldoverPages, WithoutASeasonFileTheCrewIsToldAndTheMenuStays) {

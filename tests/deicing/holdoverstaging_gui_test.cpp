@@ -394,7 +394,9 @@ TEST_F(InputStaging, TheCheckAsksForTheFirstThingMissing) {
   next();
   QStringList titles;
   for (const auto& m : messages.shown) {
-    EXPECT_EQ(m.text, "Incomplete Information");
+    // The temperature box is named in its own words.
+    EXPECT_EQ(m.text, m.title == "Enter OAT" ? QString("OAT \"12abc\" is not a number.")
+                                             : QString("Incomplete Information"));
     EXPECT_EQ(m.buttons, kOkOnly);
     titles << m.title;
   }

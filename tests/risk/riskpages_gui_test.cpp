@@ -465,13 +465,19 @@ TEST_F(RiskPages, RiskReportWaitsForTheSettingsPassword) {
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Export");
 }
 
+// A wrong password says so and puts the reports page away: the main menu is
+// back with its own keys.
 TEST_F(RiskPages, AWrongPasswordKeepsTheReportsClosed) {
   form->st.settings.settingsPasswordStored = hashSettingsPassword("chief");
   form->RiskReport();
   form->passwordPage->Text4->setText("guess");
   form->passwordPage->Command3_Click();
   EXPECT_EQ(frat().Command12[kFratPrint]->text(), "Print");
-  EXPECT_EQ(litKeys(), (std::vector<int>{0}));
+  EXPECT_FALSE(isShown(form->risk.reportsPage->RiskReports));
+  EXPECT_TRUE(isShown(form->NewFirstFrame));
+  EXPECT_EQ(litKeys(), (std::vector<int>{16}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The settings password is not correct: the page was not opened.");
 }
 
 }  // namespace

@@ -130,6 +130,12 @@ void PerformanceFeature::openDeparture() {
 // ---- the bezel -------------------------------------------------------------------
 
 bool PerformanceFeature::frameShown(const char* frame) const {
+  // A page another lies over (the airport list over the weather page, the
+  // holdover clock or the address page over any) takes no key.
+  return isInFront(frameWidget(frame));
+}
+
+const QWidget* PerformanceFeature::frameWidget(const char* frame) const {
   const QLatin1String name(frame);
   // A page built on first use that has not been built is not on screen.
   const QWidget* w = nullptr;
@@ -139,7 +145,7 @@ bool PerformanceFeature::frameShown(const char* frame) const {
   else if (name == QLatin1String("AirportSelect")) w = airportSelectPage ? airportSelectPage->AirportSelect : nullptr;
   else if (name == QLatin1String("Chart4Frame")) w = perfInputsPage.ifBuilt() ? perfInputsPage.ifBuilt()->Chart4Frame : nullptr;
   else if (name == QLatin1String("PerfFrame")) w = perfResultsPage.ifBuilt() ? perfResultsPage.ifBuilt()->PerfFrame : nullptr;
-  return w && isShown(w);
+  return w;
 }
 
 bool PerformanceFeature::takesKey(int key) const {
@@ -155,7 +161,8 @@ bool PerformanceFeature::takesKey(int key) const {
     case kNextKey:
       return frameShown("FirstFrame") || frameShown("Departure") || frameShown("Main") || frameShown("Chart4Frame");
     case kTestClrKey:
-      return frameShown("FirstFrame") || frameShown("Departure") || frameShown("Chart4Frame");
+      return frameShown("AirportSelect") || frameShown("FirstFrame") || frameShown("Departure") ||
+             frameShown("Chart4Frame");
     default:
       return false;
   }
@@ -194,7 +201,10 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
       } else if (frameShown("Chart4Frame")) {
         if (perf_.rows.ResultsValid == 1 && performanceCurrency().current()) {
           // The results still match the inputs: shown again, not recomputed.
-          step("show PerfFrame", [&] { perfResultsPage->PerfFrame->show(); });
+          step("show PerfFrame", [&] {
+            perfResultsPage->PerfFrame->raise();
+            perfResultsPage->PerfFrame->show();
+          });
           step("hide Chart4Frame", [&] { perfInputsPage->Chart4Frame->hide(); });
           step("SetNavButton", [&] { shell_.SetNavButton("A1B1B2B3B6"); });
           return;
@@ -230,7 +240,8 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
 
 // CLR: the boxes of the page shown emptied.
 void PerformanceFeature::clearBoxesShown(KeySteps& step) {
-  if (frameShown("FirstFrame")) {
+  // The airport list lies over the weather page it was opened from.
+  if (frameShown("FirstFrame") || frameShown("AirportSelect")) {
     if (frameShown("AirportSelect")) {
       AirportSelectPage* airport = airportSelectPage;
       step("AirportID", [&] { setBoxText(airport->AirportID, ""); });
@@ -462,7 +473,7 @@ CardEntries PerformanceFeature::cardEntries() const {
   return e;
 }
 
-bool PerformanceFeature::departureShown() const { return frameShown("Departure"); }
+bool PerformanceFeature::departureShown() const { return isShown(frameWidget("Departure")); }
 
 QString PerformanceFeature::unitSwitchNote(bool metric) const {
   if (!weatherPage) return {};

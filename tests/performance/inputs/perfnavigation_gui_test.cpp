@@ -170,7 +170,8 @@ TEST_P(PerformanceKey, OpensConfigurationOnlyForTheTwoDirectoryNames) {
   form->AccessButton11->click();
   EXPECT_EQ(isShown(configuration().Main), c.opens);
   EXPECT_EQ(isShown(form->NewFirstFrame), !c.opens);
-  EXPECT_EQ(form->NavButton[16]->text(), "CLR");
+  // CLR comes with the page; the main menu left in front keeps its lamp test.
+  EXPECT_EQ(form->NavButton[16]->text(), c.opens ? "CLR" : "Test");
 }
 
 INSTANTIATE_TEST_SUITE_P(

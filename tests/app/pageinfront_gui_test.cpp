@@ -1,0 +1,553 @@
+// The keys act on the page the crew sees and the box the crew chose, or do
+// nothing. On the demo program, driven by clicks, bezel keys and the
+// keypads: the keypads type only into the box selected last while no page
+// lies over it (the risk page's typed answer, the summary's burn, the mail
+// address, the settings password among them); a page shown over another
+// (the holdover clock, the address page) comes to the front with its own
+// keys and the page under it takes none; the main menu's last key stays the
+// lamp test whatever a portal or a protected launcher did, and the lamp
+// test gives every lamp back; a wrong settings password is said.
+#include <QComboBox>
+#include <QFile>
+#include <QTextStream>
+#include <functional>
+#include <vector>
+
+#include "app/passwordpromptpage.h"
+#include "comms/mailaddresspage.h"
+#include "datafiles/settingspassword.h"
+#include "comms/webbrowserpane.h"
+#include "datafiles/websettings.h"
+#include "deicing/holdoverinputpage.h"
+#include "deicing/holdoverresultpage.h"
+#include "deicing/holdoverseasonpage.h"
+#include "crewkeys.h"
+#include "loadingroad.h"
+#include "performance/inputs/weatherpage.h"
+#include "risk/fratpage.h"
+#include "risk/risklines.h"
+#include "risk/riskpage.h"
+#include "ui/navprofile.h"
+
+namespace xev {
+namespace {
+
+using testing::kRoadBack;
+using testing::kRoadEmail;
+using testing::kRoadMain;
+using testing::kRoadNext;
+using Keys = std::vector<int>;
+
+constexpr int kHotKey = kNavKeyHot, kTestKey = kNavKeyTest, kEnterKey = kNavKeyEnter;
+constexpr int kDutyRow = 4;  // "Longest duty allowed today (hours)", typed, 8 to 16
+
+class PageInFront : public testing::LoadingRoad {
+ protected:
+  void SetUp() override {
+    LoadingRoad::SetUp();
+    // The operator's settings password.
+    form->st.settings.settingsPasswordStored = hashSettingsPassword("Pilot7");
+  }
+
+  // The keys lit (yellow, or the HOT key green or red), by index.
+  Keys litKeys() const {
+    Keys out;
+    for (int i = 0; i < 17; ++i)
+      if (lit(i)) out.push_back(i);
+    return out;
+  }
+  std::vector<VbColor> keyColours() const {
+    std::vector<VbColor> out;
+    for (QLabel* key : form->NavButton) out.push_back(foreColor(key));
+    return out;
+  }
+  void letters(const QString& text) {
+    for (QChar c : text) {
+      const int index = c == QLatin1Char(' ') ? 27 : c.unicode() - 'A' + 1;
+      ASSERT_TRUE(index >= 1 && index <= 27) << c.toLatin1();
+      click(form->AlphaButton[std::size_t(index)]);
+    }
+  }
+  // Saved when XEV_SCREENSHOT_DIR names a folder, for a person to look at.
+  void shot(const QString& name) { testing::saveScreenshot(form.get(), name); }
+
+  // ---- the risk assessment -------------------------------------------------
+  RiskPage& trip() { return *form->risk.tripPage; }
+  FRATPage& frat() { return *form->risk.fratPage; }
+  // Risk Assess, trip T77 leg 2 from KDEN to KASE, alternate KGJT, Next.
+  void riskLeg() {
+    toMainMenu();
+    form->st.layout.ScreenPixX = 1280;  // room for the questionnaire beside the window
+    click(form->RiskButton);
+    const QString fields[] = {"T77", "2", "KDEN", "KASE", "KGJT"};
+    for (int i = 0; i < kTripFieldCount; ++i) typeOver(trip().Text9[std::size_t(i)], fields[i]);
+    key(kRoadNext);
+    ASSERT_TRUE(isInFront(frat().FRATFrame)) << messages.texts().join(" | ").toStdString();
+  }
+  void clickAnswer(int row) {
+    FlexGrid& g = *frat().FRATGrid;
+    g.scrollToItem(g.item(row, 1));
+    click(g.viewport(), g.visualItemRect(g.item(row, 1)).center());
+  }
+
+  // ---- the holdover clock ----------------------------------------------------
+  HoldoverResultPage& result() { return *form->holdover.resultPage; }
+  HoldoverInputPage& input() { return *form->holdover.inputPage; }
+  static void pick(QComboBox* box, const QString& item) {
+    const int i = box->findText(item);
+    ASSERT_GE(i, 0) << item.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  // Type IV, snow at night in one mile at -5 C: a result, and its clock
+  // started from now.
+  void clockRunning() {
+    toMainMenu();
+    click(form->HOTCalculate);
+    click(form->holdover.seasonPage->Command1[0]);  // Agree
+    click(input().Option1[3]);
+    pick(input().DeiceBrand, "Everclear IV (demo)");
+    click(input().DeiceMix[1]);
+    pick(input().DeiceCond, "Snow/Snow Grains");
+    click(input().DeiceOAT);
+    click(form->NumButton[11]);
+    keypad("5");
+    click(input().DeiceDay[0]);
+    pick(input().DeiceVisibility, "1");
+    key(kRoadNext);
+    ASSERT_TRUE(isInFront(result().HOT)) << messages.texts().join(" | ").toStdString();
+    click(result().Command10);
+    ASSERT_TRUE(result().Timer1->isActive());
+    key(kRoadMain);
+  }
+  // The page holds the standard page position.
+  void expectPlaced(QWidget* page) {
+    QWidget* menu = form->NewFirstFrame;
+    EXPECT_EQ(page->pos(), menu->pos()) << page->objectName().toStdString();
+  }
+};
+
+// ---- the keypads ----------------------------------------------------------------
+
+struct KeypadRow {
+  const char* name;
+  // Drives to the page and selects the box the keys are for.
+  std::function<void(PageInFront&)> road;
+  std::function<void(PageInFront&)> press;
+  // What the selected box holds afterwards (empty for none: nothing typed).
+  std::function<QString(PageInFront&)> selected;
+  const char* expected;
+  // Boxes beside it or on a page behind, which the keys must leave as they are.
+  std::function<std::vector<QLineEdit*>(PageInFront&)> others;
+  const char* screenshot = "";
+};
+
+QString answerCell(PageInFront& t);
+
+class KeypadTarget : public PageInFront, public ::testing::WithParamInterface<KeypadRow> {
+ public:
+  using PageInFront::click;
+  using PageInFront::keypad;
+  using PageInFront::letters;
+  using PageInFront::riskLeg;
+  using PageInFront::clickAnswer;
+  using PageInFront::trip;
+  using PageInFront::frat;
+  using PageInFront::summary;
+  using PageInFront::weightAndBalance;
+  using PageInFront::key;
+  using PageInFront::clockRunning;
+  using PageInFront::input;
+  using PageInFront::result;
+  Form1& window() { return *form; }
+};
+
+QString answerCell(PageInFront& t) { return static_cast<KeypadTarget&>(t).frat().FRATGrid->TextMatrix(kDutyRow, 1); }
+
+testing::TripEntries tripWithoutBurn() {
+  testing::TripEntries t = testing::n303xjTrip();
+  t.burn.clear();
+  return t;
+}
+
+KeypadTarget& as(PageInFront& t) { return static_cast<KeypadTarget&>(t); }
+
+const KeypadRow kKeypadRows[] = {
+    // The typed answer of the risk page, as the keyboard types it: not the
+    // trip's alternate beside it, which would close the page.
+    {"TheRiskPagesTypedAnswer",
+     [](PageInFront& t) {
+       as(t).riskLeg();
+       as(t).clickAnswer(kDutyRow);
+     },
+     [](PageInFront& t) { as(t).keypad("12"); }, answerCell, "12",
+     [](PageInFront& t) {
+       auto& boxes = as(t).trip().Text9;
+       return std::vector<QLineEdit*>(boxes.begin(), boxes.end());
+     },
+     "risk-page-after-keypad-answer.png"},
+    // The burn typed on the summary, not the station box selected before it
+    // on the stations page beside.
+    {"TheSummarysEnrouteFuelBurn",
+     [](PageInFront& t) {
+       as(t).weightAndBalance(tripWithoutBurn());
+       as(t).click(as(t).window().weightBalance->wbCalcPage->txtStaWgt[3]);
+       QLineEdit* burn = as(t).summary().Text3;
+       as(t).click(burn);
+       burn->selectAll();
+       QTest::keyClick(burn, Qt::Key_Backspace);
+     },
+     [](PageInFront& t) { as(t).keypad("300"); },
+     [](PageInFront& t) { return as(t).summary().Text3->text(); }, "300",
+     [](PageInFront& t) {
+       auto& boxes = as(t).window().weightBalance->wbCalcPage->txtStaWgt;
+       return std::vector<QLineEdit*>(boxes.begin() + 1, boxes.begin() + 6);
+     }},
+    // The address page over the stations page: the address, never the
+    // station box selected under it.
+    {"TheMailAddressOverTheStationsPage",
+     [](PageInFront& t) {
+       as(t).weightAndBalance(testing::n303xjTrip());
+       as(t).click(as(t).window().weightBalance->wbCalcPage->txtStaWgt[3]);
+       as(t).key(kRoadEmail);
+     },
+     [](PageInFront& t) { as(t).keypad("12"); },
+     [](PageInFront& t) { return as(t).window().comms.mailAddressPage->NewEmailAddress->text(); }, "12",
+     [](PageInFront& t) {
+       std::vector<QLineEdit*> boxes(as(t).window().weightBalance->wbCalcPage->txtStaWgt.begin() + 1,
+                                     as(t).window().weightBalance->wbCalcPage->txtStaWgt.begin() + 6);
+       boxes.push_back(as(t).summary().Text3);
+       return boxes;
+     },
+     "email-page-after-keypad-keys.png"},
+    // The settings password box of the prompt, which the focus table never
+    // named.
+    {"TheSettingsPassword",
+     [](PageInFront& t) {
+       as(t).click(as(t).window().AccessButton1);  // Setup
+       as(t).click(as(t).window().passwordPage->Text4);
+     },
+     [](PageInFront& t) {
+       as(t).letters("PILOT");
+       as(t).keypad("7");
+     },
+     [](PageInFront& t) { return as(t).window().passwordPage->Text4->text(); }, "PILOT7",
+     [](PageInFront& t) {
+       auto& boxes = as(t).window().companyInfoPage->Text1;
+       return std::vector<QLineEdit*>(boxes.begin(), boxes.end());
+     }},
+    // A box on a page the holdover clock was brought over takes nothing.
+    {"NothingForTheWeatherPageUnderTheClock",
+     [](PageInFront& t) {
+       as(t).clockRunning();
+       as(t).click(as(t).window().AccessButton10);  // Field Conditions
+       as(t).click(as(t).window().performance->weatherPage->OAT);
+       as(t).key(kHotKey);
+     },
+     [](PageInFront& t) {
+       as(t).keypad("5");
+       as(t).letters("A");
+     },
+     [](PageInFront& t) { return as(t).result().Text6->text(); }, "0:23",
+     [](PageInFront& t) {
+       WeatherPage& w = *as(t).window().performance->weatherPage;
+       return std::vector<QLineEdit*>{w.OAT, w.WindDirection, w.RNumber};
+     }},
+};
+
+TEST_P(KeypadTarget, KeysLandOnlyInTheSelectedBox) {
+  const KeypadRow& row = GetParam();
+  row.road(*this);
+  std::vector<QString> before;
+  for (QLineEdit* box : row.others(*this)) before.push_back(box ? box->text() : QString());
+  messages.shown.clear();
+  row.press(*this);
+  EXPECT_EQ(row.selected(*this), row.expected);
+  const std::vector<QLineEdit*> others = row.others(*this);
+  for (std::size_t i = 0; i < others.size(); ++i)
+    if (others[i]) {
+      EXPECT_EQ(others[i]->text(), before[i]) << others[i]->objectName().toStdString();
+    }
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  if (*row.screenshot) shot(row.screenshot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, KeypadTarget, ::testing::ValuesIn(kKeypadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The risk answer typed on the keypad is the answer kept: the page stays, the
+// trip's fields are the crew's, and the leg's file holds it.
+TEST_F(PageInFront, AKeypadRiskAnswerIsTheAnswerSaved) {
+  riskLeg();
+  clickAnswer(kDutyRow);
+  keypad("13");
+  EXPECT_EQ(form->st.risk.lines[kDutyRow].FRATAnswer, "13");
+  EXPECT_TRUE(isInFront(frat().FRATFrame));
+  EXPECT_EQ(trip().Text9[4]->text(), "KGJT");
+  // Backspace and a key beyond the limit, as the keyboard gives them.
+  click(form->AlphaButton[0]);
+  EXPECT_EQ(frat().FRATGrid->TextMatrix(kDutyRow, 1), "1");
+  keypad("5");
+  EXPECT_EQ(frat().FRATGrid->TextMatrix(kDutyRow, 1), "15");
+  key(6);  // Save
+  QFile leg(programFile("RA-T77-2.qtz"));
+  ASSERT_TRUE(leg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(leg.readAll()).contains("\"15\"")) << "the typed answer is in the leg file";
+  // A click on a yes/no line selects the grid too: the keypad changes no
+  // answer there.
+  clickAnswer(2);
+  const QString ticked = form->st.risk.lines[2].FRATAnswer;
+  keypad("7");
+  EXPECT_EQ(form->st.risk.lines[2].FRATAnswer, ticked);
+  EXPECT_EQ(trip().Text9[4]->text(), "KGJT");
+}
+
+// ---- pages shown over others ----------------------------------------------------
+
+struct UnderRow {
+  const char* name;
+  std::function<void(PageInFront&)> road;  // the page the HOT key is pressed on
+  std::function<QWidget*(PageInFront&)> page;
+};
+
+class OverAPage : public PageInFront, public ::testing::WithParamInterface<UnderRow> {
+ public:
+  using PageInFront::riskLeg;
+  using PageInFront::weightAndBalance;
+  using PageInFront::click;
+  using PageInFront::frat;
+  Form1& window() { return *form; }
+};
+
+OverAPage& over(PageInFront& t) { return static_cast<OverAPage&>(t); }
+
+const UnderRow kUnderRows[] = {
+    {"TheStationsPageAndItsSummary", [](PageInFront& t) { over(t).weightAndBalance(testing::n303xjTrip()); },
+     [](PageInFront& t) -> QWidget* { return over(t).window().weightBalance->wbCalcPage->WBCalcFrame; }},
+    // The questionnaire beside the window stays on screen; the trip page is
+    // the one the clock lies over.
+    {"TheRiskQuestionnaire", [](PageInFront& t) { over(t).riskLeg(); },
+     [](PageInFront& t) -> QWidget* { return over(t).window().risk.tripPage->Risk; }},
+    {"TheWeatherPage", [](PageInFront& t) { over(t).click(over(t).window().AccessButton10); },
+     [](PageInFront& t) -> QWidget* { return over(t).window().performance->weatherPage->FirstFrame; }},
+    {"TheMainMenu", [](PageInFront&) {}, [](PageInFront& t) -> QWidget* { return over(t).window().NewFirstFrame; }},
+};
+
+// Clock running; a page; HOT: the clock's page in front, placed, with its
+// keys; Back stops the clock and brings the inputs to the front with theirs,
+// the page beneath untouched; Next there gives the result again.
+TEST_P(OverAPage, HotThenBackActOnTheHoldoverPagesOnly) {
+  const UnderRow& row = GetParam();
+  clockRunning();
+  row.road(*this);
+  QWidget* beneath = row.page(*this);
+  ASSERT_TRUE(isInFront(beneath));
+  const bool seatMapBefore = isShown(form->weightBalance->paxPage->Pax);
+  key(kHotKey);
+  EXPECT_TRUE(isInFront(result().HOT));
+  expectPlaced(result().HOT);
+  EXPECT_FALSE(isInFront(beneath) && beneath != form->NewFirstFrame) << "the page under the clock";
+  EXPECT_EQ(litKeys(), (Keys{0, 7, kHotKey}));
+  EXPECT_EQ(foreColor(form->NavButton[kHotKey]), kVbGreen);
+
+  key(kRoadBack);
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_EQ(form->st.deicing.HOTClockOn, 0);
+  EXPECT_TRUE(isInFront(input().HOT));
+  expectPlaced(input().HOT);
+  EXPECT_EQ(litKeys(), (Keys{0, 7, kRoadNext}));
+  // The page beneath is as it was: the stations page was not sent back to
+  // the seat map, nor the questionnaire changed.
+  EXPECT_EQ(isShown(form->weightBalance->paxPage->Pax), seatMapBefore);
+  if (beneath != form->NewFirstFrame) {
+    EXPECT_TRUE(isShown(beneath));
+  }
+
+  // The stopped clock's page says so.
+  key(kRoadNext);
+  EXPECT_TRUE(isInFront(result().HOT));
+  EXPECT_EQ(result().Command10->text(), "Start Clock");
+  EXPECT_FALSE(result().Label20[4]->isHidden());
+  EXPECT_EQ(result().Label20[4]->text(), "Clock stopped");
+  EXPECT_EQ(litKeys(), (Keys{0, 7}));
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OverAPage, ::testing::ValuesIn(kUnderRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The address page over the summary lights Main alone: Next, and the
+// keyboard's Right arrow, leave the summary as it was. Exit gives the
+// summary its keys back.
+TEST_F(PageInFront, TheAddressPageOverTheSummaryTakesNoneOfItsKeys) {
+  weightAndBalance(testing::n303xjTrip());
+  const std::vector<VbColor> summaryKeys = keyColours();
+  const QString profile = form->st.shell.NavCodeString;
+  ASSERT_TRUE(lit(kRoadNext));
+  key(kRoadEmail);
+  QWidget* address = form->comms.mailAddressPage->EnterEmail;
+  ASSERT_TRUE(isInFront(address));
+  expectPlaced(address);
+  EXPECT_EQ(litKeys(), (Keys{0}));
+  key(kRoadNext);
+  testing::pressWindowKey(*form, Qt::Key_Right);
+  EXPECT_TRUE(isShown(summary().WBFrame)) << "Next closed the summary under the address page";
+  EXPECT_TRUE(isInFront(address));
+  click(form->comms.mailAddressPage->Command9[1]);  // Exit
+  EXPECT_FALSE(isShown(address));
+  EXPECT_EQ(keyColours(), summaryKeys);
+  EXPECT_EQ(form->st.shell.NavCodeString, profile);
+  key(kRoadNext);
+  EXPECT_FALSE(isShown(summary().WBFrame)) << "Next closes the summary once it is the crew's again";
+}
+
+// Typed keys act on the page in front too: with the clock brought over the
+// weather page, Down moves no focus into the weather boxes under it, and
+// Left presses the clock page's Back.
+TEST_F(PageInFront, TypedKeysActOnThePageInFrontOnly) {
+  clockRunning();
+  click(form->AccessButton10);  // Field Conditions
+  WeatherPage& w = *form->performance->weatherPage;
+  click(w.OAT);
+  key(kHotKey);
+  ASSERT_TRUE(isInFront(result().HOT));
+  const int recorded = form->st.shell.FocusIndex;
+  testing::pressWindowKey(*form, Qt::Key_Down);
+  testing::pressWindowKey(*form, Qt::Key_Up);
+  EXPECT_EQ(form->st.shell.FocusIndex, recorded);
+  for (QLineEdit* box : {w.WindDirection, w.WindSpeed, w.DP, w.Barometric, w.Elevation, w.RNumber})
+    EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString();
+  testing::pressWindowKey(*form, Qt::Key_Left);  // Back, lit by the clock's page
+  EXPECT_FALSE(result().Timer1->isActive());
+  EXPECT_TRUE(isInFront(input().HOT));
+  EXPECT_TRUE(isShown(w.FirstFrame)) << "the weather page is still under the inputs";
+}
+
+// ---- the main menu's Test key ------------------------------------------------------
+
+// The lamp test from the main menu lights every lamp while the key is held
+// and gives each back on its release.
+void expectLampTest(Form1& f) {
+  std::vector<VbColor> before;
+  for (QLabel* key : f.NavButton) before.push_back(foreColor(key));
+  const VbColor warning = foreColor(f.Warning);
+  ASSERT_EQ(f.NavButton[kTestKey]->text(), "Test");
+  QTest::mousePress(f.NavButton[kTestKey], Qt::LeftButton);
+  for (QLabel* key : f.NavButton) EXPECT_EQ(foreColor(key), kVbYellow);
+  EXPECT_EQ(foreColor(f.Warning), kVbYellow);
+  QTest::mouseRelease(f.NavButton[kTestKey], Qt::LeftButton);
+  std::vector<VbColor> after;
+  for (QLabel* key : f.NavButton) after.push_back(foreColor(key));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(foreColor(f.Warning), warning);
+  for (QLabel* side : f.LeftSide) EXPECT_EQ(foreColor(side), kVbWindowText);
+  EXPECT_TRUE(f.RightSide[0]->isHidden());
+}
+
+struct PortalRow {
+  const char* name;
+  QPushButton* Form1::*button;
+};
+
+const PortalRow kPortals[] = {
+    {"WxReports", &Form1::AccessButton3},
+    {"FlightPlanning", &Form1::Button2572},
+    {"AirportFbo", &Form1::Button2400},
+};
+
+class PortalKey : public PageInFront, public ::testing::WithParamInterface<PortalRow> {};
+
+// With the portal refused (no address set) and open beside the main menu,
+// the menu's last key reads Test, is lit and runs the lamp test; Print,
+// HOT, Back and Next stay dark.
+TEST_P(PortalKey, LeavesTheMainMenusTestKey) {
+  QPushButton* button = form.get()->*GetParam().button;
+  click(button);
+  ASSERT_EQ(messages.shown.size(), 1u) << "the portal without an address is refused";
+  EXPECT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_EQ(litKeys(), (Keys{kTestKey}));
+  expectLampTest(*form);
+
+  QFile ini(programFile(kWebSettingsFile));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QTextStream(&ini) << "[Web]\nPortalServer=http://127.0.0.1:9\n";
+  ini.close();
+  messages.shown.clear();
+  click(button);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  ASSERT_TRUE(isShown(form->comms.webBrowserPane->WebBrowser1));
+  EXPECT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_EQ(litKeys(), (Keys{12, kTestKey}));  // Close, and the lamp test
+  if (std::string(GetParam().name) == "WxReports") shot("main-menu-after-wx-reports.png");
+  expectLampTest(*form);
+  key(12);  // Close
+  EXPECT_FALSE(isShown(form->comms.webBrowserPane->WebBrowser1));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_TRUE(lit(kTestKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(Portals, PortalKey, ::testing::ValuesIn(kPortals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct GatedRow {
+  const char* name;
+  QPushButton* Form1::*button;
+};
+
+const GatedRow kGated[] = {
+    {"Setup", &Form1::AccessButton1},
+    {"Defaults", &Form1::AccessButton2},
+    {"UserInformation", &Form1::AccessButton0},
+    {"EmailSettings", &Form1::AccessButton6},
+};
+
+class BehindThePrompt : public PageInFront, public ::testing::WithParamInterface<GatedRow> {};
+
+// Behind the settings password prompt the main menu keeps its own keys: Test
+// lit as the lamp test, nothing of the page asked for. A wrong password
+// ("pilot7" for "Pilot7") is said, and the menu is back with its keys; the
+// right one opens the page with its keys and CLR.
+TEST_P(BehindThePrompt, TheMainMenuKeepsItsKeysAndAWrongPasswordIsSaid) {
+  QPushButton* button = form.get()->*GetParam().button;
+  click(button);
+  ASSERT_TRUE(isShown(form->passwordPage->PasswordFrame));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_EQ(litKeys(), (Keys{kTestKey}));
+  expectLampTest(*form);
+
+  typeOver(form->passwordPage->Text4, "pilot7");
+  click(form->passwordPage->Command3);
+  EXPECT_FALSE(isShown(form->passwordPage->PasswordFrame));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "The settings password is not correct: the page was not opened.");
+  EXPECT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_TRUE(form->NewFirstFrame->isEnabled());
+  EXPECT_EQ(litKeys(), (Keys{kTestKey}));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_EQ(form->NavButton[kEnterKey]->text(), "ENTER");
+  expectLampTest(*form);
+
+  messages.shown.clear();
+  click(button);
+  typeOver(form->passwordPage->Text4, "Pilot7");
+  click(form->passwordPage->Command3);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_FALSE(isInFront(form->NewFirstFrame));
+  EXPECT_FALSE(isShown(form->NewFirstFrame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, BehindThePrompt, ::testing::ValuesIn(kGated),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The features are made in an order where each is handed only features
+// already made: the risk feature is handed the communications.
+TEST_F(PageInFront, TheFeaturesHandedToAnotherAreMadeBeforeIt) {
+  const auto* comms = reinterpret_cast<const char*>(&form->comms);
+  const auto* risk = reinterpret_cast<const char*>(&form->risk);
+  EXPECT_LT(comms, risk) << "members are made in the order they are laid out";
+}
+
+}  // namespace
+}  // namespace xev
