@@ -392,7 +392,7 @@ const CurrencyRow kCurrencyRows[] = {
      },
      "",
      // Leaving the list without a runway empties the field's boxes: the
-     // next computation reads no runway.
+     // next computation asks for the elevation.
      false},
     {"PerformanceOpenedAndLeft",
      [](LoadingCurrency& t) {
@@ -424,9 +424,22 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
     EXPECT_EQ(results().currencyText(), "");
     EXPECT_EQ(perfAlertLine(), "");
     expectCardOfTheScreen();
-    performanceAgain();
     if (c.sameComputedAgain) {
+      performanceAgain();
       EXPECT_EQ(figures(), computed);
+    } else {
+      // The look emptied a condition's box: the next computation asks for
+      // it instead of computing from nothing.
+      toMainMenu();
+      messages.shown.clear();
+      click(form->AccessButton11);
+      key(kRoadNext);
+      key(kRoadNext);
+      EXPECT_FALSE(isShown(form->performance->perfResultsPage->PerfFrame));
+      ASSERT_FALSE(messages.shown.empty());
+      EXPECT_TRUE(messages.shown[0].text.startsWith("No Field Elevation was given."))
+          << messages.texts().join(" | ").toStdString();
+      messages.shown.clear();
     }
   } else {
     EXPECT_TRUE(results().currencyText().contains(expected)) << results().currencyText().toStdString();

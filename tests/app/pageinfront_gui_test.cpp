@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/companyinfopage.h"
 #include "app/passwordpromptpage.h"
 #include "comms/mailaddresspage.h"
 #include "datafiles/settingspassword.h"
