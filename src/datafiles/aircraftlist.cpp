@@ -2,6 +2,8 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
+#include "datafiles/recordlines.h"
 
 namespace xev {
 
@@ -17,29 +19,28 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
   }
   read.opened = true;
   ch.stepBack();
-  while (!ch.atEnd() && int(read.list.size()) < kMaxListedAircraft) {
+  constexpr int kFields = 6;  // prefix, prefix, running number, name, type, flap
+  enum Field { kNumber = 2, kName = 3, kType = 4, kFlap = 5 };
+  // The name and type name the aircraft's files: each that is given must
+  // be able to. A record without a name is an empty place in the list, as
+  // the places of a fleet without a list are.
+  auto namesFiles = [](const QString& part) { return part.isEmpty() || isSafeFileNamePart(part); };
+  RecordLines lines(ch);
+  while (int(read.list.size()) < kMaxListedAircraft) {
+    const std::optional<RecordLines::Line> line = lines.next();
+    if (!line) break;
+    const QStringList& f = line->items;
+    // The running number is not used (the index is the position), but it
+    // is a number: text there is a hand edit gone wrong.
+    const bool aircraft = !line->unclosed && f.size() == kFields && fieldNumber(f[kNumber]).has_value() &&
+                          namesFiles(f[kName]) && namesFiles(f[kType]);
     AircraftEntry e;
-    bool aircraft = true;
-    try {
-      (void)ch.readItem();  // prefix
-      (void)ch.readItem();
-      // The running number is not used (the index is the position), but a
-      // record whose number is no number has lost or gained a field.
-      aircraft = IsNumeric(ch.readItem());
-      e.name = ch.readItem();
-      e.type = ch.readItem();
-      e.flap = ch.readItem();
-      aircraft = aircraft && !ch.lastItemUnclosed();  // cut inside its last field
-    } catch (const VbError&) {
-      aircraft = false;  // cut short: half a record names no aircraft for sure
-    }
-    // The name and type name the aircraft's files: each that is given must
-    // be able to. A record without a name is an empty place in the list, as
-    // the places of a fleet without a list are.
-    auto namesFiles = [](const QString& part) { return part.isEmpty() || isSafeFileNamePart(part); };
-    if (!aircraft || !namesFiles(e.name) || !namesFiles(e.type)) {
-      e = AircraftEntry{};
+    if (aircraft) {
+      e = {f[kName], f[kType], f[kFlap], false};
+    } else {
+      e.refused = true;
       ++read.refused;
+      read.refusedRecords.push_back(int(read.list.size()) + 1);
     }
     read.list.push_back(e);
   }
@@ -48,10 +49,15 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
 
 std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path) {
   if (!read.opened) return std::nullopt;
-  if (read.refused > 0)
-    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed.")
+  if (read.refused > 0) {
+    QStringList records;
+    for (int n : read.refusedRecords) records << QString::number(n);
+    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed "
+                          "(%3 %4).")
         .arg(path)
-        .arg(read.refused);
+        .arg(read.refused)
+        .arg(records.size() == 1 ? QStringLiteral("record") : QStringLiteral("records"), records.join(QStringLiteral(", ")));
+  }
   if (read.list.empty()) return QStringLiteral("The aircraft list %1 holds no aircraft.").arg(path);
   return std::nullopt;
 }

@@ -55,6 +55,11 @@ class Channel {
   // the file was cut inside it ("dispatch@exa), or the line is damaged.
   bool lastItemUnclosed() const { return lastUnclosed_; }
 
+  // True when the file is UTF-8 cut inside its last character: it is read
+  // as UTF-8 all the same (its texts keep their characters), and the item
+  // the cut fell in is not whole.
+  bool endsInsideCharacter() const;
+
   // True when no item is left, i.e. exactly when readItem would fail past
   // the end (only blanks and blank lines remain); also true on a closed
   // channel (isOpen() tells a missing file apart).
@@ -106,6 +111,7 @@ class Channel {
   // UTF-8 is only looked at when a text holds a byte beyond ASCII.
   mutable bool utf8_ = true;
   mutable bool utf8Known_ = false;
+  mutable bool cutInsideCharacter_ = false;
   bool open_ = false;
   bool lastQuoted_ = false;
   bool lastUnclosed_ = false;

@@ -16,6 +16,7 @@ struct FratDefinitionRead {
   bool opened = false;   // the file was found and could be read
   bool damaged = false;  // a record was cut short or held a number out of range
   int junk = 0;          // records whose line number or points are no number: left out
+  QStringList junkWhy;   // each of them named: "record 4: its yes-points hold ..."
   QString path;
   std::vector<int> lines;  // the line numbers read whole, in file order
   // The first line (in grid order) at which the points the lines can add

@@ -71,8 +71,36 @@ TEST(RecordWriterTest, TextThatWouldBreakTheRecordIsMadeSafe) {
     bool breaks;
   };
   const Row rows[] = {{"KXYZ", false}, {"a, b", false}, {"", false},     {"say \"x\"", true},
-                      {"two\nlines", true}, {"cr\r", true}, {"it's", false}};
+                      {"two\nlines", true}, {"cr\r", true}, {"it's", false},
+                      // Any other control character: no record the program
+                      // writes holds one, and its readers take one for damage.
+                      {"tab\there", true}, {"Q\x01", true}, {"esc\x1b", true}, {"del\x7f", true}};
   for (const Row& r : rows) EXPECT_EQ(breaksRecord(r.text), r.breaks) << r.text;
+}
+
+// A text that came from elsewhere (a questionnaire's type code, an answer
+// from the central table) with a control character in it is written with a
+// blank in its place: the record reads back whole, every field where it was.
+TEST(RecordWriterTest, AControlCharacterIsWrittenAsABlank) {
+  ScratchDir dir;
+  const QString path = dir.file("RA-T1-1.qtz");
+  const QString controls[] = {"Q\x01", QString("G") + QChar(0x85), "T\t2", "R\x1b", "C\x7f"};
+  RecordWriter w;
+  for (const QString& code : controls) w.begin(false).integer(1).text(code).text("12:00").text("1").end();
+  writeWholeFile(path, w.contents());
+  Channel ch;
+  ch.open(path);
+  for (const QString& code : controls) {
+    SCOPED_TRACE(code.toStdString());
+    EXPECT_EQ(ch.readInteger(), 1);
+    QString expected = code;
+    for (QChar& c : expected)
+      if (c.category() == QChar::Other_Control) c = ' ';
+    EXPECT_EQ(ch.readItem(), expected);
+    EXPECT_EQ(ch.readItem(), "12:00");
+    EXPECT_EQ(ch.readItem(), "1");
+  }
+  EXPECT_TRUE(ch.atEnd());
 }
 
 // What is written comes back field for field through the reader, Singles at
@@ -110,10 +138,12 @@ struct RoundTripCase {
   QString text;
 };
 
+// Every Latin-1 character a text box takes: not the double quote, nor a
+// control character (a line break, a tab, C1 codes), which entry refuses.
 QString everyLatin1Character() {
   QString t;
   for (char16_t c = 1; c <= 0xFF; ++c)
-    if (c != u'"' && c != u'\r' && c != u'\n') t += QChar(c);  // refused at entry
+    if (c != u'"' && QChar(c).category() != QChar::Other_Control) t += QChar(c);
   return t;
 }
 
