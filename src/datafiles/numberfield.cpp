@@ -43,6 +43,8 @@ QString fieldFaultText(FieldFault fault, const QString& text) {
     case FieldFault::Empty: return QStringLiteral("is empty where a number belongs");
     case FieldFault::TooLarge:
       return QStringLiteral("holds \"%1\", a number beyond what it can hold").arg(quotedEntry(text));
+    case FieldFault::Quoted:
+      return QStringLiteral("holds \"%1\" between quotes, where a bare number belongs").arg(quotedEntry(text));
     case FieldFault::NoNumber:
     case FieldFault::None: break;
   }

@@ -22,7 +22,8 @@ std::optional<double> fieldNumber(QStringView text, bool commaAsPoint = false);
 
 // Why a field that must hold a number holds none ("" when it does): what it
 // holds, in the words a message names it with.
-enum class FieldFault { None, Empty, NoNumber, TooLarge };
+// Quoted: a number written between quotes where the file writes it bare.
+enum class FieldFault { None, Empty, NoNumber, TooLarge, Quoted };
 FieldFault fieldFault(QStringView text, bool commaAsPoint = false);
 
 // A number field that holds none, or one beyond its kind: the record it

@@ -42,16 +42,17 @@ constexpr double kUnlockedFreshSeconds = 60;
 constexpr double kNoLockSaveSeconds = 3600;
 
 // A text field cannot hold a double quote or a line break: either would cut
-// the record short when it is read back; nor any other control character,
-// which no record the program writes holds, so that its readers take one
-// for damage. Entry refuses them; this is the last guard for the texts that
-// come from elsewhere (a questionnaire's type code, an answer from the
-// central table), so that a stray one changes one character instead of
-// making the whole file unreadable.
+// the record short when it is read back; nor any other control character
+// but the tab, which no record the program writes holds, so that its
+// readers take one for damage. Entry refuses quotes and line breaks; this
+// is the last guard, also for the texts that come from elsewhere (a
+// questionnaire's type code, an answer from the central table), so that a
+// stray one changes one character instead of making the whole file
+// unreadable. A tab stays: it reads back inside its quotes as written.
 QString recordSafe(QString text) {
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
   for (QChar& c : text)
-    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    if (c.category() == QChar::Other_Control && c != QLatin1Char('\t')) c = QLatin1Char(' ');
   return text;
 }
 
@@ -75,11 +76,12 @@ std::function<void(const QString&)> g_onTemporary;
 // save fails rather than go on unprotected (that start-up would take the
 // temporary for a killed save's leftover and remove it). A file system that
 // keeps no locks leaves the temporary to be told by its age.
-constexpr int kLockTries = 40;
+constexpr std::chrono::milliseconds kLockPatience{500};
 constexpr std::chrono::milliseconds kLockRetryPause{5};
 
 bool lockTemporary(int fd) {
-  for (int attempt = 1;; ++attempt) {
+  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+  for (;;) {
     switch (takeFileLock(fd)) {
       case FileLockTake::Taken:
       case FileLockTake::NotKept:
@@ -87,7 +89,7 @@ bool lockTemporary(int fd) {
       case FileLockTake::HeldElsewhere:
         break;
     }
-    if (attempt == kLockTries) return false;
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
     std::this_thread::sleep_for(kLockRetryPause);
   }
 }
@@ -201,8 +203,8 @@ RecordWriter& RecordWriter::end() {
 }
 
 bool breaksRecord(const QString& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](QChar c) { return c == QLatin1Char('"') || c.category() == QChar::Other_Control; });
+  return text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) ||
+         text.contains(QLatin1Char('\n'));
 }
 
 FileWriteError::FileWriteError(int code, const QString& path, const QString& reason)

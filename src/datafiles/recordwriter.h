@@ -21,8 +21,8 @@ class RecordWriter {
   // prefix "0x00000000","0x0000".
   RecordWriter& begin(bool prefix = true);
   // Written quoted; a double quote becomes ' and a line break or any other
-  // control character a blank, as a text field cannot hold them and be read
-  // back (entry refuses them in the first place).
+  // control character but the tab a blank, as a text field cannot hold them
+  // and be read back (entry refuses quotes and line breaks in the first place).
   RecordWriter& text(const QString& value);
   // Written bare as the runtime's text of the value (CStr): point decimal, a
   // Single with its own single-precision digits. Throws VbError 6 for an
@@ -42,8 +42,7 @@ class RecordWriter {
 };
 
 // Text that would break a record when written quoted: a double quote, a line
-// break or another control character (a tab, an escape). Text boxes of the
-// settings pages refuse it at entry.
+// break. Text boxes of the settings pages refuse it at entry.
 bool breaksRecord(const QString& text);
 
 // ---- Writing files -----------------------------------------------------------

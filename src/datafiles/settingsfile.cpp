@@ -284,8 +284,10 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
       return out;
     }
     // A whole-number field holding no number (a hand edit gone wrong):
-    // that field is not held, the record's others are.
-    if (isIntegerSettingsField(n) && resumeNext([&] { (void)integerField(item, QString()); }) != 0) {
+    // that field is not held, the record's others are. The reserved field 4
+    // is written empty in the shared copy, and is only kept.
+    const bool emptyReserved = n == 4 && item.trimmed().isEmpty();
+    if (isIntegerSettingsField(n) && !emptyReserved && resumeNext([&] { (void)integerField(item, QString()); }) != 0) {
       out.unreadable.push_back(n);
       FieldFault fault = fieldFault(item);
       if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number beyond a whole number of 16 bits

@@ -120,10 +120,9 @@ QString wholeNumberFault(const QString& text, const char* field, int minDigits, 
 // Why a bound is no bare number; "" when it is one.
 QString boundFault(const Item& item, const char* field) {
   if (isBareNumber(item) && fieldNumber(item.text)) return {};
-  const FieldFault fault = item.quoted && IsNumeric(item.text) ? FieldFault::NoNumber : fieldFault(item.text);
-  const QString shown = item.quoted ? QLatin1Char('"') + item.text + QLatin1Char('"') : item.text;
+  const FieldFault fault = item.quoted && IsNumeric(item.text) ? FieldFault::Quoted : fieldFault(item.text);
   return QStringLiteral("its ") + QLatin1String(field) + QLatin1Char(' ') +
-         fieldFaultText(fault == FieldFault::None ? FieldFault::NoNumber : fault, shown);
+         fieldFaultText(fault == FieldFault::None ? FieldFault::NoNumber : fault, item.text);
 }
 }  // namespace
 

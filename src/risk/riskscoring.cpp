@@ -72,7 +72,7 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
 Single readTableNumber(Channel& ch, const char* field) {
   const QString item = ch.readItem();
   const QString name = QLatin1String(field);
-  if (ch.lastItemQuoted()) throw FieldError(FieldFault::NoNumber, name, QLatin1Char('"') + item + QLatin1Char('"'));
+  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
   return singleField(item, name);
 }
 

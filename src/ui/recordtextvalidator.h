@@ -1,7 +1,6 @@
 // Refuses, at entry, text that would break a record of a data file when the
-// box is saved: a double quote, a line break or another control character
-// (typed or pasted). The box keeps its previous text instead, and a paste
-// refused so is told.
+// box is saved: a double quote or a line break (typed or pasted). The box
+// keeps its previous text instead, and a paste refused so is told.
 #pragma once
 #include <QValidator>
 

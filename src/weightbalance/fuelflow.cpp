@@ -29,7 +29,7 @@ namespace {
 QString bareNumber(Channel& ch, const char* field) {
   const QString item = ch.readItem();
   const QString name = QLatin1String(field);
-  if (ch.lastItemQuoted()) throw FieldError(FieldFault::NoNumber, name, QLatin1Char('"') + item + QLatin1Char('"'));
+  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
   (void)numberField(item, name);
   return item;
 }
