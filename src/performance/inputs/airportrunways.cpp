@@ -63,8 +63,13 @@ std::vector<RunwayRecord> readAirportRunways(Channel& ch, std::int64_t start, co
 namespace {
 
 // The number a weather box makes of a runway-file item as the airport page
-// copies it; none when the box would refuse it.
-std::optional<double> boxNumber(const QString& item) { return typedBoxNumber(numberItem(item), false); }
+// copies it; none when the box would refuse it. An empty item is no number:
+// the box would read it as 0, a runway at sea level or of no length that
+// the file never gave.
+std::optional<double> boxNumber(const QString& item) {
+  if (item.trimmed().isEmpty()) return std::nullopt;
+  return typedBoxNumber(numberItem(item), false);
+}
 
 std::optional<int> wholeBoxNumber(const QString& item) {
   const std::optional<double> v = boxNumber(item);
@@ -95,7 +100,7 @@ QString recordDamage(const QStringList& items) {
   if (slope != QLatin1String(kNoSlopeText)) {
     // As the Runway Slope box reads the text the airport page writes there:
     // a single-precision percentage.
-    const std::optional<Single> s = typedBoxSingle(slope);
+    const std::optional<Single> s = slope.trimmed().isEmpty() ? std::nullopt : typedBoxSingle(slope);
     if (!s || !(std::fabs(*s) <= kMaxRunwaySlopePercent))
       return QStringLiteral("holds no usable slope (\"%1\")").arg(quotedEntry(item(kSlope)));
   }
