@@ -4,6 +4,7 @@
 #include "datafiles/filenames.h"
 #include "datafiles/numberfield.h"
 #include "datafiles/recordlines.h"
+#include "platform/typednumber.h"
 
 namespace xev {
 
@@ -32,15 +33,23 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     const QStringList& f = line->items;
     // The running number is not used (the index is the position), but it
     // is a number: text there is a hand edit gone wrong.
-    const bool aircraft = !line->unclosed && f.size() == kFields && fieldNumber(f[kNumber]).has_value() &&
-                          namesFiles(f[kName]) && namesFiles(f[kType]);
+    QString why;
+    if (line->unclosed || f.size() != kFields)
+      why = QStringLiteral("it is cut short or holds too few or too many fields");
+    else if (const FieldFault fault = fieldFault(f[kNumber]); fault != FieldFault::None)
+      why = QStringLiteral("its running number ") + fieldFaultText(fault, f[kNumber]);
+    else if (!namesFiles(f[kName]))
+      why = QStringLiteral("its name \"%1\" cannot name a file").arg(quotedEntry(f[kName]));
+    else if (!namesFiles(f[kType]))
+      why = QStringLiteral("its type \"%1\" cannot name a file").arg(quotedEntry(f[kType]));
     AircraftEntry e;
-    if (aircraft) {
+    if (why.isEmpty()) {
       e = {f[kName], f[kType], f[kFlap], false};
     } else {
       e.refused = true;
       ++read.refused;
       read.refusedRecords.push_back(int(read.list.size()) + 1);
+      read.refusedWhy << QStringLiteral("record ") + QString::number(read.list.size() + 1) + QStringLiteral(": ") + why;
     }
     read.list.push_back(e);
   }
@@ -49,15 +58,11 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
 
 std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path) {
   if (!read.opened) return std::nullopt;
-  if (read.refused > 0) {
-    QStringList records;
-    for (int n : read.refusedRecords) records << QString::number(n);
-    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed "
-                          "(%3 %4).")
+  if (read.refused > 0)
+    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed (%3).")
         .arg(path)
         .arg(read.refused)
-        .arg(records.size() == 1 ? QStringLiteral("record") : QStringLiteral("records"), records.join(QStringLiteral(", ")));
-  }
+        .arg(read.refusedWhy.join(QStringLiteral("; ")));
   if (read.list.empty()) return QStringLiteral("The aircraft list %1 holds no aircraft.").arg(path);
   return std::nullopt;
 }

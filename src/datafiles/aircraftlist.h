@@ -4,6 +4,7 @@
 // aircraft shows in the selection list.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -38,6 +39,7 @@ struct AircraftListRead {
   std::vector<AircraftEntry> list;
   int refused = 0;      // records that are no aircraft
   std::vector<int> refusedRecords;  // their places in the file, counted from 1
+  QStringList refusedWhy;           // why each is no aircraft
   bool opened = false;  // the channel held the list
 };
 

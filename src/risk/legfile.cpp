@@ -6,6 +6,7 @@
 
 #include "datafiles/filenames.h"
 #include "datafiles/recordwriter.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 #include "risk/fratdefinition.h"
 
@@ -90,7 +91,7 @@ LegFileRead readLegFile(Channel& ch, const QString& path, RiskLineTable& lines) 
     }
     SavedAnswer a{legRow(items[0], rowQuoted), items[2], items[3]};
     if (a.row == 0) {
-      read.why = record + QStringLiteral(" names no row 1 to 60");
+      read.why = record + QStringLiteral(" names no row 1 to 60 (\"") + quotedEntry(items[0]) + QStringLiteral("\")");
       break;
     }
     if (std::any_of(items.begin(), items.end(), holdsControlCharacter)) {

@@ -41,12 +41,14 @@ TEST_F(DamagedAircraftList, StartUpNamesTheFileOnceAndListsNoGarbage) {
       {"whole", whole, {"N101XJ", "N202XT", "N303XJ"}, ""},
       {"empty", "", {}, "The aircraft list %1 holds no aircraft."},
       {"cut in half", whole.left(whole.size() / 2), {},
-       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 1)."},
+       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 1: it is cut short "
+       "or holds too few or too many fields)."},
       {"junk records",
        listRecord(1, "N101XJ", "XJ100") + "\"0x00000000\",\"0x0000\",\"?\",\"\x01\x02\",\"\xff\",\"\"\r\n" +
            listRecord(3, "N303XJ", "XJ100"),
        {"N101XJ", "N303XJ"},
-       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 2)."},
+       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 2: its running "
+       "number holds \"?\" where a number belongs)."},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
