@@ -305,3 +305,66 @@ TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A demo chart's record line with its item `item` (from 1) holding `text`.
+std::string withItem(const std::string& line, int item, const std::string& text) {
+  std::size_t from = 0;
+  for (int n = 1; n < item; ++n) {
+    bool quoted = false;
+    while (from < line.size() && (quoted || line[from] != ',')) quoted ^= line[from++] == '"';
+    ++from;
+  }
+  std::size_t to = from;
+  bool quoted = false;
+  while (to < line.size() && (quoted || (line[to] != ',' && line[to] != '\r'))) quoted ^= line[to++] == '"';
+  const bool wasQuoted = from < line.size() && line[from] == '"';
+  return line.substr(0, from) + (wasQuoted ? '"' + text + '"' : text) + line.substr(to);
+}
+
+}  // namespace
+
+// Every number field of a record of the demo charts holding what a hand
+// edit leaves there (a word, a lone exponent, a number beyond any, nothing):
+// the fast reading and the item-by-item reading agree on every such file,
+// and both call it damaged at that record, never reading the field as 0.
+// The labels are numbers or empty: a word there is damage too.
+TEST_F(PointFileReading, OneNumberFieldThatHoldsNoNumberIsDamageToBothReadings) {
+  const QString demo = testpaths::sourceDir() + QStringLiteral("/data/demo");
+  for (const char* chart : {"XJ100_01.qtz", "XJ100_02.qtz", "XT200_01.qtz"}) {
+    QFile f(demo + "/" + chart);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string whole = f.readAll().toStdString();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < whole.size();) {
+      const std::size_t end = whole.find('\n', at);
+      lines.push_back(whole.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+      at = end == std::string::npos ? whole.size() : end + 1;
+    }
+    const std::size_t middle = 1 + (lines.size() - 1) / 2;  // past the comment line
+    for (int item = 3; item <= 8; ++item) {
+      for (const char* text : {"abc", "E0", "-x", "-", "1e400", "1e39", "12abc", "14,700", "", "inf"}) {
+        const bool label = item >= 7;
+        if (label && !*text) continue;  // no label: a point of the first curve
+        if (label && std::string(text) == "1e39") continue;    // a label is a Double: 1e39 is one
+        if (label && std::string(text) == "14,700") continue;  // a label's comma is its decimal point
+        SCOPED_TRACE(std::string(chart) + " item " + std::to_string(item) + " \"" + text + "\"");
+        std::vector<std::string> damaged = lines;
+        damaged[middle] = withItem(lines[middle], item, text);
+        std::string bytes;
+        for (const std::string& l : damaged) bytes += l;
+        const QString name = write(bytes);
+        const reference::Records want = reference::readItemByItem(files, name);
+        const ChartRecords got = readChartRecords(files, name);
+        EXPECT_TRUE(sameRecords(want, got));
+        EXPECT_EQ(got.status, ChartFileStatus::Damaged);
+        EXPECT_EQ(got.points.size(), middle - 1);
+        EXPECT_TRUE(got.damage.startsWith(QString("record %1: ").arg(middle))) << got.damage.toStdString();
+      }
+    }
+    // The whole file reads as before.
+    const QString name = write(whole);
+    EXPECT_EQ(readChartRecords(files, name).status, ChartFileStatus::Ok);
+  }
+}
