@@ -42,7 +42,10 @@ class Channel {
   // errors) without making its text: the record prefixes of a chart file's
   // thousands of points.
   void skipItem();
-  // Typed reads of the next item, as the runtime converts it into a variable.
+  // Typed reads of the next item, as the runtime converts it into a variable
+  // (Val: a text without a number is 0). A field that must hold a number is
+  // read as an item and checked as one (datafiles/numberfield.h): these
+  // serve none.
   double readNumber();  // Val of the item
   // FieldSingle of the item: overflow (6) beyond a Single, or for an item
   // that spells an infinity or a not-a-number.

@@ -82,8 +82,6 @@ int riskLineNumber(const QString& item) {
 
 int riskLineGroup(const QString& code) { return CInt(Val(Mid(code, 2))); }
 
-Single readRiskPoints(Channel& ch) { return FieldSingle(ch.readItem()); }
-
 int firstUnsummableLine(const RiskLineTable& table, std::vector<int> lines) {
   std::sort(lines.begin(), lines.end());
   double most = 0;  // the largest magnitude a total can reach so far
