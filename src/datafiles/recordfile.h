@@ -34,6 +34,16 @@ inline void requireRecordLineEnd(const Channel& ch) {
   if (!lineStart || ch.lastItemUnclosed()) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+// True when the item read last was bare and the file ends right after it
+// without a line end, as a file cut inside its last number does ("60000"
+// cut to "600"): every record the program writes ends with one, and a
+// quoted last field shows a cut by its open quote.
+inline bool lastItemMayBeCut(const Channel& ch) {
+  const QByteArrayView bytes = ch.bytes();
+  return !ch.lastItemQuoted() && ch.atEnd() && !bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r';
+}
+inline constexpr const char* kLastFieldCut = "its last field may be cut: the file ends in it without a line end";
+
 struct RecordFileRead {
   bool opened = false;
   bool damaged = false;
@@ -113,6 +123,7 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
       Record rec;
       try {
         rec = readOne(ch);
+        if (lastItemMayBeCut(ch)) throw VbError(kErrPastEnd, QLatin1String(kLastFieldCut));
       } catch (const VbError& e) {
         r.damaged = true;
         r.damagedRecord = int(out.size() - first) + 1;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "deicing/holdovertime.h"
 #include "platform/typednumber.h"
 #include "platform/vberror.h"
@@ -67,7 +68,14 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
     // "0:45"); it is as damaged as one that lost a field.
     const bool cut = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.unclosed; });
     QString why = QStringLiteral("it is cut short or holds too few or too many fields");
-    if (!cut && int(items.size()) == kPrefixFields + fields)
+    // A bare last number the file ends in, without a line end, may be cut
+    // ("2027" cut to "20").
+    const QByteArrayView bytes = ch.bytes();
+    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= bytes.size() && !bytes.isEmpty() &&
+                         bytes.back() != '\n' && bytes.back() != '\r';
+    if (lastCut)
+      why = QLatin1String(kLastFieldCut);
+    else if (!cut && int(items.size()) == kPrefixFields + fields)
       why = take(RecordItems(items.begin() + kPrefixFields, items.end()), rec);
     if (why.isEmpty()) {
       read.records.push_back(std::move(rec));

@@ -50,8 +50,10 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
     const QString record = QStringLiteral("record ") + QString::number(records + 1);
     try {
       r = readOne(ch);
-      // A record whose last field lost its closing quote was cut there.
+      // A record whose last field lost its closing quote was cut there; so
+      // may a bare last number the file ends in.
       if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
+      if (lastItemMayBeCut(ch)) throw VbError(kErrPastEnd, QLatin1String(kLastFieldCut));
     } catch (const VbError& e) {
       whole = false;
       scan.damage = record + QStringLiteral(": ") + recordReadFault(e);
