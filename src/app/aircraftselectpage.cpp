@@ -17,15 +17,32 @@ constexpr int kPageParkLeft = 8400, kPageParkTop = 20000;  // beside the head, o
 
 enum class Refusal { None, NoEntry, NoName, UnsafeType };
 
-// Why the entry at `row` cannot become the current aircraft. An entry without
-// a name would leave the current aircraft index and the aircraft folder
-// pointing at two different aircraft, so it is refused; with one data folder
-// per aircraft the type names that folder and must be a plain file name.
-Refusal refusalFor(const CommonState& st, const QListWidget* list, int row) {
-  if (row < 0 || row >= kMaxAircraft || row >= list->count()) return Refusal::NoEntry;
+// The aircraft index of the list's row: the index it carries (a list that
+// leaves out records that are no aircraft has fewer rows than indexes), or
+// the row itself for a row added without one; -1 for no row.
+int aircraftIndexOf(const QListWidget* list, int row) {
+  if (row < 0 || row >= list->count()) return -1;
+  const QVariant index = list->item(row)->data(Qt::UserRole);
+  return index.isValid() ? index.toInt() : row;
+}
+
+// The list's row of the aircraft `index`; -1 when none shows it.
+int rowOfAircraft(const QListWidget* list, int index) {
+  for (int row = 0; row < list->count(); ++row)
+    if (aircraftIndexOf(list, row) == index) return row;
+  return -1;
+}
+
+// Why the aircraft `index` cannot become the current aircraft. An entry
+// without a name would leave the current aircraft index and the aircraft
+// folder pointing at two different aircraft, so it is refused; with one
+// data folder per aircraft the type names that folder and must be a plain
+// file name.
+Refusal refusalFor(const CommonState& st, int index) {
+  if (index < 0 || index >= kMaxAircraft) return Refusal::NoEntry;
   const auto& ac = st.aircraft;
-  if (ac.ACName[std::size_t(row)].isEmpty()) return Refusal::NoName;
-  if (st.settings.PerACFolders.toUpper() == "YES" && !isSafeFileNamePart(ac.ACType[std::size_t(row)]))
+  if (ac.ACName[std::size_t(index)].isEmpty()) return Refusal::NoName;
+  if (st.settings.PerACFolders.toUpper() == "YES" && !isSafeFileNamePart(ac.ACType[std::size_t(index)]))
     return Refusal::UnsafeType;
   return Refusal::None;
 }
@@ -42,24 +59,19 @@ AircraftSelectPage::AircraftSelectPage(Designer& d, Shell& shell, DataFiles& fil
 }
 
 void AircraftSelectPage::selectCurrent() {
-  // A stored index outside the list preselects nothing rather than failing.
-  const int current = shell_.common().aircraft.CurrentAC;
-  if (current >= 0 && current < List2->count())
-    List2->setCurrentRow(current);
-  else
-    List2->setCurrentRow(-1);
+  // A stored index no row shows preselects nothing rather than failing.
+  List2->setCurrentRow(rowOfAircraft(List2, shell_.common().aircraft.CurrentAC));
 }
 
 void AircraftSelectPage::ACSelection() {
   CommonState& st = shell_.common();
-  const int row = List2->currentRow();
-  const Refusal refusal = refusalFor(st, List2, row);
+  const int row = aircraftIndexOf(List2, List2->currentRow());
+  const Refusal refusal = refusalFor(st, row);
   if (refusal != Refusal::None) {
     if (refusal == Refusal::UnsafeType)
       MsgBox("The aircraft type \"" + st.aircraft.ACType[std::size_t(row)] +
              "\" cannot name a data folder. Correct the aircraft list.");
-    const int current = st.aircraft.CurrentAC;
-    List2->setCurrentRow(current >= 0 && current < List2->count() ? current : -1);
+    selectCurrent();
     return;
   }
   // The choice is stored before anything of the new aircraft is loaded: a
@@ -74,7 +86,7 @@ void AircraftSelectPage::ACSelection() {
   if (!hands_.writeCompanySettings(QStringLiteral("The current aircraft stays ") + previousName + QLatin1Char('.'))) {
     st.aircraft.CurrentAC = previous;
     files_.folders.ACFolder = previousFolder;
-    List2->setCurrentRow(previous >= 0 && previous < List2->count() ? previous : -1);
+    selectCurrent();
     return;
   }
   hands_.aircraftChanged(row);

@@ -97,16 +97,16 @@ void undoDamagedPasswordRecords(Form1& f, StartupStatements& run, const Settings
                                 const PasswordFileValues& before, bool first) {
   if (!check.damaged) return;
   SettingsState& s = f.st.settings;
-  const bool locked = first && check.whole < 1;
+  const bool locked = first && !check.holds(1);
   if (first) {
     if (locked) s.settingsPasswordStored = unmatchableSettingsPassword();
-    if (check.whole < 2) s.pwReserved2.clear();
-    if (check.whole < 4) s.pwReserved4.clear();
+    if (!check.holds(2)) s.pwReserved2.clear();
+    if (!check.holds(4)) s.pwReserved4.clear();
     run([&] { f.companyInfoPage->showSettingsPasswordState(); });
   }
-  if (check.whole < 3) run([&] { f.performance->airportSelectPage->AirportID->setText(before.airport); });
-  if (check.whole < 5) f.st.layout.FitFactorX = before.fitX;
-  if (check.whole < 6) f.st.layout.FitFactorY = before.fitY;
+  if (!check.holds(3)) run([&] { f.performance->airportSelectPage->AirportID->setText(before.airport); });
+  if (!check.holds(5)) f.st.layout.FitFactorX = before.fitX;
+  if (!check.holds(6)) f.st.layout.FitFactorY = before.fitY;
   nameDamagedSettingsFile(
       run, check, QStringLiteral("settings-password file"),
       locked ? QStringLiteral("The settings password cannot be read, so the set-up pages stay locked behind the "
@@ -159,7 +159,7 @@ void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, Setting
   run([&] { f.files.StripJunk(kSettingsFile, channel); });
   run([&] { readSettingsRecord(f.files.channel(channel), rec); });
   if (!check.damaged) return;
-  keepWholeSettingsFields(rec, before, check.whole);
+  keepWholeSettingsFields(rec, before, check);
   nameDamagedSettingsFile(run, check, QStringLiteral("company settings file"),
                           QStringLiteral("The settings it does not hold whole start as a new installation has them: "
                                          "check them on the User Information page and save, which writes the file "
@@ -308,8 +308,9 @@ void fillAircraftList(Form1& f, StartupStatements& run) {
       ac.ACName[std::size_t(i)] = e.name;
       ac.ACType[std::size_t(i)] = e.type;
       ac.ACFlap[std::size_t(i)] = e.flap;
-      ac.ListText[std::size_t(i)] = aircraftListLine(e.name, e.type);
-      addEntry(i);
+      // A refused record keeps its index but gives no row to choose.
+      ac.ListText[std::size_t(i)] = e.refused ? QString() : aircraftListLine(e.name, e.type);
+      if (!e.refused) addEntry(i);
     }
     return;
   }
@@ -326,10 +327,16 @@ void fillAircraftList(Form1& f, StartupStatements& run) {
 // Step 21: the aircraft list, or six empty entries without one.
 void loadAircraftList(Form1& f, StartupStatements& run) {
   fillAircraftList(f, run);
-  // A stored aircraft at or past the list's end would select an empty
-  // aircraft: it is out of range, as one past the fleet tables is.
+  // A stored aircraft that is no row of the list (past its end, or a record
+  // refused as no aircraft) would select an empty aircraft: it is out of
+  // range, as one past the fleet tables is, and the first aircraft listed is
+  // taken.
   AircraftState& ac = f.st.aircraft;
-  if (ac.CurrentAC >= f.aircraftSelectPage->List2->count()) ac.CurrentAC = 0;
+  const QListWidget* list = f.aircraftSelectPage->List2;
+  bool listed = false;
+  for (int row = 0; row < list->count() && !listed; ++row)
+    listed = list->item(row)->data(Qt::UserRole).toInt() == ac.CurrentAC;
+  if (!listed) ac.CurrentAC = list->count() > 0 ? list->item(0)->data(Qt::UserRole).toInt() : 0;
 }
 
 

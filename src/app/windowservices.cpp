@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/aircraftselectpage.h"
 #include "app/companyinfopage.h"
@@ -86,7 +87,14 @@ bool WindowServices::weightBalanceShown() const { return f_.controls.shown("WBCa
 bool WindowServices::departureShown() const { return f_.performance->departureShown(); }
 
 int WindowServices::listedAircraft() const {
-  return f_.aircraftSelectPage->List2 ? f_.aircraftSelectPage->List2->count() : 0;
+  // The places of the list up to its last row: a record refused as no
+  // aircraft keeps its place (an empty one) without a row.
+  const QListWidget* list = f_.aircraftSelectPage->List2;
+  if (!list) return 0;
+  int places = list->count();
+  for (int row = 0; row < list->count(); ++row)
+    places = std::max(places, list->item(row)->data(Qt::UserRole).toInt() + 1);
+  return places;
 }
 
 }  // namespace xev

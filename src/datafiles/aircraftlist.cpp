@@ -2,6 +2,9 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
+#include "datafiles/recordlines.h"
+#include "platform/typednumber.h"
 
 namespace xev {
 
@@ -17,29 +20,36 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
   }
   read.opened = true;
   ch.stepBack();
-  while (!ch.atEnd() && int(read.list.size()) < kMaxListedAircraft) {
+  constexpr int kFields = 6;  // prefix, prefix, running number, name, type, flap
+  enum Field { kNumber = 2, kName = 3, kType = 4, kFlap = 5 };
+  // The name and type name the aircraft's files: each that is given must
+  // be able to. A record without a name is an empty place in the list, as
+  // the places of a fleet without a list are.
+  auto namesFiles = [](const QString& part) { return part.isEmpty() || isSafeFileNamePart(part); };
+  RecordLines lines(ch);
+  while (int(read.list.size()) < kMaxListedAircraft) {
+    const std::optional<RecordLines::Line> line = lines.next();
+    if (!line) break;
+    const QStringList& f = line->items;
+    // The running number is not used (the index is the position), but it
+    // is a number: text there is a hand edit gone wrong.
+    QString why;
+    if (line->unclosed || f.size() != kFields)
+      why = QStringLiteral("it is cut short or holds too few or too many fields");
+    else if (const FieldFault fault = fieldFault(f[kNumber]); fault != FieldFault::None)
+      why = QStringLiteral("its running number ") + fieldFaultText(fault, f[kNumber]);
+    else if (!namesFiles(f[kName]))
+      why = QStringLiteral("its name \"%1\" cannot name a file").arg(quotedEntry(f[kName]));
+    else if (!namesFiles(f[kType]))
+      why = QStringLiteral("its type \"%1\" cannot name a file").arg(quotedEntry(f[kType]));
     AircraftEntry e;
-    bool aircraft = true;
-    try {
-      (void)ch.readItem();  // prefix
-      (void)ch.readItem();
-      // The running number is not used (the index is the position), but a
-      // record whose number is no number has lost or gained a field.
-      aircraft = IsNumeric(ch.readItem());
-      e.name = ch.readItem();
-      e.type = ch.readItem();
-      e.flap = ch.readItem();
-      aircraft = aircraft && !ch.lastItemUnclosed();  // cut inside its last field
-    } catch (const VbError&) {
-      aircraft = false;  // cut short: half a record names no aircraft for sure
-    }
-    // The name and type name the aircraft's files: each that is given must
-    // be able to. A record without a name is an empty place in the list, as
-    // the places of a fleet without a list are.
-    auto namesFiles = [](const QString& part) { return part.isEmpty() || isSafeFileNamePart(part); };
-    if (!aircraft || !namesFiles(e.name) || !namesFiles(e.type)) {
-      e = AircraftEntry{};
+    if (why.isEmpty()) {
+      e = {f[kName], f[kType], f[kFlap], false};
+    } else {
+      e.refused = true;
       ++read.refused;
+      read.refusedRecords.push_back(int(read.list.size()) + 1);
+      read.refusedWhy << QStringLiteral("record ") + QString::number(read.list.size() + 1) + QStringLiteral(": ") + why;
     }
     read.list.push_back(e);
   }
@@ -49,9 +59,10 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
 std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path) {
   if (!read.opened) return std::nullopt;
   if (read.refused > 0)
-    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed.")
+    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed (%3).")
         .arg(path)
-        .arg(read.refused);
+        .arg(read.refused)
+        .arg(read.refusedWhy.join(QStringLiteral("; ")));
   if (read.list.empty()) return QStringLiteral("The aircraft list %1 holds no aircraft.").arg(path);
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // aircraft shows in the selection list.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,18 +22,24 @@ struct AircraftEntry {
   QString name;  // ACName
   QString type;  // ACType
   QString flap;  // ACFlap
+  // A record that is no aircraft: it keeps its place (so every aircraft
+  // after it keeps its index), but it is not listed and cannot be chosen.
+  bool refused = false;
 };
 
 // What an aircraft list gave.
 struct AircraftListRead {
-  // One entry per record read, in file order, the aircraft's index being its
-  // position. A record that is no aircraft (cut short, a running number that
-  // is no number, a name or type that cannot name a file: random bytes,
-  // junk) leaves an empty entry in its place, so that every aircraft after
-  // it keeps its index and a stored choice its aircraft. A record without a
-  // name is kept: an empty place of the list.
+  // One entry per record, in file order, the aircraft's index being its
+  // position. Records are read line by line: a record that is no aircraft
+  // (cut short, a field more or less, a running number that is no number, a
+  // name or type that cannot name a file: random bytes, junk) is a refused,
+  // empty entry in its place, and the record after it is read as itself, so
+  // that every aircraft keeps its index and a stored choice its aircraft. A
+  // record without a name is kept: an empty place of the list.
   std::vector<AircraftEntry> list;
   int refused = 0;      // records that are no aircraft
+  std::vector<int> refusedRecords;  // their places in the file, counted from 1
+  QStringList refusedWhy;           // why each is no aircraft
   bool opened = false;  // the channel held the list
 };
 

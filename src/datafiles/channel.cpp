@@ -52,10 +52,32 @@ bool isAscii(QByteArrayView bytes) {
   return true;
 }
 
-bool isValidUtf8(const QByteArray& data) {
+bool isValidUtf8(QByteArrayView data) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString ignored = decoder.decode(data);
   return !decoder.hasError();
+}
+
+// The length of a UTF-8 character begun by a lead byte; 0 for a byte that
+// begins none (ASCII and continuation bytes are not counted here).
+int utf8SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 0;
+  if (lead >= 0xC2) return 2;
+  return 0;
+}
+
+// The start of a UTF-8 character the file's last bytes begin and do not
+// finish (a file cut inside "\xC3\xAB"); -1 when they end no such character.
+qsizetype cutCharacterStart(QByteArrayView data) {
+  const qsizetype size = data.size();
+  for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+    const auto b = static_cast<unsigned char>(data[size - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: its lead lies further back
+    const int length = utf8SequenceLength(b);
+    return length > back ? size - back : -1;
+  }
+  return -1;
 }
 
 // Where an unquoted item that begins at `p` ends: at the next comma or line end.
@@ -172,9 +194,22 @@ void Channel::requireOpen() const {
 bool Channel::utf8() const {
   if (!utf8Known_) {
     utf8_ = isValidUtf8(data_);
+    // A UTF-8 file cut inside its last character is still UTF-8: read as
+    // Latin-1 every character before the cut would change ("Zo\u00eb" into
+    // "Zo\u00c3\u00ab"). The cut itself is damage its readers see.
+    cutInsideCharacter_ = false;
+    if (!utf8_) {
+      const qsizetype cut = cutCharacterStart(data_);
+      if (cut >= 0 && isValidUtf8(QByteArrayView(data_).first(cut))) utf8_ = cutInsideCharacter_ = true;
+    }
     utf8Known_ = true;
   }
   return utf8_;
+}
+
+bool Channel::endsInsideCharacter() const {
+  (void)utf8();
+  return cutInsideCharacter_;
 }
 
 QString Channel::decode(std::int64_t from, std::int64_t to) const {

@@ -42,7 +42,10 @@ class Channel {
   // errors) without making its text: the record prefixes of a chart file's
   // thousands of points.
   void skipItem();
-  // Typed reads of the next item, as the runtime converts it into a variable.
+  // Typed reads of the next item, as the runtime converts it into a variable
+  // (Val: a text without a number is 0). A field that must hold a number is
+  // read as an item and checked as one (datafiles/numberfield.h): these
+  // serve none.
   double readNumber();  // Val of the item
   // FieldSingle of the item: overflow (6) beyond a Single, or for an item
   // that spells an infinity or a not-a-number.
@@ -54,6 +57,11 @@ class Channel {
   // True when the item read last opened a quote that its line never closed:
   // the file was cut inside it ("dispatch@exa), or the line is damaged.
   bool lastItemUnclosed() const { return lastUnclosed_; }
+
+  // True when the file is UTF-8 cut inside its last character: it is read
+  // as UTF-8 all the same (its texts keep their characters), and the item
+  // the cut fell in is not whole.
+  bool endsInsideCharacter() const;
 
   // True when no item is left, i.e. exactly when readItem would fail past
   // the end (only blanks and blank lines remain); also true on a closed
@@ -106,6 +114,7 @@ class Channel {
   // UTF-8 is only looked at when a text holds a byte beyond ASCII.
   mutable bool utf8_ = true;
   mutable bool utf8Known_ = false;
+  mutable bool cutInsideCharacter_ = false;
   bool open_ = false;
   bool lastQuoted_ = false;
   bool lastUnclosed_ = false;

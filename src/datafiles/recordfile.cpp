@@ -4,6 +4,8 @@
 #include <QFile>
 #include <optional>
 
+#include "datafiles/numberfield.h"
+
 namespace xev {
 
 namespace {
@@ -24,6 +26,17 @@ bool endsInsideQuotes(const QString& path) {
 }
 }  // namespace
 
+QString recordReadFault(const VbError& e) {
+  if (const auto* field = dynamic_cast<const FieldError*>(&e)) return field->why();
+  if (e.description() == QLatin1String(kLastFieldCut)) return e.description();
+  return QStringLiteral("it is cut short or holds too few or too many fields");
+}
+
+QString RecordFileRead::damageText() const {
+  if (!damaged) return {};
+  return QStringLiteral("record ") + QString::number(damagedRecord) + QStringLiteral(": ") + why;
+}
+
 RecordsRead readRecords(DataFiles& files, const QString& fileName, int channel, int fields,
                         const std::function<void(const QStringList&)>& each) {
   std::vector<QStringList> records;
@@ -34,13 +47,16 @@ RecordsRead readRecords(DataFiles& files, const QString& fileName, int channel, 
     (void)ch.readItem();  // record prefix
     (void)ch.readItem();
     for (int i = 0; i < fields; ++i) record << ch.readItem();
+    // A record is one line: a field more or less would shift every field
+    // of the records after it.
+    requireRecordLineEnd(ch);
     // The file's last line broke off inside a quote: its record read whole
     // all the same, but it is cut short.
     if (*lastCut && ch.atEnd()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
     return record;
   });
   for (const QStringList& record : records) each(record);
-  return {read.opened, read.damaged, read.path};
+  return {read.opened, read.damaged, read.path, read.damagedRecord};
 }
 
 }  // namespace xev

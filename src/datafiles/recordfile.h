@@ -23,19 +23,6 @@
 
 namespace xev {
 
-// A record's field read by its leading number: a text that cannot begin one
-// (empty, a word, random bytes) makes the record no record, rather than a
-// value 0. What follows a number's start is the leading-number reading's,
-// as the plain lines of a chart file are read.
-inline QString numberRecordItem(Channel& ch) {
-  QString t = ch.readItem();
-  const QString lead = t.trimmed();
-  const QChar c = lead.isEmpty() ? QChar() : lead.front();
-  const bool startsANumber = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'&';
-  if (!startsANumber) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
-  return t;
-}
-
 // Throws unless the channel stands at the start of a line or the end of the
 // file, as it does after the last field of a record of one line: a line of
 // too few or too many fields, or one cut inside a quote, would otherwise
@@ -47,11 +34,33 @@ inline void requireRecordLineEnd(const Channel& ch) {
   if (!lineStart || ch.lastItemUnclosed()) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+// True when the item read last was bare and the file ends right after it
+// without a line end, as a file cut inside its last number does ("60000"
+// cut to "600"): every record the program writes ends with one, and a
+// quoted last field shows a cut by its open quote.
+inline bool lastItemMayBeCut(const Channel& ch) {
+  const QByteArrayView bytes = ch.bytes();
+  return !ch.lastItemQuoted() && ch.atEnd() && !bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r';
+}
+inline constexpr const char* kLastFieldCut = "its last field may be cut: the file ends in it without a line end";
+
 struct RecordFileRead {
   bool opened = false;
   bool damaged = false;
   QString path;
+  // The damaged record, counted from 1 in file order, and what is wrong with
+  // it ("its CG holds "abc" where a number belongs", "it is cut short or
+  // holds too few or too many fields").
+  int damagedRecord = 0;
+  QString why;
+  // "record 3: its CG holds ..." for a message naming the file.
+  QString damageText() const;
 };
+
+// What a record that could not be read is, for the message naming its file:
+// the field at fault when a number field holds no number, else a record cut
+// short or of the wrong length.
+QString recordReadFault(const VbError& e);
 
 // The lines of a file's bytes, at most: room for its records. The line
 // ends are counted sixteen bytes at a time where the processor can: one
@@ -89,6 +98,7 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
   if (!ch.isOpen()) return r;
   r.opened = true;
   r.path = ch.path();
+  const std::size_t first = out.size();
   if (!ch.atEnd()) {
     ch.stepBack();  // onto the comma that ended the item the opener consumed
     const QByteArrayView bytes = ch.bytes();
@@ -111,8 +121,13 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
       ch.seek(pos);
       if (next >= 0) continue;
       Record rec;
-      if (resumeNext([&] { rec = readOne(ch); }) != 0) {
+      try {
+        rec = readOne(ch);
+        if (lastItemMayBeCut(ch)) throw VbError(kErrPastEnd, QLatin1String(kLastFieldCut));
+      } catch (const VbError& e) {
         r.damaged = true;
+        r.damagedRecord = int(out.size() - first) + 1;
+        r.why = recordReadFault(e);
         break;
       }
       out.push_back(std::move(rec));
@@ -135,6 +150,7 @@ struct RecordsRead {
   bool opened = false;    // the file was there and could be read
   bool cutShort = false;  // the reading stopped at a record cut short
   QString path;
+  int cutRecord = 0;      // that record, counted from 1
 };
 
 // Hands every whole record to `each`, in file order: its `fields` fields

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,12 +42,17 @@ constexpr double kUnlockedFreshSeconds = 60;
 constexpr double kNoLockSaveSeconds = 3600;
 
 // A text field cannot hold a double quote or a line break: either would cut
-// the record short when it is read back. Entry refuses them; this is the last
-// guard, so that a stray one changes one character instead of the file.
+// the record short when it is read back; nor any other control character
+// but the tab, which no record the program writes holds, so that its
+// readers take one for damage. Entry refuses quotes and line breaks; this
+// is the last guard, also for the texts that come from elsewhere (a
+// questionnaire's type code, an answer from the central table), so that a
+// stray one changes one character instead of making the whole file
+// unreadable. A tab stays: it reads back inside its quotes as written.
 QString recordSafe(QString text) {
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  for (QChar& c : text)
+    if (c.category() == QChar::Other_Control && c != QLatin1Char('\t')) c = QLatin1Char(' ');
   return text;
 }
 
@@ -61,6 +68,31 @@ int codeForErrno(int err) { return err == EACCES || err == EPERM || err == EROFS
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 std::function<void()> g_beforeRenames;
+std::function<void(const QString&)> g_onTemporary;
+
+// Another copy's start-up asks whether a save's temporary is held by taking
+// its lock for an instant; a save that meets that instant takes the lock
+// again a little later. A lock still held after that is no start-up's: the
+// save fails rather than go on unprotected (that start-up would take the
+// temporary for a killed save's leftover and remove it). A file system that
+// keeps no locks leaves the temporary to be told by its age.
+constexpr std::chrono::milliseconds kLockPatience{500};
+constexpr std::chrono::milliseconds kLockRetryPause{5};
+
+bool lockTemporary(int fd) {
+  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+  for (;;) {
+    switch (takeFileLock(fd)) {
+      case FileLockTake::Taken:
+      case FileLockTake::NotKept:
+        return true;
+      case FileLockTake::HeldElsewhere:
+        break;
+    }
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(kLockRetryPause);
+  }
+}
 
 // One file written to its temporary file, not yet renamed over the old one.
 struct Prepared {
@@ -100,7 +132,12 @@ Prepared prepare(const FileToWrite& f) {
   // until it is renamed or removed (it stays open until then), so that
   // another copy's start-up leaves it alone.
   if (tmp.fileName().isEmpty()) fail(0);
-  holdFileLock(tmp.handle());
+  if (g_onTemporary) g_onTemporary(tmp.fileName());
+  if (!lockTemporary(tmp.handle())) {
+    const QString reason = QStringLiteral("its temporary file stays locked by another program");
+    tmp.remove();
+    throw FileWriteError(kErrPathFileAccess, target, reason);
+  }
   const QByteArray bytes = f.contents.toUtf8();
   errno = 0;
   if (tmp.write(bytes) != bytes.size() || !tmp.flush()) fail(errno);
@@ -211,6 +248,7 @@ void writeWholeFiles(const std::vector<FileToWrite>& files) {
 }
 
 void setBeforeSaveRenamesForTests(std::function<void()> hook) { g_beforeRenames = std::move(hook); }
+void setOnSaveTemporaryForTests(std::function<void(const QString&)> hook) { g_onTemporary = std::move(hook); }
 
 bool isLeftoverTemporary(const QString& path) {
   const double age = secondsSinceModified(path);

@@ -20,8 +20,9 @@ class RecordWriter {
   // Starts a record; with `prefix` its first two fields are the record
   // prefix "0x00000000","0x0000".
   RecordWriter& begin(bool prefix = true);
-  // Written quoted; a double quote becomes ' and a line break a blank, as a
-  // text field cannot hold either (entry refuses them in the first place).
+  // Written quoted; a double quote becomes ' and a line break or any other
+  // control character but the tab a blank, as a text field cannot hold them
+  // and be read back (entry refuses quotes and line breaks in the first place).
   RecordWriter& text(const QString& value);
   // Written bare as the runtime's text of the value (CStr): point decimal, a
   // Single with its own single-precision digits. Throws VbError 6 for an
@@ -105,6 +106,10 @@ bool isLeftoverTemporary(const QString& path);
 // Tests only: runs `hook` in every save once its temporaries are written and
 // before the first is renamed (another copy's start-up at that moment).
 void setBeforeSaveRenamesForTests(std::function<void()> hook);
+// Tests only: runs `hook` with the path of every save's temporary as soon as
+// it is made, before the save locks it (another copy's start-up asking at
+// that moment).
+void setOnSaveTemporaryForTests(std::function<void(const QString&)> hook);
 
 // Runs `writes` (one save of a page) and reports a failed write as the rule
 // above says: one message naming the file and the reason. Returns false

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datafiles/datafiles.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -21,6 +22,20 @@ T inRange(T value, T low, T high) {
 }
 }  // namespace
 
+namespace {
+// A whole-number field as start-up takes it: its value, or 0 for a field
+// that holds none. Whether the field was whole is the damage check's to
+// tell (checkSettingsFile); a field it finds damaged starts as a new
+// installation has it, so the 0 here is never used. Reading on past such a
+// field keeps every field after it.
+int integerOrZero(Channel& ch) {
+  const QString item = ch.readItem();
+  int v = 0;
+  if (resumeNext([&] { v = integerField(item, QString()); }) != 0) return 0;
+  return v;
+}
+}  // namespace
+
 void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
   // One Input statement: each field lands in its place as soon as it is read,
   // so a short record keeps the earlier values of the fields it lacks.
@@ -28,7 +43,7 @@ void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
   rec.name = ch.readItem();
   rec.reserved2 = ch.readItem();
   rec.reserved3 = ch.readItem();
-  rec.reserved4 = ch.readInteger();
+  rec.reserved4 = integerOrZero(ch);
   rec.dataFolder = ch.readItem();
   rec.perACFolders = ch.readItem();
   rec.email = ch.readItem();
@@ -41,15 +56,15 @@ void readSettingsRecord(Channel& ch, SettingsRecord& rec) {
   rec.fontAdjust = ch.readItem();
   rec.gridFontAdjust = ch.readItem();
   for (auto& slot : rec.settingsText) slot = ch.readItem();
-  rec.reserved40 = ch.readInteger();
-  rec.dockingOn = ch.readInteger();
+  rec.reserved40 = integerOrZero(ch);
+  rec.dockingOn = integerOrZero(ch);
   rec.windowWidth = ch.readItem();
   rec.windowHeight = ch.readItem();
-  rec.metricUnits = ch.readInteger();
-  rec.currentAC = ch.readInteger();
-  rec.suppressNegPA = ch.readInteger();
-  rec.cgInMAC = ch.readInteger();
-  rec.landing80 = ch.readInteger();
+  rec.metricUnits = integerOrZero(ch);
+  rec.currentAC = integerOrZero(ch);
+  rec.suppressNegPA = integerOrZero(ch);
+  rec.cgInMAC = integerOrZero(ch);
+  rec.landing80 = integerOrZero(ch);
 }
 
 namespace {
@@ -210,6 +225,43 @@ void damage(SettingsFileCheck& out, int whole, const QString& why) {
 }
 }  // namespace
 
+bool SettingsFileCheck::holds(int n) const {
+  return n <= whole && std::find(unreadable.begin(), unreadable.end(), n) == unreadable.end();
+}
+
+bool isIntegerSettingsField(int field) {
+  return field == 4 || field == 40 || field == 41 || (field >= 44 && field <= kSettingsFieldCount);
+}
+
+QString settingsFieldName(int field) {
+  QString what;
+  switch (field) {
+    case 4: what = QStringLiteral("reserved"); break;
+    case 40: what = QStringLiteral("reserved"); break;
+    case 41: what = QStringLiteral("docking"); break;
+    case 44: what = QStringLiteral("metric units"); break;
+    case 45: what = QStringLiteral("current aircraft"); break;
+    case 46: what = QStringLiteral("suppress pressure altitude below 0"); break;
+    case 47: what = QStringLiteral("CG in %MAC"); break;
+    case 48: what = QStringLiteral("landing 80% rule"); break;
+    default: break;
+  }
+  const QString n = QStringLiteral("field ") + QString::number(field);
+  return what.isEmpty() ? n : n + QStringLiteral(" (") + what + u')';
+}
+
+namespace {
+// Every record the program writes ends with a line end: a file whose last
+// byte is none broke off inside its last field ("750" cut to "75"), or
+// inside a character of it.
+bool endsWithLineEnd(const Channel& ch) {
+  const QByteArrayView bytes = ch.bytes();
+  return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
+}
+
+void addWhy(QString& why, const QString& more) { why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + more; }
+}  // namespace
+
 SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel) {
   SettingsFileCheck out;
   if (!openForCheck(files, fileName, channel, out)) return out;
@@ -222,16 +274,34 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
     ch.close();
     return out;
   }
+  QString why;
   for (int n = 1; n <= kSettingsFieldCount; ++n) {
     if (!readWhole(ch, item)) {
-      damage(out, std::max(0, n - 2), QStringLiteral("its record ends at field ") + QString::number(n) +
-                                          QStringLiteral(" of ") + QString::number(kSettingsFieldCount));
+      addWhy(why, QStringLiteral("its record ends at field ") + QString::number(n) + QStringLiteral(" of ") +
+                      QString::number(kSettingsFieldCount));
+      damage(out, std::max(0, n - 2), why);
       ch.close();
       return out;
     }
+    // A whole-number field holding no number (a hand edit gone wrong):
+    // that field is not held, the record's others are. The reserved field 4
+    // is written empty in the shared copy, and is only kept.
+    const bool emptyReserved = n == 4 && item.trimmed().isEmpty();
+    if (isIntegerSettingsField(n) && !emptyReserved && resumeNext([&] { (void)integerField(item, QString()); }) != 0) {
+      out.unreadable.push_back(n);
+      FieldFault fault = fieldFault(item);
+      if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number beyond a whole number of 16 bits
+      addWhy(why, QStringLiteral("its ") + settingsFieldName(n) + QLatin1Char(' ') + fieldFaultText(fault, item));
+    }
   }
   out.whole = kSettingsFieldCount;
-  if (!ch.atEnd()) damage(out, kSettingsFieldCount, QStringLiteral("something follows its record"));
+  if (!ch.atEnd()) {
+    addWhy(why, QStringLiteral("something follows its record"));
+  } else if (!endsWithLineEnd(ch)) {
+    out.whole = kSettingsFieldCount - 1;
+    addWhy(why, QStringLiteral("it breaks off in its last field"));
+  }
+  if (!why.isEmpty()) damage(out, out.whole, why);
   ch.close();
   return out;
 }
@@ -241,6 +311,7 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
   if (!openForCheck(files, fileName, channel, out)) return out;
   Channel& ch = files.channel(channel);
   int records = 0;
+  QString why;
   for (bool first = true; !ch.atEnd() || first; first = false) {
     QString prefix1 = kFirstPrefix, prefix2, number, value;
     const bool whole = (first || readWhole(ch, prefix1)) && readWhole(ch, prefix2) && readWhole(ch, number) &&
@@ -258,48 +329,75 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
       ch.close();
       return out;
     }
+    // The record's number is a number; the screen-fit factors (records 5
+    // and 6) are numbers or empty (automatic).
+    const QString record = QStringLiteral("record ") + QString::number(records);
+    if (const FieldFault f = fieldFault(number); f != FieldFault::None) {
+      out.unreadable.push_back(records);
+      addWhy(why, record + QStringLiteral(": its number ") + fieldFaultText(f, number));
+    } else if (records >= 5 && !value.isEmpty()) {
+      if (const FieldFault v = fieldFault(value, true); v != FieldFault::None) {
+        out.unreadable.push_back(records);
+        addWhy(why, record + QStringLiteral(": its screen-fit factor ") + fieldFaultText(v, value));
+      }
+    }
   }
   out.whole = records;
+  if (!endsWithLineEnd(ch)) {
+    out.whole = records - 1;
+    addWhy(why, QStringLiteral("record ") + QString::number(records) + QStringLiteral(" breaks off in its last field"));
+  }
+  if (!why.isEmpty()) damage(out, out.whole, why);
   ch.close();
   return out;
 }
 
-void keepWholeSettingsFields(SettingsRecord& r, const SettingsRecord& d, int whole) {
-  for (int n = whole + 1; n <= kSettingsFieldCount; ++n) {
-    if (n >= 10 && n <= 19) {
-      r.acName5to14[std::size_t(n - 10)] = d.acName5to14[std::size_t(n - 10)];
-    } else if (n >= 22 && n <= 24) {
-      r.acName17to19[std::size_t(n - 22)] = d.acName17to19[std::size_t(n - 22)];
-    } else if (n >= 27 && n <= 39) {
-      r.settingsText[std::size_t(n - 27)] = d.settingsText[std::size_t(n - 27)];
-    } else {
-      switch (n) {
-        case 1: r.name = d.name; break;
-        case 2: r.reserved2 = d.reserved2; break;
-        case 3: r.reserved3 = d.reserved3; break;
-        case 4: r.reserved4 = d.reserved4; break;
-        case 5: r.dataFolder = d.dataFolder; break;
-        case 6: r.perACFolders = d.perACFolders; break;
-        case 7: r.email = d.email; break;
-        case 8: r.reserved8 = d.reserved8; break;
-        case 9: r.reserved9 = d.reserved9; break;
-        case 20: r.portalPassword = d.portalPassword; break;
-        case 21: r.portalUser = d.portalUser; break;
-        case 25: r.fontAdjust = d.fontAdjust; break;
-        case 26: r.gridFontAdjust = d.gridFontAdjust; break;
-        case 40: r.reserved40 = d.reserved40; break;
-        case 41: r.dockingOn = d.dockingOn; break;
-        case 42: r.windowWidth = d.windowWidth; break;
-        case 43: r.windowHeight = d.windowHeight; break;
-        case 44: r.metricUnits = d.metricUnits; break;
-        case 45: r.currentAC = d.currentAC; break;
-        case 46: r.suppressNegPA = d.suppressNegPA; break;
-        case 47: r.cgInMAC = d.cgInMAC; break;
-        case 48: r.landing80 = d.landing80; break;
-        default: break;
-      }
+namespace {
+// Field n of `r` taken from `d`.
+void takeSettingsField(SettingsRecord& r, const SettingsRecord& d, int n) {
+  if (n >= 10 && n <= 19) {
+    r.acName5to14[std::size_t(n - 10)] = d.acName5to14[std::size_t(n - 10)];
+  } else if (n >= 22 && n <= 24) {
+    r.acName17to19[std::size_t(n - 22)] = d.acName17to19[std::size_t(n - 22)];
+  } else if (n >= 27 && n <= 39) {
+    r.settingsText[std::size_t(n - 27)] = d.settingsText[std::size_t(n - 27)];
+  } else {
+    switch (n) {
+      case 1: r.name = d.name; break;
+      case 2: r.reserved2 = d.reserved2; break;
+      case 3: r.reserved3 = d.reserved3; break;
+      case 4: r.reserved4 = d.reserved4; break;
+      case 5: r.dataFolder = d.dataFolder; break;
+      case 6: r.perACFolders = d.perACFolders; break;
+      case 7: r.email = d.email; break;
+      case 8: r.reserved8 = d.reserved8; break;
+      case 9: r.reserved9 = d.reserved9; break;
+      case 20: r.portalPassword = d.portalPassword; break;
+      case 21: r.portalUser = d.portalUser; break;
+      case 25: r.fontAdjust = d.fontAdjust; break;
+      case 26: r.gridFontAdjust = d.gridFontAdjust; break;
+      case 40: r.reserved40 = d.reserved40; break;
+      case 41: r.dockingOn = d.dockingOn; break;
+      case 42: r.windowWidth = d.windowWidth; break;
+      case 43: r.windowHeight = d.windowHeight; break;
+      case 44: r.metricUnits = d.metricUnits; break;
+      case 45: r.currentAC = d.currentAC; break;
+      case 46: r.suppressNegPA = d.suppressNegPA; break;
+      case 47: r.cgInMAC = d.cgInMAC; break;
+      case 48: r.landing80 = d.landing80; break;
+      default: break;
     }
   }
+}
+}  // namespace
+
+void keepWholeSettingsFields(SettingsRecord& r, const SettingsRecord& d, int whole) {
+  for (int n = whole + 1; n <= kSettingsFieldCount; ++n) takeSettingsField(r, d, n);
+}
+
+void keepWholeSettingsFields(SettingsRecord& r, const SettingsRecord& d, const SettingsFileCheck& check) {
+  for (int n = 1; n <= kSettingsFieldCount; ++n)
+    if (!check.holds(n)) takeSettingsField(r, d, n);
 }
 
 }  // namespace xev

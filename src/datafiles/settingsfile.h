@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "datafiles/channel.h"
 
@@ -142,7 +143,12 @@ struct SettingsFileCheck {
   // settings-password file: records 1..6 read whole before it. A field or
   // record the file ended in is not counted: it may have been cut.
   int whole = 0;
+  // Fields (records) before that point that are not held whole either: a
+  // number field that holds no number.
+  std::vector<int> unreadable;
   QString why;           // what is wrong, for the message naming the file
+  // True when field (record) `n` came from the file whole.
+  bool holds(int n) const;
 };
 // CIinfo.qtz (or its shared copy, by the folder rule of `fileName`): one
 // record of the two prefix fields and 48 fields, nothing after it.
@@ -153,5 +159,14 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
 
 // Keeps fields 1..`whole` of `read` and takes the others from `defaults`.
 void keepWholeSettingsFields(SettingsRecord& read, const SettingsRecord& defaults, int whole);
+// Keeps the fields the check found whole and takes the others from `defaults`.
+void keepWholeSettingsFields(SettingsRecord& read, const SettingsRecord& defaults, const SettingsFileCheck& check);
+
+// The settings record's fields that hold a whole number (written bare): a
+// text there is damage, never a 0. The font offsets (25, 26) are read "when
+// numeric, else 0" and are not among them.
+bool isIntegerSettingsField(int field);
+// How a message names a field of the settings record: "field 44 (metric units)".
+QString settingsFieldName(int field);
 
 }  // namespace xev

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "deicing/holdovertime.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -37,10 +40,11 @@ RecordItems itemsUpTo(Channel& ch, std::int64_t p1) {
 }
 
 // Opens `fileName` & ".qtz" on `channel` and hands each line's fields (the
-// prefix dropped) to `take`, which returns false for a record it cannot use.
+// prefix dropped) to `take`, which says why it cannot use a record ("" when
+// it can).
 template <typename Record>
 HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, int channel, int fields,
-                                   const std::function<bool(const RecordItems&, Record&)>& take) {
+                                   const std::function<QString(const RecordItems&, Record&)>& take) {
   HoldoverFileRead<Record> read;
   read.fileName = fileName + QStringLiteral(".qtz");
   read.folder = files.folderFor(read.fileName, channel);
@@ -49,6 +53,7 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
   if (!ch.isOpen()) return read;
   read.found = true;
   if (!ch.atEnd()) ch.stepBack();  // onto the separator after the first prefix field
+  int lineRecords = 0;
   while (!ch.atEnd()) {
     const std::int64_t p0 = ch.position();
     const QString line = ch.readLine();
@@ -58,14 +63,26 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
     RecordItems items = itemsUpTo(ch, p1);
     ch.seek(p1);
     Record rec;
+    ++lineRecords;
     // A line cut inside a quoted field still has all its fields ("0:4" of
     // "0:45"); it is as damaged as one that lost a field.
     const bool cut = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.unclosed; });
-    if (!cut && int(items.size()) == kPrefixFields + fields &&
-        take(RecordItems(items.begin() + kPrefixFields, items.end()), rec))
+    QString why = QStringLiteral("it is cut short or holds too few or too many fields");
+    // A bare last number the file ends in, without a line end, may be cut
+    // ("2027" cut to "20").
+    const QByteArrayView bytes = ch.bytes();
+    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= bytes.size() && !bytes.isEmpty() &&
+                         bytes.back() != '\n' && bytes.back() != '\r';
+    if (lastCut)
+      why = QLatin1String(kLastFieldCut);
+    else if (!cut && int(items.size()) == kPrefixFields + fields)
+      why = take(RecordItems(items.begin() + kPrefixFields, items.end()), rec);
+    if (why.isEmpty()) {
       read.records.push_back(std::move(rec));
-    else
+    } else {
       ++read.skipped;
+      read.skippedWhy << QStringLiteral("record ") + QString::number(lineRecords) + QStringLiteral(": ") + why;
+    }
   }
   ch.close();
   return read;
@@ -87,50 +104,77 @@ QString missingHoldoverFileMessage(const QString& fileName, const QString& folde
   return QStringLiteral("The holdover data file %1 was not found in %2.").arg(fileName, folder);
 }
 
-QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped) {
-  const QString what = skipped > 0 ? QStringLiteral("%1 of its records cannot be read").arg(skipped)
-                                   : QStringLiteral("it holds no record");
+QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped, const QStringList& why) {
+  QString what = skipped > 0 ? QStringLiteral("%1 of its records cannot be read").arg(skipped)
+                             : QStringLiteral("it holds no record");
+  if (skipped > 0 && !why.isEmpty()) what += QStringLiteral(" (") + why.join(QStringLiteral("; ")) + u')';
   return QStringLiteral("The holdover data file %1 in %2 is damaged: %3.").arg(fileName, folder, what);
 }
 
+namespace {
+// Why a field is no whole number of `minDigits` to `maxDigits` digits; "" when
+// it is one.
+QString wholeNumberFault(const QString& text, const char* field, int minDigits, int maxDigits) {
+  if (isWholeNumber(text, minDigits, maxDigits)) return {};
+  const FieldFault fault = fieldFault(text);
+  return QStringLiteral("its ") + QLatin1String(field) + QLatin1Char(' ') +
+         (fault == FieldFault::None ? QStringLiteral("holds \"%1\", no whole number of %2 to %3 digits")
+                                          .arg(quotedEntry(text))
+                                          .arg(minDigits)
+                                          .arg(maxDigits)
+                                    : fieldFaultText(fault, text));
+}
+
+// Why a bound is no bare number; "" when it is one.
+QString boundFault(const Item& item, const char* field) {
+  if (isBareNumber(item) && fieldNumber(item.text)) return {};
+  const FieldFault fault = item.quoted && IsNumeric(item.text) ? FieldFault::Quoted : fieldFault(item.text);
+  return QStringLiteral("its ") + QLatin1String(field) + QLatin1Char(' ') +
+         fieldFaultText(fault == FieldFault::None ? FieldFault::NoNumber : fault, item.text);
+}
+}  // namespace
+
 HoldoverFileRead<FluidBrandRecord> readFluidBrands(DataFiles& files, const QString& filename) {
   return readLines<FluidBrandRecord>(
-      files, filename, files.FileNumber(filename), 3, [](const RecordItems& f, FluidBrandRecord& r) {
+      files, filename, files.FileNumber(filename), 3, [](const RecordItems& f, FluidBrandRecord& r) -> QString {
         const int digits = QString::number(kMaxBrandCode).size();
-        if (f[1].text.trimmed().isEmpty() || !isWholeNumber(f[2].text, 1, digits)) return false;
+        if (f[1].text.trimmed().isEmpty()) return QStringLiteral("it names no brand");
+        if (QString why = wholeNumberFault(f[2].text, "brand code", 1, digits); !why.isEmpty()) return why;
         r.name = f[1].text;
         r.code = f[2].text.trimmed().toInt();
-        return true;
+        return {};
       });
 }
 
 HoldoverFileRead<HoldoverSeasonRecord> readHoldoverSeason(DataFiles& files, const QString& filename) {
   return readLines<HoldoverSeasonRecord>(
-      files, filename, kHoldoverChannel, 3, [](const RecordItems& f, HoldoverSeasonRecord& r) {
+      files, filename, kHoldoverChannel, 3, [](const RecordItems& f, HoldoverSeasonRecord& r) -> QString {
         constexpr int kYearDigits = 4;
-        if (!isWholeNumber(f[0].text, kYearDigits, kYearDigits) || !isWholeNumber(f[1].text, kYearDigits, kYearDigits))
-          return false;
+        if (QString why = wholeNumberFault(f[0].text, "first year", kYearDigits, kYearDigits); !why.isEmpty())
+          return why;
+        if (QString why = wholeNumberFault(f[1].text, "second year", kYearDigits, kYearDigits); !why.isEmpty())
+          return why;
         r.firstYear = f[0].text.trimmed().toInt();
         r.secondYear = f[1].text.trimmed().toInt();
         r.region = f[2].text;
-        return true;
+        return {};
       });
 }
 
 HoldoverFileRead<HoldoverTableRow> readHoldoverTable(DataFiles& files, const QString& key) {
   return readLines<HoldoverTableRow>(
-      files, key, kHoldoverChannel, 4, [](const RecordItems& f, HoldoverTableRow& r) {
-        if (!isBareNumber(f[0]) || !isBareNumber(f[1])) return false;
-        if (!holdoverMinutes(f[2].text) || !holdoverMinutes(f[3].text)) return false;
-        // A bound beyond a Double ("1e400") is a damaged record too.
-        if (resumeNext([&] {
-              r.upper = Val(f[0].text);
-              r.lower = Val(f[1].text);
-            }) != 0)
-          return false;
+      files, key, kHoldoverChannel, 4, [](const RecordItems& f, HoldoverTableRow& r) -> QString {
+        if (QString why = boundFault(f[0], "upper bound"); !why.isEmpty()) return why;
+        if (QString why = boundFault(f[1], "lower bound"); !why.isEmpty()) return why;
+        if (!holdoverMinutes(f[2].text))
+          return QStringLiteral("its low time holds \"%1\", no time h:mm").arg(quotedEntry(f[2].text));
+        if (!holdoverMinutes(f[3].text))
+          return QStringLiteral("its high time holds \"%1\", no time h:mm").arg(quotedEntry(f[3].text));
+        r.upper = *fieldNumber(f[0].text);
+        r.lower = *fieldNumber(f[1].text);
         r.lowTime = f[2].text.trimmed();
         r.highTime = f[3].text.trimmed();
-        return true;
+        return {};
       });
 }
 

@@ -5,6 +5,7 @@
 // hours and minutes ("0:20").
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "datafiles/datafiles.h"
@@ -43,6 +44,7 @@ struct HoldoverFileRead {
   QString folder;    // where it was looked for
   std::vector<Record> records;
   int skipped = 0;
+  QStringList skippedWhy;  // each skipped record named: "record 2: its lower bound holds ..."
 };
 
 HoldoverFileRead<FluidBrandRecord> readFluidBrands(DataFiles& files, const QString& filename);
@@ -58,10 +60,11 @@ QString missingHoldoverFileMessage(const HoldoverFileRead<Record>& read) {
 
 // The crew's message for a holdover file found but not read whole: `skipped`
 // of its records could not be read, or (none skipped) it holds no record.
-QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped);
+QString damagedHoldoverFileMessage(const QString& fileName, const QString& folder, int skipped,
+                                   const QStringList& why = {});
 template <typename Record>
 QString damagedHoldoverFileMessage(const HoldoverFileRead<Record>& read) {
-  return damagedHoldoverFileMessage(read.fileName, read.folder, read.skipped);
+  return damagedHoldoverFileMessage(read.fileName, read.folder, read.skipped, read.skippedWhy);
 }
 template <typename Record>
 bool isDamaged(const HoldoverFileRead<Record>& read) {

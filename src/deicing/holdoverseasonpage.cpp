@@ -77,14 +77,15 @@ bool HoldoverSeasonPage::LoadDeiceVersion(const QString& filename) {
     return false;
   }
   // Without a season the crew cannot tell whether the data is still valid;
-  // nor when a record could not be read, which may be the one that decides.
+  // nor when a record could not be read, which may be the one that decides
+  // (named with the field at fault).
+  if (read.skipped > 0) {
+    MsgBox(damagedHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
+    return false;
+  }
   if (read.records.empty()) {
     MsgBox(QStringLiteral("The holdover data file %1 in %2 holds no readable season.").arg(read.fileName, read.folder),
            kOkOnly, kHoldoverTitle);
-    return false;
-  }
-  if (read.skipped > 0) {
-    MsgBox(damagedHoldoverFileMessage(read), kOkOnly, kHoldoverTitle);
     return false;
   }
   const QDate today = clock().localNow().date();

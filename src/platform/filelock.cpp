@@ -13,6 +13,12 @@ namespace xev {
 
 bool holdFileLock(int fd) { return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
+FileLockTake takeFileLock(int fd) {
+  if (fd < 0) return FileLockTake::NotKept;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLockTake::Taken;
+  return errno == EWOULDBLOCK ? FileLockTake::HeldElsewhere : FileLockTake::NotKept;
+}
+
 FileLockState fileLockState(const QString& path) {
   // Opened without following a link, and closed at once: the lock taken
   // here to ask is given back with it.

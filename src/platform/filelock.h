@@ -13,6 +13,12 @@ namespace xev {
 // alone) or another holds one.
 bool holdFileLock(int fd);
 
+// Takes an exclusive lock on the open file `fd` without waiting, and says
+// how it went: taken, held by another (who may let it go in a moment), or
+// not kept by the file system at all.
+enum class FileLockTake { Taken, HeldElsewhere, NotKept };
+FileLockTake takeFileLock(int fd);
+
 enum class FileLockState {
   Held,     // a running program holds the file
   Free,     // nobody does: a leftover

@@ -2,7 +2,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
 #include <algorithm>
+
+#include "platform/messagebox.h"
 
 namespace xev {
 
@@ -10,9 +14,83 @@ bool hasControlCharacter(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-QValidator::State ControlCharacterValidator::validate(QString& input, int&) const {
-  return hasControlCharacter(input) ? Invalid : Acceptable;
+QString controlCharacterWords(QChar c) {
+  switch (c.unicode()) {
+    case '\n':
+    case '\r': return QStringLiteral("a line break");
+    case '\t': return QStringLiteral("a tab");
+    default: return QStringLiteral("a control character (code %1)").arg(c.unicode());
+  }
 }
+
+QValidator::State RefusingValidator::validate(QString& input, int&) const {
+  const std::optional<QString> why = refusal(input);
+  if (!why) return Acceptable;
+  refusedText_ = input;
+  refusedWhy_ = *why;
+  return Invalid;
+}
+
+std::optional<QString> ControlCharacterValidator::refusal(const QString& text) const {
+  for (QChar c : text)
+    if (c.category() == QChar::Other_Control)
+      return QStringLiteral("The pasted text holds %1, which this box cannot hold%2")
+          .arg(controlCharacterWords(c), c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                                            ? QStringLiteral(": paste it as one line.")
+                                            : QStringLiteral("."));
+  return std::nullopt;
+}
+
+namespace {
+
+// Watches one box for pastes it refuses or cuts, and tells each once.
+class PasteNotice : public QObject {
+ public:
+  explicit PasteNotice(QLineEdit* box) : QObject(box), box_(box), held_(box->text()) {
+    QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+    QObject::connect(box, &QLineEdit::inputRejected, this, [this] { rejected(); });
+  }
+
+ private:
+  void rejected() {
+    // One paste can be rejected twice (cut, then refused): one message,
+    // once the box has settled.
+    if (pending_) return;
+    pending_ = true;
+    before_ = held_;
+    QTimer::singleShot(0, this, [this] { tell(); });
+  }
+  void tell() {
+    pending_ = false;
+    const auto* check = dynamic_cast<const RefusingValidator*>(box_->validator());
+    QString message;
+    if (check && !check->lastRefusal().isEmpty()) {
+      // More than one character at once is a paste; a key typed alone and
+      // refused is not worth a message box.
+      if (check->lastRefusedText().size() > before_.size() + 1)
+        message = check->lastRefusal() + QStringLiteral("\nThe box keeps what it held.");
+      check->forgetRefusal();
+    } else {
+      const QString now = box_->text();
+      const int most = box_->maxLength();
+      if (now.size() == most && now.size() > before_.size())
+        message = QStringLiteral("The pasted text is longer than the %1 characters this box holds: only its first "
+                                 "%2 characters were taken.")
+                      .arg(QLocale(QLocale::English).toString(most))
+                      .arg(QLocale(QLocale::English).toString(now.size() - before_.size()));
+    }
+    if (!message.isEmpty()) MsgBox(message, kOkOnly);
+  }
+
+  QLineEdit* box_;
+  QString held_;    // the box's text as it last changed
+  QString before_;  // its text when the paste was rejected
+  bool pending_ = false;
+};
+
+}  // namespace
+
+void tellWhenPasteIsCutOrRefused(QLineEdit* box) { new PasteNotice(box); }
 
 void refuseControlCharacters(QLineEdit* box) { box->setValidator(new ControlCharacterValidator(box)); }
 

@@ -15,12 +15,47 @@ namespace xev {
 // True when the text holds a control character (Unicode category Cc).
 bool hasControlCharacter(const QString& text);
 
-// Refuses a text with a control character; the box keeps what it had.
-class ControlCharacterValidator : public QValidator {
+// A control character by the name a crew knows it by: "a line break", "a
+// tab", "a control character (code 27)".
+QString controlCharacterWords(QChar c);
+
+// A validator that can say why it refuses a text, so that a paste it
+// refuses is told to the crew (tellWhenPasteIsCutOrRefused). The text it
+// refused last, and why, stay until they are told.
+class RefusingValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override;
+  // Why the box cannot hold `text`, in a sentence ("The pasted text holds
+  // a line break, which this box cannot hold: paste it as one line."); none
+  // when it can.
+  virtual std::optional<QString> refusal(const QString& text) const = 0;
+
+  QString lastRefusedText() const { return refusedText_; }
+  QString lastRefusal() const { return refusedWhy_; }
+  void forgetRefusal() const {
+    refusedText_.clear();
+    refusedWhy_.clear();
+  }
+
+ private:
+  mutable QString refusedText_;
+  mutable QString refusedWhy_;
 };
+
+// Refuses a text with a control character; the box keeps what it had.
+class ControlCharacterValidator : public RefusingValidator {
+ public:
+  using RefusingValidator::RefusingValidator;
+  std::optional<QString> refusal(const QString& text) const override;
+};
+
+// Tells the crew, once the box has settled, when a paste was refused whole
+// by the box's RefusingValidator or cut to the box's greatest length: a
+// text box must never drop or shorten a paste without a word. A key typed
+// and refused alone stays silent, as a key the box does not take. Owned by
+// the box.
+void tellWhenPasteIsCutOrRefused(QLineEdit* box);
 
 // Installs a ControlCharacterValidator on the box (owned by the box).
 void refuseControlCharacters(QLineEdit* box);

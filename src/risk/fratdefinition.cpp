@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "datafiles/numberfield.h"
+#include "datafiles/recordlines.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -12,38 +14,44 @@ namespace {
 
 struct DefinitionRecord {
   int number = 0;  // 0 when the line number is outside 1..60
-  bool junk = false;  // a line number or points that are no number
+  QString junk;    // why the record is no questionnaire line; empty for a line
   QString code, text;
   Single yes = 0, no = 0;
   QString radio, typed, formula, help;
 };
 
-// A number field of a questionnaire record: a number, or empty (0). Any
-// other text ("many", random bytes) makes the record junk.
-bool isNumberField(const QString& item) { return item.trimmed().isEmpty() || IsNumeric(item); }
+constexpr int kDefinitionItems = 13;  // prefix, prefix, then the record's eleven fields
+enum Item { kNumber = 2, kCode, kText, kYes, kNo, kRadio, kTyped, kFormula, kHelp };
 
-DefinitionRecord readRecord(Channel& ch) {
+// Points of a questionnaire record: a number, or empty (0). Any other text
+// ("many", random bytes) makes the record junk rather than points of 0.
+Single points(const QString& item, const char* field) {
+  if (item.trimmed().isEmpty()) return 0;
+  return singleField(item, QLatin1String(field));
+}
+
+// One line of the file as a record; `junk` says why it is none.
+DefinitionRecord readRecord(const QStringList& f) {
   DefinitionRecord r;
-  (void)ch.readItem();  // record prefix
-  (void)ch.readItem();
-  const QString number = ch.readItem();
-  r.junk = number.trimmed().isEmpty() || !IsNumeric(number);
-  r.number = riskLineNumber(number);
-  r.code = ch.readItem();
-  r.text = ch.readItem();
-  const std::int64_t points = ch.position();
-  r.junk = r.junk || !isNumberField(ch.readItem()) || !isNumberField(ch.readItem());
-  ch.seek(points);
-  r.yes = readRiskPoints(ch);
-  r.no = readRiskPoints(ch);
-  r.radio = ch.readItem();
-  r.typed = ch.readItem();
-  r.formula = ch.readItem();
-  r.help = ch.readItem();
-  (void)ch.readItem();  // fields 10 and 11 are not kept
-  (void)ch.readItem();
-  // A file cut inside the record's last field is cut all the same.
-  if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
+  if (f.size() != kDefinitionItems) {
+    r.junk = QStringLiteral("it is cut short or holds too few or too many fields");
+    return r;
+  }
+  try {
+    (void)numberField(f[kNumber], QStringLiteral("line number"));
+    r.number = riskLineNumber(f[kNumber]);
+    r.code = f[kCode];
+    r.text = f[kText];
+    r.yes = points(f[kYes], "yes-points");
+    r.no = points(f[kNo], "no-points");
+  } catch (const FieldError& e) {
+    r.junk = e.why();
+    return r;
+  }
+  r.radio = f[kRadio];
+  r.typed = f[kTyped];
+  r.formula = f[kFormula];
+  r.help = f[kHelp];
   return r;
 }
 
@@ -74,8 +82,6 @@ int riskLineNumber(const QString& item) {
 
 int riskLineGroup(const QString& code) { return CInt(Val(Mid(code, 2))); }
 
-Single readRiskPoints(Channel& ch) { return FieldSingle(ch.readItem()); }
-
 int firstUnsummableLine(const RiskLineTable& table, std::vector<int> lines) {
   std::sort(lines.begin(), lines.end());
   double most = 0;  // the largest magnitude a total can reach so far
@@ -100,23 +106,33 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
   read.opened = true;
   read.path = ch.path();
   if (!ch.atEnd()) ch.stepBack();  // onto the comma after the prefix the opener consumed
-  int last = 0;
-  while (last < kLastRiskLine && !ch.atEnd()) {
-    DefinitionRecord r;
-    const int err = resumeNext([&] {
-      r = readRecord(ch);
-      if (r.number != 0 && !r.junk) {
-        RiskLine line = table[r.number];
-        store(r, line);  // the group may overflow: the slot stays as it was
-        table[r.number] = line;
-      }
-    });
-    if (err != 0) {
+  // A record a line: a line that is no questionnaire line is left out and
+  // the next is read as itself, never shifted by the damage before it.
+  RecordLines lines(ch);
+  int last = 0, records = 0;
+  while (last < kLastRiskLine) {
+    const std::optional<RecordLines::Line> line = lines.next();
+    if (!line) break;
+    ++records;
+    // The file's last line, cut short: the file broke off there.
+    const bool cut = (line->unclosed || line->items.size() < kDefinitionItems) && ch.atEnd();
+    if (cut) {
       read.damaged = true;
       break;
     }
-    if (r.junk) {
+    DefinitionRecord r = line->unclosed ? DefinitionRecord{} : readRecord(line->items);
+    if (line->unclosed) r.junk = QStringLiteral("it is cut short or holds too few or too many fields");
+    if (r.junk.isEmpty() && r.number != 0) {
+      RiskLine stored = table[r.number];
+      // The group may overflow: the slot stays as it was, and the line is junk.
+      if (resumeNext([&] { store(r, stored); }) != 0)
+        r.junk = QStringLiteral("its type code names a group beyond any number");
+      else
+        table[r.number] = stored;
+    }
+    if (!r.junk.isEmpty()) {
       ++read.junk;
+      read.junkWhy << QStringLiteral("record ") + QString::number(records) + QStringLiteral(": ") + r.junk;
       continue;
     }
     if (r.number == 0) continue;

@@ -14,8 +14,9 @@ namespace xev {
 
 struct FratDefinitionRead {
   bool opened = false;   // the file was found and could be read
-  bool damaged = false;  // a record was cut short or held a number out of range
-  int junk = 0;          // records whose line number or points are no number: left out
+  bool damaged = false;  // its last line was cut short: the file broke off there
+  int junk = 0;          // records that are no questionnaire line: left out
+  QStringList junkWhy;   // each of them named: "record 4: its yes-points holds ..."
   QString path;
   std::vector<int> lines;  // the line numbers read whole, in file order
   // The first line (in grid order) at which the points the lines can add
@@ -25,10 +26,12 @@ struct FratDefinitionRead {
 };
 
 // Opens <fratName>.qtz on the questionnaire channel (from the data folder)
-// and reads lines until the line numbered 60 or the end of the file. A line
-// numbered 0 or less, or above 60, is skipped and the reading goes on, as
-// is a junk record (its line number or points no number), which is counted;
-// a damaged record ends the reading and the lines before it are kept. The
+// and reads lines until the line numbered 60 or the end of the file, a
+// record a line. A line numbered 0 or less, or above 60, is skipped and the
+// reading goes on, as is a junk record (a field more or less, a line number
+// or points that are no number, a group beyond any number), which is
+// counted and named; the record after it is read as itself. A last line cut
+// short is the file broken off there: the lines before it are kept. The
 // channel is closed afterwards.
 FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName, RiskLineTable& table);
 
@@ -40,12 +43,6 @@ int riskLineGroup(const QString& code);
 // The line (or grid row) a number field names: its leading number rounded
 // halves to even, 0 when that lies outside 1..60.
 int riskLineNumber(const QString& item);
-
-// The next item of a risk table as points or a range bound: its leading
-// number in single precision. Throws the overflow error for a number no
-// Single can hold (or a text spelling an infinity), rather than score with an
-// infinite value.
-Single readRiskPoints(Channel& ch);
 
 // The first of `lines` (taken in grid order) at which the largest points the
 // questionnaire's lines can add up to (a Q line's larger of its yes- and

@@ -351,7 +351,8 @@ bool FRATPage::loadQuestionnaire() {
     damage << QStringLiteral("the lines after line ") + QString::number(read.lines.back()) +
                   QStringLiteral(" are missing");
   if (read.junk > 0)
-    damage << QString::number(read.junk) + QStringLiteral(" of its records are no questionnaire line and are left out");
+    damage << QString::number(read.junk) + QStringLiteral(" of its records are no questionnaire line and are left out (") +
+                  read.junkWhy.join(QStringLiteral("; ")) + u')';
   if (!damage.isEmpty()) {
     // The lines that read are shown and can be answered, but a total of
     // some of the lines is no score of the leg.
@@ -433,10 +434,15 @@ void FRATPage::RiskCalc() {
   RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());
   pages_.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
   const QString approvals = fratName + QStringLiteral("Result.qtz");
-  for (const QString& table : s.unreadableTables)
-    reportOnce(QStringLiteral("The risk table \"") + table + QStringLiteral("\" is missing or damaged in the data folder: ") +
+  for (qsizetype i = 0; i < s.unreadableTables.size(); ++i) {
+    const QString& table = s.unreadableTables[i];
+    const QString damage = i < s.tableDamage.size() ? s.tableDamage[i] : QString();
+    reportOnce(QStringLiteral("The risk table \"") + table +
+               (damage.isEmpty() ? QStringLiteral("\" is missing or damaged in the data folder: ")
+                                 : QStringLiteral("\" in the data folder is damaged (") + damage + QStringLiteral("): ")) +
                (table == approvals ? QStringLiteral("the score or its approval may be incomplete.")
                                    : QStringLiteral("no score is given and the assessment stays Pending.")));
+  }
   RiskApproval->move(RiskScore->x() + RiskScore->width(), RiskApproval->y());
 }
 

@@ -6,6 +6,7 @@
 
 #include "datafiles/filenames.h"
 #include "datafiles/recordwriter.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 #include "risk/fratdefinition.h"
 
@@ -47,8 +48,11 @@ int legRow(const QString& item, bool quoted) {
   return n >= kFirstRiskLine && n <= kLastRiskLine ? n : 0;
 }
 
+// A control character the writer never writes (it keeps a tab, and writes
+// a blank for every other): the file is not the program's.
 bool holdsControlCharacter(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
 }
 
 struct SavedAnswer {
@@ -87,7 +91,7 @@ LegFileRead readLegFile(Channel& ch, const QString& path, RiskLineTable& lines) 
     }
     SavedAnswer a{legRow(items[0], rowQuoted), items[2], items[3]};
     if (a.row == 0) {
-      read.why = record + QStringLiteral(" names no row 1 to 60");
+      read.why = record + QStringLiteral(" names no row 1 to 60 (\"") + quotedEntry(items[0]) + QStringLiteral("\")");
       break;
     }
     if (std::any_of(items.begin(), items.end(), holdsControlCharacter)) {

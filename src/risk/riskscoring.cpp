@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 #include "risk/fratdefinition.h"
 
@@ -24,6 +26,7 @@ template <typename Record>
 struct TableScan {
   bool readable = false;  // opened, not empty, and every record read whole
   std::optional<Record> match;
+  QString damage;  // what is damaged in a table found but not read whole
 };
 
 // Scans a table of the score channel from its first record for the first
@@ -44,14 +47,22 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
   bool whole = true;
   while (!ch.atEnd()) {
     Record r;
-    // A record whose last field lost its closing quote was cut there.
-    if (resumeNext([&] { r = readOne(ch); }) != 0 || ch.lastItemUnclosed()) {
+    const QString record = QStringLiteral("record ") + QString::number(records + 1);
+    try {
+      r = readOne(ch);
+      // A record whose last field lost its closing quote was cut there; so
+      // may a bare last number the file ends in.
+      if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
+      if (lastItemMayBeCut(ch)) throw VbError(kErrPastEnd, QLatin1String(kLastFieldCut));
+    } catch (const VbError& e) {
       whole = false;
+      scan.damage = record + QStringLiteral(": ") + recordReadFault(e);
       break;
     }
     ++records;
     if (!scan.match && holds(r)) scan.match = r;
   }
+  if (whole && records == 0) scan.damage = QStringLiteral("it holds no record");
   scan.readable = whole && records > 0;
   if (!scan.readable) scan.match.reset();
   ch.close();
@@ -60,21 +71,20 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
 
 // A bound or points of a score table: a bare number. A text there ("abc")
 // is a damaged record, never a range of 0 to 0.
-Single readTableNumber(Channel& ch) {
+Single readTableNumber(Channel& ch, const char* field) {
   const QString item = ch.readItem();
-  if (ch.lastItemQuoted() || !IsNumeric(item)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
-  const double v = Val(item);
-  if (!(std::fabs(v) <= FLT_MAX)) throw VbError(kErrOverflow, QStringLiteral("Overflow"));
-  return Sng(v);
+  const QString name = QLatin1String(field);
+  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
+  return singleField(item, name);
 }
 
 RangeRecord readRange(Channel& ch) {
   RangeRecord r;
   (void)ch.readItem();  // record prefix
   (void)ch.readItem();
-  r.low = readTableNumber(ch);
-  r.high = readTableNumber(ch);
-  r.points = readTableNumber(ch);
+  r.low = readTableNumber(ch, "lowest difference");
+  r.high = readTableNumber(ch, "highest difference");
+  r.points = readTableNumber(ch, "points");
   return r;
 }
 
@@ -82,8 +92,8 @@ ApprovalRecord readApproval(Channel& ch) {
   ApprovalRecord r;
   (void)ch.readItem();
   (void)ch.readItem();
-  r.low = readTableNumber(ch);
-  r.high = readTableNumber(ch);
+  r.low = readTableNumber(ch, "lowest total");
+  r.high = readTableNumber(ch, "highest total");
   r.approval = ch.readItem();
   r.recipient = ch.readItem();
   return r;
@@ -96,8 +106,10 @@ std::optional<int> formulaLine(const QString& part) {
   return n;
 }
 
-void noteUnreadable(RiskScoreResult& out, const QString& fileName) {
-  if (!out.unreadableTables.contains(fileName)) out.unreadableTables.append(fileName);
+void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString& damage) {
+  if (out.unreadableTables.contains(fileName)) return;
+  out.unreadableTables.append(fileName);
+  out.tableDamage.append(damage);
 }
 
 }  // namespace
@@ -137,7 +149,7 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
         const auto scan = scanTable<RangeRecord>(files, table, readRange, [&](const RangeRecord& r) {
           return r.low <= *d && *d <= r.high;
         });
-        if (!scan.readable) noteUnreadable(out, table);
+        if (!scan.readable) noteUnreadable(out, table, scan.damage);
         if (scan.match && !add(scan.match->points)) {
           out.overflowLine = i;
           out.overflowTable = table;
@@ -162,7 +174,7 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
   const auto scan = scanTable<ApprovalRecord>(files, approvals, readApproval, [&](const ApprovalRecord& r) {
     return r.low <= total && total <= r.high;
   });
-  if (!scan.readable) noteUnreadable(out, approvals);
+  if (!scan.readable) noteUnreadable(out, approvals, scan.damage);
   if (scan.match) {
     out.approvalFound = true;
     out.approval = scan.match->approval;

@@ -25,6 +25,9 @@ struct RiskScoreResult {
   // table is among them there is no total: scoreText reads "Pending" and no
   // approval range is looked up.
   QStringList unreadableTables;
+  // For each of them, what is damaged ("record 2: its points hold ..."); ""
+  // for a table that is missing.
+  QStringList tableDamage;
   // The line whose points took the total beyond what a Single holds (0 when
   // none did), and the range table they came from for a computed line. The
   // total is then no score: scoreText reads "Pending" and no approval

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/textboxstart.h"
+#include "platform/textentry.h"
 #include "platform/twips.h"
 #include "platform/webpane.h"
 
@@ -139,6 +140,7 @@ QLineEdit* Designer::textBox(QWidget* parent, const QString& name, int index, co
   auto* t = new QLineEdit(text, host(parent));
   setPointSize(t, fontSize);
   showTextFromStartWhenCut(t);
+  tellWhenPasteIsCutOrRefused(t);
   place(t, name, index, ControlKind::TextBox, left, top, width, height);
   return t;
 }

@@ -3,6 +3,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
@@ -11,16 +12,13 @@ namespace xev {
 namespace {
 constexpr double kMargin = 0.05, kFill = 0.9;
 
-std::optional<double> numberOf(const QString& text) {
-  double v = 0;
-  if (resumeNext([&] { v = Val(text); }) != 0) return std::nullopt;
-  return v;
-}
+// A point's field as a number: none when the whole field is no number.
+std::optional<double> numberOf(const QString& text) { return fieldNumber(text); }
 
-// A weight or CG as a Single: none when no Single holds it.
+// A weight or CG as a Single: none when the field is no number a Single holds.
 std::optional<Single> singleOf(const QString& text) {
   Single v = 0;
-  if (resumeNext([&] { v = FieldSingle(text); }) != 0) return std::nullopt;
+  if (resumeNext([&] { v = singleField(text, QString()); }) != 0) return std::nullopt;
   return v;
 }
 }  // namespace
@@ -62,8 +60,15 @@ EnvelopeLoad buildEnvelope(const std::vector<EnvelopeRecord>& records) {
     const auto w = singleOf(r.weight);
     const auto c = singleOf(r.cg);
     if (!w || !c) {
-      out.problem = QStringLiteral("is damaged (point ") + Format(i, u"0") +
-                    QStringLiteral(" has a weight or CG no number can hold)");
+      // The point and the field named: a limit read as 0 would draw the
+      // envelope through the axis and pass a CG outside it.
+      const bool weight = !w;
+      const QString& text = weight ? r.weight : r.cg;
+      FieldFault fault = fieldFault(text);
+      if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number no Single holds
+      out.problem = QStringLiteral("is damaged (point ") + Format(i, u"0") + QStringLiteral(": its ") +
+                    (weight ? QStringLiteral("weight ") : QStringLiteral("CG ")) + fieldFaultText(fault, text) +
+                    QLatin1Char(')');
       return out;
     }
     if (!(*w > 0)) {
@@ -109,7 +114,8 @@ EnvelopeLoad loadEnvelope(DataFiles& files, const QString& fileName) {
   }
   if (read.cutShort) {
     EnvelopeLoad out;
-    out.problem = QStringLiteral("is damaged (a point is cut short)");
+    out.problem = QStringLiteral("is damaged (point ") + Format(read.cutRecord, u"0") +
+                  QStringLiteral(" is cut short or holds too few or too many fields)");
     return out;
   }
   return buildEnvelope(records);

@@ -4,6 +4,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
@@ -25,9 +26,11 @@ namespace {
 
 // A number field of a record: a bare number. Text there ("junk", "\"12\"")
 // is a damaged record, never a weight or flow of 0.
-QString bareNumber(Channel& ch) {
+QString bareNumber(Channel& ch, const char* field) {
   const QString item = ch.readItem();
-  if (ch.lastItemQuoted() || !IsNumeric(item)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  const QString name = QLatin1String(field);
+  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
+  (void)numberField(item, name);
   return item;
 }
 
@@ -35,10 +38,10 @@ FuelFlowRecord readFuelFlowRecord(Channel& ch) {
   FuelFlowRecord r;
   ch.readItem();  // record prefix
   ch.readItem();
-  r.page = CInt(Val(bareNumber(ch)));
-  r.x = FieldSingle(bareNumber(ch));
-  r.y = FieldSingle(bareNumber(ch));
-  r.z = FieldSingle(bareNumber(ch));
+  r.page = integerField(bareNumber(ch, "page"), QStringLiteral("page"));
+  r.x = singleField(bareNumber(ch, "ISA deviation"), QStringLiteral("ISA deviation"));
+  r.y = singleField(bareNumber(ch, "weight"), QStringLiteral("weight"));
+  r.z = singleField(bareNumber(ch, "fuel flow"), QStringLiteral("fuel flow"));
   r.major = ch.readItem();
   r.minor = ch.readItem();
   // A file cut inside its last text would give a shortened name or file code.
@@ -60,6 +63,7 @@ FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QSt
   // A file of no record (empty, or cut before its first) lists nothing and
   // is as damaged as one cut inside a record.
   out.status = read.damaged || out.records.empty() ? FuelFlowFileStatus::Damaged : FuelFlowFileStatus::Ok;
+  out.damage = read.damaged ? read.damageText() : out.records.empty() ? QStringLiteral("it holds no record") : QString();
   return out;
 }
 

@@ -41,6 +41,7 @@ struct FuelFlowFile {
   QString name;  // file name as looked for, e.g. "XJ100_FFindex.qtz"
   FuelFlowFileStatus status = FuelFlowFileStatus::Missing;
   std::vector<FuelFlowRecord> records;  // every whole record, in file order
+  QString damage;                       // "record 3: its weight holds ..." when damaged
   bool usable() const { return status == FuelFlowFileStatus::Ok; }
 };
 

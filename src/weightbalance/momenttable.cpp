@@ -5,6 +5,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
@@ -17,15 +18,6 @@ constexpr double kMomentFactor = 100;  // the file holds moments / 100
 // thousands separator) leaves it no number: read either way it could be a
 // weight the table does not mean.
 QString numberText(const QString& field) { return field.trimmed(); }
-
-// A field as a message quotes it: in quotes when it is short plain text,
-// else only what it is (bytes that are no text would garble the message).
-QString shownField(const QString& field) {
-  constexpr int kShownChars = 16;
-  const bool plain = std::all_of(field.begin(), field.end(), [](QChar c) { return c.isPrint() && c.unicode() < 0x7F; });
-  if (plain && field.size() <= kShownChars) return QStringLiteral("\"") + field + QStringLiteral("\"");
-  return QStringLiteral("text");
-}
 
 }  // namespace
 
@@ -49,20 +41,16 @@ MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank) {
         // Text, an empty field or half a number where a number belongs is
         // the file's damage, not a weight of 0: the table's weights would
         // no longer be the tank's.
-        for (const QString& field : f) {
-          if (!IsNumeric(numberText(field))) {
-            bad = records;
-            badWhy = QStringLiteral(" holds ") + shownField(field) + QStringLiteral(" where a number belongs)");
-            return;
-          }
-        }
-        const int err = resumeNext([&] {
-          const Single weight = FieldSingle(numberText(f[0]));
-          table.points.push_back({weight, CSng(double(FieldSingle(numberText(f[1]))) * kMomentFactor)});
-        });
-        if (err != 0) {
+        try {
+          const Single weight = singleField(numberText(f[0]), QStringLiteral("weight"));
+          const Single moment = singleField(numberText(f[1]), QStringLiteral("moment"));
+          table.points.push_back({weight, CSng(double(moment) * kMomentFactor)});
+        } catch (const FieldError& e) {
           bad = records;
-          badWhy = QStringLiteral(" has a number no value can hold)");
+          badWhy = QStringLiteral(": ") + e.why() + QLatin1Char(')');
+        } catch (const VbError&) {
+          bad = records;
+          badWhy = QStringLiteral(": its moment is beyond what a moment can hold)");
         }
       });
   table.found = read.opened;
@@ -74,7 +62,8 @@ MomentTable loadMomentTable(DataFiles& files, const QString& acType, int tank) {
   if (bad != 0)
     table.problem = *name + QStringLiteral(" is damaged (record ") + Format(bad, u"0") + badWhy;
   else if (read.cutShort)
-    table.problem = *name + QStringLiteral(" is damaged (a record is cut short)");
+    table.problem = *name + QStringLiteral(" is damaged (record ") + Format(read.cutRecord, u"0") +
+                    QStringLiteral(" is cut short or holds too few or too many fields)");
   return table;
 }
 

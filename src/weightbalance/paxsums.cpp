@@ -41,7 +41,8 @@ bool readValues(DataFiles& files, const QString& fileName, SeatColumnValues& int
       const QString& cell = rec.cells[std::size_t(c)];
       Single v = 0;
       if (resumeNext([&] { v = FieldSingle(cell, true); }) != 0)
-        return damaged(cellName(rec.row, c + 1) + QStringLiteral(" holds a number no value can hold"));
+        return damaged(cellName(rec.row, c + 1) + QStringLiteral(" holds \"") + quotedEntry(cell) +
+                       QStringLiteral("\", a number no value can hold"));
       if (!cell.trimmed().isEmpty() && !typedNumber(cell, DecimalMark::PointOrComma))
         return damaged(cellName(rec.row, c + 1) + QStringLiteral(" holds \"") + quotedEntry(cell) +
                        QStringLiteral("\", no number"));

@@ -35,7 +35,9 @@ enum Row { PriceRow, RebateRow, TimeRow, CruiseRow, TempRow };
 // "<file> is missing: <what is lost>", or damaged.
 QString fileProblem(const FuelFlowFile& file, const char* consequence) {
   return file.name +
-         (file.status == FuelFlowFileStatus::Missing ? QStringLiteral(" is missing: ") : QStringLiteral(" is damaged: ")) +
+         (file.status == FuelFlowFileStatus::Missing ? QStringLiteral(" is missing: ")
+          : file.damage.isEmpty()                    ? QStringLiteral(" is damaged: ")
+                                                     : QStringLiteral(" is damaged (") + file.damage + QStringLiteral("): ")) +
          QLatin1String(consequence);
 }
 

@@ -137,13 +137,14 @@ bool positiveWeight(const QString& text) {
 }  // namespace
 
 std::optional<QString> definitionTableProblem(const QString& fileName, const StationTable& table) {
+  // A value a set-up page would refuse is refused from the file too, named
+  // with its station: an arm of "abc" or a standard weight of 1e400 would
+  // be read as 0.
+  if (const auto entry = stationTableEntryProblem(table)) return damagedDefinition(fileName, *entry);
   const auto basic = std::size_t(stationslot::BasicWeight);
   if (!positiveWeight(table.StaWgt[basic]) || !hasLeadingNumber(table.StaArm[basic]) ||
       !positiveWeight(table.StaWgt[std::size_t(stationslot::MaxTakeoff)]))
     return damagedDefinition(fileName, QStringLiteral("it holds no basic weight with its arm and maximum weights"));
-  // A value a set-up page would refuse is refused from the file too: an arm
-  // of "abc" or a standard weight of 1e400 would be read as 0.
-  if (const auto entry = stationTableEntryProblem(table)) return damagedDefinition(fileName, *entry);
   return std::nullopt;
 }
 

@@ -1,14 +1,20 @@
 // Every kind of file the demo ships, damaged four ways (empty, random bytes,
-// cut at half, a record of junk in place of a sound one), in a copy of the
-// whole demo the real window starts on. The crew then takes the road that
-// reads the file, and the window names the file once (a message box, or the
-// page's own note where the page says what it is missing), shows no figure
-// made from it, and goes on.
+// cut at half, a record of junk in place of a sound one), and one field at a
+// time: every number field of one record holding a word ("abc"), a number
+// beyond any ("1e400") or nothing ("", where the field is not optional), the
+// rest of the file whole, as a hand edit leaves it. In a copy of the whole
+// demo the real window starts on, the crew takes the road that reads the
+// file, and the window names the file once (a message box, or the page's
+// own note where the page says what it is missing) with the value at fault,
+// shows no figure made from it, and goes on. The whole file, undamaged,
+// reads on the same road without a word about it.
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
+#include <cctype>
 #include <functional>
+#include <map>
 
 #include "app/aircraftselectpage.h"
 #include "weightbalance/weightbalancefeature.h"
@@ -43,14 +49,16 @@ constexpr int kFuelKey = 3, kCalcKey = 8, kNextKey = 13;
 
 // ---- the damages ----------------------------------------------------------------------
 
-enum class Damage { Empty, RandomBytes, CutAtHalf, JunkRecord };
+enum class Damage { Whole, Empty, RandomBytes, CutAtHalf, JunkRecord, OneField };
 
 const char* damageName(Damage d) {
   switch (d) {
+    case Damage::Whole: return "Whole";
     case Damage::Empty: return "Empty";
     case Damage::RandomBytes: return "RandomBytes";
     case Damage::CutAtHalf: return "CutAtHalf";
     case Damage::JunkRecord: return "JunkRecord";
+    case Damage::OneField: return "OneField";
   }
   return "";
 }
@@ -83,8 +91,60 @@ QByteArray cutInsideARecord(const QByteArray& whole) {
   return whole.left(n);
 }
 
+// A number field of a record: its item in the record's line (from 1, the
+// record prefix counted), the record it is looked for in (the first line
+// holding `record`; the middle record without), and whether it may be
+// empty (an empty seat cell, no curve label, points not given, the
+// automatic screen fit).
+struct NumberField {
+  int item = 0;
+  bool optional = false;
+  const char* record = nullptr;
+};
+
+// The item at `item` (from 1) of a record line replaced by `text`, written
+// as the item it replaces was: between quotes when it was quoted, bare
+// otherwise. Commas inside quotes belong to their item.
+QByteArray withItem(const QByteArray& line, int item, const QByteArray& text) {
+  qsizetype from = 0;
+  for (int n = 1; n < item; ++n) {
+    bool quoted = false;
+    while (from < line.size() && (quoted || line[from] != ',')) {
+      if (line[from] == '"') quoted = !quoted;
+      ++from;
+    }
+    ++from;  // the comma
+  }
+  qsizetype to = from;
+  bool quoted = false;
+  while (to < line.size() && (quoted || (line[to] != ',' && line[to] != '\r'))) {
+    if (line[to] == '"') quoted = !quoted;
+    ++to;
+  }
+  const bool wasQuoted = from < line.size() && line[from] == '"';
+  return line.left(from) + (wasQuoted ? '"' + text + '"' : text) + line.mid(to);
+}
+
+// The file with one number field of one record holding `text`.
+QByteArray withOneField(const QByteArray& whole, const NumberField& field, const QByteArray& text) {
+  QList<QByteArray> lines = whole.split('\n');
+  std::vector<int> records;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QByteArray t = lines[i].trimmed();
+    if (t.isEmpty() || t.startsWith("\"#")) continue;
+    if (field.record && !lines[i].contains(field.record)) continue;
+    records.push_back(i);
+  }
+  if (records.empty()) return whole;
+  const int at = field.record ? records.front() : records[records.size() / 2];
+  lines[at] = withItem(lines[at], field.item, text);
+  return lines.join('\n');
+}
+
 QByteArray damaged(const QByteArray& whole, Damage d, quint32 seed) {
   switch (d) {
+    case Damage::Whole:
+    case Damage::OneField: return whole;
     case Damage::Empty: return {};
     case Damage::RandomBytes: return randomBytes(seed, 900);
     case Damage::CutAtHalf: return cutInsideARecord(whole);
@@ -116,13 +176,37 @@ struct FileKind {
   std::function<void(const QByteArray&)> writtenWhole = {};
 };
 
+// What one field holds in a OneField damage.
+struct FieldText {
+  const char* name;
+  const char* text;
+};
+const FieldText kFieldTexts[] = {{"Word", "abc"}, {"BeyondADouble", "1e400"}, {"Nothing", ""}};
+
 struct DamageCase {
   FileKind kind;
   Damage damage;
+  NumberField field = {};
+  FieldText text = {};
 };
 
+std::string caseName(const DamageCase& c) {
+  std::string name = std::string(c.kind.name) + "_" + damageName(c.damage);
+  if (c.damage == Damage::OneField) {
+    name += "_Item" + std::to_string(c.field.item);
+    if (c.field.record) {
+      std::string record;
+      for (const char* p = c.field.record; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) record += *p;
+      name += "Of" + record;
+    }
+    name += std::string("_") + c.text.name;
+  }
+  return name;
+}
+
 // A failing row names itself, not its bytes.
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.kind.name << "_" << damageName(c.damage); }
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << caseName(c); }
 
 class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface<DamageCase> {
  public:
@@ -367,7 +451,14 @@ std::vector<FileKind> fileKinds() {
        [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
       {"SettingsPassword", "XEVPassword.qtz", "", startUp,
        [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
-      {"AircraftList", "ACInfo.qtz", "", startUp, [](DamagedFiles& t) { EXPECT_TRUE(onlyDemoAircraft(t)); }},
+      // No aircraft but the demo's, and no blank or junk row to choose.
+      {"AircraftList", "ACInfo.qtz", "", startUp,
+       [](DamagedFiles& t) {
+         EXPECT_TRUE(onlyDemoAircraft(t));
+         const QListWidget* list = t.f().aircraftSelectPage->List2;
+         for (int row = 0; row < list->count(); ++row)
+           EXPECT_FALSE(list->item(row)->text().startsWith('\t')) << "a blank row";
+       }},
       {"AirportList", "EVuroDPid.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
        [](DamagedFiles& t) { EXPECT_EQ(t.f().performance->airportSelectPage->List3->count(), 0); }, {}, true},
       {"RunwayFile", "EVuroDP.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
@@ -484,11 +575,72 @@ std::vector<FileKind> fileKinds() {
   };
 }
 
+// The number fields of one record of each kind, by the kind's name. Text
+// fields (names, captions, curve labels of the fuel-flow indexes, holdover
+// times) and the items a reader ignores (a runway's procedure data) are
+// not among them.
+std::vector<NumberField> numberFieldsOf(const std::string& kind) {
+  static const std::map<std::string, std::vector<NumberField>> fields = {
+      // Fields 4, 40, 41 and 44 to 48 of the one record; field 4 is written
+      // empty in the shared copy.
+      {"CompanySettings", {{6, true}, {42}, {43}, {46}, {47}, {48}, {49}, {50}}},
+      // A record's number; the screen-fit factors (empty: automatic).
+      {"SettingsPassword", {{3, false, ",4,"}, {4, true, ",5,"}, {4, true, ",6,"}}},
+      {"AircraftList", {{3}}},
+      // Elevation, takeoff run, slope, landing distance.
+      {"RunwayFile", {{4}, {6}, {7}, {11}}},
+      // Chart number, step count, segment, runway condition, flap, ice.
+      {"ChartDirectory", {{3}, {6}, {17}, {18}, {19}, {20}}},
+      // Page, X, Y, Z; the curve labels are numbers or empty.
+      {"ChartPoints", {{3}, {4}, {5}, {6}, {7, true}, {8, true}}},
+      {"ObstacleRanges", {{3}, {4}, {5}, {6}, {7}}},
+      // The basic weight and its arm, a standard passenger weight. An empty
+      // basic weight is the definition being made, named as a whole.
+      {"WBDefinition", {{5, true, "\"W1\""}, {6, false, "\"W1\""}, {5, false, "\"P2\""}}},
+      {"SeatLayout", {{3}}},
+      // The row, and its four arms (an empty cell is no seat).
+      {"SeatArms", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
+      {"RemovableSeatArms", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
+      {"RemovableSeatWeights", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
+      {"SeatAssignments", {{3}}},
+      // Point, weight, CG.
+      {"Envelope", {{3}, {4}, {5}}},
+      {"FuelMoments", {{3}, {4}}},
+      // Page, ISA deviation, weight, fuel flow.
+      {"FuelFlowMachIndex", {{3}, {4}, {5}, {6}}},
+      {"FuelFlowLevelIndex", {{3}, {4}, {5}, {6}}},
+      {"FuelFlowTable", {{3}, {4}, {5}, {6}}},
+      // The line, its yes- and no-points (empty: none).
+      {"RiskQuestionnaire", {{3}, {6, true}, {7, true}}},
+      {"RiskRanges", {{3}, {4}, {5}}},
+      {"RiskApprovals", {{3}, {4}}},
+      // The row of a record (no record prefix).
+      {"LegAnswers", {{1}}},
+      {"HoldoverSeason", {{3}, {4}}},
+      {"FluidList", {{5}}},
+      {"HoldoverTable", {{3}, {4}}},
+  };
+  const auto it = fields.find(kind);
+  return it == fields.end() ? std::vector<NumberField>{} : it->second;
+}
+
 std::vector<DamageCase> damageCases() {
   std::vector<DamageCase> out;
-  for (const FileKind& k : fileKinds())
-    for (Damage d : {Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord}) out.push_back({k, d});
+  for (const FileKind& k : fileKinds()) {
+    for (Damage d : {Damage::Whole, Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord})
+      out.push_back({k, d});
+    for (const NumberField& f : numberFieldsOf(k.name))
+      for (const FieldText& t : kFieldTexts)
+        if (*t.text || !f.optional) out.push_back({k, Damage::OneField, f, t});
+  }
   return out;
+}
+
+// Whether a message names the value at fault: the text quoted as messages
+// quote it, or an empty field as empty.
+bool namesTheValue(const QString& message, const QString& text) {
+  if (text.isEmpty()) return message.contains("empty") || message.contains("\"\"");
+  return message.contains("\"" + text + "\"") || message.contains("(\"" + text + "\")");
 }
 
 TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
@@ -512,7 +664,12 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
   }
   const QByteArray whole = read(programFile(file));
   ASSERT_FALSE(whole.isEmpty()) << file.toStdString();
-  write(programFile(file), damaged(whole, c.damage, quint32(qHash(file))));
+  QByteArray bytes = damaged(whole, c.damage, quint32(qHash(file)));
+  if (c.damage == Damage::OneField) {
+    bytes = withOneField(whole, c.field, c.text.text);
+    ASSERT_NE(bytes, whole) << "no record holds item " << c.field.item;
+  }
+  write(programFile(file), bytes);
   start();
   activate(*form);
   if (*c.kind.aircraft) selectAircraft(QString::fromLatin1(c.kind.aircraft));
@@ -520,9 +677,21 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
 
   const QStringList boxes = messages.texts().filter(fileName);
   const QString note = c.kind.note ? c.kind.note(*this) : QString();
+  if (c.damage == Damage::Whole) {
+    // The whole file reads as it always did: no word about it.
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    EXPECT_FALSE(note.contains(fileName)) << note.toStdString();
+    EXPECT_EQ(messages.texts().filter(QRegularExpression("Subscript out of range|Err = \\d+")), QStringList{});
+    return;
+  }
   // One box names it; or the page alone says so in its note.
   const bool named = boxes.size() == 1 || (boxes.isEmpty() && note.contains(fileName));
   EXPECT_TRUE(named) << "boxes: " << messages.texts().join(" | ").toStdString() << "\nnote: " << note.toStdString();
+  // One field at fault is named with what it holds, beside its record.
+  if (c.damage == Damage::OneField && named) {
+    const QString said = boxes.size() == 1 ? boxes[0] : note;
+    EXPECT_TRUE(namesTheValue(said, QString::fromLatin1(c.text.text))) << said.toStdString();
+  }
   // Nor does the damage surface as an error of the program's own.
   EXPECT_EQ(messages.texts().filter(QRegularExpression("Subscript out of range|Err = 9\\b")), QStringList{});
   c.kind.noFigure(*this);
@@ -530,9 +699,7 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindAndDamage, DamagedFiles, ::testing::ValuesIn(damageCases()),
-                         [](const auto& info) {
-                           return std::string(info.param.kind.name) + "_" + damageName(info.param.damage);
-                         });
+                         [](const auto& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace xev::testing

@@ -9,6 +9,7 @@
 #include "app/aircraftselectpage.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
+#include "datafiles/settingsfile.h"
 #include "app/passwordpromptpage.h"
 #include "performance/inputs/airportselectpage.h"
 #include "startupfixture.h"
@@ -74,6 +75,67 @@ TEST_F(SettingsDamaged, ADamagedCompanySettingsFileIsNamedAndTheRestStarts) {
     // The name, the first field, reads whole when the file is cut after it.
     if (QString(c.name) == "cut in half" || QString(c.name) == "junk records") {
       EXPECT_EQ(form->companyInfoPage->Text1[12]->text(), "Demo Operator");
+    }
+    form.reset();
+  }
+}
+
+// One field of a whole record that a hand edit left without a number, and
+// a file that broke off inside its last field or inside a character: the
+// file is named once with the field, that field starts as a new
+// installation has it (imperial units, CG in inches, no 80 % rule), and
+// every field the file holds whole is used as it stands ("Zo\u00eb", not
+// "Zo\u00c3\u00ab" of a Latin-1 reading).
+TEST_F(SettingsDamaged, OneFieldOrACutIsNamedAndOnlyWhatItSpoilsStartsAsNew) {
+  SettingsRecord stored;
+  stored.name = QString::fromUtf8("Zo\xC3\xAB Operator");
+  stored.metricUnits = 1;
+  stored.currentAC = 2;
+  stored.cgInMAC = 1;
+  stored.landing80 = 1;
+  stored.text(14) = QString::fromUtf8("B\xC3\xBCro printer");  // field 39
+  const QByteArray line = ("\"# test settings, not for flight\"\r\n" + settingsRecordLine(stored)).toUtf8();
+  auto withField = [&](int field, const QString& text) {
+    QStringList items = settingsRecordLine(stored).trimmed().split(',');
+    items[1 + field] = text;
+    return ("\"# test settings, not for flight\"\r\n" + items.join(',') + "\r\n").toUtf8();
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* why;
+    int metric, cgInMac, landing80;
+  };
+  const qsizetype printer = line.indexOf("B\xC3\xBC");
+  const Case cases[] = {
+      {"metric units abc", withField(44, "abc"), "its field 44 (metric units) holds \"abc\" where a number belongs", 0, 1, 1},
+      {"CG in %MAC abc", withField(47, "abc"), "its field 47 (CG in %MAC) holds \"abc\" where a number belongs", 1, 0, 1},
+      {"metric units empty", withField(44, ""), "its field 44 (metric units) is empty where a number belongs", 0, 1, 1},
+      {"landing rule beyond any number", withField(48, "1e400"),
+       "its field 48 (landing 80% rule) holds \"1e400\", a number beyond what it can hold", 1, 1, 0},
+      {"cut after its last field", line.chopped(2), "it breaks off in its last field", 1, 1, 0},
+      {"cut inside a character", line.left(printer + 2), "its record ends at field 39 of 48", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    copyWholeDemo();
+    write(programFile("CIinfo.qtz"), c.bytes);
+    messages.shown.clear();
+    start();
+    const QStringList about = namingMessages("CIinfo.qtz");
+    ASSERT_EQ(about.size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(about[0], "The company settings file " + programFile("CIinfo.qtz") + " is damaged: " + c.why +
+                            ". The settings it does not hold whole start as a new installation has them: check them "
+                            "on the User Information page and save, which writes the file whole again.");
+    const SettingsState& s = form->st.settings;
+    EXPECT_EQ(s.MetricUnits, c.metric);
+    EXPECT_EQ(s.CGinMAC, c.cgInMac);
+    EXPECT_EQ(s.Landing80, c.landing80);
+    EXPECT_EQ(form->companyInfoPage->Check1[1]->isChecked(), c.metric == 1);
+    EXPECT_EQ(form->companyInfoPage->Check1[3]->isChecked(), c.cgInMac == 1);
+    EXPECT_EQ(form->companyInfoPage->Text1[12]->text(), QString::fromUtf8("Zo\xC3\xAB Operator"));
+    if (QString(c.name) != "cut inside a character") {
+      EXPECT_EQ(form->st.aircraft.CurrentAC, 2);
     }
     form.reset();
   }

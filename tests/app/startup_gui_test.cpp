@@ -388,8 +388,12 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- damaged and absurd stored values -----------------------------------------------
 
 // One numeric field of a settings file holding a value no Integer, Single or
-// screen can take. Start-up reports it ("Err = " and its number) and goes
-// on with the default; the window is usable and its next save heals the file.
+// screen can take. Start-up reports it and goes on with the default: a
+// whole-number field (or a record number, or a fit factor) that holds no
+// number it can take makes the file damaged, named once with that field;
+// a number a field holds but the window cannot use is reported as the
+// runtime reports it ("Err = " and its number). The window is usable and
+// its next save heals the file.
 struct StoredField {
   const char* name;
   bool passwordFile;  // else the company settings
@@ -438,7 +442,18 @@ TEST_P(AbsurdStoredValue, StartsWithTheDefaultAndStaysUsable) {
   else
     write(programFile("CIinfo.qtz"), settingsWith(field.field, value.text));
   Form1& f = start();
-  for (const QString& m : messages.texts()) EXPECT_TRUE(QRegularExpression("^Err = \\d+$").match(m).hasMatch()) << m.toStdString();
+  const QString named = field.passwordFile ? "The settings-password file " : "The company settings file ";
+  const QString where = field.passwordFile ? QString("record %1: ").arg(field.field) : "its " + settingsFieldName(field.field) + " ";
+  int damage = 0;
+  for (const QString& m : messages.texts()) {
+    if (m.startsWith(named)) {
+      ++damage;
+      EXPECT_TRUE(m.contains(" is damaged: " + where)) << m.toStdString();
+    } else {
+      EXPECT_TRUE(QRegularExpression("^Err = \\d+$").match(m).hasMatch()) << m.toStdString();
+    }
+  }
+  EXPECT_LE(damage, 1);
   EXPECT_TRUE(isShown(f.NewFirstFrame));
   const LayoutState& l = f.st.layout;
   for (Single factor : {l.FitFactorX, l.FitFactorY}) {

@@ -77,7 +77,10 @@ TEST(AircraftList, AShortLastRecordIsNoAircraftAndIsReported) {
   EXPECT_EQ(r.list[1].type, "");
   EXPECT_TRUE(r.errors.empty());
   EXPECT_EQ(r.refused, 1);
-  EXPECT_EQ(r.problem, "The aircraft list ACInfo.qtz is damaged: 1 of its records are no aircraft and are not listed.");
+  EXPECT_TRUE(r.list[1].refused);
+  EXPECT_EQ(r.problem,
+            "The aircraft list ACInfo.qtz is damaged: 1 of its records are no aircraft and are not listed (record 2: it is "
+            "cut short or holds too few or too many fields).");
 }
 
 struct DamagedListCase {
@@ -85,6 +88,7 @@ struct DamagedListCase {
   QByteArray bytes;
   std::vector<QString> names;  // the entries, by index
   std::optional<QString> problem;
+  std::vector<int> refused = {};  // the indexes of the entries refused
 };
 
 
@@ -93,21 +97,51 @@ struct DamagedListCase {
 TEST(AircraftList, ADamagedListListsNoGarbageAndSaysSoOnce) {
   const QByteArray whole = "\"# demo fleet\"\r\n" + record(1, "N101XJ", "XJ100", "15") +
                            record(2, "N202XT", "XT200", "10") + record(3, "N303XJ", "XJ100", "15");
-  const QString damaged = "The aircraft list ACInfo.qtz is damaged: %1 of its records are no aircraft and are not listed.";
+  const QString damaged =
+      "The aircraft list ACInfo.qtz is damaged: %1 of its records are no aircraft and are not listed (%2).";
+  const QString cut = "it is cut short or holds too few or too many fields";
   const std::vector<DamagedListCase> cases = {
       {"whole", whole, {"N101XJ", "N202XT", "N303XJ"}, std::nullopt},
       {"empty", "", {}, "The aircraft list ACInfo.qtz holds no aircraft."},
       {"comments only", "\"# demo fleet\"\r\n", {}, "The aircraft list ACInfo.qtz holds no aircraft."},
-      {"cut in half", whole.left(whole.size() / 2), {"N101XJ", ""}, damaged.arg(1)},
+      {"cut in half", whole.left(whole.size() / 2), {"N101XJ", ""}, damaged.arg(1).arg("record 2: " + cut), {1}},
       {"junk records",
        record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",\"x\",\"N9\",\"T9\",\"1\"\r\n" +
            record(2, "../etc", "XJ100", "15") + record(3, "N303XJ", "XJ/100", "15") + record(4, "N404XJ", "XJ100", "15"),
-       {"N101XJ", "", "", "", "N404XJ"}, damaged.arg(3)},
+       {"N101XJ", "", "", "", "N404XJ"},
+       damaged.arg(3).arg("record 2: its running number holds \"x\" where a number belongs; record 3: its name "
+                          "\"../etc\" cannot name a file; record 4: its type \"XJ/100\" cannot name a file"),
+       {1, 2, 3}},
+      // A record of a field more or a field less is refused alone: the
+      // records after it are read as themselves, each at its own index.
+      {"a field more",
+       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",2,\"N202XT\",\"XT200\",\"10\",\"extra\"\r\n" +
+           record(3, "N303XJ", "XJ100", "15"),
+       {"N101XJ", "", "N303XJ"}, damaged.arg(1).arg("record 2: " + cut), {1}},
+      {"a field less",
+       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",2,\"N202XT\",\"XT200\"\r\n" +
+           record(3, "N303XJ", "XJ100", "15"),
+       {"N101XJ", "", "N303XJ"}, damaged.arg(1).arg("record 2: " + cut), {1}},
+      {"the junk record of a hand edit",
+       record(1, "N101XJ", "XJ100", "15") +
+           "\"0x00000000\",\"0x0000\",\"junk\",\"?\x01\",abc,,\"\xff\",-x,\"1e400\"\r\n" +
+           record(3, "N303XJ", "XJ100", "15"),
+       {"N101XJ", "", "N303XJ"}, damaged.arg(1).arg("record 2: " + cut), {1}},
+      // The running number is a number, as every number field of a file.
+      {"a running number that is none",
+       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",abc,\"N202XT\",\"XT200\",\"10\"\r\n" +
+           "\"0x00000000\",\"0x0000\",1e400,\"N909XT\",\"XT200\",\"10\"\r\n" +
+           "\"0x00000000\",\"0x0000\",,\"N808XT\",\"XT200\",\"10\"\r\n" + record(5, "N303XJ", "XJ100", "15"),
+       {"N101XJ", "", "", "", "N303XJ"},
+       damaged.arg(3).arg("record 2: its running number holds \"abc\" where a number belongs; record 3: its running "
+                          "number holds \"1e400\", a number beyond what it can hold; record 4: its running number is "
+                          "empty where a number belongs"),
+       {1, 2, 3}},
       {"an empty place is no damage", record(1, "N101XJ", "XJ100", "15") + record(2, "", "", "") +
            record(3, "N303XJ", "XJ100", "15"),
        {"N101XJ", "", "N303XJ"}, std::nullopt},
       {"cut inside the last field", record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",2,\"N202XT\",\"XT200\",\"1",
-       {"N101XJ", ""}, damaged.arg(1)},
+       {"N101XJ", ""}, damaged.arg(1).arg("record 2: " + cut), {1}},
   };
   for (const DamagedListCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +149,13 @@ TEST(AircraftList, ADamagedListListsNoGarbageAndSaysSoOnce) {
     dir.write("ACInfo.qtz", c.bytes);
     const ListRead r = readList(dir);
     std::vector<QString> names;
-    for (const AircraftEntry& e : r.list) names.push_back(e.name);
+    std::vector<int> refused;
+    for (std::size_t i = 0; i < r.list.size(); ++i) {
+      names.push_back(r.list[i].name);
+      if (r.list[i].refused) refused.push_back(int(i));
+    }
     EXPECT_EQ(names, c.names);
+    EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(r.problem, c.problem);
   }
   // Random bytes: whatever they split into, nothing is listed as an aircraft.

@@ -285,6 +285,37 @@ TEST(ChannelTest, EncodingIsTheWholeFilesWhateverItemFirstNeedsIt) {
   EXPECT_EQ(readAll(ch), QStringList({QString::fromUtf8("\xC3\xBC")}));
 }
 
+// A UTF-8 file cut inside a character (of two, three or four bytes, after
+// one or more of them) is still UTF-8: the items before the cut keep their
+// characters, and the channel says where the file broke off. A Latin-1 file
+// whose last byte happens to be a lead byte is Latin-1 when a byte before it
+// is no UTF-8, and an ASCII file ending in a lone lead byte was cut.
+TEST(ChannelTest, AUtf8FileCutInsideACharacterIsReadAsUtf8AndSaysSo) {
+  ScratchDir dir;
+  Channel ch;
+  const QByteArray before = "\"Zo\xC3\xAB\",\"Fl\xC3\xBCge\",\"";
+  for (const QByteArray& character : {QByteArray("\xC3\xBC"), QByteArray("\xE2\x82\xAC"), QByteArray("\xF0\x9F\x9B\xAB")}) {
+    for (qsizetype kept = 1; kept < character.size(); ++kept) {
+      SCOPED_TRACE(std::to_string(character.size()) + " bytes, " + std::to_string(kept) + " kept");
+      ch.open(dir.write("cut.qtz", before + character.left(kept)));
+      EXPECT_EQ(ch.readItem(), QString::fromUtf8("Zo\xC3\xAB"));
+      EXPECT_EQ(ch.readItem(), QString::fromUtf8("Fl\xC3\xBCge"));
+      (void)ch.readItem();
+      EXPECT_TRUE(ch.lastItemUnclosed());
+      EXPECT_TRUE(ch.endsInsideCharacter());
+    }
+    ch.open(dir.write("whole.qtz", before + character + "\""));
+    EXPECT_FALSE(ch.endsInsideCharacter());
+    EXPECT_EQ(readAll(ch).last(), QString::fromUtf8(character));
+  }
+  ch.open(dir.write("latin1.qtz", "\"Z\xFCrich\",\"\xC3"));
+  EXPECT_FALSE(ch.endsInsideCharacter());
+  EXPECT_EQ(ch.readItem(), QString::fromLatin1("Z\xFCrich"));
+  ch.open(dir.write("ascii.qtz", "\"Zurich\",\"\xC3"));
+  EXPECT_TRUE(ch.endsInsideCharacter());
+  EXPECT_EQ(ch.readItem(), "Zurich");
+}
+
 TEST(ChannelTest, ReadsOnAClosedChannelFailWithBadFileNumber) {
   Channel ch;
   EXPECT_FALSE(ch.isOpen());

@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 #include "datafiles/datafiles.h"
@@ -75,6 +78,32 @@ TEST(RecordWriterTest, TextThatWouldBreakTheRecordIsMadeSafe) {
   for (const Row& r : rows) EXPECT_EQ(breaksRecord(r.text), r.breaks) << r.text;
 }
 
+// A text that came from elsewhere (a questionnaire's type code, an answer
+// from the central table) with a control character in it is written with a
+// blank in its place (a tab stays, as it reads back): the record reads back
+// whole, every field where it was.
+TEST(RecordWriterTest, AControlCharacterIsWrittenAsABlank) {
+  ScratchDir dir;
+  const QString path = dir.file("RA-T1-1.qtz");
+  const QString controls[] = {"Q\x01", QString("G") + QChar(0x85), "T\t2", "R\x1b", "C\x7f", "Q\r\n1"};
+  RecordWriter w;
+  for (const QString& code : controls) w.begin(false).integer(1).text(code).text("12:00").text("1").end();
+  writeWholeFile(path, w.contents());
+  Channel ch;
+  ch.open(path);
+  for (const QString& code : controls) {
+    SCOPED_TRACE(code.toStdString());
+    EXPECT_EQ(ch.readInteger(), 1);
+    QString expected = code;
+    for (QChar& c : expected)
+      if (c.category() == QChar::Other_Control && c != '\t') c = ' ';  // a tab reads back as written
+    EXPECT_EQ(ch.readItem(), expected);
+    EXPECT_EQ(ch.readItem(), "12:00");
+    EXPECT_EQ(ch.readItem(), "1");
+  }
+  EXPECT_TRUE(ch.atEnd());
+}
+
 // What is written comes back field for field through the reader, Singles at
 // their stored value.
 TEST(RecordWriterTest, RoundTripThroughStripJunk) {
@@ -110,10 +139,13 @@ struct RoundTripCase {
   QString text;
 };
 
+// Every Latin-1 character a record keeps: not the double quote or a line
+// break, which entry refuses, nor another control character (C0 and C1
+// codes), which the writer writes as a blank; a tab stays.
 QString everyLatin1Character() {
   QString t;
   for (char16_t c = 1; c <= 0xFF; ++c)
-    if (c != u'"' && c != u'\r' && c != u'\n') t += QChar(c);  // refused at entry
+    if (c != u'"' && (c == u'\t' || QChar(c).category() != QChar::Other_Control)) t += QChar(c);
   return t;
 }
 
@@ -280,6 +312,44 @@ TEST(WriteWholeFileTest, AnotherCopysStartUpLeavesASaveInProgressAlone) {
   EXPECT_EQ(dftest::readBytes(password), "new password\r\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             QStringList({"CIinfo.qtz", "XEVPassword.qtz"}));
+}
+
+// Another copy's start-up asks whether a save's temporary is held by taking
+// its lock for an instant. A save that meets that instant takes its lock a
+// little later and saves; one whose temporary stays held by another fails
+// as a save (named, the old file kept, no temporary left) rather than go
+// on with a temporary another start-up would take for a leftover.
+TEST(WriteWholeFileTest, ASaveTakesItsLockAgainAfterAStartUpsCheckAndFailsWhenItCannot) {
+  ScratchDir dir;
+  const QString settings = dir.write("CIinfo.qtz", "old settings\r\n");
+  std::unique_ptr<HeldByAnotherSave> check;
+  std::thread letGo;
+  setOnSaveTemporaryForTests([&](const QString& temporary) {
+    check = std::make_unique<HeldByAnotherSave>(temporary);
+    // The check ends in a moment, as a start-up's does.
+    letGo = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      check.reset();
+    });
+  });
+  EXPECT_EQ(resumeNext([&] { writeWholeFile(settings, "new settings\r\n"); }), 0);
+  letGo.join();
+  EXPECT_EQ(dftest::readBytes(settings), "new settings\r\n");
+
+  // Held for good: the save fails, named, and the old file stays.
+  setOnSaveTemporaryForTests([&](const QString& temporary) { check = std::make_unique<HeldByAnotherSave>(temporary); });
+  try {
+    writeWholeFile(settings, "newer settings\r\n");
+    ADD_FAILURE() << "saved without its lock";
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(e.path(), QFileInfo(settings).absoluteFilePath());
+    EXPECT_TRUE(e.message().contains("locked")) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains("The file as it was before is kept.")) << e.message().toStdString();
+  }
+  setOnSaveTemporaryForTests({});
+  check.reset();
+  EXPECT_EQ(dftest::readBytes(settings), "new settings\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CIinfo.qtz"});
 }
 
 TEST(WriteWholeFileTest, SaveOrReportShowsOneMessageAndTellsTheCaller) {

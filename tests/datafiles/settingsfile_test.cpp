@@ -306,3 +306,161 @@ TEST(SettingsPassword, ADamagedHashIsOnlyMatchedAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings record without commas inside its texts, so that its line splits
+// into its fields; texts beyond ASCII where a hand edit puts them.
+SettingsRecord plainRecord() {
+  SettingsRecord r = everyFieldSet();
+  r.name = QString::fromUtf8("Zo\xC3\xAB Operator");
+  r.dataFolder = QString::fromUtf8("/home/crew/Fl\xC3\xBCge");
+  r.portalPassword = "pw";
+  r.text(14) = QString::fromUtf8("B\xC3\xBCro printer");  // field 39
+  return r;
+}
+
+// The record's line with field `field` (1 to 48) holding `text` as written.
+QByteArray withField(const SettingsRecord& r, int field, const QString& text) {
+  QStringList fields = settingsRecordLine(r).trimmed().split(',');
+  fields[1 + field] = text;
+  return (fields.join(',') + "\r\n").toUtf8();
+}
+
+SettingsFileCheck checkOf(const ScratchDir& dir, const QByteArray& bytes) {
+  dir.write("CIinfo.qtz", QByteArray(kComment) + bytes);
+  DataFiles files;
+  files.folders.programFolder = dir.path();
+  return checkSettingsFile(files, "CIinfo.qtz", 1);
+}
+
+}  // namespace
+
+// Every whole-number field holding no number, one at a time: the file is
+// named damaged with that field, the field alone starts as a new
+// installation has it, and every other field of the record is held. Text
+// fields and the font offsets ("when numeric, else 0") are never damage.
+TEST(SettingsFileCheckTest, AWholeNumberFieldThatHoldsNoNumberIsNamedAndStartsAsNew) {
+  ScratchDir dir;
+  const SettingsRecord whole = plainRecord();
+  const SettingsFileCheck sound = checkOf(dir, settingsRecordLine(whole).toUtf8());
+  EXPECT_FALSE(sound.damaged) << sound.why.toStdString();
+  EXPECT_EQ(sound.whole, kSettingsFieldCount);
+
+  int integerFields = 0;
+  for (int field = 1; field <= kSettingsFieldCount; ++field) {
+    for (const char* bad : {"abc", "1e400", "", "E0", "1,5", "-x", "99999"}) {
+      SCOPED_TRACE("field " + std::to_string(field) + " holding \"" + bad + "\"");
+      // Quoted, so that "1,5" stays one field.
+      const SettingsFileCheck check = checkOf(dir, withField(whole, field, "\"" + QString(bad) + "\""));
+      const bool optional = field == 4 && QByteArray(bad).isEmpty();  // written empty in the shared copy
+      if (!isIntegerSettingsField(field) || optional) {
+        EXPECT_FALSE(check.damaged) << check.why.toStdString();
+        continue;
+      }
+      ASSERT_TRUE(check.damaged);
+      EXPECT_TRUE(check.why.startsWith("its " + settingsFieldName(field))) << check.why.toStdString();
+      for (int n = 1; n <= kSettingsFieldCount; ++n) EXPECT_EQ(check.holds(n), n != field) << n;
+      SettingsRecord read = whole, defaults;
+      DataFiles files;
+      readSettingsRecord(openSettings(files, dir, "CIinfo.qtz", 1), read);
+      keepWholeSettingsFields(read, defaults, check);
+      SettingsRecord expected = whole;
+      keepWholeSettingsFields(expected, defaults, field - 1);  // ...field and after from the defaults
+      SettingsRecord after = whole;
+      keepWholeSettingsFields(expected, after, field);         // ...then after it the file's again
+      EXPECT_EQ(read, expected);
+    }
+    if (isIntegerSettingsField(field)) ++integerFields;
+  }
+  EXPECT_EQ(integerFields, 8);
+  EXPECT_EQ(settingsFieldName(44), "field 44 (metric units)");
+  EXPECT_EQ(settingsFieldName(47), "field 47 (CG in %MAC)");
+}
+
+// A file cut anywhere inside its record, even inside its last field ("750"
+// cut to "75", "1" cut to nothing) or right after it before its line end,
+// is damaged: the field it broke off in is not held.
+TEST(SettingsFileCheckTest, AFileCutInsideItsRecordIsDamaged) {
+  ScratchDir dir;
+  const QByteArray line = settingsRecordLine(plainRecord()).toUtf8();
+  ASSERT_TRUE(line.endsWith("\r\n"));
+  for (qsizetype n = 1; n < line.size() - 2; ++n) {
+    const SettingsFileCheck check = checkOf(dir, line.left(n));
+    ASSERT_TRUE(check.damaged) << n << ": " << line.left(n).toStdString();
+    ASSERT_FALSE(check.holds(kSettingsFieldCount)) << n;
+  }
+  // Cut right after the record's last field: its last field may be cut.
+  const SettingsFileCheck noLineEnd = checkOf(dir, line.chopped(2));
+  EXPECT_TRUE(noLineEnd.damaged);
+  EXPECT_EQ(noLineEnd.whole, kSettingsFieldCount - 1);
+  EXPECT_EQ(noLineEnd.why, "it breaks off in its last field");
+  // A lone CR or LF ends the record as well as CR LF.
+  EXPECT_FALSE(checkOf(dir, line.chopped(1)).damaged);
+  EXPECT_FALSE(checkOf(dir, line.chopped(2) + "\n").damaged);
+}
+
+// A UTF-8 file cut inside a character of a later field is read as UTF-8 all
+// the same: the fields before the cut keep their characters (not "Zo\u00c3\u00ab"
+// of a Latin-1 reading), and the field the cut fell in is not held.
+TEST(SettingsFileCheckTest, AFileCutInsideACharacterKeepsTheFieldsBeforeItAsWritten) {
+  ScratchDir dir;
+  const QByteArray line = settingsRecordLine(plainRecord()).toUtf8();
+  const qsizetype printer = line.indexOf("B\xC3\xBC");
+  ASSERT_GT(printer, 0);
+  const QByteArray cut = line.left(printer + 2);  // "B" and the first byte of the "u" with diaeresis
+  const SettingsFileCheck check = checkOf(dir, cut);
+  ASSERT_TRUE(check.damaged);
+  EXPECT_EQ(check.whole, 37);  // broke off in field 39, the printer
+  DataFiles files;
+  Channel& ch = openSettings(files, dir, "CIinfo.qtz", 1);
+  EXPECT_TRUE(ch.endsInsideCharacter());
+  SettingsRecord read;
+  (void)resumeNext([&] { readSettingsRecord(ch, read); });
+  EXPECT_EQ(read.name, QString::fromUtf8("Zo\xC3\xAB Operator"));
+  EXPECT_EQ(read.dataFolder, QString::fromUtf8("/home/crew/Fl\xC3\xBCge"));
+}
+
+// The settings-password file: a record number that is no number, or a
+// screen-fit factor that is none (empty is automatic), is damage of that
+// record alone; a file that breaks off after its last record's value too.
+TEST(SettingsFileCheckTest, PasswordRecordsThatHoldNoNumberAreNamed) {
+  ScratchDir dir;
+  PasswordValues values{"", "", "KXYZ", "", "1.25", "0,8"};
+  const QByteArray whole = passwordFileText(values).toUtf8();
+  auto check = [&](const QByteArray& bytes) {
+    dir.write("XEVPassword.qtz", QByteArray(kComment) + bytes);
+    DataFiles files;
+    files.folders.programFolder = dir.path();
+    return checkPasswordFile(files, "XEVPassword.qtz", 3);
+  };
+  EXPECT_FALSE(check(whole).damaged);
+  struct Case {
+    const char* name;
+    int record;
+    QByteArray from, to;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"record number", 2, ",2,", ",abc,", "record 2: its number holds \"abc\" where a number belongs"},
+      {"empty record number", 3, ",3,", ",,", "record 3: its number is empty where a number belongs"},
+      {"fit factor", 5, "\"1.25\"", "\"abc\"", "record 5: its screen-fit factor holds \"abc\" where a number belongs"},
+      {"fit factor too large", 6, "\"0,8\"", "\"1e400\"",
+       "record 6: its screen-fit factor holds \"1e400\", a number beyond what it can hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = whole;
+    bytes.replace(bytes.indexOf(c.from), c.from.size(), c.to);
+    const SettingsFileCheck r = check(bytes);
+    EXPECT_TRUE(r.damaged);
+    EXPECT_EQ(r.why, c.why);
+    for (int n = 1; n <= kPasswordRecordCount; ++n) EXPECT_EQ(r.holds(n), n != c.record) << n;
+  }
+  const SettingsFileCheck cut = check(whole.chopped(2));
+  EXPECT_TRUE(cut.damaged);
+  EXPECT_FALSE(cut.holds(6));
+  EXPECT_TRUE(cut.holds(5));
+  // An empty factor is automatic, no damage.
+  EXPECT_FALSE(check(passwordFileText({"", "", "KXYZ", "", "", ""}).toUtf8()).damaged);
+}

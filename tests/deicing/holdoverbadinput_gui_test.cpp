@@ -127,11 +127,13 @@ std::vector<DamagedHotCase> damagedTables() {
       "\"0x00000000\",\"0x0000\",-3,-10,\"0:10\",\"1:15\"\r\n";
   return {
       {"empty", "", "it holds no record"},
-      {"cut in half", whole.left(whole.size() / 2), "1 of its records cannot be read"},
+      {"cut in half", whole.left(whole.size() / 2),
+       "1 of its records cannot be read (record 1: it is cut short or holds too few or too many fields)"},
       {"random bytes", randomBytes(12345, 400), ""},
       {"junk records", "\"0x00000000\",\"0x0000\",\"warm\",\"cold\",\"long\",\"short\"\r\n"
                        "\"0x00000000\",\"0x0000\",1e400,-3,\"0:20\",\"2:40\"\r\n",
-       "2 of its records cannot be read"},
+       "2 of its records cannot be read (record 1: its upper bound holds \"warm\" where a number belongs; record 2: "
+       "its upper bound holds \"1e400\", a number beyond what it can hold)"},
   };
 }
 
@@ -167,7 +169,8 @@ TEST_F(HoldoverBadInput, ADamagedBrandListOrSeasonFileIsNamed) {
   input().Option1[3]->click();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The holdover data file Type_4.qtz in " + hotFolder() +
-                                        " is damaged: 1 of its records cannot be read.");
+                                        " is damaged: 1 of its records cannot be read (record 2: its brand code holds "
+                                        "\"twelve\" where a number belongs).");
   EXPECT_EQ(input().DeiceBrand->count(), 1);  // the brands that read whole are still offered
 
   form->NavButton_Click(kMainKey);
@@ -176,7 +179,8 @@ TEST_F(HoldoverBadInput, ADamagedBrandListOrSeasonFileIsNamed) {
   openSeasonPage();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The holdover data file 3-000-000-00.qtz in " + hotFolder() +
-                                        " is damaged: 1 of its records cannot be read.");
+                                        " is damaged: 1 of its records cannot be read (record 2: its first year holds "
+                                        "\"20x6\" where a number belongs).");
   EXPECT_FALSE(form->controls.shown("HOT", 2));
 }
 

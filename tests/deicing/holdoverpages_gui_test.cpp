@@ -74,8 +74,16 @@ TEST_F(HoldoverPages, ASeasonFileWithoutAReadableSeasonOpensNothing) {
   openSeasonPage();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
-            "The holdover data file 3-000-000-00.qtz in " + hotFolder() + " holds no readable season.");
+            "The holdover data file 3-000-000-00.qtz in " + hotFolder() +
+                " is damaged: 1 of its records cannot be read (record 1: its second year holds \"twenty\" where a "
+                "number belongs).");
   EXPECT_FALSE(form->controls.shown("HOT", 2));
+  writeSeason("");
+  messages.shown.clear();
+  openSeasonPage();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "The holdover data file 3-000-000-00.qtz in " + hotFolder() + " holds no readable season.");
 }
 
 TEST_F(HoldoverPages, AgreeOpensTheInputPageWithItsLists) {

@@ -73,13 +73,15 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
     DamagedRiskFile damage;
     QString named;  // the message's start
   };
-  const QString rangeNamed = "The risk table \"C1.qtz\" is missing or damaged in the data folder: no score is given "
-                             "and the assessment stays Pending.";
+  // Damaged where it can be told how: the record and its field named.
+  const QString rangeNamed = "The risk table \"C1.qtz\" ";
+  const QString rangeEnds = ": no score is given and the assessment stays Pending.";
   const QString questionnaireNamed = "The risk questionnaire \"" + dir.filePath("FRAT.qtz") + "\" is damaged: ";
   std::vector<Case> cases;
   for (const DamagedRiskFile& d : damagedVariants("\"0x00000000\",\"0x0000\",\"low\",\"high\",\"lots\"\r\n"))
     cases.push_back({"C1.qtz", d, rangeNamed});
-  cases.push_back({"C1.qtz", {"missing", nullptr}, rangeNamed});
+  cases.push_back({"C1.qtz", {"missing", nullptr},
+                   "The risk table \"C1.qtz\" is missing or damaged in the data folder" + rangeEnds});
   for (const DamagedRiskFile& d : damagedVariants(
            "\"0x00000000\",\"0x0000\",\"seven\",\"Q\",\"junk\",\"lots\",0,\"\",\"\",\"\",\"\",\"\",\"\"\r\n")) {
     cases.push_back({"FRAT.qtz", d, questionnaireNamed});
@@ -104,6 +106,9 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
     const QStringList about = messages.texts().filter(c.file);
     ASSERT_EQ(about.size(), 1) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(about[0].startsWith(c.named)) << about[0].toStdString();
+    if (QString(c.file) == "C1.qtz") {
+      EXPECT_TRUE(about[0].endsWith(rangeEnds)) << about[0].toStdString();
+    }
     EXPECT_EQ(frat().RiskScore->text(), "Pending");
     EXPECT_EQ(frat().RiskApproval->text(), "Pending");
     EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
@@ -119,9 +124,10 @@ TEST_F(FratDamaged, ADamagedApprovalTableIsNamedAndApprovesNothing) {
     messages.shown.clear();
     form->NavButton_Click(kNavKeyMain);
     buildLeg("T1", "1");
-    EXPECT_EQ(messages.texts(),
-              QStringList{"The risk table \"FRATResult.qtz\" is missing or damaged in the data folder: the score or "
-                          "its approval may be incomplete."});
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString m = messages.texts()[0];
+    EXPECT_TRUE(m.startsWith("The risk table \"FRATResult.qtz\" in the data folder is damaged (")) << m.toStdString();
+    EXPECT_TRUE(m.endsWith("): the score or its approval may be incomplete.")) << m.toStdString();
     EXPECT_EQ(frat().RiskApproval->text(), "Pending");
     EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
   }

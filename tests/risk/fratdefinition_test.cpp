@@ -142,6 +142,7 @@ struct DamageCase {
   std::vector<int> kept;
   bool damaged;
   int junk = 0;  // records left out as no questionnaire line
+  QStringList junkWhy = {};  // each named, with its field
 };
 
 class DamagedQuestionnaire : public FratDefinitionTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -155,6 +156,7 @@ TEST_P(DamagedQuestionnaire, KeepsTheLinesBeforeTheDamage) {
   EXPECT_EQ(r.damaged, GetParam().damaged);
   EXPECT_EQ(r.lines, GetParam().kept);
   EXPECT_EQ(r.junk, GetParam().junk);
+  EXPECT_EQ(r.junkWhy, GetParam().junkWhy);
 }
 
 const QString kGood1 = testing::recordLine({"1", "Q", "first", "2"});
@@ -166,17 +168,46 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LastRecordCutShort", {kGood1, kGood2, R"("0x00000000","0x0000",3,"Q","cut")"}, {1, 2}, true},
         DamageCase{"CutInsideTheLastField",
                    {kGood1, R"("0x00000000","0x0000",2,"Q","b",3,0,"","","","help","","unfinish)"}, {1}, true},
-        DamageCase{"PointsNotNumbers", {testing::recordLine({"1", "Q", "a", "many", "few"}), kGood2}, {2}, false, 1},
-        DamageCase{"LineNumberNotANumber", {testing::recordLine({"x", "Q", "a"}), kGood2}, {2}, false, 1},
+        DamageCase{"PointsNotNumbers",
+                   {testing::recordLine({"1", "Q", "a", "many", "few"}), kGood2},
+                   {2},
+                   false,
+                   1,
+                   {"record 1: its yes-points holds \"many\" where a number belongs"}},
+        DamageCase{"LineNumberNotANumber",
+                   {testing::recordLine({"x", "Q", "a"}), kGood2},
+                   {2},
+                   false,
+                   1,
+                   {"record 1: its line number holds \"x\" where a number belongs"}},
         DamageCase{"EmptyPointsReadAsZero", {testing::recordLine({"1", "G", "a", "", ""}), kGood2}, {1, 2}, false},
-        DamageCase{"PointsBeyondSingle", {kGood1, testing::recordLine({"2", "Q", "a", "1E39"})}, {1}, true},
-        DamageCase{"GroupBeyondSixteenBits", {testing::recordLine({"1", "R99999", "a"}), kGood2}, {}, true},
+        // A record is a line: the one at fault is left out, named, and the
+        // next is read as itself.
+        DamageCase{"PointsBeyondSingle",
+                   {kGood1, testing::recordLine({"2", "Q", "a", "1E39"}), testing::recordLine({"3", "Q", "c", "1"})},
+                   {1, 3},
+                   false,
+                   1,
+                   {"record 2: its yes-points holds \"1E39\", a number beyond what it can hold"}},
+        DamageCase{"GroupBeyondSixteenBits",
+                   {testing::recordLine({"1", "R99999", "a"}), kGood2},
+                   {2},
+                   false,
+                   1,
+                   {"record 1: its type code names a group beyond any number"}},
+        DamageCase{"AFieldMore",
+                   {kGood1, testing::recordLine({"2", "Q", "a", "1"}) + ",\"extra\"",
+                    testing::recordLine({"3", "Q", "c", "1"})},
+                   {1, 3},
+                   false,
+                   1,
+                   {"record 2: it is cut short or holds too few or too many fields"}},
         DamageCase{"OnlyComments", {}, {}, false},
         DamageCase{"PrefixOnly", {R"("0x00000000")"}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Points no Single holds, whichever way they are written, damage the file at
-// their line, in either points field.
+// Points no Single holds, whichever way they are written, make their line
+// no questionnaire line, in either points field: it is left out and named.
 class QuestionnairePoints : public FratDefinitionTest, public ::testing::WithParamInterface<testing::DamagedNumber> {};
 
 TEST_P(QuestionnairePoints, DamageTheFileAtTheirLine) {
@@ -185,8 +216,11 @@ TEST_P(QuestionnairePoints, DamageTheFileAtTheirLine) {
     const QString bad = QString::fromLatin1(GetParam().text);
     DefLine second{"2", "Q", "second", inYes ? bad : "1", inYes ? "0" : bad};
     const FratDefinitionRead r = read({{"1", "Q", "first", "2"}, second, {"3", "Q", "third", "1"}});
-    EXPECT_TRUE(r.damaged);
-    EXPECT_EQ(r.lines, std::vector<int>{1});
+    EXPECT_EQ(r.junk, 1);
+    ASSERT_EQ(r.junkWhy.size(), 1);
+    EXPECT_TRUE(r.junkWhy[0].startsWith(inYes ? "record 2: its yes-points holds" : "record 2: its no-points holds"))
+        << r.junkWhy[0].toStdString();
+    EXPECT_EQ(r.lines, (std::vector<int>{1, 3}));
     EXPECT_EQ(r.unsummableLine, 0);
   }
 }

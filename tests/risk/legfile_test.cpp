@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "platform/vberror.h"
+#include "risk/fratdefinition.h"
 #include "risk/legfile.h"
 #include "riskfiles.h"
 
@@ -57,6 +58,41 @@ TEST_F(LegFileTest, AnswersAndTimesComeBackWhole) {
   EXPECT_EQ(back[5].FRATAnswer, "0");
   EXPECT_EQ(back[7].FRATAnswer, "  spaced  ");
   EXPECT_TRUE(back[6].FRATAnswer.isEmpty());
+}
+
+// A questionnaire whose type codes hold control characters (a hand edit,
+// an export from another program) is answered, the leg saved and opened
+// again: every answer and time comes back, whatever the codes held. The
+// program never writes a leg file its own reader calls damaged.
+TEST_F(LegFileTest, ALegOfAQuestionnaireWithControlCharactersInItsCodesComesBackWithItsAnswers) {
+  QStringList records;
+  std::vector<QString> codes;
+  for (char16_t c = 1; c < 0x20; ++c)
+    if (c != u'\r' && c != u'\n') codes.push_back(QString("Q") + QChar(c));
+  codes.push_back(QString("Q") + QChar(0x7F));
+  codes.push_back(QString("Q") + QChar(0x85));
+  codes.push_back(QString("Q") + QChar(0x1B) + "2");
+  ASSERT_LE(codes.size(), 60u);
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    records << testing::recordLine({QString::number(i + 1), codes[i], "Question " + QString::number(i + 1), "2"});
+  testing::writeDataFile(folder.path(), "FRAT.qtz", records);
+  const FratDefinitionRead def = readFratDefinition(folder.files, "FRAT", table);
+  ASSERT_EQ(def.lines.size(), codes.size());
+  ASSERT_EQ(table[1].FRATCode, codes[0]);  // kept as the questionnaire holds it
+  const int last = int(codes.size());
+  for (int i = 1; i <= last; ++i) {
+    table[i].FRATAnswer = i % 2 ? "1" : "";
+    table[i].FRATTime = QString("2026/03/05 02:%1:00 PM").arg(i, 2, 10, QLatin1Char('0'));
+  }
+  writeLegFile(path(), table, last);
+  RiskLineTable back;
+  const LegFileRead r = readBack(back);
+  EXPECT_FALSE(r.damaged) << r.why.toStdString();
+  EXPECT_EQ(r.records, last);
+  for (int i = 1; i <= last; ++i) {
+    EXPECT_EQ(back[i].FRATAnswer, table[i].FRATAnswer) << i;
+    EXPECT_EQ(back[i].FRATTime, table[i].FRATTime) << i;
+  }
 }
 
 TEST_F(LegFileTest, SavingTwiceReplacesTheFile) {
@@ -127,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedLegCase{"CutInsideAQuote", kFirstRecord + "3,\"Q\",\"t3\",\"1", "record 2 is cut short or does not have its four fields"},
         DamagedLegCase{"TooManyFields", kFirstRecord + "3,\"Q\",\"t3\",\"1\",\"x\"\r\n",
                        "record 2 is cut short or does not have its four fields"},
-        DamagedLegCase{"RowZero", kFirstRecord + "0,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
-        DamagedLegCase{"RowBeyondTheLast", kFirstRecord + "61,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
-        DamagedLegCase{"RowOfLetters", kFirstRecord + "junk,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
-        DamagedLegCase{"RowQuoted", kFirstRecord + "\"3\",\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60"},
+        DamagedLegCase{"RowZero", kFirstRecord + "0,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60 (\"0\")"},
+        DamagedLegCase{"RowBeyondTheLast", kFirstRecord + "61,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60 (\"61\")"},
+        DamagedLegCase{"RowOfLetters", kFirstRecord + "junk,\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60 (\"junk\")"},
+        DamagedLegCase{"RowQuoted", kFirstRecord + "\"3\",\"Q\",\"\",\"1\"\r\n", "record 2 names no row 1 to 60 (\"3\")"},
         DamagedLegCase{"ControlCharacter", kFirstRecord + "3,\"Q\",\"\",\"1\x01\"\r\n",
                        "record 2 holds a control character"},
         DamagedLegCase{"RecordPrefixedAsADataFile", kFirstRecord + "\"0x00000000\",\"0x0000\",3,\"Q\",\"\",\"1\"\r\n",

@@ -165,7 +165,8 @@ TEST_P(EnvelopeNumbers, MakeTheFileDamaged) {
   const EnvelopeLoad e = loadEnvelope(files, "XT_CG.qtz");
   EXPECT_FALSE(e.usable());
   EXPECT_EQ(e.env.EnvCount, 0);
-  EXPECT_TRUE(e.problem.contains("damaged")) << e.problem.toStdString();
+  EXPECT_TRUE(e.problem.startsWith(GetParam().inWeight ? "is damaged (point 2: its weight " : "is damaged (point 2: its CG "))
+      << e.problem.toStdString();
   const PlotMapping m = plotMappingFor(e, 5000, 6000);
   EXPECT_EQ(m.PlotScaleX, 0);
   EXPECT_EQ(m.PlotScaleY, 0);
@@ -174,6 +175,10 @@ TEST_P(EnvelopeNumbers, MakeTheFileDamaged) {
 std::vector<DamagedEnvelopeNumber> envelopeNumberCases() {
   std::vector<DamagedEnvelopeNumber> out;
   for (const auto& n : testing::kDamagedNumbers)
+    for (bool inWeight : {true, false}) out.push_back({n, inWeight});
+  // A field that holds no number is no weight or CG of 0: the envelope would
+  // run through the axis and pass a CG outside it.
+  for (const auto& n : testing::kNoNumbers)
     for (bool inWeight : {true, false}) out.push_back({n, inWeight});
   return out;
 }

@@ -323,7 +323,8 @@ TEST_F(SeatPage, ADamagedSeatArmFileOpensNoWeightAndBalance) {
   QTest::mouseClick(form->Button1320, Qt::LeftButton);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
-            "The seat file XEVSA_N202XT.qtz is damaged: row 7, cabin column 1 holds a number no value can hold. "
+            "The seat file XEVSA_N202XT.qtz is damaged: row 7, cabin column 1 holds \"1.#INF\", a number no value "
+            "can hold. "
             "The weight and balance cannot be computed.");
   EXPECT_TRUE(pax().Pax->isHidden());
   EXPECT_EQ(form->st.wb.pax.PaxCount, 0);

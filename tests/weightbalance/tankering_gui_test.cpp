@@ -155,7 +155,9 @@ TEST_F(TankeringPageTest, ADamagedTableIsNamedBeforeAnEntryIsRefused) {
   enter("", "6.00", "2", "30000");
   form->NavButton_Click(kCalcKey);
   EXPECT_FALSE(gridShown());
-  EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF70350.qtz is damaged: no tankering table");
+  EXPECT_EQ(tanker().TankerMessage->text(),
+            "TJ1_FF70350.qtz is damaged (record 2: it is cut short or holds too few or too many fields): no "
+            "tankering table");
 
   write("TJ1_FF70350.qtz", {flowRecord({0, 29000, 1450}), flowRecord({0, 40000, 2000})});
   form->NavButton_Click(kCalcKey);
@@ -176,7 +178,17 @@ TEST_F(TankeringPageTest, MissingAndDamagedFilesAreNamed) {
   write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}), "\"0x00000000\",\"0x0000\",1,0,31000"});
   form->NavButton_Click(kCalcKey);
   EXPECT_FALSE(gridShown());
-  EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF70350.qtz is damaged: no tankering table");
+  EXPECT_EQ(tanker().TankerMessage->text(),
+            "TJ1_FF70350.qtz is damaged (record 2: it is cut short or holds too few or too many fields): no "
+            "tankering table");
+
+  // A weight that is no number: the record and its field are named.
+  write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}), "\"0x00000000\",\"0x0000\",1,0,abc,1550,\"\",\"\""});
+  form->NavButton_Click(kCalcKey);
+  EXPECT_FALSE(gridShown());
+  EXPECT_EQ(tanker().TankerMessage->text(),
+            "TJ1_FF70350.qtz is damaged (record 2: its weight holds \"abc\" where a number belongs): no tankering "
+            "table");
 
   // The second Mach has no flight-level index: its list stays empty.
   tanker().Mach->setCurrentIndex(1);

@@ -52,14 +52,14 @@ TEST_F(TankeringDamaged, ADamagedMachIndexIsNamedAndGivesNoTable) {
     SCOPED_TRACE(c.name);
     startOnXT200(c.bytes(whole));
     ASSERT_TRUE(isShown(page().Tankering));
-    EXPECT_TRUE(page().TankerMessage->text().startsWith("XT200_FFindex.qtz is damaged: "))
+    EXPECT_TRUE(page().TankerMessage->text().startsWith("XT200_FFindex.qtz is damaged"))
         << page().TankerMessage->text().toStdString();
     for (int i = 0; i < page().Mach->count(); ++i) EXPECT_NE(page().Mach->itemText(i), "M.99");
     page().FlightTime->setText("2");
     page().MTOW->setText("12000");
     page().Mach->setEditText({});
     form->NavButton_Click(kTankeringCalcKey);
-    EXPECT_TRUE(page().TankerMessage->text().startsWith("XT200_FFindex.qtz is damaged: "))
+    EXPECT_TRUE(page().TankerMessage->text().startsWith("XT200_FFindex.qtz is damaged"))
         << page().TankerMessage->text().toStdString();
     EXPECT_FALSE(isShown(page().GridTankered));
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();

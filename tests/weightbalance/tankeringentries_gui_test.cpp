@@ -125,7 +125,9 @@ TEST_F(TankeringEntriesTest, ADamagedFlightLevelIndexIsNamedByCalc) {
   enterWith("MTOW", "30000");
   form->NavButton_Click(kCalcKey);
   EXPECT_FALSE(gridShown());
-  EXPECT_EQ(tanker().TankerMessage->text(), "TJ1_FF74index.qtz is damaged: no flight levels");
+  EXPECT_EQ(tanker().TankerMessage->text(),
+            "TJ1_FF74index.qtz is damaged (record 1: it is cut short or holds too few or too many fields): no flight "
+            "levels");
 
   // Back on a Mach whose levels read whole, the problem is gone.
   tanker().Mach->setCurrentIndex(0);

@@ -377,8 +377,8 @@ TEST_F(CrewRoad, TheFuelPageWithADamagedSeatFilePlansNoFuel) {
   QTest::mouseClick(form->NavButton[kRoadCalcKey], Qt::LeftButton);
   FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
   ASSERT_TRUE(isShown(fuel.FuelCalc));
-  const QString said = "The seat file XEVSA_N303XJ.qtz is damaged: row 5, cabin column 1 holds a number no value can "
-                       "hold. No fuel is planned.";
+  const QString said = "The seat file XEVSA_N303XJ.qtz is damaged: row 5, cabin column 1 holds \"1e39\", a number no "
+                       "value can hold. No fuel is planned.";
   EXPECT_EQ(fuel.FuelMessage->text(), said);
   EXPECT_EQ(fuel.Text10[0]->text(), "");
   fuel.Combo1->lineEdit()->selectAll();

@@ -168,7 +168,7 @@ std::optional<UnreadableChart> unreadableFile(const DigitisedChart& chart, DataF
     if (r.usable() && !r.points.empty()) return std::nullopt;
     const QFileInfo info(r.path.isEmpty() ? joinPath(files.folderFor(name, kChartPointsChannel), name) : r.path);
     return UnreadableChart{info.fileName(), QDir::toNativeSeparators(info.absolutePath()),
-                           r.status == ChartFileStatus::Missing};
+                           r.status == ChartFileStatus::Missing, r.damage};
   };
   if (auto p = about(chart.points, chartPointFileName(acType, chartNum))) return p;
   if (chart.labels) return about(*chart.labels, chartLabelFileName(acType, chartNum));
@@ -296,7 +296,7 @@ CalcPerfOutcome CalcPerf(PerfState& perf, DataFiles& files, const PerfInputs& in
   if (!directoryUsable) {
     const QFileInfo info(dir.path);
     noteUnreadable(out.unreadableCharts,
-                   {info.fileName(), QDir::toNativeSeparators(info.absolutePath()), false});
+                   {info.fileName(), QDir::toNativeSeparators(info.absolutePath()), false, dir.damage});
   }
   const bool pathUsable = !perf.path.pathDataMissing && !perf.path.pathInvalid;
   const int rowCount = std::min(perf.rows.RowCount, kMaxResultRows);
@@ -344,7 +344,10 @@ QString unreadableChartsMessage(const std::vector<UnreadableChart>& charts) {
   QStringList files;
   for (const UnreadableChart& c : charts)
     files << QStringLiteral("\"%1\" in %2 (%3)")
-                 .arg(c.file, c.folder, c.missing ? QStringLiteral("missing") : QStringLiteral("damaged"));
+                 .arg(c.file, c.folder,
+                      c.missing            ? QStringLiteral("missing")
+                      : c.damage.isEmpty() ? QStringLiteral("damaged")
+                                           : QStringLiteral("damaged: ") + c.damage);
   return QStringLiteral("These chart files could not be read: %1. The rows computed from them show no figure.")
       .arg(files.join(QStringLiteral(", ")));
 }

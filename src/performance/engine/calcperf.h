@@ -40,6 +40,7 @@ struct UnreadableChart {
   QString file;          // the file's name
   QString folder;        // where it was looked for
   bool missing = false;  // not there (else damaged: cut short, junk, no point)
+  QString damage;        // the damaged record and field, when known
   bool operator==(const UnreadableChart&) const = default;
 };
 

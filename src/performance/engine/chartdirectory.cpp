@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "datafiles/datafiles.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "platform/vberror.h"
 
@@ -103,29 +104,30 @@ namespace {
 
 // A field the directory holds as a number: a text that is none (a junk
 // record, random bytes) makes the record no chart record, rather than a
-// chart numbered 0 or a segment 0.
-QString numberField(Channel& ch) {
+// chart numbered 0 or a segment 0. The chart number and step count stay the
+// texts the directory holds.
+QString numberText(Channel& ch, const char* field) {
   QString t = ch.readItem();
-  if (!IsNumeric(t)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
+  (void)numberField(t, QLatin1String(field));
   return t;
 }
-int integerField(Channel& ch) { return CInt(Val(numberField(ch))); }
+int integerItem(Channel& ch, const char* field) { return integerField(ch.readItem(), QLatin1String(field)); }
 
 ChartDirRecord readRecord(Channel& ch) {
   ChartDirRecord r;
   ch.skipItem();  // record prefix
   ch.skipItem();
-  r.DirChartNo = numberField(ch);
+  r.DirChartNo = numberText(ch, "chart number");
   r.DirACId = ch.readItem();
   r.DirChartName = ch.readItem();
-  r.DirRef = numberField(ch);
+  r.DirRef = numberText(ch, "step count");
   for (QString& axis : r.DirParam) axis = ch.readItem();
   r.DirText = ch.readItem();
   r.DirValue = ch.readItem();
-  r.DirSegment = integerField(ch);
-  r.DirRwyCond = integerField(ch);
-  r.DirFlap = integerField(ch);
-  r.DirIce = integerField(ch);
+  r.DirSegment = integerItem(ch, "segment");
+  r.DirRwyCond = integerItem(ch, "runway condition");
+  r.DirFlap = integerItem(ch, "flap");
+  r.DirIce = integerItem(ch, "ice option");
   requireRecordLineEnd(ch);
   return r;
 }
@@ -138,6 +140,7 @@ ChartDirectory readChartDirectory(DataFiles& files, const QString& fileName) {
       readRecordFile(files, fileName, kChartDirectoryChannel, dir.records, readRecord);
   dir.found = read.opened;
   dir.damaged = read.damaged;
+  dir.damage = read.damageText();
   dir.path = read.path.isEmpty() ? fileName : read.path;
   return dir;
 }
@@ -148,7 +151,8 @@ QString unusableDirectoryMessage(const ChartDirectory& dir) {
   if (dir.usable() || !dir.found) return {};
   const QFileInfo info(dir.path);
   const QString why = dir.records.empty() && !dir.damaged ? QStringLiteral("it holds no chart")
-                                                           : QStringLiteral("a record is cut short or is no chart record");
+                      : dir.damage.isEmpty()               ? QStringLiteral("a record is cut short or is no chart record")
+                                                           : dir.damage;
   return QStringLiteral("The chart directory \"%1\" in %2 is damaged: %3. No takeoff or landing data is computed "
                         "from it.")
       .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why);

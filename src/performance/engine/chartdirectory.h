@@ -87,6 +87,7 @@ struct ChartDirectory {
   bool found = false;    // the file could be opened
   bool damaged = false;  // a record was cut short, no chart record, or not one line
   QString path;
+  QString damage;        // "record 4: its flap holds ..." when damaged
   // Found, read whole and holding a record: charts may be chosen from it.
   bool usable() const;
 

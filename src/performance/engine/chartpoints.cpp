@@ -7,6 +7,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "performance/engine/chartconstants.h"
 #include "performance/engine/plainpointline.h"
@@ -54,6 +55,13 @@ void takeLabel(QString text, const ChartPoint* before, int ChartPoint::*label, d
   p.*value = ValComma(texts[p.*label]);
 }
 
+// A curve label is a number (a decimal comma read as a point) or empty for
+// none: a word there would be read as the curve of 0.
+void requireLabel(const QString& label, const char* field) {
+  if (label.isEmpty()) return;
+  (void)numberField(label, QLatin1String(field), true);
+}
+
 ChartPoint readPoint(Channel& ch, const ChartPoint* before, ChartLabelTexts& texts) {
   ChartPoint p;
   ch.skipItem();  // record prefix
@@ -61,13 +69,15 @@ ChartPoint readPoint(Channel& ch, const ChartPoint* before, ChartLabelTexts& tex
   // The plain lines are read straight from the bytes; this reads every
   // other line, and a number field holding no number or a line of another
   // length is damage, not a point at 0.
-  p.page = CInt(Val(numberRecordItem(ch)));
-  p.x = FieldSingle(numberRecordItem(ch));
-  p.y = FieldSingle(numberRecordItem(ch));
-  p.z = FieldSingle(numberRecordItem(ch));
+  p.page = integerField(ch.readItem(), QStringLiteral("page"));
+  p.x = singleField(ch.readItem(), QStringLiteral("X"));
+  p.y = singleField(ch.readItem(), QStringLiteral("Y"));
+  p.z = singleField(ch.readItem(), QStringLiteral("Z"));
   QString major = ch.readItem();
   QString minor = ch.readItem();
   requireRecordLineEnd(ch);
+  requireLabel(major, "major curve label");
+  requireLabel(minor, "minor curve label");
   takeLabel(std::move(major), before, &ChartPoint::majorLabel, &ChartPoint::majorValue, p, texts);
   takeLabel(std::move(minor), before, &ChartPoint::minorLabel, &ChartPoint::minorValue, p, texts);
   return p;
@@ -242,10 +252,13 @@ ChartRecords readChartRecords(DataFiles& files, const QString& fileName) {
   if (!read.opened) return out;
   out.path = read.path;
   out.status = read.damaged ? ChartFileStatus::Damaged : ChartFileStatus::Ok;
+  out.damage = read.damageText();
   // Each step scans the file from its start and stops at the first record of
   // a later page: records out of page order would silently cut a page short.
-  if (out.status == ChartFileStatus::Ok && !pagesInOrder(out.points))
+  if (out.status == ChartFileStatus::Ok && !pagesInOrder(out.points)) {
     out.status = ChartFileStatus::PagesOutOfOrder;
+    out.damage = QStringLiteral("its pages are out of order");
+  }
   indexLabelRuns(out);
   return out;
 }

@@ -186,6 +186,9 @@ struct ChartRecords {
   StepScanIndex stepScan;  // built by indexLabelRuns
   ChartFileStatus status = ChartFileStatus::Missing;
   QString path;
+  // What is damaged, for the message naming the file: "record 12: its Y
+  // holds "abc" where a number belongs".
+  QString damage;
   bool usable() const { return status == ChartFileStatus::Ok; }
 };
 

@@ -2,6 +2,7 @@
 #include "performance/engine/takeoffpath.h"
 
 #include "datafiles/datafiles.h"
+#include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "performance/engine/chartconstants.h"
 
@@ -13,8 +14,12 @@ ObstacleRangeRecord readRangeRecord(Channel& ch) {
   ObstacleRangeRecord r;
   ch.skipItem();  // record prefix
   ch.skipItem();
-  r.key = ch.readSingle();
-  for (Single& v : r.value) v = ch.readSingle();
+  // Every field is a number: a key that is none would lose its record
+  // (no flap setting finds it), a value that is none would stand as 0.
+  r.key = singleField(ch.readItem(), QStringLiteral("key"));
+  for (std::size_t i = 0; i < r.value.size(); ++i)
+    r.value[i] = singleField(ch.readItem(), QStringLiteral("value ") + QString::number(i + 1));
+  requireRecordLineEnd(ch);
   return r;
 }
 }  // namespace
@@ -41,6 +46,7 @@ ObstacleRange readObstacleRange(DataFiles& files, const QString& fileName) {
   range.found = read.opened;
   range.damaged = read.damaged;
   range.path = read.path;
+  range.damage = read.damageText();
   return range;
 }
 

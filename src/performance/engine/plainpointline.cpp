@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "datafiles/numberfield.h"
 #include "platform/valbytes.h"
 #include "platform/vberror.h"
 
@@ -31,6 +32,14 @@ constexpr std::array<unsigned char, 256> byteClasses() {
 constexpr std::array<unsigned char, 256> kByteClasses = byteClasses();
 
 bool is(char c, unsigned char byteClass) { return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0; }
+
+// True when a digit lies in [from, to): a plain decimal's sign and point
+// alone are no number.
+bool hasDigit(const char* from, const char* to) {
+  for (; from != to; ++from)
+    if (*from >= '0' && *from <= '9') return true;
+  return false;
+}
 
 // The bytes of one line, taken item by item in the plain form.
 class PlainLine {
@@ -55,15 +64,21 @@ class PlainLine {
     return true;
   }
   // A bare number (its characters only), then a comma; Val of it. A plain
-  // decimal is read as it is scanned.
+  // decimal is read as it is scanned. Only a field that is one number as a
+  // whole is read here, as the channel's reading of the record takes it: a
+  // sign or a point without a digit ("-", "."), a lone exponent ("E0") or
+  // two numbers run together ("1-2") are left to the channel, which finds
+  // the record damaged.
   bool number(double& value) {
     const char* from = at_;
-    if (const char* stop = ValPlainDecimal(from, end_, value); stop && stop != from && stop != end_ && *stop == ',') {
+    if (const char* stop = ValPlainDecimal(from, end_, value);
+        stop && stop != end_ && *stop == ',' && hasDigit(from, stop)) {
       at_ = stop + 1;
       return true;
     }
     while (at_ != end_ && is(*at_, kNumberByte)) ++at_;
     if (at_ == from || !comma()) return false;
+    if (!IsNumeric(QString::fromLatin1(from, at_ - 1 - from))) return false;
     value = ValBytes(from, at_ - 1 - from);
     return true;
   }
@@ -137,6 +152,8 @@ void takeLabel(QByteArrayView bytes, const char* end, const ChartPoint* before, 
     return;
   }
   p.*label = texts.add(QString::fromLatin1(bytes));
+  // A label is a number or nothing: the channel's reading refuses a word.
+  if (!fieldNumber(texts[p.*label], true)) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
   p.*value = ValComma(texts[p.*label]);
 }
 

@@ -147,9 +147,10 @@ TakeoffPathOutcome takeoffPathSteps(PerfState& perf, DataFiles& files, const Per
   // chart was drawn for: the path is not computed from it.
   if (range.damaged || range.records.empty())
     return run.missingData(TakeoffPathEnd::RangeFileMissing,
-                           QStringLiteral("The obstacle range file %1 is damaged: no takeoff path or obstacle "
+                           QStringLiteral("The obstacle range file %1 is damaged%2: no takeoff path or obstacle "
                                           "gradient is computed from it.")
-                               .arg(QFileInfo(range.path).fileName()));
+                               .arg(QFileInfo(range.path).fileName(),
+                                    range.damage.isEmpty() ? QString() : QStringLiteral(" (") + range.damage + u')'));
   const double flap = Val(perf.config.flapText());
   const ObstacleRangeRecord* limits = range.lookup(flap);
   if (!limits)

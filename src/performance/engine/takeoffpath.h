@@ -45,6 +45,7 @@ struct ObstacleRange {
   bool damaged = false;  // it ended inside a record or held an unreadable number
   std::vector<ObstacleRangeRecord> records;  // file order
   QString path;                              // where it was read from
+  QString damage;                            // "record 2: its value 3 holds ..." when damaged
   // The first record whose key equals `key` numerically.
   const ObstacleRangeRecord* lookup(double key) const;
 };

@@ -63,14 +63,27 @@ std::vector<RunwayRecord> readAirportRunways(Channel& ch, std::int64_t start, co
 namespace {
 
 // The number a weather box makes of a runway-file item as the airport page
-// copies it; none when the box would refuse it.
-std::optional<double> boxNumber(const QString& item) { return typedBoxNumber(numberItem(item), false); }
+// copies it; none when the box would refuse it. An empty item is no number:
+// the box would read it as 0, a runway at sea level or of no length that
+// the file never gave.
+std::optional<double> boxNumber(const QString& item) {
+  if (item.trimmed().isEmpty()) return std::nullopt;
+  return typedBoxNumber(numberItem(item), false);
+}
 
 std::optional<int> wholeBoxNumber(const QString& item) {
   const std::optional<double> v = boxNumber(item);
   int whole = 0;
   if (!v || resumeNext([&] { whole = CInt(*v); }) != 0) return std::nullopt;
   return whole;
+}
+
+// A runway length as the weather page's Runway Length box takes it: within
+// its range before it is rounded (32767.4 ft is refused there, so it is
+// here), and above 0, as a runway has some length.
+bool usableRunwayLength(const QString& item) {
+  const std::optional<double> v = boxNumber(item);
+  return v && *v > 0 && NumberRange{0, double(kLongestRunwayFt)}.holds(*v);
 }
 
 // Why one record (items 1-based) cannot be used; empty when it can.
@@ -81,17 +94,17 @@ QString recordDamage(const QStringList& items) {
     return QStringLiteral("holds no usable field elevation (\"%1\")").arg(quotedEntry(item(kElevation)));
   if (!isRunwayIdentifier(item(kRunway)))
     return QStringLiteral("holds no usable runway identifier (\"%1\")").arg(quotedEntry(item(kRunway)));
-  const std::optional<int> takeoff = wholeBoxNumber(item(kTakeoff));
-  if (!takeoff || *takeoff <= 0)
+  if (!usableRunwayLength(item(kTakeoff)))
     return QStringLiteral("holds no usable takeoff run (\"%1\")").arg(quotedEntry(item(kTakeoff)));
   const QString slope = numberItem(item(kSlope));
   if (slope != QLatin1String(kNoSlopeText)) {
-    const std::optional<double> s = boxNumber(item(kSlope));
+    // As the Runway Slope box reads the text the airport page writes there:
+    // a single-precision percentage.
+    const std::optional<Single> s = slope.trimmed().isEmpty() ? std::nullopt : typedBoxSingle(slope);
     if (!s || !(std::fabs(*s) <= kMaxRunwaySlopePercent))
       return QStringLiteral("holds no usable slope (\"%1\")").arg(quotedEntry(item(kSlope)));
   }
-  const std::optional<int> landing = wholeBoxNumber(item(kLanding));
-  if (!landing || *landing <= 0)
+  if (!usableRunwayLength(item(kLanding)))
     return QStringLiteral("holds no usable landing distance (\"%1\")").arg(quotedEntry(item(kLanding)));
   return {};
 }

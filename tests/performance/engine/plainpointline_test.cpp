@@ -42,13 +42,17 @@ struct Records {
   bool usable() const { return status == ChartFileStatus::Ok; }
 };
 
-// A field read by its leading number: a text that cannot begin one makes
-// the record damage.
+// A number field: the whole of it one number ("E0", "-", "2x" and "1 0"
+// are none), or the record is damage.
 QString numberItem(Channel& ch) {
   QString t = ch.readItem();
-  const QString lead = t.trimmed();
-  if (lead.isEmpty() || !QString("0123456789+-.&").contains(lead.front())) throw VbError(kErrTypeMismatch, "Type mismatch");
+  if (!IsNumeric(t)) throw VbError(kErrTypeMismatch, "Type mismatch");
   return t;
+}
+
+// A curve label: a number (a decimal comma read as a point) or empty.
+void requireLabel(const QString& label) {
+  if (!label.isEmpty() && !IsNumeric(QString(label).replace(',', '.'))) throw VbError(kErrTypeMismatch, "Type mismatch");
 }
 
 Point readPoint(Channel& ch, const Point* before) {
@@ -67,6 +71,8 @@ Point readPoint(Channel& ch, const Point* before) {
   const std::int64_t at = ch.position();
   if (ch.lastItemUnclosed() || !(at >= bytes.size() || at == 0 || bytes[at - 1] == '\n' || bytes[at - 1] == '\r'))
     throw VbError(kErrTypeMismatch, "Type mismatch");
+  requireLabel(p.major);
+  requireLabel(p.minor);
   p.majorValue = before && p.major == before->major && p.major.isNull() == before->major.isNull()
                      ? before->majorValue
                      : ValComma(p.major);
@@ -134,7 +140,7 @@ bool sameText(const QString& a, const QString& b) { return a == b && a.isNull() 
 // Lines mostly of the plain form, each field now and then of another form a
 // file may hold (blanks, quotes where none belong, empty and missing
 // fields, letters beyond ASCII, numbers beyond a Single or an Integer,
-// a quote left open, other line ends).
+// a lone exponent or sign, a quote left open, other line ends).
 class RandomPointFiles {
  public:
   explicit RandomPointFiles(std::uint64_t seed) : rng_(seed) {}
@@ -173,16 +179,17 @@ class RandomPointFiles {
   std::string line() {
     static const char* const prefix[] = {"0x00000000", " \"0x0000\"", "\"a,b\"", "", "\"0x00\" x", "\"open",
                                          "\"0x00000000\"", "\"0x0000\""};
-    static const char* const page[] = {" 2", "2 ", "\"2\"", "", "99999", "1.5", "-1", "2x",
+    static const char* const page[] = {" 2", "2 ", "\"2\"", "", "99999", "1.5", "-1", "2x", "E0", "-",
                                        "1", "1", "2", "3"};
-    static const char* const number[] = {" 3 ", "\"12\"", "", "1e39", "abc", "1 0", "&H10", "1e400",
+    static const char* const number[] = {" 3 ", "\"12\"", "", "1e39", "abc", "1 0", "&H10", "1e400", "E0",
+                                         "-", ".", "1-2", "-x",
                                          "0", "2500", "-10", "1411.2", "1e3", "+5", "-.5", "20.", "0.000001"};
     static const char* const label[] = {"9000", "\"9,000\"", "\"Z\xC3\xBCrich\"", "\"\xFC\"", "\"20\" x", "\"open",
-                                        " \"20\"", "\"\"", "",
+                                        " \"20\"", "\"\"", "", "\"abc\"", "\"E0\"",
                                         "\"9000\"", "\"9000\"", "\"-20\"", "\"0\"", "\"20.0\"", "\"20\"", "\"20,5\"",
                                         "\"12345.67\"", "\"12345.68\"", "\"12345.678\"", "\"12345.679\"", "\"-21\""};
-    std::string fields[] = {from(prefix, 6), from(prefix, 6), from(page, 8),   from(number, 8),
-                            from(number, 8), from(number, 8), from(label, 9), from(label, 9)};
+    std::string fields[] = {from(prefix, 6), from(prefix, 6), from(page, 10),  from(number, 13),
+                            from(number, 13), from(number, 13), from(label, 11), from(label, 11)};
     std::string out;
     const int count = pick(0, 20) == 0 ? pick(1, 9) : 8;
     for (int f = 0; f < count; ++f) {
@@ -248,7 +255,8 @@ TEST_F(PointFileReading, LabelFormsFollowingEachOtherReadAsItemByItem) {
 // as they are scanned, the others as the runtime reads them.
 TEST_F(PointFileReading, NumberSpellingsReadAsItemByItem) {
   const char* spellings[] = {"1206.08", "-2500", "+5", "-0", "0", "007", "0.000", ".5", "-.5", "5.", "-", "+",
-                             ".", "1.2.3", "1-2", "1e3", "1E-2", "1d2", "1.5", "2.5", "-2.5", "32767", "32768",
+                             ".", "-.", "E0", "e5", "D2", "1E", "1e+", "1.2.3", "1-2", "--1", "+-1",
+                             "1e3", "1E-2", "1d2", "1.5", "2.5", "-2.5", "32767", "32768",
                              "-32768", "-32769", "123456789012345", "1234567890123456", "0000000000000001",
                              "000000000000001", "0.000000000000001", "0.0000000000000001", "3e38", "3.5e38",
                              "340282356779733661637539395458142568448", "12345678901234567890123",
@@ -297,3 +305,66 @@ TEST_F(PointFileReading, DemoChartsReadAsItemByItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A demo chart's record line with its item `item` (from 1) holding `text`.
+std::string withItem(const std::string& line, int item, const std::string& text) {
+  std::size_t from = 0;
+  for (int n = 1; n < item; ++n) {
+    bool quoted = false;
+    while (from < line.size() && (quoted || line[from] != ',')) quoted ^= line[from++] == '"';
+    ++from;
+  }
+  std::size_t to = from;
+  bool quoted = false;
+  while (to < line.size() && (quoted || (line[to] != ',' && line[to] != '\r'))) quoted ^= line[to++] == '"';
+  const bool wasQuoted = from < line.size() && line[from] == '"';
+  return line.substr(0, from) + (wasQuoted ? '"' + text + '"' : text) + line.substr(to);
+}
+
+}  // namespace
+
+// Every number field of a record of the demo charts holding what a hand
+// edit leaves there (a word, a lone exponent, a number beyond any, nothing):
+// the fast reading and the item-by-item reading agree on every such file,
+// and both call it damaged at that record, never reading the field as 0.
+// The labels are numbers or empty: a word there is damage too.
+TEST_F(PointFileReading, OneNumberFieldThatHoldsNoNumberIsDamageToBothReadings) {
+  const QString demo = testpaths::sourceDir() + QStringLiteral("/data/demo");
+  for (const char* chart : {"XJ100_01.qtz", "XJ100_02.qtz", "XT200_01.qtz"}) {
+    QFile f(demo + "/" + chart);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string whole = f.readAll().toStdString();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < whole.size();) {
+      const std::size_t end = whole.find('\n', at);
+      lines.push_back(whole.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+      at = end == std::string::npos ? whole.size() : end + 1;
+    }
+    const std::size_t middle = 1 + (lines.size() - 1) / 2;  // past the comment line
+    for (int item = 3; item <= 8; ++item) {
+      for (const char* text : {"abc", "E0", "-x", "-", "1e400", "1e39", "12abc", "14,700", "", "inf"}) {
+        const bool label = item >= 7;
+        if (label && !*text) continue;  // no label: a point of the first curve
+        if (label && std::string(text) == "1e39") continue;    // a label is a Double: 1e39 is one
+        if (label && std::string(text) == "14,700") continue;  // a label's comma is its decimal point
+        SCOPED_TRACE(std::string(chart) + " item " + std::to_string(item) + " \"" + text + "\"");
+        std::vector<std::string> damaged = lines;
+        damaged[middle] = withItem(lines[middle], item, text);
+        std::string bytes;
+        for (const std::string& l : damaged) bytes += l;
+        const QString name = write(bytes);
+        const reference::Records want = reference::readItemByItem(files, name);
+        const ChartRecords got = readChartRecords(files, name);
+        EXPECT_TRUE(sameRecords(want, got));
+        EXPECT_EQ(got.status, ChartFileStatus::Damaged);
+        EXPECT_EQ(got.points.size(), middle - 1);
+        EXPECT_TRUE(got.damage.startsWith(QString("record %1: ").arg(middle))) << got.damage.toStdString();
+      }
+    }
+    // The whole file reads as before.
+    const QString name = write(whole);
+    EXPECT_EQ(readChartRecords(files, name).status, ChartFileStatus::Ok);
+  }
+}

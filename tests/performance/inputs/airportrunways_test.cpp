@@ -7,6 +7,8 @@
 
 #include "datafiles/datafiles.h"
 #include "performance/inputs/airportrunways.h"
+#include "performance/inputs/entrynumbers.h"
+#include "performance/inputs/weatherentries.h"
 #include "platform/qstring_print.h"
 #include "platform/vberror.h"
 #include "support/testpaths.h"
@@ -168,3 +170,73 @@ TEST(RunwayInMetres, ElevationUpLengthDownNothingStaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the weather page says of a runway's values as the airport page puts
+// them in its boxes: the takeoff run in Runway Length, the slope ("NA" for
+// none) in Runway Slope, the elevation in Field Elevation. True when the
+// page takes all three.
+bool weatherPageTakes(const RunwayRecord& r) {
+  xev::HeightEntries heights;
+  heights.Slope = xev::slopeShown(r.slope);
+  heights.Elevation = r.elevation;
+  if (xev::departureHeights(heights).refusal) return false;
+  xev::WeatherEntries weather;
+  weather.RLength = r.takeoffLength;
+  return !xev::weatherValues(weather).refusal;
+}
+
+}  // namespace
+
+// The runway file's check and the weather page take the same ranges,
+// compared the same way: a runway the file's check passes is taken by the
+// page at Next, and one the page would refuse is named when the file is
+// read (32767.4 ft is no runway length for either; rounding it first made it
+// pass the check and fail at Next). A length of 0 the page takes (no
+// runway) is no runway of the file. The landing distance is held to the
+// takeoff run's range.
+TEST(AirportRunways, TheFileCheckAndTheWeatherPageTakeTheSameRanges) {
+  struct Field {
+    const char* name;
+    int item;  // in the record, from 1
+    std::vector<const char*> texts;
+  };
+  const Field fields[] = {
+      {"takeoff run", 6, {"32767", "32767.1", "32767.49", "32767.5", "32768", "1", "0.4", "0", "-1", "abc", "", "1e400"}},
+      {"landing distance", 11, {"32767", "32767.1", "32767.49", "1", "0", "-1", "abc", ""}},
+      {"slope", 7, {"25", "25.0000001", "25.01", "-25", "-25.1", "2.5", "-999", "abc", "", "1e39"}},
+      {"elevation", 4, {"32767", "32767.4", "32767.5", "-32768", "-32768.5", "-32769", "0", "5280.5", "abc", ""}},
+  };
+  for (const Field& field : fields) {
+    for (const char* text : field.texts) {
+      SCOPED_TRACE(std::string(field.name) + " \"" + text + "\"");
+      QByteArrayList items = {"\"0x00000000\"", "\"0x0000\"", "\"KAAA\"", "5280", "\"09\"", "12500", "0.4",
+                              "\"NONE\"", "0", "0", "11800", "0", "0"};
+      items[field.item - 1] = text;
+      QTemporaryDir dir;
+      writeFile(dir.filePath("EVuroDP.qtz"), "\"# test runways\"\r\n" + items.join(',') + "\r\n");
+      OpenRunwayFile file(dir.path());
+      const QString why = xev::runwayFileDamage(file.files.channel(OpenRunwayFile::kChannel), file.start);
+      const auto runways = file.runways("KAAA");
+      ASSERT_EQ(runways.size(), 1u);
+      const RunwayRecord& r = runways[0];
+      bool pageTakes = weatherPageTakes(r);
+      if (field.item == 6 || field.item == 11) {
+        // The page takes the landing distance nowhere; held to the run's range.
+        RunwayRecord asRun = r;
+        asRun.takeoffLength = field.item == 6 ? r.takeoffLength : r.landingLength;
+        pageTakes = weatherPageTakes(asRun);
+        const auto v = xev::typedBoxNumber(asRun.takeoffLength, false);
+        pageTakes = pageTakes && v && *v > 0;
+      }
+      // An empty field is no value the file gave, whatever the page makes
+      // of an empty box.
+      if (!*text) pageTakes = false;
+      EXPECT_EQ(why.isEmpty(), pageTakes) << why.toStdString();
+      if (!why.isEmpty()) {
+        EXPECT_TRUE(why.startsWith("line 2 holds no usable")) << why.toStdString();
+      }
+    }
+  }
+}

@@ -124,7 +124,7 @@ TEST_P(DamagedChartFiles, AreNamedOnceAndGiveNoFigure) {
   ASSERT_TRUE(isShown(f.performance->perfResultsPage->PerfFrame));
   const QStringList named = namingFile(file);
   ASSERT_EQ(named.size(), 1) << messages.texts().join(" | ").toStdString();
-  EXPECT_TRUE(named[0].contains(bytes ? "(damaged)" : "(missing)")) << named[0].toStdString();
+  EXPECT_TRUE(named[0].contains(bytes ? "(damaged" : "(missing)")) << named[0].toStdString();
   const FlexGrid& g = *f.performance->perfResultsPage->PerformGrid;
   bool sawChart = false, sawFigure = false;
   for (int r = 0; r < g.Rows(); ++r) {
