@@ -58,7 +58,7 @@ TEST_F(DamagedDefinition, TheWBKeyNamesTheFileAndShowsNoFigure) {
       {"junk records",
        [](const QByteArray& w) { return w + "\"0x00000000\",\"0x0000\",\"Q1\",\"junk\",\"9\",\"9\"\r\n"; },
        "1 of its records name no station"},
-      {"no weights", withoutWeights, "it holds no basic weight with its arm and maximum weights"},
+      {"no weights", withoutWeights, "Basic Operating Weight is empty"},
   };
   const QByteArray whole = read(testpaths::demoDir() + "/XEV_AC_N202XT.qtz");
   for (const DefinitionCase& c : cases) {

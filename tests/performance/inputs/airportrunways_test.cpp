@@ -184,6 +184,7 @@ bool weatherPageTakes(const RunwayRecord& r) {
   if (xev::departureHeights(heights).refusal) return false;
   xev::WeatherEntries weather;
   weather.RLength = r.takeoffLength;
+  weather.OAT = QStringLiteral("15");  // the file gives none; the crew does
   return !xev::weatherValues(weather).refusal;
 }
 
