@@ -15,16 +15,6 @@ namespace {
 
 class LoadingFigures : public LoadingRoad {
  protected:
-  // User Information: Meters ticked and saved.
-  void metricUnits() {
-    toMainMenu();
-    click(form->AccessButton0);
-    ASSERT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
-    QCheckBox* meters = form->companyInfoPage->Check1[1];
-    if (!meters->isChecked()) click(meters);
-    key(kRoadSave);
-    ASSERT_EQ(form->st.settings.MetricUnits, 1);
-  }
   // Main, Performance, the segment key to `segment`, Next to the inputs.
   void inputsFor(const QString& segment) {
     toMainMenu();

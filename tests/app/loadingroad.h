@@ -5,12 +5,14 @@
 // loading page, the station defaults and the aircraft set-up. Clicks, bezel
 // keys, the keypad and typing only; nothing calls a handler.
 #pragma once
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
 #include <vector>
 
 #include "app/aircraftselectpage.h"
+#include "app/companyinfopage.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/alertpopuppage.h"
 #include "app/startupfixture.h"
@@ -92,6 +94,17 @@ class LoadingRoad : public StartupFixture {
 
   void toMainMenu() {
     if (!isShown(form->NewFirstFrame)) key(kRoadMain);
+  }
+
+  // User Information: Meters ticked and saved.
+  void metricUnits() {
+    toMainMenu();
+    click(form->AccessButton0);
+    ASSERT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
+    QCheckBox* meters = form->companyInfoPage->Check1[1];
+    if (!meters->isChecked()) click(meters);
+    key(kRoadSave);
+    ASSERT_EQ(form->st.settings.MetricUnits, 1);
   }
 
   // The aircraft picked on the selection page and saved.

@@ -22,16 +22,6 @@ QStringList calmHotField() { return {"240", "0", "30", "5", "2992", "500", "0", 
 
 class CardConditions : public LoadingRoad {
  protected:
-  // User Information: Meters ticked and saved.
-  void metricUnits() {
-    toMainMenu();
-    click(form->AccessButton0);
-    ASSERT_TRUE(isShown(form->companyInfoPage->CompanyInfo));
-    QCheckBox* meters = form->companyInfoPage->Check1[1];
-    if (!meters->isChecked()) click(meters);
-    key(kRoadSave);
-    ASSERT_EQ(form->st.settings.MetricUnits, 1);
-  }
 
   // The field conditions typed over from the main menu (the temperature
   // scale chosen first), then Next to the results.
