@@ -401,6 +401,16 @@ const CurrencyRow kCurrencyRows[] = {
        road(t).key(kRoadMain);
      },
      ""},
+    // A settings save that leaves the aircraft's definition as it was keeps
+    // the trip's loading, and the chart selection read again is the same.
+    {"UserInformationSaved",
+     [](LoadingCurrency& t) {
+       road(t).toMainMenu();
+       road(t).click(road(t).window().AccessButton0);
+       road(t).typeOver(road(t).window().companyInfoPage->Text1[12], "Captain Example");
+       road(t).key(kRoadSave);
+     },
+     ""},
     // A weight the takeoff reads: the tail cone 300 -> 500 lb.
     {"TakeoffWeight",
      [](LoadingCurrency& t) {
