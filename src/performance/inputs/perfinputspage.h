@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "performance/engine/calcperf.h"
 #include "performance/inputs/optiongroups.h"
@@ -64,7 +65,10 @@ class PerfInputsPage {
   void restoreLayout();
   // The engine's input step: result rows and slots built from the charts,
   // what it refused shown, and this page opened on its first rows; without
-  // rows the Configuration page stays.
+  // rows the Configuration page stays. A row the crew typed over keeps the
+  // crew's entry through the rebuild (the same aircraft, units and caption)
+  // unless what the program offers for it has changed since: then the new
+  // offer stands and the crew is told which entry it replaced.
   void fInput();
   // The rows as the crew left them, for the computation: a row the current
   // chart set does not name is handed over empty (its label and box still
@@ -138,6 +142,22 @@ class PerfInputsPage {
   PerfPages& pages_;
   std::array<int, kOptionGroupCount> loaded_{};
   std::array<bool, kInputPageRows> chartSetRow_{};
+  // The rows the crew typed over, by caption, and what they were built for.
+  struct TypedRow {
+    QString caption, text, offered;
+  };
+  struct TypedRows {
+    QString aircraft;
+    int metricUnits = 0;
+    std::vector<TypedRow> rows;
+  };
+  // The aircraft and units the rows were last built for.
+  QString rowsAircraft_;
+  int rowsMetricUnits_ = 0;
+  TypedRows typedRows() const;
+  // Puts the typed entries back into the rebuilt rows; the names of those a
+  // changed offer replaced.
+  QStringList keepTypedRows(const TypedRows& typed);
 };
 
 }  // namespace xev

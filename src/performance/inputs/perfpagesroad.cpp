@@ -11,12 +11,15 @@
 #include "performance/inputs/perfresultspage.h"
 #include "performance/engine/chartdirectory.h"
 #include "performance/engine/resultrows.h"
+#include "performance/engine/slotvalues.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
 #include "performance/inputs/windowperfinputs.h"
 #include "platform/messagebox.h"
+#include "platform/vbtext.h"
 #include "ui/shell.h"
+#include "weightbalance/stationtable.h"
 
 namespace xev {
 
@@ -50,6 +53,10 @@ void PerfInputsPage::fInput() {
     return;
   }
   pages_.shell.SetNavButton("A1B1B6B7C1C3");
+  // The rows are built anew from the charts: what the crew typed into them
+  // is kept aside first, so that a look at the configuration or the field
+  // conditions does not take it away.
+  const TypedRows typed = typedRows();
   const FInputResult res = xev::fInput(pages_.perf, pages_.files, perfInputs(pages_));
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
@@ -62,12 +69,67 @@ void PerfInputsPage::fInput() {
   ParameterSlots& p = pages_.perf.params;
   p.ParamIdx = 0;
   button2assignment();
+  const QStringList replaced = keepTypedRows(typed);
+  rowsAircraft_ = pages_.shell.common().aircraft.currentName();
+  rowsMetricUnits_ = pages_.shell.common().settings.MetricUnits;
   ShowParameters(0);
   p.ParamIdxStart = p.ParamIdx;
   pages_.shell.showAtPagePosition(Chart4Frame);
   pages_.feature.configurationPage->Main->hide();
   if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < kInputPageRows)
     giveFocus(TCondition[std::size_t(p.GrossWeightSlot)]);
+  if (!replaced.isEmpty())
+    MsgBox(QStringLiteral("The field conditions or the configuration changed since these entries were typed: the "
+                          "inputs page now offers ") +
+           replaced.join(QStringLiteral(", ")) + QStringLiteral("."));
+}
+
+PerfInputsPage::TypedRows PerfInputsPage::typedRows() const {
+  const ParameterSlots& p = pages_.perf.params;
+  TypedRows out;
+  out.aircraft = rowsAircraft_;
+  out.metricUnits = rowsMetricUnits_;
+  const double basicWeight = ValComma(pages_.stations().StaWgt[stationslot::BasicWeight]);
+  for (int i = 0; i < kInputRows; ++i) {
+    const auto s = std::size_t(i);
+    const QString caption = LCondition[s]->text();
+    if (!rowOfChartSet(i) || isOptionRow(caption)) continue;
+    const QString text = TCondition[s]->text();
+    if (text == p.HandedText[s]) continue;
+    // An emptied row, or an entry the row refuses, gave nothing to keep: it
+    // is offered again.
+    if (weightRefusal(caption, text, basicWeight, rowsMetricUnits_ == 1) || inputRowRefusal(caption, text)) continue;
+    out.rows.push_back({caption, text, p.HandedText[s]});
+  }
+  return out;
+}
+
+QStringList PerfInputsPage::keepTypedRows(const TypedRows& typed) {
+  QStringList replaced;
+  // Entries typed for another aircraft, or in the other units, are no
+  // entries for these rows.
+  if (typed.aircraft != pages_.shell.common().aircraft.currentName() ||
+      typed.metricUnits != pages_.shell.common().settings.MetricUnits)
+    return replaced;
+  const ParameterSlots& p = pages_.perf.params;
+  const PerfInputs in = perfInputs(pages_);
+  for (const TypedRow& row : typed.rows) {
+    for (int i = 0; i < kInputRows; ++i) {
+      const auto s = std::size_t(i);
+      if (!rowOfChartSet(i) || LCondition[s]->text() != row.caption) continue;
+      // A weight typed in place of the loading's is what the figures are
+      // for, whatever the loading has become (as Back from the results
+      // keeps it); a condition whose offer changed takes the new offer.
+      if (p.HandedText[s] == row.offered || loadingSlotValue(row.caption, in)) {
+        TCondition[s]->setText(row.text);
+      } else {
+        replaced << row.caption + QLatin1Char(' ') + p.HandedText[s] + QStringLiteral(" in place of the ") + row.text +
+                        QStringLiteral(" typed");
+      }
+      break;
+    }
+  }
+  return replaced;
 }
 
 CalcPerfEntries PerfInputsPage::calcEntries() const {

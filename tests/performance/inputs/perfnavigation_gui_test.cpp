@@ -91,7 +91,8 @@ TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
   EXPECT_FALSE(form->RightSide[kDownArrow]->isHidden());
   EXPECT_EQ(form->focusWidget(), weight);
 
-  // An option clicked since: the inputs are built again from the charts.
+  // An option clicked since: the inputs are built again from the charts,
+  // the options at their defaults; the weight the crew typed stays.
   toResults();
   form->st.perf.search.WeightLimit = 15000;
   form->st.perf.search.TrialWeight = 15500;
@@ -102,7 +103,7 @@ TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
   EXPECT_TRUE(inputs().AI_[0]->isChecked());  // back to the defaults
   EXPECT_FALSE(inputs().AI_[1]->isChecked());
   EXPECT_TRUE(inputs().FF_[1]->isChecked());
-  EXPECT_TRUE(weight->text().isEmpty());
+  EXPECT_EQ(weight->text(), "16000");
   EXPECT_EQ(form->st.perf.search.WeightLimit, 0);
   EXPECT_EQ(form->st.perf.search.TrialWeight, 0);
   EXPECT_EQ(form->focusWidget(), weight);
