@@ -423,6 +423,13 @@ const CurrencyRow kCurrencyRows[] = {
      "the takeoff weight is now 15120 lb (14920 lb computed)"},
 };
 
+// A row of the table by its name: a row added to the table moves no other.
+const CurrencyRow& currencyRow(const char* name) {
+  for (const CurrencyRow& c : kCurrencyRows)
+    if (std::string(c.name) == name) return c;
+  throw std::logic_error(std::string("no currency row ") + name);
+}
+
 TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent) {
   const CurrencyRow& c = GetParam();
   computedTakeoff();
@@ -526,7 +533,7 @@ TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
   EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
   const QStringList computed = figures();
 
-  kCurrencyRows[0].change(*this);  // the burn, 1500 -> 2000 lb
+  currencyRow("Burn").change(*this);  // 1500 -> 2000 lb
   EXPECT_TRUE(results().currencyText().contains("the landing weight is now 12920 lb (13420 lb computed)"))
       << results().currencyText().toStdString();
   EXPECT_EQ(perfAlertLine(), "Performance not current");
@@ -541,7 +548,7 @@ TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
 TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
   computedTakeoff();
   const QStringList computed = figures();
-  kCurrencyRows[2].change(*this);
+  currencyRow("FuelMovedBetweenTanks").change(*this);
   ASSERT_TRUE(isShown(results().PerfFrame));
   EXPECT_EQ(results().currencyText(), "");
   expectCardOfTheScreen();
@@ -570,7 +577,7 @@ TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
   expectCardOfTheScreen();
 
   // The tail cone 300 -> 500 lb: the loading's takeoff weight is 15120 lb.
-  kCurrencyRows[8].change(*this);
+  currencyRow("TakeoffWeight").change(*this);
   EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 15120 lb)");
   EXPECT_EQ(perfAlertLine(), "");
   expectCardOfTheScreen();
