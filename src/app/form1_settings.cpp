@@ -173,6 +173,10 @@ void Form1::loadAfterCompanySave() {
   comms.checkNewMessage();  // the Msg tab for the aircraft now saved as current
   // 6. The chart selection again, for an aircraft with a chart directory.
   if (aircraftHasCharts(files.folders.ACFolder, st.aircraft.currentType())) performance->configurationPage->Perfstartup();
+  // The field's boxes are read in the units now set: the alert line and the
+  // results' note say whether the figures answer for the conditions so read,
+  // not for the ones before.
+  CheckAlerts();
 
   // 7. Back to the main menu.
   Framesoff();

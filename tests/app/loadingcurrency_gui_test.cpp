@@ -411,6 +411,19 @@ const CurrencyRow kCurrencyRows[] = {
        road(t).key(kRoadSave);
      },
      ""},
+    // Metric units ticked and saved, then unticked and saved: the boxes
+    // read in feet again are the conditions computed.
+    {"MetersOnAndOffAgain",
+     [](LoadingCurrency& t) {
+       for (int i = 0; i < 2; ++i) {
+         road(t).toMainMenu();
+         road(t).click(road(t).window().AccessButton0);
+         road(t).click(road(t).window().companyInfoPage->Check1[1]);
+         road(t).key(kRoadSave);
+       }
+       EXPECT_EQ(road(t).window().st.settings.MetricUnits, 0);
+     },
+     ""},
     // A weight the takeoff reads: the tail cone 300 -> 500 lb.
     {"TakeoffWeight",
      [](LoadingCurrency& t) {
