@@ -6,6 +6,7 @@
 
 #include "datafiles/numberfield.h"
 #include "datafiles/recordlines.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 
 namespace xev {
@@ -30,6 +31,21 @@ Single points(const QString& item, const char* field) {
   return singleField(item, QLatin1String(field));
 }
 
+// Why a computed line's formula names no two lines (the line before its
+// first colon, the line after its last); "" when it does. A formula of
+// "abc:5" would otherwise subtract from line 0, which no crew answers, and
+// one without a colon would add nothing: either a score without the line.
+QString formulaFault(const QString& formula) {
+  const qsizetype first = formula.indexOf(QLatin1Char(':'));
+  const qsizetype last = formula.lastIndexOf(QLatin1Char(':'));
+  auto isLine = [](const QString& part) {
+    const std::optional<double> v = fieldNumber(part);
+    return v && *v == std::floor(*v) && *v >= kFirstRiskLine && *v <= kLastRiskLine;
+  };
+  if (first >= 0 && isLine(formula.left(first)) && isLine(formula.mid(last + 1))) return {};
+  return QStringLiteral("its formula holds \"%1\", no two line numbers a:b").arg(quotedEntry(formula));
+}
+
 // One line of the file as a record; `junk` says why it is none.
 DefinitionRecord readRecord(const QStringList& f) {
   DefinitionRecord r;
@@ -51,6 +67,7 @@ DefinitionRecord readRecord(const QStringList& f) {
   r.radio = f[kRadio];
   r.typed = f[kTyped];
   r.formula = f[kFormula];
+  if (riskLineKind(r.code) == RiskLineKind::Computed) r.junk = formulaFault(r.formula);
   r.help = f[kHelp];
   return r;
 }

@@ -304,7 +304,10 @@ bool FRATPage::loadQuestionnaire() {
   for (AnswerPicture p : {AnswerPicture::Checked, AnswerPicture::UnChecked, AnswerPicture::Radio, AnswerPicture::UnRadio})
     pictures_[std::size_t(p)] = answerPictureImage(dataFolder, p);
   const QString name = pages_.common().settings.FRATName;
-  questionnaireIncomplete_ = false;
+  // Until the questionnaire has read, a click or key on the empty grid
+  // scores nothing: a total of no line is no score of the leg (it would be
+  // 0, and approved).
+  questionnaireIncomplete_ = true;
   const FratDefinitionRead read = readFratDefinition(pages_.files, name, pages_.risk.lines);
   // A leg that cannot be scored shows no score of 0 either.
   if (!read.opened) {
@@ -333,6 +336,7 @@ bool FRATPage::loadQuestionnaire() {
            kOkOnly, kTitle);
     return false;
   }
+  questionnaireIncomplete_ = false;
   FlexGrid& g = *FRATGrid;
   g.setTextMatrix(0, 0, QStringLiteral("F.R.A.T."));
   g.setTextMatrix(0, 1, QStringLiteral("Check if true"));
@@ -433,6 +437,15 @@ void FRATPage::RiskCalc() {
   // total never stands beside this one.
   RiskApproval->setText(s.approvalFound ? s.approval : pendingApproval());
   pages_.risk.RiskMailTo = s.approvalFound ? s.mailTo : QString();
+  // A score that waits for a typed answer says which, under the pointer.
+  QStringList waiting;
+  for (int n : s.unansweredLines)
+    waiting << QStringLiteral("\"") + pages_.risk.lines[n].FRATText.trimmed() + QStringLiteral("\"");
+  const QString wait = waiting.isEmpty() ? QString()
+                                         : QStringLiteral("No score until these are answered: ") +
+                                               waiting.join(QStringLiteral(", ")) + QStringLiteral(".");
+  RiskScore->setToolTip(wait);
+  RiskApproval->setToolTip(wait);
   const QString approvals = fratName + QStringLiteral("Result.qtz");
   for (qsizetype i = 0; i < s.unreadableTables.size(); ++i) {
     const QString& table = s.unreadableTables[i];

@@ -148,7 +148,8 @@ class FRATPage {
   std::array<QPixmap, 5> pictures_;  // by AnswerPicture, loaded at each build
   QSet<QString> reported_;           // messages shown during this build
   // The questionnaire of this build did not read whole (lines missing or
-  // junk): no total is made from the lines that did.
+  // junk), or did not read at all: no total is made from the lines that
+  // did, nor from none.
   bool questionnaireIncomplete_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "risk/riskscoring.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
 
 #include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 #include "risk/fratdefinition.h"
 
@@ -106,6 +108,19 @@ std::optional<int> formulaLine(const QString& part) {
   return n;
 }
 
+// The lines of a computed line's formula whose answer holds no number: an
+// empty answer, or one still being typed ("-", ".").
+std::vector<int> unansweredSources(const RiskLineTable& lines, const QString& formula) {
+  std::vector<int> out;
+  const int first = formula.indexOf(QLatin1Char(':'));
+  const int last = formula.lastIndexOf(QLatin1Char(':'));
+  for (const std::optional<int> n : {formulaLine(formula.left(first)), formulaLine(formula.mid(last + 1))}) {
+    if (!n || typedNumber(lines[*n].FRATAnswer)) continue;
+    if (std::find(out.begin(), out.end(), *n) == out.end()) out.push_back(*n);
+  }
+  return out;
+}
+
 void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString& damage) {
   if (out.unreadableTables.contains(fileName)) return;
   out.unreadableTables.append(fileName);
@@ -145,11 +160,20 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
       case RiskLineKind::Computed: {
         const std::optional<int> d = computedDifference(lines, line.FRATFormula);
         if (!d) break;
+        // An answer nobody typed is no 0: the difference waits for it. The
+        // table is still read, so that its damage is named at once.
+        const std::vector<int> waiting = unansweredSources(lines, line.FRATFormula);
         const QString table = QStringLiteral("C") + CStr(line.FRATGroup) + QStringLiteral(".qtz");
         const auto scan = scanTable<RangeRecord>(files, table, readRange, [&](const RangeRecord& r) {
           return r.low <= *d && *d <= r.high;
         });
         if (!scan.readable) noteUnreadable(out, table, scan.damage);
+        if (!waiting.empty()) {
+          for (int n : waiting)
+            if (std::find(out.unansweredLines.begin(), out.unansweredLines.end(), n) == out.unansweredLines.end())
+              out.unansweredLines.push_back(n);
+          break;
+        }
         if (scan.match && !add(scan.match->points)) {
           out.overflowLine = i;
           out.overflowTable = table;
@@ -160,7 +184,7 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
         break;
     }
   }
-  if (out.overflowLine != 0 || !out.unreadableTables.isEmpty()) {
+  if (out.overflowLine != 0 || !out.unreadableTables.isEmpty() || !out.unansweredLines.empty()) {
     // No total, so no range of the approval table holds it: a total without
     // the points of a table that could not be read would be lower than the
     // leg's, and could fall in an approval it does not deserve.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "datafiles/datafiles.h"
 #include "risk/risklines.h"
@@ -34,13 +35,19 @@ struct RiskScoreResult {
   // range is looked up.
   int overflowLine = 0;
   QString overflowTable;
+  // The typed lines a computed line subtracts whose answer holds no number
+  // yet (nobody typed one): the difference is not known, so there is no
+  // total either: scoreText reads "Pending" and no approval range is looked
+  // up. An empty answer is no 0 hours.
+  std::vector<int> unansweredLines;
 };
 
 // Scores grid rows 1..lastRow of the line table (rows beyond the
 // questionnaire included): a Q line adds its yes-points when answered
 // exactly "1", else its no-points; an R line its yes-points when answered
 // "1"; a C line the points of the first range holding the difference of its
-// two typed answers; every other line nothing.
+// two typed answers (none while either holds no number: the score is then
+// pending); every other line nothing.
 RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName);
 
 // The difference a computed line looks up: the leading number of line a's

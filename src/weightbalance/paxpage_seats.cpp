@@ -18,6 +18,7 @@
 #include "weightbalance/paxsums.h"
 #include "weightbalance/seatfiles.h"
 #include "weightbalance/seatpictures.h"
+#include "weightbalance/stationentry.h"
 #include "weightbalance/wbcalcpage.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/summarypage.h"
@@ -46,6 +47,18 @@ QString layoutTrouble(const QString& file, const SeatFileRead& read) {
   return {};
 }
 
+// An occupant as the seat map writes it: a man, a woman, a child, a seat
+// taken out, nobody, or a passenger of a typed weight, which the seat map
+// takes only within the passengers' range. A word or a weight no passenger
+// weighs would seat nobody, or a passenger of 5 or 99,999 lb, without a
+// word.
+bool isSavedOccupant(const QString& cell) {
+  for (const char* code : {"", "M", "F", "C", "X"})
+    if (cell == QLatin1String(code)) return true;
+  const std::optional<double> pounds = typedNumber(cell);
+  return pounds && kStandardPassengerWeightRange.holds(*pounds);
+}
+
 // Why the saved assignments cannot be used; empty when they can. The
 // program writes every row from 0 on, so a file without a record is as
 // damaged as a cut one; nothing of a damaged file is taken (a seat read
@@ -58,9 +71,17 @@ QString assignmentTrouble(const QString& file, const SeatFileRead& read) {
   else if (read.records.empty()) why = QStringLiteral("they hold no row");
   for (const SeatRowRecord& rec : read.records) {
     if (!why.isEmpty()) break;
-    for (const QString& cell : rec.cells)
+    for (const QString& cell : rec.cells) {
+      if (!why.isEmpty()) break;
       if (std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         why = QStringLiteral("a seat of row ") + QString::number(rec.row) + QStringLiteral(" holds a control character");
+      else if (!isSavedOccupant(cell))
+        why = QStringLiteral("a seat of row %1 holds \"%2\", no occupant (M, F, C, X, empty, or a weight from %3 to %4 "
+                             "lb)")
+                  .arg(rec.row)
+                  .arg(quotedEntry(cell), CStr(kStandardPassengerWeightRange.low),
+                       CStr(kStandardPassengerWeightRange.high));
+    }
   }
   if (why.isEmpty()) return {};
   return QStringLiteral("The seat assignments ") + file + QStringLiteral(" are damaged (") + why +

@@ -270,6 +270,17 @@ void TankeringPage::TankCalc() {
   }
   // Until a table is shown, no earlier one stands beside changed entries.
   GridTankered->hide();
+  // The box is typed into as well: a text none of the list ("warm", or an
+  // emptied box) would leave the table at the temperature chosen before
+  // (normal at first) beside a box that says otherwise.
+  if (CruiseTemp->findText(CruiseTemp->currentText(), Qt::MatchExactly) < 0) {
+    QStringList items;
+    for (const char* t : kCruiseTemps) items << QString::fromLatin1(t);
+    say(QStringLiteral("Relative Temp \"%1\" is none of the list: choose %2.")
+            .arg(quotedEntry(CruiseTemp->currentText()), items.join(QStringLiteral(", "))));
+    CruiseTemp->setFocus();
+    return;
+  }
   // The fuel-flow data first: a damaged or missing file is what stops the
   // table whatever the crew types, and a refused entry would hide its name.
   std::vector<FuelFlowRecord> records;

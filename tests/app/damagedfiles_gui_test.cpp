@@ -357,6 +357,23 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
     key(kNextKey);
   }
 
+  // riskLeg, then the duty limit (line 4) and the duty hours at arrival
+  // (line 5) typed on the grid, 16 each: no duty hours left, so the
+  // computed line 6 scores and the total is looked up for its approval.
+  void riskLegAnswered() {
+    riskLeg();
+    FRATPage& frat = *form->risk.fratPage;
+    if (!isShown(frat.FRATGrid)) return;
+    for (int line : {4, 5}) {
+      frat.FRATGrid->setRow(line);
+      frat.FRATGrid->setCol(1);
+      for (char k : {'1', '6'}) frat.FRATGrid_KeyPress(k);
+    }
+    frat.FRATGrid->setCol(0);
+    frat.FRATGrid->setRow(2);
+    frat.FRATGrid_Click();  // the typed value completed
+  }
+
   // On the risk page built by riskLeg: a tick for line 2 (the captain new
   // in type), then Save, which writes the leg's answer file.
   void tickAndSaveLeg() {
@@ -515,11 +532,11 @@ std::vector<FileKind> fileKinds() {
        noTankeringTable, tankerNote},
       {"FuelFlowTable", "XJ100_FF70330.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); }, noTankeringTable,
        tankerNote},
-      {"RiskQuestionnaire", "FRAT.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
-      {"RiskRanges", "C1.qtz", "", [](DamagedFiles& t) { t.riskLeg(); }, scorePending},
+      {"RiskQuestionnaire", "FRAT.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); }, scorePending},
+      {"RiskRanges", "C1.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); }, scorePending},
       // The score comes from the questionnaire and its range tables and
       // stands; no approval, nor its mail recipient, comes from the damage.
-      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLeg(); },
+      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); },
        [](DamagedFiles& t) {
          ASSERT_TRUE(isShown(t.f().risk.fratPage->RiskScore));
          EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "10");
@@ -602,7 +619,8 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
       {"SeatArms", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
       {"RemovableSeatArms", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
       {"RemovableSeatWeights", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
-      {"SeatAssignments", {{3}}},
+      // The row, and its four seats (an empty seat is nobody).
+      {"SeatAssignments", {{3}, {5, true}, {6, true}, {7, true}, {8, true}}},
       // Point, weight, CG.
       {"Envelope", {{3}, {4}, {5}}},
       {"FuelMoments", {{3}, {4}}},
@@ -610,8 +628,9 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
       {"FuelFlowMachIndex", {{3}, {4}, {5}, {6}}},
       {"FuelFlowLevelIndex", {{3}, {4}, {5}, {6}}},
       {"FuelFlowTable", {{3}, {4}, {5}, {6}}},
-      // The line, its yes- and no-points (empty: none).
-      {"RiskQuestionnaire", {{3}, {6, true}, {7, true}}},
+      // The line, its yes- and no-points (empty: none); the two lines a
+      // computed line subtracts.
+      {"RiskQuestionnaire", {{3}, {6, true}, {7, true}, {10, false, "\"C1\""}}},
       {"RiskRanges", {{3}, {4}, {5}}},
       {"RiskApprovals", {{3}, {4}}},
       // The row of a record (no record prefix).

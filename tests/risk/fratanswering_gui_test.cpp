@@ -57,12 +57,22 @@ class FratAnswering : public testing::RiskShell {
   }
   QImage picture(AnswerPicture p) const { return answerPictureImage(dir.path(), p).toImage(); }
   QString score() const { return form->risk.fratPage->RiskScore->text(); }
+  // The duty limit (line 5) and the duty hours at arrival (line 4), each
+  // completed by a click on the line's item cell: the computed line 9
+  // scores their difference.
+  void typeDutyHours(const QString& limit, const QString& hours) {
+    type(5, limit);
+    click(5, 0);
+    type(4, hours);
+    click(4, 0);
+  }
   QString legFile() const { return dir.filePath("RA-T12-3.qtz"); }
 
   ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)};
 };
 
 TEST_F(FratAnswering, TickingTwiceGivesOneThenZero) {
+  typeDutyHours("16", "8");
   EXPECT_TRUE(line(2).FRATAnswer.isEmpty());
   const QString before = score();
   click(2, 1);
@@ -111,6 +121,7 @@ TEST_F(FratAnswering, AHeadingOrTypedLineClickStampsItsTimeOnly) {
 }
 
 TEST_F(FratAnswering, TheItemCellShowsTheHelpAndRescoresWithoutChanges) {
+  typeDutyHours("16", "16");
   line(3).FRATAnswer = "1";  // as if answered behind the page: the click rescores
   click(2, 0);
   EXPECT_TRUE(isShown(frat().RiskAlert));
@@ -152,7 +163,15 @@ TEST_F(FratAnswering, AValueBelowItsMinimumIsClearedWhenTheCellLeavesTheLine) {
   click(2, 0);  // the current cell leaves line 5
   EXPECT_TRUE(line(5).FRATAnswer.isEmpty());
   EXPECT_TRUE(grid().TextMatrix(5, 1).isEmpty());
-  EXPECT_EQ(score(), "10");  // 0 - 8: no hours left
+  // The refused limit is no limit of 0 hours: the score waits for one.
+  EXPECT_EQ(score(), "Pending");
+  EXPECT_EQ(frat().RiskApproval->text(), "Pending");
+  EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
+  EXPECT_EQ(frat().RiskScore->toolTip(), "No score until these are answered: \"Duty limit today\".");
+  type(5, "13");
+  click(2, 0);
+  EXPECT_EQ(score(), "0");  // 13 - 8 = 5 hours left
+  EXPECT_TRUE(frat().RiskScore->toolTip().isEmpty());
 }
 
 TEST_F(FratAnswering, SaveCompletesTheTypedValueBeforeWriting) {
@@ -206,6 +225,7 @@ TEST_F(FratAnswering, LimitsOfZeroTakeAnyTextButNoQuote) {
 }
 
 TEST_F(FratAnswering, KeysOnALineThatIsNotTypedOnlyRescore) {
+  typeDutyHours("16", "16");
   line(3).FRATAnswer = "1";
   type(3, "5");
   EXPECT_EQ(line(3).FRATAnswer, "1");
@@ -264,7 +284,7 @@ TEST_F(FratAnswering, SaveWritesARecordPerGridRow) {
 TEST_F(FratAnswering, ALegOpenedAgainOfflineShowsItsSavedAnswers) {
   click(2, 1);
   click(7, 1);
-  type(4, "9");
+  typeDutyHours("9", "9");
   type(10, "de-ice, then go");
   frat().Command12[kFratSave]->click();
   online = false;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "support/crewinputs.h"
+#include "risk/fratanswers.h"
 #include "riskshell.h"
 #include "support/testpaths.h"
 
@@ -19,6 +20,16 @@ class FratDamaged : public testing::RiskShell {
   static QByteArray demo(const char* name) {
     QFile f(testpaths::demoDir() + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // The demo leg with no duty hours left: the duty limit (line 4) and the
+  // duty hours at arrival (line 5) both 16, so that the computed line 6
+  // scores; rescored as the page does after a key.
+  // Nothing is typed on a questionnaire that shows no such lines.
+  void answerDutyHours() {
+    if (!isShown(frat().FRATFrame) || !isTypedLine(line(4)) || !isTypedLine(line(5))) return;
+    line(4).FRATAnswer = "16";
+    line(5).FRATAnswer = "16";
+    frat().RiskCalc();
   }
   void writeBytes(const QString& name, const QByteArray& bytes) {
     QFile f(QDir(dir.path()).filePath(name));
@@ -62,7 +73,7 @@ TEST_F(FratDamaged, ADamagedQuestionnaireIsNamedOnce) {
   }
 }
 
-// The demo leg unanswered scores 10 (duty hours left 0: 10 points from
+// The demo leg with no duty hours left scores 10 (0 hours: 10 points from
 // C1.qtz), "Mitigate and inform the duty manager". With its range table or
 // its questionnaire damaged or missing there is no total: a total without
 // the points it could not read would be lower, and could fall in an approval
@@ -90,6 +101,7 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
 
   copyDemoRisk();
   buildLeg("T1", "1");
+  answerDutyHours();
   ASSERT_EQ(frat().RiskScore->text(), "10");
   ASSERT_EQ(frat().RiskApproval->text(), "Mitigate and inform the duty manager");
 
@@ -103,6 +115,7 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
     messages.shown.clear();
     form->NavButton_Click(kNavKeyMain);
     buildLeg("T1", "1");
+    answerDutyHours();
     const QStringList about = messages.texts().filter(c.file);
     ASSERT_EQ(about.size(), 1) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(about[0].startsWith(c.named)) << about[0].toStdString();
@@ -124,6 +137,7 @@ TEST_F(FratDamaged, ADamagedApprovalTableIsNamedAndApprovesNothing) {
     messages.shown.clear();
     form->NavButton_Click(kNavKeyMain);
     buildLeg("T1", "1");
+    answerDutyHours();
     ASSERT_EQ(messages.texts().size(), 1);
     const QString m = messages.texts()[0];
     EXPECT_TRUE(m.startsWith("The risk table \"FRATResult.qtz\" in the data folder is damaged (")) << m.toStdString();

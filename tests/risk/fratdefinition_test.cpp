@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ReadingEnds,
     ::testing::Values(
         StopCase{"EightLines", {{"1", "G", "a"}, {"2", "Q", "b"}, {"3", "Q", "c"}, {"4", "T", "d"},
-                                {"5", "R1", "e"}, {"6", "R1", "f"}, {"7", "C1", "g"}, {"8", "Q", "h"}},
+                                {"5", "R1", "e"}, {"6", "R1", "f"}, {"7", "C1", "g", "0", "0", "", "", "4:4"}, {"8", "Q", "h"}},
                  {1, 2, 3, 4, 5, 6, 7, 8}},
         StopCase{"LineSixtyEndsTheReading", {{"59", "Q", "a"}, {"60", "Q", "b"}, {"3", "Q", "never"}}, {59, 60}},
         StopCase{"ZeroAndAboveSixtyAreSkipped",
@@ -228,6 +228,40 @@ TEST_P(QuestionnairePoints, DamageTheFileAtTheirLine) {
 INSTANTIATE_TEST_SUITE_P(Texts, QuestionnairePoints, ::testing::ValuesIn(testing::kDamagedNumbers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A computed line's formula names the two typed lines it subtracts: a
+// formula whose ends are no line numbers of the questionnaire (a word, a
+// number beyond any, nothing, a line 0 or 61, a fraction) makes the line no
+// questionnaire line, named with what it holds, never a difference taken
+// from line 0 or a line that adds nothing without a word.
+TEST_F(FratDefinitionTest, AComputedLinesFormulaNamesTwoLines) {
+  const struct {
+    const char* formula;
+    bool kept;
+  } cases[] = {{"4:5", true},    {" 4 : 5 ", true}, {"4:x:5", true},  {"60:1", true},   {"abc:5", false},
+               {"4:abc", false}, {"abc", false},    {"1e400", false}, {"", false},      {"45", false},
+               {"0:5", false},   {"4:61", false},   {"4.5:5", false}, {"4:5,0", false}, {"-4:5", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    table = RiskLineTable{};
+    const FratDefinitionRead r =
+        read({{"4", "T", "limit", "16", "8", "", "Y"},
+              {"5", "T", "hours", "16", "0", "", "Y"},
+              {"6", "C1", "left", "0", "0", "", "", c.formula},
+              {"7", "Q", "after", "1"}});
+    if (c.kept) {
+      EXPECT_EQ(r.lines, (std::vector<int>{4, 5, 6, 7}));
+      EXPECT_EQ(r.junk, 0);
+      EXPECT_EQ(table[6].FRATFormula, c.formula);
+    } else {
+      EXPECT_EQ(r.lines, (std::vector<int>{4, 5, 7}));
+      EXPECT_EQ(r.junk, 1);
+      EXPECT_EQ(r.junkWhy, QStringList{QStringLiteral("record 3: its formula holds \"%1\", no two line numbers a:b")
+                                           .arg(QString::fromLatin1(c.formula))});
+      EXPECT_TRUE(table[6].FRATFormula.isEmpty());
+    }
+  }
+}
+
 // Points each a Single holds whose sum no Single holds: the line at which the
 // largest total goes beyond one is named, in grid order, whatever the order
 // of the records; a Q line counts its larger points, an R line its yes-points,
@@ -241,7 +275,7 @@ TEST_F(FratDefinitionTest, PointsThatCannotBeSummedNameTheirLine) {
       {"TwoLargeYes", {{"1", "Q", "a", "1.7e38"}, {"2", "Q", "b", "1.7e38"}, {"3", "Q", "c", "1.7e38"}}, 3},
       {"LargeNoAndYes", {{"4", "Q", "a", "0", "-2e38"}, {"5", "R1", "b", "2e38"}}, 5},
       {"InFileOrderOtherThanGridOrder", {{"9", "Q", "a", "2e38"}, {"2", "Q", "b", "-2e38"}}, 9},
-      {"TypedAndComputedLinesAddNothing", {{"1", "T", "a", "3e38"}, {"2", "C1", "b", "3e38"}, {"3", "Q", "c", "3e38"}}, 0},
+      {"TypedAndComputedLinesAddNothing", {{"1", "T", "a", "3e38"}, {"2", "C1", "b", "3e38", "0", "", "", "1:1"}, {"3", "Q", "c", "3e38"}}, 0},
       {"LargestThatFits", {{"1", "Q", "a", "1.7e38"}, {"2", "Q", "b", "1.7e38"}}, 0},
       {"OrdinaryPoints", {{"1", "Q", "a", "5", "1"}, {"2", "R1", "b", "3"}}, 0},
   };

@@ -55,18 +55,25 @@ TEST_F(RiskOverflow, AnAnswerThatTakesTheTotalBeyondAnyNumberLeavesItPending) {
   writeDataFile(dir.path(), "C1.qtz", {rangeRecord("-99", "0", "0"), rangeRecord("1", "99", "3e38")});
   buildLeg("T12", "3");
   ASSERT_TRUE(messages.shown.empty()) << message().toStdString();
-  EXPECT_EQ(score(), "0");
+  EXPECT_EQ(score(), "Pending");  // no duty hours typed yet
 
   QTest::qWait(0);
   FlexGrid& g = grid();
+  auto typeInto = [&](int row, const char* keys) {
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row, 1)).center());
+    g.setFocus();
+    QTest::keyClicks(&g, keys);
+  };
+  typeInto(3, "0");
+  EXPECT_EQ(score(), "Pending");
+  typeInto(2, "0");
+  EXPECT_EQ(score(), "0");
   QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, 1)).center());
   EXPECT_EQ(score(), plainDecimal(3e38f));
   EXPECT_EQ(approval(), "Go");
 
-  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(2, 1)).center());
-  g.setFocus();
-  QTest::keyClicks(&g, "5");
-  EXPECT_EQ(line(2).FRATAnswer, "5");
+  typeInto(2, "5");
+  EXPECT_EQ(line(2).FRATAnswer, "05");
   EXPECT_EQ(score(), "Pending");
   EXPECT_EQ(approval(), "Pending");
   EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());

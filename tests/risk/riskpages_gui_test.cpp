@@ -299,6 +299,9 @@ TEST_F(RiskPages, TheScoreAndItsApprovalStandSideBySide) {
   writeQuestionnaire(kEightLines);
   writeApprovals();
   buildLeg("T1", "2");
+  EXPECT_EQ(frat().RiskScore->text(), "Pending");  // the duty hours not yet typed
+  line(3).FRATAnswer = "8";
+  frat().RiskCalc();
   EXPECT_EQ(frat().RiskScore->text(), "10");  // no duty hours left: 10 points
   EXPECT_EQ(frat().RiskApproval->text(), "Call the duty manager");
   EXPECT_EQ(form->st.risk.RiskMailTo, "duty@example.com");
@@ -322,6 +325,17 @@ TEST_F(RiskPages, AMissingQuestionnaireSaysSoAndShowsNoEarlierScore) {
   EXPECT_EQ(frat().RiskScore->text(), "Pending");
   EXPECT_EQ(frat().RiskApproval->text(), "Pending");
   EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
+  // A click or a key on the empty grid scores no leg of no line: never a
+  // total of 0, approved.
+  for (int col : {0, 1}) {
+    grid().setRow(1);
+    grid().setCol(col);
+    frat().FRATGrid_Click();
+    frat().FRATGrid_KeyPress('1');
+    EXPECT_EQ(frat().RiskScore->text(), "Pending") << col;
+    EXPECT_EQ(frat().RiskApproval->text(), "Pending") << col;
+    EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty()) << col;
+  }
 }
 
 TEST_F(RiskPages, ADamagedQuestionnaireKeepsItsFirstLinesAndSaysWhere) {

@@ -82,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"UnchosenRadioAddsNothing", {{1, "R1", 4, 3, ""}, {2, "R1", 6, 3, "0"}}, {}, "0", "Low"},
         ScoreCase{"ValueAndHeadingLinesAddNothing", {{1, "T", 5, 5, "1"}, {2, "G", 5, 5, "1"}, {3, "X", 5, 5, "1"}},
                   {}, "0", "Low"},
-        ScoreCase{"ComputedLineWithEmptySourcesLooksUpZero", {{1, "T"}, {2, "T"}, {3, "C1", 0, 0, "", "1:2"}},
-                  kDifferenceRanges, "7", "Low"},
+        ScoreCase{"ComputedLineOfTypedZerosLooksUpZero",
+                  {{1, "T", 0, 0, "0"}, {2, "T", 0, 0, "0"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "7",
+                  "Low"},
         ScoreCase{"ComputedLineLooksUpTheDifference",
                   {{1, "T", 0, 0, "12"}, {2, "T", 0, 0, "9"}, {3, "C1", 0, 0, "", "1:2"}}, kDifferenceRanges, "4",
                   "Low"},
@@ -119,14 +120,85 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"LineSixtyIsScoredOnAFullGrid", {{60, "Q", 3, 0, "1"}}, {}, "3", "Low", 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A typed answer nobody gave is no 0: a computed line that subtracts it
+// has no difference, and the score waits for it ("Pending", no approval,
+// no recipient), naming the lines it waits for. Its range table is read
+// all the same, so its damage is named at once.
+TEST(ScoringUnanswered, AComputedLineWaitsForBothOfItsTypedAnswers) {
+  const struct {
+    const char* name;
+    QString first, second;
+    std::vector<int> waiting;
+  } cases[] = {
+      {"BothEmpty", "", "", {1, 2}},
+      {"FirstEmpty", "", "9", {1}},
+      {"SecondEmpty", "16", "", {2}},
+      {"SecondBeingTyped", "16", "-", {2}},
+      {"SecondAPoint", "16", ".", {2}},
+      {"SecondNoNumber", "16", "abc", {2}},
+      {"BothGiven", "16", "15", {}},
+      {"ZeroGiven", "16", "0", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::RiskDataFolder folder;
+    testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+    testing::writeDataFile(folder.path(), "C1.qtz",
+                           {rangeRecord("-99", "0", "10"), rangeRecord("1", "1", "5"), rangeRecord("2", "99", "0")});
+    RiskLineTable table;
+    table[1].FRATCode = "T";
+    table[1].FRATTyped = "Y";
+    table[1].FRATAnswer = c.first;
+    table[2].FRATCode = "T";
+    table[2].FRATTyped = "Y";
+    table[2].FRATAnswer = c.second;
+    table[3].FRATCode = "C1";
+    table[3].FRATGroup = 1;
+    table[3].FRATFormula = "1:2";
+    table[4].FRATCode = "Q";
+    table[4].FRATNo = 2;
+    const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+    EXPECT_EQ(r.unansweredLines, c.waiting);
+    EXPECT_TRUE(r.unreadableTables.isEmpty());
+    if (c.waiting.empty()) {
+      EXPECT_NE(r.scoreText, "Pending");
+      EXPECT_TRUE(r.approvalFound);
+    } else {
+      EXPECT_EQ(r.scoreText, "Pending");
+      EXPECT_FALSE(r.approvalFound);
+      EXPECT_TRUE(r.mailTo.isEmpty());
+    }
+  }
+  // A damaged range table is named while the answers are still awaited.
+  testing::RiskDataFolder folder;
+  testing::writeDataFile(folder.path(), "FRATResult.qtz", kApprovals);
+  testing::writeDataFile(folder.path(), "C1.qtz", {rangeRecord("low", "high", "5")});
+  RiskLineTable table;
+  table[3].FRATCode = "C1";
+  table[3].FRATGroup = 1;
+  table[3].FRATFormula = "1:2";
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+  EXPECT_EQ(r.unreadableTables, QStringList{"C1.qtz"});
+  EXPECT_EQ(r.scoreText, "Pending");
+}
+
 class ScoringTables : public ::testing::Test {
  protected:
   testing::RiskDataFolder folder;
   RiskLineTable table;
+  // A computed line whose two typed answers are given: 7 less 7 is 0.
   void computedLine() {
     table[1].FRATCode = "C1";
     table[1].FRATGroup = 1;
     table[1].FRATFormula = "2:3";
+    typedSources();
+  }
+  void typedSources() {
+    for (int n : {2, 3}) {
+      table[n].FRATCode = "T";
+      table[n].FRATTyped = "Y";
+      table[n].FRATAnswer = "7";
+    }
   }
 };
 
@@ -172,6 +244,7 @@ TEST_F(ScoringTables, NegativeGroupsNameTheirTable) {
   table[1].FRATCode = "C-2";
   table[1].FRATGroup = -2;
   table[1].FRATFormula = "2:3";
+  typedSources();
   EXPECT_EQ(scoreRisk(table, 14, folder.files, "FRAT").scoreText, "6");
 }
 
@@ -228,7 +301,7 @@ TEST_F(ScoringTables, ATotalBeyondASingleIsPendingAndNamesItsLine) {
   } cases[] = {
       {"QuestionLines", {{1, "Q", 3e38f, 0, "1"}, {2, "Q", 0, 3e38f, "0"}}, 2, ""},
       {"NegativeTotal", {{1, "Q", -3e38f, 0, "1"}, {3, "R2", -3e38f, 0, "1"}}, 3, ""},
-      {"ComputedLineFromItsRangeTable", {{1, "Q", 3e38f, 0, "1"}, {4, "C1", 0, 0, "", "5:6"}}, 4, "C1.qtz"},
+      {"ComputedLineFromItsRangeTable", {{1, "Q", 3e38f, 0, "1"}, {4, "C1", 0, 0, "", "5:6"}, {5, "T", 0, 0, "2"}, {6, "T", 0, 0, "2"}}, 4, "C1.qtz"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -246,6 +246,39 @@ TEST_F(SeatPage, DamagedAssignmentsAreNamedAndNoSeatIsTakenFromThem) {
             "them. Leaving the seat map saves the seats as shown.");
 }
 
+// A seat holds what the seat map writes: M, F, C, X, nothing, or a weight
+// the seat map would take from the crew (20 to 500 lb). Anything else in one
+// seat (a word, a weight no passenger weighs, a number beyond any) makes the
+// file damaged, named with what the seat holds, and no seat is taken from
+// it: never a passenger of 5 or 99,999 lb, nor a seat read as empty.
+TEST_F(SeatPage, ASeatHoldingNoOccupantIsNamedAndNoSeatIsTakenFromTheFile) {
+  const struct {
+    const char* cell;
+    bool taken;
+  } cases[] = {{"M", true},      {"X", true},       {"", true},        {"20", true},    {"500", true},
+               {"185.5", true},  {"abc", false},    {"5", false},      {"19.9", false}, {"600", false},
+               {"99999", false}, {"1e400", false},  {"-180", false},   {"m", false},    {"180 lb", false}};
+  startOnCabin();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    write(assignmentFile(), commented(record({"3", "Club 2", "F", "", c.cell, ""})));
+    showSeatPage();
+    if (c.taken) {
+      EXPECT_EQ(pax().SeatNote->text(), "");
+      EXPECT_EQ(map().SeatAssign(3, 3), c.cell);
+      EXPECT_EQ(map().SeatAssign(1, 3), "F");
+    } else {
+      EXPECT_EQ(pax().SeatNote->text(),
+                QString("The seat assignments XEVSD_N202XT.qtz are damaged (a seat of row 3 holds \"%1\", no occupant "
+                        "(M, F, C, X, empty, or a weight from 20 to 500 lb)): no seat is taken from them. Leaving the "
+                        "seat map saves the seats as shown.")
+                    .arg(c.cell));
+      for (int col = 1; col <= 4; ++col) EXPECT_EQ(map().SeatAssign(col, 3), "") << col;
+      EXPECT_EQ(map().SeatPicture(1, 3), "FSeat_empty");
+    }
+  }
+}
+
 // ---- passenger sums ------------------------------------------------------------------
 
 TEST_F(SeatPage, AFullCabinOfMenOnTheDemoAircraftMatchesTheHandComputation) {

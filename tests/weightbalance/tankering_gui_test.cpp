@@ -118,6 +118,34 @@ TEST_F(TankeringPageTest, CalcFillsTheGridAndBackPutsItAway) {
   EXPECT_EQ(cell(1, 2), "100");
 }
 
+// The relative temperature is typed into as well as chosen: a text that is
+// none of the list (another case, a word, the box emptied) computes no
+// table at the temperature chosen before; it is named, and the table comes
+// once a temperature of the list is shown.
+TEST_F(TankeringPageTest, ARelativeTemperatureNoneOfTheListIsNamed) {
+  writeWorkedData();
+  openPage();
+  enter("4.00", "4.00", "1", "30000");
+  tanker().CruiseTemp->setEditText("Warm");
+  form->NavButton_Click(kCalcKey);
+  ASSERT_TRUE(gridShown());
+  EXPECT_EQ(tanker().CruiseISADev, "10");
+  form->NavButton_Click(kBackKey);  // the entries again
+  for (const char* text : {"normal isa", "", "Tropical", "Normal ISA "}) {
+    SCOPED_TRACE(text);
+    tanker().CruiseTemp->setEditText(text);
+    form->NavButton_Click(kCalcKey);
+    EXPECT_FALSE(gridShown());
+    EXPECT_EQ(tanker().TankerMessage->text(),
+              QString("Relative Temp \"%1\" is none of the list: choose Normal ISA, Below Normal, Warm, Hot.").arg(text));
+  }
+  tanker().CruiseTemp->setEditText("Normal ISA");
+  form->NavButton_Click(kCalcKey);
+  ASSERT_TRUE(gridShown());
+  EXPECT_EQ(tanker().CruiseISADev, "0");
+  EXPECT_EQ(tanker().TankerMessage->text(), "");
+}
+
 TEST_F(TankeringPageTest, PricesAndHoursTakeADecimalComma) {
   writeWorkedData();
   openPage();

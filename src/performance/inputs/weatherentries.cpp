@@ -77,6 +77,29 @@ std::optional<EntryRefusal> rangedDecimalBox(const char* box, const QString& cap
   return std::nullopt;
 }
 
+// An obstacle is its height and its distance: one given without the other
+// is no obstacle the gradient can be made of. Read as 0, the missing one
+// would leave the required gradient empty (or as an earlier pair left it),
+// and the takeoff would be computed without the obstacle the crew typed. A
+// gradient typed with neither would be replaced by that of an obstacle of
+// no height. Nothing typed at all is no obstacle.
+std::optional<EntryRefusal> obstaclePairRefusal(const HeightEntries& in) {
+  const bool height = !in.FtNMGradient.trimmed().isEmpty();
+  const bool distance = !in.DPtop.trimmed().isEmpty();
+  if (height && !distance) return refuse("DPtop", missingEntryMessage(QStringLiteral("Horizontal Distance")));
+  if (distance && !height) return refuse("FtNMGradient", missingEntryMessage(QStringLiteral("Obstacle Height")));
+  if (!height) {
+    const std::optional<Single> gradient = typedBoxSingle(in.RequiredGradient);
+    if (gradient && *gradient != 0) return refuse("FtNMGradient", missingEntryMessage(QStringLiteral("Obstacle Height")));
+    return std::nullopt;
+  }
+  if (*typedBoxNumber(in.FtNMGradient, false) > 0 && !(*typedBoxNumber(in.DPtop, false) > 0))
+    return refuse("DPtop", QStringLiteral("Horizontal Distance \"%1\" must be above 0: the obstacle of Obstacle "
+                                          "Height \"%2\" stands at some distance.")
+                               .arg(quotedEntry(in.DPtop), quotedEntry(in.FtNMGradient)));
+  return std::nullopt;
+}
+
 // The departure page's boxes, each read as the mode uses it: a gradient
 // typed as letters or beyond any climb would reach the takeoff path as a
 // figure (letters as 0) with no word.
@@ -89,6 +112,7 @@ std::optional<EntryRefusal> departureRefusal(const HeightEntries& in) {
     if (auto r = rangedDecimalBox("DPtop", QStringLiteral("Horizontal Distance"), in.DPtop, {0, kFarthestObstacle},
                                   false))
       return r;
+    if (auto r = obstaclePairRefusal(in)) return r;
   } else {
     if (auto r = rangedDecimalBox("FtNMGradient", QStringLiteral("Required Gradient (Ft/NM)"), in.FtNMGradient,
                                   {0, kMostFtPerNm}, false))

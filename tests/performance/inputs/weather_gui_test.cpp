@@ -212,16 +212,87 @@ TEST_F(Weather, DepartureHeightIsWrittenBackAndReadWithTheMetricFactor) {
   EXPECT_EQ(env().FieldElev, 984);
 }
 
-// In obstacle mode the default height lands in the distance box, whose
-// change recomputes the required gradient before it is read.
-TEST_F(Weather, ObstacleModeGradientIsReadAfterTheDistanceChanges) {
+// In obstacle mode the gradient is the obstacle's: one typed without an
+// obstacle is not replaced by that of an obstacle of no height (the default
+// height would land in the distance box and make it 0.0); the missing
+// height is named.
+TEST_F(Weather, ObstacleModeGradientWithoutAnObstacleNamesTheHeight) {
   typeWeather();
   departure().Command5->click();  // controlling obstacle
   departure().RequiredGradient->setText("3.0");
-  ASSERT_TRUE(openConfiguration());
-  EXPECT_EQ(departure().DPtop->text(), "1500");
-  EXPECT_EQ(departure().RequiredGradient->text(), "0.0");
-  EXPECT_FLOAT_EQ(env().ReqGradient, 0);
+  const PerfEnvironment before = env();
+  ASSERT_FALSE(openConfiguration());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "No Obstacle Height was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).");
+  EXPECT_EQ(form->focusWidget(), departure().FtNMGradient);
+  EXPECT_EQ(departure().DPtop->text(), "");
+  EXPECT_EQ(departure().RequiredGradient->text(), "3.0");
+  EXPECT_FLOAT_EQ(env().ReqGradient, before.ReqGradient);
+}
+
+// The crew's obstacle on the departure page, typed key by key, then Next:
+// a height and a distance make the gradient the takeoff is computed
+// against; one without the other is named and nothing is computed, never
+// an obstacle dropped for a distance read as 0. Nothing typed is no
+// obstacle; a 0 typed is an obstacle on the ground.
+TEST_F(Weather, AnObstacleIsItsHeightAndItsDistance) {
+  const struct {
+    const char* name;
+    const char* height;
+    const char* distance;
+    const char* refused;  // the box named, or none
+    const char* message;
+    float gradient;
+  } cases[] = {
+      {"Both", "500", "6000", nullptr, nullptr, 8.3f},
+      {"Neither", "", "", nullptr, nullptr, 0},
+      {"HeightZero", "0", "6000", nullptr, nullptr, 0},
+      {"NoDistance", "500", "", "DPtop",
+       "No Horizontal Distance was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).", 0},
+      {"NoHeight", "", "6000", "FtNMGradient",
+       "No Obstacle Height was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).", 0},
+      {"DistanceZero", "500", "0", "DPtop",
+       "Horizontal Distance \"0\" must be above 0: the obstacle of Obstacle Height \"500\" stands at some distance.",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    form->NavButton_Click(kNavKeyMain);
+    form->AccessButton10->click();
+    typeWeather();
+    form->NavButton_Click(13);  // Next: the departure page
+    ASSERT_TRUE(isShown(departure().Departure));
+    if (!departure().obstacleMode()) departure().Command5->click();
+    // A distance typed first, then the height, then the distance emptied
+    // and typed again: the gradient follows the boxes as they end.
+    for (QLineEdit* box : {departure().FtNMGradient, departure().DPtop}) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(departure().DPtop, "1000");
+    QTest::keyClicks(departure().FtNMGradient, c.height);
+    departure().DPtop->selectAll();
+    QTest::keyClick(departure().DPtop, Qt::Key_Backspace);
+    QTest::keyClicks(departure().DPtop, c.distance);
+    const PerfEnvironment before = env();
+    form->NavButton_Click(13);  // Next: the environment step
+    if (!c.refused) {
+      ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+      EXPECT_TRUE(isShown(configuration().Main));
+      EXPECT_FLOAT_EQ(env().ReqGradient, c.gradient);
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.message);
+    EXPECT_TRUE(isShown(departure().Departure));
+    EXPECT_FALSE(isShown(configuration().Main));
+    EXPECT_EQ(form->focusWidget()->objectName(), c.refused);
+    EXPECT_FLOAT_EQ(env().ReqGradient, before.ReqGradient);
+    EXPECT_EQ(env().DPTop, before.DPTop);
+  }
 }
 
 // ---- entries refused -------------------------------------------------------------------
