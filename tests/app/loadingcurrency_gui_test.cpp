@@ -7,6 +7,8 @@
 // the card refuse; computed again, the card, its mail, the load sheet and
 // the weight-and-balance mail carry the new loading's figures, the ones on
 // the screen.
+#include <stdexcept>
+
 #include "app/loadingroad.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
@@ -467,6 +469,13 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
 INSTANTIATE_TEST_SUITE_P(Rows, WhatTheFiguresRead, ::testing::ValuesIn(kCurrencyRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The change of a row, by its name: rows are added to the table over time.
+const CurrencyRow& currencyRow(const char* name) {
+  for (const CurrencyRow& row : kCurrencyRows)
+    if (std::string(row.name) == name) return row;
+  throw std::out_of_range(name);
+}
+
 // A User Information save reads the settings and the chart selection again;
 // with the configuration unchanged the figures stay current. (N303XJ with no
 // trip entered: the charts take its maximum weights, which the save leaves
@@ -526,7 +535,7 @@ TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
   EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
   const QStringList computed = figures();
 
-  kCurrencyRows[0].change(*this);  // the burn, 1500 -> 2000 lb
+  currencyRow("Burn").change(*this);  // the burn, 1500 -> 2000 lb
   EXPECT_TRUE(results().currencyText().contains("the landing weight is now 12920 lb (13420 lb computed)"))
       << results().currencyText().toStdString();
   EXPECT_EQ(perfAlertLine(), "Performance not current");
@@ -541,7 +550,7 @@ TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
 TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
   computedTakeoff();
   const QStringList computed = figures();
-  kCurrencyRows[2].change(*this);
+  currencyRow("FuelMovedBetweenTanks").change(*this);
   ASSERT_TRUE(isShown(results().PerfFrame));
   EXPECT_EQ(results().currencyText(), "");
   expectCardOfTheScreen();
@@ -570,7 +579,7 @@ TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
   expectCardOfTheScreen();
 
   // The tail cone 300 -> 500 lb: the loading's takeoff weight is 15120 lb.
-  kCurrencyRows[8].change(*this);
+  currencyRow("TakeoffWeight").change(*this);
   EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 15120 lb)");
   EXPECT_EQ(perfAlertLine(), "");
   expectCardOfTheScreen();
