@@ -29,8 +29,11 @@ void putBack(Form1& f, QWidget* page) {
 }  // namespace
 
 void Form1::RightSide_Click(int Index) {
-  const bool mainMenu = isShown(NewFirstFrame);
-  if (mainMenu || controls.shown("SeatsGrid") || controls.shown("PerformGrid")) {
+  // The arrows act on the page in front, never on one another page lies
+  // over: the font sizes of the main menu, the seat map and the results, or
+  // the rows of the inputs page. On any other page they do nothing.
+  const bool mainMenu = isInFront(NewFirstFrame);
+  if (mainMenu || isInFront(controls.widget("SeatsGrid")) || isInFront(controls.widget("PerformGrid"))) {
     Single& offset = mainMenu ? st.layout.FontAdjust : st.layout.GridFontAdjust;
     if (Index == kUpper) offset = offset + 1;
     if (Index == kLower) offset = offset - 1;
@@ -52,7 +55,11 @@ void Form1::RightSide_Click(int Index) {
   }
 
   // Option-panel paging; the rows are laid out by the inputs page
-  // (ShowParameters).
+  // (ShowParameters). Only an arrow the page shows pages it: a dark arrow
+  // (Ctrl+F7 or Ctrl+F12 with none to the side) would page to rows that
+  // are not there and light an arrow that leads nowhere.
+  if (!isInFront(controls.widget("Chart4Frame"))) return;
+  if ((Index != kUpper && Index != kLower) || RightSide[std::size_t(Index)]->isHidden()) return;
   auto showRows = [this](int start) {
     if (ShowParameters) ShowParameters(start);
   };

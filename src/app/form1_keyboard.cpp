@@ -55,7 +55,20 @@ class KeyPreview : public QObject {
       form_->boxSelected(static_cast<QWidget*>(watched));
       return false;
     }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::InputMethod)
+      return false;
+    // A box or button keeps the focus when a page is shown over it (the
+    // clock over the weather page, the address page over the stations):
+    // typed there, a key would change what the crew cannot see. The
+    // window's own keys above still act on the page in front.
+    // The summary is a part of the stations page it lies over or beside,
+    // as its keys are.
+    if (watched->isWidgetType()) {
+      const auto* w = static_cast<const QWidget*>(watched);
+      return w->window() == form_ && isShown(w) && !isInFront(w, form_->controls.widget(QStringLiteral("WBFrame")));
+    }
+    if (event->type() == QEvent::InputMethod) return false;
     if (!watched->isWindowType() || watched != form_->windowHandle()) return false;
     const auto* ke = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(ke->key(), ke->modifiers());

@@ -29,7 +29,9 @@ void Form1::Image1_Click() {
   // Shown where the layout put it, over whatever page is up.
   MoveControls->raise();
   MoveControls->show();
-  if (controls.shown("PerformGrid") || isShown(NewFirstFrame)) {
+  // Only on a page in front: under another page they would size nothing the
+  // crew sees.
+  if (isInFront(controls.widget("PerformGrid")) || isInFront(NewFirstFrame)) {
     RightSide[0]->show();
     RightSide[5]->show();
   }

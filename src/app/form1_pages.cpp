@@ -69,6 +69,10 @@ void Form1::Framesoff() {
   }
   closeBrowserPane();
   comms.leaveBoardIfGone();
+  // The arrows belong to the page that showed them (the screen-fit page
+  // shows them over the main menu): the next page lights its own.
+  FlashBtn(RightSide[0], "N");
+  FlashBtn(RightSide[5], "N");
   // NormalWidth is 0 until the first layout; narrowing to it then would
   // collapse the window.
   if (st.layout.NormalWidth > 0 && windowWidthTwips() > st.layout.NormalWidth)

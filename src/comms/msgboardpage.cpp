@@ -226,6 +226,7 @@ void MsgBoardPage::MsgBrd_Click(int Index) {
         });
         step([&] { setTab(kChk, kTabOff); });
         step([&] { shell_.SetNavButton(QStringLiteral("A1")); });
+        step([&] { shell_.sideKeysOff(); });
         // Up by the time a role is chosen.
         step([&] { pages_.server().OpenTunnel(); });
       }

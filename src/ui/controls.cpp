@@ -90,7 +90,10 @@ bool isInFront(const QWidget* w, const QWidget* partOfIt) {
   const QWidget* page = nullptr;
   for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
     if (isPage(p)) page = p;
-  if (!page || isPopUp(page)) return true;
+  // A pop-up lies over the page it was opened on; a page raised after it
+  // lies over the pop-up in turn (the holdover clock over the screen-fit
+  // page), and takes its keys.
+  if (!page) return true;
   const QWidget* holder = page->parentWidget();
   if (!holder) return true;
   // Siblings later in the list lie over it.

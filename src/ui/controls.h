@@ -93,7 +93,8 @@ void markPopUp(QWidget* frame);
 // board, leaves it on screen but out of the crew's reach: a bezel key, a
 // keypad key or a typed key acts only on a page in front. `partOfIt`, a
 // page shown over it as a part of it (the summary over its stations page),
-// does not count as lying over it.
+// does not count as lying over it. A pop-up is itself covered by a page
+// raised after it (the holdover clock over the screen-fit page).
 bool isInFront(const QWidget* w, const QWidget* partOfIt = nullptr);
 
 }  // namespace xev

@@ -64,6 +64,14 @@ class Shell {
   // Flashes one of the keys right of the screen (the arrows) to say there
   // is more to see that way.
   void flashRightKey(int key, const QString& flashOn) { FlashBtn(RightSide[std::size_t(key)], flashOn); }
+  // The side keys darkened and the arrows put away, as every bezel key press
+  // does first: for a page shown by another control (the board's Msg tab),
+  // which must not leave the page under it its keys.
+  void sideKeysOff() {
+    for (QLabel* key : LeftSide) setForeColor(key, kVbWindowText);
+    FlashBtn(RightSide[0], QStringLiteral("N"));
+    FlashBtn(RightSide[5], QStringLiteral("N"));
+  }
 
   // The message board's tabs: their colour says which view is chosen.
   void setBoardTabColour(int tab, VbColor colour) { setForeColor(MsgBrd[std::size_t(tab)], colour); }

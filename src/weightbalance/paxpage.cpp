@@ -187,6 +187,8 @@ void PaxPage::fSummer() {
 void PaxPage::LeftSide_Click(int Index) {
   if (Index < 0 || Index >= kSideKeys) return;
   if (p_.shell.leftKeyColour(Index) == kVbWindowText) return;  // inert
+  // A seat map another page lies over takes none of its keys.
+  if (!isInFront(Pax)) return;
   switch (Index) {
     case 0: fMalePax(); break;
     case 1: fFemalePax(); break;

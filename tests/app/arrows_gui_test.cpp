@@ -2,6 +2,7 @@
 // time and lay the window out again; on other pages they page through the
 // option panel, whose page is held only in which arrows show.
 #include "ui/designer.h"
+#include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/perfresultspage.h"
 #include "keysfixture.h"
 #include "app/companyinfopage.h"
@@ -54,7 +55,8 @@ TEST_F(KeysFixture, OnTheResultsPageTheArrowsSizeTheGrid) {
   EXPECT_EQ(form->st.shell.NavCodeString, "A1B1B3B6");
 }
 
-// Option-panel paging with a panel of two pages or three.
+// Option-panel paging with a panel of two pages or three, from its first
+// page, which shows the lower arrow.
 struct PagingRow {
   const char* name;
   int lastSlot;                   // 16 for a two-page panel; 17 or 18 make a third page
@@ -70,13 +72,28 @@ const PagingRow kPaging[] = {
     {"ThreePagesDownDownUp", 17, {5, 5, 0}, {9, 17, 9}, true, true},
     {"ThreePagesBackToTheFirst", 17, {5, 5, 0, 0}, {9, 17, 9, 0}, false, true},
     {"SlotEighteenAloneMakesAThirdPage", 18, {5, 5}, {9, 17}, true, false},
-    {"KeyboardOnlyIndexesDoNothing", 17, {2, 3}, {}, false, false},
+    {"KeyboardOnlyIndexesDoNothing", 17, {2, 3}, {}, false, true},
+    // Ctrl+F7 on the first page: the upper arrow is dark and does nothing.
+    {"TheDarkUpperArrowDoesNothing", 17, {0}, {}, false, true},
+    {"TheDarkLowerArrowOfTheLastPageDoesNothing", 16, {5, 5}, {9}, true, false},
 };
 
-class OptionPanelPaging : public KeysFixture, public ::testing::WithParamInterface<PagingRow> {};
+class InputsPageArrows : public KeysFixture {
+ protected:
+  // The inputs page in front on its first page.
+  void inputsPage() {
+    QWidget* inputs = form->performance->perfInputsPage->Chart4Frame;  // built on first use
+    ASSERT_NE(inputs, nullptr);
+    form->Framesoff();
+    form->showAtPagePosition(inputs);
+    form->RightSide[5]->show();
+  }
+};
+
+class OptionPanelPaging : public InputsPageArrows, public ::testing::WithParamInterface<PagingRow> {};
 
 TEST_P(OptionPanelPaging, FollowsTheArrowsShown) {
-  openUserInformation();  // no font-size page on screen
+  inputsPage();
   std::vector<int> starts;
   form->ShowParameters = [&](int start) { starts.push_back(start); };
   form->st.perf.params.ParamName[std::size_t(GetParam().lastSlot)] = "Landing Weight";
@@ -90,13 +107,34 @@ TEST_P(OptionPanelPaging, FollowsTheArrowsShown) {
 INSTANTIATE_TEST_SUITE_P(Panels, OptionPanelPaging, ::testing::ValuesIn(kPaging),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeysFixture, BackToTheFirstPanelPageParksTheCaret) {
-  openUserInformation();
-  form->companyInfoPage->Text1[12]->setFocus();
+TEST_F(InputsPageArrows, BackToTheFirstPanelPageParksTheCaret) {
+  inputsPage();
+  form->ShowParameters = [](int) {};
+  form->performance->perfInputsPage->TCondition[1]->setFocus();
   form->RightSide[5]->show();  // second page of three
   form->RightSide[0]->show();
   form->RightSide_Click(0);
   EXPECT_EQ(form->focusWidget(), form->Text14);
+}
+
+// On a page without the option panel (User Information), or with a page
+// lying over the inputs (the address page, the holdover clock), the arrows
+// and their keyboard keys page nothing and light no arrow.
+TEST_P(OptionPanelPaging, NothingPagesWithoutTheInputsInFront) {
+  std::vector<int> starts;
+  form->ShowParameters = [&](int start) { starts.push_back(start); };
+  form->st.perf.params.ParamName[std::size_t(GetParam().lastSlot)] = "Landing Weight";
+  openUserInformation();
+  for (int index : GetParam().presses) form->RightSide_Click(index);
+  inputsPage();
+  form->RightSide[5]->hide();
+  QWidget* over = form->companyInfoPage->CompanyInfo;
+  form->showAtPagePosition(over);
+  for (int index : GetParam().presses) form->RightSide_Click(index);
+  EXPECT_TRUE(starts.empty());
+  EXPECT_TRUE(form->RightSide[0]->isHidden());
+  EXPECT_TRUE(form->RightSide[5]->isHidden());
+  EXPECT_EQ(form->st.layout.FontAdjust, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // the card refuse; computed again, the card, its mail, the load sheet and
 // the weight-and-balance mail carry the new loading's figures, the ones on
 // the screen.
+#include <stdexcept>
+
 #include "app/loadingroad.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"

@@ -6,11 +6,19 @@
 // (the holdover clock, the address page) comes to the front with its own
 // keys and the page under it takes none; the main menu's last key stays the
 // lamp test whatever a portal or a protected launcher did, and the lamp
-// test gives every lamp back; a wrong settings password is said.
+// test gives every lamp back; a wrong settings password is said. Over a
+// table of pages, with a box selected on each, the clock, the board's roles
+// page and the address page are brought over it, and every kind of key is
+// pressed: nothing behind changes.
 #include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include "comms/msgboardpage.h"
+#include "app/screenfitpage.h"
 #include <QFile>
 #include <QTextStream>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "app/companyinfopage.h"
@@ -548,6 +556,269 @@ TEST_F(PageInFront, TheFeaturesHandedToAnotherAreMadeBeforeIt) {
   const auto* comms = reinterpret_cast<const char*>(&form->comms);
   const auto* risk = reinterpret_cast<const char*>(&form->risk);
   EXPECT_LT(comms, risk) << "members are made in the order they are laid out";
+}
+
+// ---- every key over a page the crew cannot see --------------------------------
+
+// A page, a box selected on it, then another page brought over it: the
+// holdover clock (HOT), the message board's roles page (the Msg tab) or the
+// address page (Email). Every key the crew has then acts on the page in
+// front or does nothing: the keypads, typed characters and editing keys,
+// the keyboard's grid, font and side-key keys, the side keys, the arrows,
+// the board's tabs and every dark bezel key leave every box, tick, list,
+// grid and page behind as it was; the page in front lights only its own
+// keys, and those act on it.
+enum class Cover { Hot, Msg, Email };
+constexpr VbColor kMsgTabLit = 0xE0E0E0;
+
+struct BeneathRow {
+  const char* name;
+  // With the clock running where the cover is HOT: the page, and a box on it
+  // selected (holding an entry).
+  std::function<void(PageInFront&)> road;
+  std::function<QWidget*(PageInFront&)> page;
+};
+
+struct CoverCase {
+  BeneathRow beneath;
+  Cover cover;
+};
+
+class UnderCover : public PageInFront, public ::testing::WithParamInterface<CoverCase> {
+ public:
+  using PageInFront::click;
+  using PageInFront::clockRunning;
+  using PageInFront::key;
+  using PageInFront::keypad;
+  using PageInFront::riskLeg;
+  using PageInFront::summary;
+  using PageInFront::takeoffResults;
+  using PageInFront::toMainMenu;
+  using PageInFront::trip;
+  using PageInFront::typeOver;
+  using PageInFront::weightAndBalance;
+  Form1& window() { return *form; }
+
+ protected:
+  // What the crew has given and sees on every page but `front` (or only
+  // within `only`): box texts, ticks, choices, list and grid rows, which
+  // pages are shown, the font offsets.
+  using Entries = std::map<const QWidget*, QString>;
+  Entries entries(const QWidget* front, const QWidget* only = nullptr) const {
+    Entries out;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+      if (w == form->Text14 || (front && (front == w || front->isAncestorOf(w)))) continue;
+      if (only && only != w && !only->isAncestorOf(w)) continue;
+      QString state;
+      if (const auto* box = qobject_cast<const QLineEdit*>(w)) state = box->text();
+      else if (const auto* tick = qobject_cast<const QAbstractButton*>(w); tick && tick->isCheckable())
+        state = QString::number(tick->isChecked());
+      else if (const auto* combo = qobject_cast<const QComboBox*>(w)) state = QString::number(combo->currentIndex());
+      else if (const auto* list = qobject_cast<const QListWidget*>(w)) state = QString::number(list->currentRow());
+      else if (const auto* grid = qobject_cast<const QTableWidget*>(w)) {
+        QStringList cells;
+        for (int r = 0; r < grid->rowCount(); ++r)
+          for (int c = 0; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem* item = grid->item(r, c)) cells << item->text();
+        state = cells.join(QLatin1Char('|'));
+      }
+      if (w->property("xevPage").toBool()) state += w->isHidden() ? " hidden" : " shown";
+      if (!state.isEmpty()) out[w] = state;
+    }
+    out[form.get()] = QString("fonts %1 %2").arg(form->st.layout.FontAdjust).arg(form->st.layout.GridFontAdjust);
+    return out;
+  }
+  void expectUnchanged(const Entries& before, const Entries& after, const char* keys) {
+    for (const auto& [w, state] : before) {
+      const auto at = after.find(w);
+      EXPECT_EQ(at == after.end() ? QString("<none>") : at->second, state) << w->objectName().toStdString() << ": " << keys;
+    }
+    EXPECT_EQ(after.size(), before.size()) << keys;
+  }
+  void expectUnchanged(const Entries& before, const QWidget* front, const char* keys) {
+    expectUnchanged(before, entries(front), keys);
+  }
+  void typed(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(form->windowHandle(), k, mods); }
+  bool sideLit(int i) const { return foreColor(form->LeftSide[std::size_t(i)]) != kVbWindowText; }
+};
+
+UnderCover& under(PageInFront& t) { return static_cast<UnderCover&>(t); }
+
+const BeneathRow kBeneath[] = {
+    {"WeatherPage",
+     [](PageInFront& t) {
+       under(t).click(under(t).window().AccessButton10);
+       WeatherPage& w = *under(t).window().performance->weatherPage;
+       under(t).typeOver(w.OAT, "15");
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).window().performance->weatherPage->FirstFrame; }},
+    // The inputs page with the gross weight selected and the option panel's
+    // arrows.
+    {"InputsPage",
+     [](PageInFront& t) {
+       under(t).takeoffResults();
+       under(t).key(kRoadBack);
+       const int g = under(t).window().st.perf.params.GrossWeightSlot;
+       ASSERT_GE(g, 0);
+       under(t).click(under(t).window().performance->perfInputsPage->TCondition[std::size_t(g)]);
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).window().performance->perfInputsPage->Chart4Frame; }},
+    {"ResultsPage", [](PageInFront& t) { under(t).takeoffResults(); },
+     [](PageInFront& t) -> QWidget* { return under(t).window().performance->perfResultsPage->PerfFrame; }},
+    // The stations page with its summary, a station box selected.
+    {"StationsPage",
+     [](PageInFront& t) {
+       under(t).weightAndBalance(testing::n303xjTrip());
+       under(t).click(under(t).window().weightBalance->wbCalcPage->txtStaWgt[3]);
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).window().weightBalance->wbCalcPage->WBCalcFrame; }},
+    // The seat map, its side keys lit.
+    {"SeatMap",
+     [](PageInFront& t) {
+       under(t).weightAndBalance(testing::n303xjTrip());
+       under(t).toMainMenu();
+       under(t).click(under(t).window().Button1320);
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).window().weightBalance->paxPage->Pax; }},
+    {"RiskTripPage",
+     [](PageInFront& t) {
+       under(t).riskLeg();
+       under(t).click(under(t).trip().Text9[4]);
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).trip().Risk; }},
+    {"UserInformation",
+     [](PageInFront& t) {
+       under(t).click(under(t).window().AccessButton0);
+       under(t).typeOver(under(t).window().passwordPage->Text4, "Pilot7");
+       under(t).click(under(t).window().passwordPage->Command3);
+       under(t).typeOver(under(t).window().companyInfoPage->Text1[12], "Captain Example");
+     },
+     [](PageInFront& t) -> QWidget* { return under(t).window().companyInfoPage->CompanyInfo; }},
+    // The main menu with the screen-fit page's font arrows.
+    {"MainMenu", [](PageInFront& t) { under(t).click(under(t).window().Image1); },
+     [](PageInFront& t) -> QWidget* { return under(t).window().NewFirstFrame; }},
+};
+
+std::vector<CoverCase> coverCases() {
+  std::vector<CoverCase> out;
+  for (const BeneathRow& row : kBeneath) {
+    out.push_back({row, Cover::Hot});
+    out.push_back({row, Cover::Msg});
+    // The address page is offered by the pages whose results go by mail.
+    const std::string name = row.name;
+    if (name == "StationsPage" || name == "ResultsPage") out.push_back({row, Cover::Email});
+  }
+  return out;
+}
+
+const char* coverName(Cover c) { return c == Cover::Hot ? "Hot" : c == Cover::Msg ? "Msg" : "Email"; }
+
+TEST_P(UnderCover, EveryKeyActsOnThePageInFrontOnly) {
+  const CoverCase& c = GetParam();
+  if (c.cover == Cover::Hot) clockRunning();
+  c.beneath.road(*this);
+  QWidget* beneath = c.beneath.page(*this);
+  ASSERT_TRUE(isInFront(beneath)) << messages.texts().join(" | ").toStdString();
+  QWidget* front = nullptr;
+  Keys frontKeys;
+  switch (c.cover) {
+    case Cover::Hot:
+      key(kHotKey);
+      front = result().HOT;
+      frontKeys = {0, 7, kHotKey};
+      break;
+    case Cover::Msg:
+      // The tab as the message poll of a program online lights it.
+      setForeColor(form->MsgBrd[0], kMsgTabLit);
+      click(form->MsgBrd[0]);
+      front = form->comms.msgBoardPage->Msgboard[0];
+      frontKeys = {0};
+      break;
+    case Cover::Email:
+      ASSERT_TRUE(lit(kRoadEmail));
+      key(kRoadEmail);
+      front = form->comms.mailAddressPage->EnterEmail;
+      frontKeys = {0};
+      break;
+  }
+  ASSERT_TRUE(isInFront(front));
+  EXPECT_FALSE(isInFront(beneath)) << "the page beneath is covered";
+  // The page in front lights its own keys, no side key and no arrow.
+  EXPECT_EQ(litKeys(), frontKeys);
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(sideLit(i)) << "side key " << i;
+  EXPECT_TRUE(form->RightSide[0]->isHidden());
+  EXPECT_TRUE(form->RightSide[5]->isHidden());
+  messages.shown.clear();
+  const Entries before = entries(front);
+  const Entries beneathBefore = entries(nullptr, beneath);
+
+  for (QLabel* k : form->NumButton) click(k);
+  for (QLabel* k : form->AlphaButton) click(k);
+  expectUnchanged(before, front, "the keypads");
+
+  for (Qt::Key k : {Qt::Key_5, Qt::Key_A, Qt::Key_Minus, Qt::Key_Period, Qt::Key_Space, Qt::Key_Backspace,
+                    Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+    typed(k);
+  typed(Qt::Key_A, Qt::ControlModifier);
+  typed(Qt::Key_X, Qt::ControlModifier);
+  typed(Qt::Key_V, Qt::ControlModifier);
+  typed(Qt::Key_Z, Qt::ControlModifier);
+  expectUnchanged(before, front, "typed keys");
+
+  for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) typed(k);
+  typed(Qt::Key_Plus, Qt::KeypadModifier);
+  typed(Qt::Key_Minus, Qt::KeypadModifier);
+  for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
+                    Qt::Key_F9, Qt::Key_F11, Qt::Key_F12})
+    typed(k, Qt::ControlModifier);
+  expectUnchanged(before, front, "the keyboard's grid, font, side and arrow keys");
+  EXPECT_TRUE(form->RightSide[0]->isHidden());
+  EXPECT_TRUE(form->RightSide[5]->isHidden());
+
+  for (QLabel* side : form->LeftSide) click(side);
+  for (QLabel* arrow : {form->RightSide[0], form->RightSide[5]})
+    if (!arrow->isHidden()) click(arrow);
+  for (int tab = 1; tab < 4; ++tab) click(form->MsgBrd[std::size_t(tab)]);
+  for (int k = 0; k < 17; ++k)
+    if (!lit(k)) key(k);
+  expectUnchanged(before, front, "the side keys, the arrows, the board's tabs and the dark keys");
+  EXPECT_TRUE(isInFront(front));
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+
+  // The lit keys act on the page in front: the clock's Back brings its
+  // inputs over the same page; Main gives the crew the main menu.
+  if (c.cover == Cover::Hot) {
+    key(kRoadBack);
+    EXPECT_TRUE(isInFront(input().HOT));
+    EXPECT_FALSE(isInFront(beneath));
+    expectUnchanged(beneathBefore, entries(nullptr, beneath), "the clock's Back");
+  }
+  key(kRoadMain);
+  EXPECT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(sideLit(i)) << "side key " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, UnderCover, ::testing::ValuesIn(coverCases()), [](const auto& info) {
+  return std::string(info.param.beneath.name) + "Under" + coverName(info.param.cover);
+});
+
+// The screen-fit page shows the font arrows over the main menu; a page the
+// menu opens takes none of them, and the keyboard's arrow keys there page
+// nothing and light no arrow: only the inputs page pages its rows.
+TEST_F(PageInFront, TheMainMenusFontArrowsStayWithIt) {
+  click(form->Image1);
+  ASSERT_FALSE(form->RightSide[0]->isHidden());
+  ASSERT_FALSE(form->RightSide[5]->isHidden());
+  click(form->AccessButton10);  // Field Conditions
+  ASSERT_TRUE(isInFront(form->performance->weatherPage->FirstFrame));
+  EXPECT_TRUE(form->RightSide[0]->isHidden());
+  EXPECT_TRUE(form->RightSide[5]->isHidden());
+  const Single fonts = form->st.layout.FontAdjust;
+  for (Qt::Key k : {Qt::Key_F7, Qt::Key_F12}) QTest::keyClick(form->windowHandle(), k, Qt::ControlModifier);
+  EXPECT_TRUE(form->RightSide[0]->isHidden());
+  EXPECT_TRUE(form->RightSide[5]->isHidden());
+  EXPECT_EQ(form->st.layout.FontAdjust, fonts);
 }
 
 }  // namespace
