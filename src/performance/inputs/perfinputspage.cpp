@@ -281,6 +281,7 @@ void PerfInputsPage::button2assignment() {
     const auto s = std::size_t(i);
     const QString& name = p.ParamName[s];
     chartSetRow_[s] = !name.isEmpty();
+    builtName_[s] = name;
     if (name.isEmpty()) continue;
     resumeNext([&] {
       TCondition[s]->setText(QString());

@@ -142,22 +142,35 @@ class PerfInputsPage {
   PerfPages& pages_;
   std::array<int, kOptionGroupCount> loaded_{};
   std::array<bool, kInputPageRows> chartSetRow_{};
+  // The chart input each row was built for (an anti-ice row's label is the
+  // page's own).
+  std::array<QString, kInputPageRows> builtName_{};
   // The rows the crew typed over, by caption, and what they were built for.
   struct TypedRow {
     QString caption, text, offered;
   };
+  // The ticks of a group of choices, by the option row that captions it.
+  struct TickedOption {
+    QString row;
+    OptionGroup group = OptionGroup::AI;
+    std::array<bool, kMaxGroupMembers> ticked{};
+    bool ai115 = false;
+  };
   struct TypedRows {
     QString aircraft;
     int metricUnits = 0;
+    bool landing80 = false;
     std::vector<TypedRow> rows;
+    std::vector<TickedOption> options;
   };
   // The aircraft and units the rows were last built for.
   QString rowsAircraft_;
   int rowsMetricUnits_ = 0;
   TypedRows typedRows() const;
-  // Puts the typed entries back into the rebuilt rows; the names of those a
-  // changed offer replaced.
+  // Puts the typed entries and the choices ticked back into the rebuilt
+  // rows; the names of those a changed offer replaced.
   QStringList keepTypedRows(const TypedRows& typed);
+  void keepTickedOptions(const TypedRows& typed);
 };
 
 }  // namespace xev

@@ -2,6 +2,8 @@
 // menu, Next from it to the inputs page, the inputs page's rows handed to the
 // computation, Back from the inputs page to it, and Back from the results to
 // the inputs page, rebuilt when an input changed since.
+#include <algorithm>
+
 #include "ui/designer.h"
 #include "ui/focusevents.h"
 #include "datafiles/datafiles.h"
@@ -101,7 +103,40 @@ PerfInputsPage::TypedRows PerfInputsPage::typedRows() const {
     if (weightRefusal(caption, text, basicWeight, rowsMetricUnits_ == 1) || inputRowRefusal(caption, text)) continue;
     out.rows.push_back({caption, text, p.HandedText[s]});
   }
+  // The choices, by the chart input each row was built for, as the keyword
+  // table captions them.
+  out.landing80 = pages_.shell.common().settings.Landing80 == 1;
+  for (int i = 0; i < kInputPageRows; ++i) {
+    const QString& name = builtName_[std::size_t(i)];
+    if (!rowOfChartSet(i) || !isOptionRow(name)) continue;
+    for (const GroupAssignment& a : groupAssignments(name, out.landing80)) {
+      TickedOption kept{name, a.group, {}, a.withAI115 && AI115->isChecked()};
+      for (int k = 0; k <= optionGroupHighestMember(a.group); ++k)
+        if (const QCheckBox* m = member(a.group, k)) kept.ticked[std::size_t(k)] = m->isChecked();
+      out.options.push_back(kept);
+    }
+  }
   return out;
+}
+
+void PerfInputsPage::keepTickedOptions(const TypedRows& typed) {
+  // A group captioned otherwise (the 80 % rule switched) offers other
+  // choices: its default stands.
+  if (typed.landing80 != (pages_.shell.common().settings.Landing80 == 1)) return;
+  for (const TickedOption& kept : typed.options) {
+    bool rowThere = false;
+    for (int i = 0; i < kInputPageRows && !rowThere; ++i) rowThere = rowOfChartSet(i) && builtName_[std::size_t(i)] == kept.row;
+    const auto ticked = std::find(kept.ticked.begin(), kept.ticked.end(), true);
+    if (!rowThere || ticked == kept.ticked.end()) continue;
+    const int index = int(ticked - kept.ticked.begin());
+    // The same row under the same rule offers the same members.
+    if (!member(kept.group, index)) continue;
+    const ClickOutcome out = exclusiveClick(kept.group, index, typed.landing80);
+    selection(kept.group) = out.selection;
+    for (int k = 0; k <= optionGroupHighestMember(kept.group); ++k)
+      if (QCheckBox* m = member(kept.group, k)) m->setChecked(out.ticked[std::size_t(k)]);
+    if (kept.ai115) AI115->setChecked(true);
+  }
 }
 
 QStringList PerfInputsPage::keepTypedRows(const TypedRows& typed) {
@@ -111,6 +146,7 @@ QStringList PerfInputsPage::keepTypedRows(const TypedRows& typed) {
   if (typed.aircraft != pages_.shell.common().aircraft.currentName() ||
       typed.metricUnits != pages_.shell.common().settings.MetricUnits)
     return replaced;
+  keepTickedOptions(typed);
   const ParameterSlots& p = pages_.perf.params;
   const PerfInputs in = perfInputs(pages_);
   for (const TypedRow& row : typed.rows) {

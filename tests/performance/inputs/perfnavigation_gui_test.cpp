@@ -92,7 +92,7 @@ TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
   EXPECT_EQ(form->focusWidget(), weight);
 
   // An option clicked since: the inputs are built again from the charts,
-  // the options at their defaults; the weight the crew typed stays.
+  // and what the crew chose and typed stays.
   toResults();
   form->st.perf.search.WeightLimit = 15000;
   form->st.perf.search.TrialWeight = 15500;
@@ -100,13 +100,54 @@ TEST_F(Navigation, BackFromTheResultsShowsTheOldPageOrRebuildsItAfterAChange) {
   ASSERT_EQ(form->st.perf.rows.ResultsValid, 0);
   form->NavButton_Click(kBackKey);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_TRUE(inputs().AI_[0]->isChecked());  // back to the defaults
-  EXPECT_FALSE(inputs().AI_[1]->isChecked());
-  EXPECT_TRUE(inputs().FF_[1]->isChecked());
+  EXPECT_FALSE(inputs().AI_[0]->isChecked());
+  EXPECT_TRUE(inputs().AI_[1]->isChecked());
+  EXPECT_TRUE(inputs().FF_[0]->isChecked());
+  EXPECT_FALSE(inputs().FF_[1]->isChecked());
+  EXPECT_EQ(form->st.perf.options.AISel, 1);
+  EXPECT_EQ(form->st.perf.options.FFSel, 0);
   EXPECT_EQ(weight->text(), "16000");
   EXPECT_EQ(form->st.perf.search.WeightLimit, 0);
   EXPECT_EQ(form->st.perf.search.TrialWeight, 0);
   EXPECT_EQ(form->focusWidget(), weight);
+}
+
+// A look at "Configuration" rebuilds the rows from the charts: each choice
+// the crew ticked comes back with its row, so the figures are computed for
+// it; a row the new chart set no longer has takes nothing with it, and a
+// row it gains starts at its default.
+TEST_F(Navigation, TheChoicesTickedStayThroughALookAtTheConfiguration) {
+  writeDirectory({{"T/O Distance", 0, 15, 0, 0, "XJ100", {"Pressure Altitude", "Gross Weight", "FACTOR"}},
+                  {"V1", 0, 15, 0, 0, "XJ100", {"Gross Weight", "SPOILERS"}}});
+  toConfiguration();
+  form->NavButton_Click(kNextKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  inputs().AP_[1]->click();
+  inputs().AI115->click();
+  inputs().FF_[0]->click();
+  form->NavButton_Click(kBackKey);
+  ASSERT_TRUE(isShown(configuration().Main));
+  form->NavButton_Click(kNextKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_TRUE(inputs().AP_[1]->isChecked());
+  EXPECT_FALSE(inputs().AP_[0]->isChecked());
+  EXPECT_TRUE(inputs().AI115->isChecked());
+  EXPECT_TRUE(inputs().FF_[0]->isChecked());
+  EXPECT_EQ(form->st.perf.options.APSel, 1);
+  EXPECT_EQ(form->st.perf.options.FFSel, 0);
+
+  // The spoilers row gone and an anti-ice row come: the factor choice stays,
+  // the new row offers its default.
+  writeDirectory({{"T/O Distance", 0, 15, 0, 0, "XJ100", {"Pressure Altitude", "Gross Weight", "FACTOR"}},
+                  {"V1", 0, 15, 0, 0, "XJ100", {"Gross Weight", "ANTI-ICE"}}});
+  form->NavButton_Click(kBackKey);
+  form->NavButton_Click(kNextKey);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame));
+  EXPECT_TRUE(inputs().AP_[1]->isChecked());
+  EXPECT_TRUE(inputs().AI115->isChecked());
+  EXPECT_TRUE(inputs().AI_[0]->isChecked());
+  EXPECT_EQ(form->st.perf.options.AISel, 0);
+  EXPECT_EQ(form->st.perf.options.APSel, 1);
 }
 
 TEST_F(Navigation, BackAfterAGridFontKeyShowsTheInputsInTheirPlaces) {
