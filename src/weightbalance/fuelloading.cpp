@@ -135,9 +135,15 @@ FuelDistribution planTanks(long FuelCalcWeight, Single PersonStationWeight, cons
 }
 
 std::optional<QString> tankEntryRefusal(const QString& entry, const QString& text, Single capacity) {
-  if (auto refusal = fuelEntryRefusal(entry, text)) return refusal;
   if (isNumberBeingTyped(text)) return std::nullopt;
-  const double pounds = Val(text);
+  const std::optional<double> number = typedNumber(text);
+  if (auto refusal = fuelEntryRefusal(entry, text)) {
+    // A number beyond the page's widest range is told by what a tank takes:
+    // no less than 0, no more than it holds (or the page's highest load).
+    if (!number) return refusal;
+    if (*number > 0 && !(capacity > 0)) return outOfRangeMessage(entry, text, kFuelPageTypedWeightRange);
+  }
+  const double pounds = number.value_or(0);
   if (pounds < 0)
     return entry + QStringLiteral(" \"") + quotedEntry(text) +
            QStringLiteral("\" is below 0: a tank holds no less than no fuel.");

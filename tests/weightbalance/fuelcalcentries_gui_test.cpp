@@ -144,7 +144,8 @@ TEST_F(FuelEntries, BagsTypedBeforeAWeightIsChosenGiveNoAvailableFuel) {
 }
 
 TEST_F(FuelEntries, ADesiredLoadIsAWeightOrTheTankKeepsItsOwn) {
-  for (const FuelEntryCase& c : fuelCases("Wing Tanks Desired Lbs")) {
+  // A tank holds no less than no fuel: the box says so by the range it takes.
+  for (const FuelEntryCase& c : fuelCases("Wing Tanks Desired Lbs", "0")) {
     SCOPED_TRACE(c.name);
     fuel().Text11[0]->setText("2000");
     fuel().Text11[0]->setText(c.text);
@@ -156,8 +157,11 @@ TEST_F(FuelEntries, ADesiredLoadIsAWeightOrTheTankKeepsItsOwn) {
 }
 
 TEST_F(FuelEntries, AnInTankLoadIsAWeightOrGivesNoGallons) {
-  for (const FuelEntryCase& c : fuelCases("Fuselage Tank Lbs in Tank")) {
+  for (FuelEntryCase c : fuelCases("Fuselage Tank Lbs in Tank")) {
     SCOPED_TRACE(c.name);
+    // A number beyond any weight is beyond this tank first, and told so.
+    if (c.text == elevenNinesEntry())
+      c.message = "Fuselage Tank Lbs in Tank \"99999999999\" is more than the tank holds (1500 lb).";
     fuel().Text12[1]->setText(c.text);
     EXPECT_EQ(message(), c.message);
     EXPECT_EQ(fuel().Text13[1]->text().isEmpty(), !c.message.isEmpty());  // gallons only from a weight

@@ -37,7 +37,7 @@ const TankEntry kEntries[] = {
      "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (2000 lb): the tank keeps 1000 lb.", "999999", "",
      "1000"},
     {"DesiredBeyondAnyWeight", false, "99999999999",
-     "Wing Tanks Desired Lbs \"99999999999\" is out of range: enter a number from -999999 to 999999.", "1000", "90",
+     "Wing Tanks Desired Lbs \"99999999999\" is out of range: enter a number from 0 to 999999.", "1000", "90",
      "1000"},
     {"InTankBelowZero", true, "-5", "Wing Tanks Lbs in Tank \"-5\" is below 0: a tank holds no less than no fuel.",
      "-5", "", "1000"},
