@@ -50,11 +50,6 @@ class KeyPreview : public QObject {
  public:
   explicit KeyPreview(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // The box the crew selects is the one the keypads type into.
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-      form_->boxSelected(static_cast<QWidget*>(watched));
-      return false;
-    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
         event->type() != QEvent::InputMethod)
       return false;
@@ -87,6 +82,12 @@ class KeyPreview : public QObject {
 
 void Form1::connectKeyboard() {
   qApp->installEventFilter(new KeyPreview(this));
+  // The box the crew selects is the one the keypads type into. Told by the
+  // application, which names only widgets: focus also moves among the
+  // browser engine's own items, some of them half torn down.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now) boxSelected(now);
+  });
   for (int i = 0; i < int(companyInfoPage->Text1.size()); ++i) {
     onKeyPress(companyInfoPage->Text1[std::size_t(i)], [this, i](QChar& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
   }
