@@ -5,22 +5,11 @@
 #include "datafiles/filenames.h"
 #include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
-#include "platform/vberror.h"
 
 namespace xev {
 
 namespace {
 constexpr double kMargin = 0.05, kFill = 0.9;
-
-// A point's field as a number: none when the whole field is no number.
-std::optional<double> numberOf(const QString& text) { return fieldNumber(text); }
-
-// A weight or CG as a Single: none when the field is no number a Single holds.
-std::optional<Single> singleOf(const QString& text) {
-  Single v = 0;
-  if (resumeNext([&] { v = singleField(text, QString()); }) != 0) return std::nullopt;
-  return v;
-}
 }  // namespace
 
 std::optional<QString> chooseEnvelopeFile(const QString& acType, const QString& configEntry, int stdWeightPaxFlag,
@@ -51,31 +40,28 @@ EnvelopeLoad buildEnvelope(const std::vector<EnvelopeRecord>& records) {
   Single maxCG = 0, minCG = 0, minWgt = 0, maxWgt = 0;
   for (int i = 1; i <= n; ++i) {
     const EnvelopeRecord& r = records[std::size_t(i - 1)];
-    const auto point = numberOf(r.point);
+    const auto point = fieldNumber(r.point);
     if (!point || *point != i) {
       out.problem = QStringLiteral("has point \"") + r.point + QStringLiteral("\" where point ") + Format(i, u"0") +
                     QStringLiteral(" belongs");
       return out;
     }
-    const auto w = singleOf(r.weight);
-    const auto c = singleOf(r.cg);
-    if (!w || !c) {
-      // The point and the field named: a limit read as 0 would draw the
-      // envelope through the axis and pass a CG outside it.
-      const bool weight = !w;
-      const QString& text = weight ? r.weight : r.cg;
-      FieldFault fault = fieldFault(text);
-      if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number no Single holds
-      out.problem = QStringLiteral("is damaged (point ") + Format(i, u"0") + QStringLiteral(": its ") +
-                    (weight ? QStringLiteral("weight ") : QStringLiteral("CG ")) + fieldFaultText(fault, text) +
+    // A weight or CG that is no number a Single holds: the point and the
+    // field named. A limit read as 0 would draw the envelope through the
+    // axis and pass a CG outside it.
+    Single ws = 0, cs = 0;
+    try {
+      ws = singleField(r.weight, QStringLiteral("weight"));
+      cs = singleField(r.cg, QStringLiteral("CG"));
+    } catch (const FieldError& e) {
+      out.problem = QStringLiteral("is damaged (point ") + Format(i, u"0") + QStringLiteral(": ") + e.why() +
                     QLatin1Char(')');
       return out;
     }
-    if (!(*w > 0)) {
+    if (!(ws > 0)) {
       out.problem = QStringLiteral("has no weight above 0 at point ") + Format(i, u"0");
       return out;
     }
-    const Single ws = *w, cs = *c;
     env.EnvWgt[std::size_t(i)] = ws;
     env.EnvCG[std::size_t(i)] = cs;
     if (i == 1) {

@@ -24,24 +24,26 @@ bool isUsableFuelFlowCode(const QString& code) { return isSafeFileNamePart(code)
 
 namespace {
 
-// A number field of a record: a bare number. Text there ("junk", "\"12\"")
-// is a damaged record, never a weight or flow of 0.
-QString bareNumber(Channel& ch, const char* field) {
+// A number field of a record, as written: a bare number. Text there
+// ("junk", "\"12\"") is a damaged record, never a weight or flow of 0; the
+// number itself is read, or refused, by singleField or integerField.
+QString bareNumber(Channel& ch, const QString& field) {
   const QString item = ch.readItem();
-  const QString name = QLatin1String(field);
-  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
-  (void)numberField(item, name);
+  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, field, item);
   return item;
 }
+
+Single bareSingle(Channel& ch, const QString& field) { return singleField(bareNumber(ch, field), field); }
 
 FuelFlowRecord readFuelFlowRecord(Channel& ch) {
   FuelFlowRecord r;
   ch.readItem();  // record prefix
   ch.readItem();
-  r.page = integerField(bareNumber(ch, "page"), QStringLiteral("page"));
-  r.x = singleField(bareNumber(ch, "ISA deviation"), QStringLiteral("ISA deviation"));
-  r.y = singleField(bareNumber(ch, "weight"), QStringLiteral("weight"));
-  r.z = singleField(bareNumber(ch, "fuel flow"), QStringLiteral("fuel flow"));
+  const QString page = QStringLiteral("page");
+  r.page = integerField(bareNumber(ch, page), page);
+  r.x = bareSingle(ch, QStringLiteral("ISA deviation"));
+  r.y = bareSingle(ch, QStringLiteral("weight"));
+  r.z = bareSingle(ch, QStringLiteral("fuel flow"));
   r.major = ch.readItem();
   r.minor = ch.readItem();
   // A file cut inside its last text would give a shortened name or file code.

@@ -1,8 +1,6 @@
 // Reading a fuel moment table and looking a moment up in it.
 #include "weightbalance/momenttable.h"
 
-#include <algorithm>
-
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "datafiles/numberfield.h"

@@ -43,6 +43,13 @@ void rememberDefinition(WeightBalancePages& p, const QString& fileName, const St
   wb.definitionReadType = ac.currentType();
 }
 
+// The trip's loading of `from` (its weights of stationslot::isLoadingWeight)
+// put into `to`; every other value of `to` stays.
+void takeLoadingWeights(StationTable& to, const StationTable& from) {
+  for (int slot = 1; slot <= kDefinitionSlots; ++slot)
+    if (stationslot::isLoadingWeight(slot)) to.StaWgt[std::size_t(slot)] = from.StaWgt[std::size_t(slot)];
+}
+
 void load(WeightBalancePages& p) {
   const AircraftState& ac = p.shell.common().aircraft;
   resumeNext([&] { takeSeatRowCount(p); });
@@ -85,9 +92,7 @@ bool save(WeightBalancePages& p) {
   // trip's loading has them (the loading stays through the set-up entry).
   StationTable toWrite = p.wb.stations;
   if (p.wb.WBSetupMode == kAircraftMode && p.wb.definitionReadFile == *name)
-    for (int slot = 1; slot <= kDefinitionSlots; ++slot)
-      if (stationslot::isLoadingWeight(slot))
-        toWrite.StaWgt[std::size_t(slot)] = p.wb.definitionRead.StaWgt[std::size_t(slot)];
+    takeLoadingWeights(toWrite, p.wb.definitionRead);
   // A value the set-up pages hold that is no number in its range is never
   // written: the file keeps the definition it had.
   if (const auto entry = stationTableEntryProblem(toWrite)) {
@@ -153,9 +158,7 @@ DefinitionReread readDefinitionAgain(WeightBalancePages& p) {
                         aircraftBefore != wb.definitionReadAircraft;
   if (!fileBefore.isEmpty() && !out.anotherAircraft && sameDefinition(readBefore, wb.definitionRead)) {
     // Only a look: the crew's loading stays; the definition is the file's.
-    for (int slot = 1; slot <= kDefinitionSlots; ++slot)
-      if (stationslot::isLoadingWeight(slot))
-        wb.stations.StaWgt[std::size_t(slot)] = loadingBefore.StaWgt[std::size_t(slot)];
+    takeLoadingWeights(wb.stations, loadingBefore);
     refreshDefinitionProblem(p);
     seasonAndLoading(p);
     out.loadingKept = true;

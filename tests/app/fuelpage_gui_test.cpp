@@ -15,16 +15,6 @@ namespace {
 class FuelPage : public LoadingRoad {
  protected:
   FuelCalcPage& fuel() { return *form->weightBalance->fuelCalcPage; }
-  // The chooser's item that begins with `weight`, picked.
-  void pick(const QString& weight) {
-    for (int i = 0; i < fuel().Combo1->count(); ++i) {
-      if (!fuel().Combo1->itemText(i).startsWith(weight)) continue;
-      fuel().Combo1->setCurrentIndex(i);
-      emit fuel().Combo1->activated(i);
-      return;
-    }
-    FAIL() << "no item " << weight.toStdString();
-  }
   QStringList offered() {
     QStringList out;
     for (int i = 0; i < fuel().Combo1->count(); ++i) out << fuel().Combo1->itemText(i);
@@ -139,7 +129,7 @@ TEST_F(FuelPage, BagPaxBeforeAWeightAndBeyondWhatTheAircraftCarries) {
             "Bag/Pax Wgt \"5981\" is more than the aircraft can carry (5980 lb: maximum takeoff weight less basic "
             "weight).");
   EXPECT_EQ(fuel().Text10[1]->text(), "");
-  pick("16500");
+  pickFuelWeight("16500");
   EXPECT_EQ(fuel().FuelCalcWeight, 16500);
   EXPECT_EQ(fuel().Text10[1]->text(), "") << "nothing planned beside a refused Bag/Pax weight";
   EXPECT_EQ(form->st.wb.stations.StaWgt, before.StaWgt);

@@ -180,8 +180,12 @@ class LoadingRoad : public StartupFixture {
   // Calc on the results, the chooser's item that begins with `weight`.
   void planFuel(const QString& weight) {
     key(kRoadCalc);
+    ASSERT_TRUE(isShown(form->weightBalance->fuelCalcPage->FuelCalc));
+    pickFuelWeight(weight);
+  }
+  // On the fuel page, the chooser's item that begins with `weight`, picked.
+  void pickFuelWeight(const QString& weight) {
     FuelCalcPage& fuel = *form->weightBalance->fuelCalcPage;
-    ASSERT_TRUE(isShown(fuel.FuelCalc));
     for (int i = 0; i < fuel.Combo1->count(); ++i) {
       if (!fuel.Combo1->itemText(i).startsWith(weight)) continue;
       fuel.Combo1->setCurrentIndex(i);

@@ -130,6 +130,45 @@ TEST_F(FuelFlowFiles, MissingDamagedAndUnsafeNamesGiveNoRecords) {
   EXPECT_EQ(readFuelFlowFile(files, kTestType, "../TJ1_FFindex.qtz").status, FuelFlowFileStatus::Missing);
 }
 
+// Each number field of a record (page, ISA deviation, weight, fuel flow)
+// holding what no number of its kind is makes the file damaged, and the
+// damage names the record and the field: a word, a number between quotes,
+// an empty field, a number beyond the field's kind.
+TEST_F(FuelFlowFiles, ADamagedNumberFieldIsNamedWithItsRecord) {
+  const QString fields[] = {"page", "ISA deviation", "weight", "fuel flow"};
+  struct Case {
+    const char* written;  // as the file holds it
+    const char* why;      // after "its <field> "
+  };
+  const Case cases[] = {
+      {"abc", "holds \"abc\" where a number belongs"},
+      {"\"1500\"", "holds \"1500\" between quotes, where a bare number belongs"},
+      {"\"abc\"", "holds \"abc\" where a number belongs"},
+      {"", "is empty where a number belongs"},
+      {"1e400", "holds \"1e400\", a number beyond what it can hold"},
+      {"12abc", "holds \"12abc\" where a number belongs"},
+  };
+  for (int f = 0; f < 4; ++f) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fields[f].toStdString() + " " + c.written);
+      QStringList values{"1", "0", "31000", "1550"};
+      values[f] = QString::fromLatin1(c.written);
+      write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}),
+                                "\"0x00000000\",\"0x0000\"," + values.join(",") + ",\"\",\"\""});
+      const FuelFlowFile read = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz");
+      EXPECT_EQ(read.status, FuelFlowFileStatus::Damaged);
+      EXPECT_EQ(read.damage, "record 2: its " + fields[f] + " " + c.why);
+    }
+  }
+  // Beyond what the page (a whole number) or a Single holds.
+  write("TJ1_FF70350.qtz", {"\"0x00000000\",\"0x0000\",40000,0,30000,1500,\"\",\"\""});
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz").damage,
+            "record 1: its page holds \"40000\", a number beyond what it can hold");
+  write("TJ1_FF70350.qtz", {"\"0x00000000\",\"0x0000\",1,0,1e39,1500,\"\",\"\""});
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz").damage,
+            "record 1: its weight holds \"1e39\", a number beyond what it can hold");
+}
+
 TEST_F(FuelFlowFiles, FullIndexesFillTheirListsExactly) {
   write("TJ1_FFindex.qtz", entries("M", kMachListSize));
   write("TJ1_FF70index.qtz", entries("FL", kFlightLevelListSize));
