@@ -17,22 +17,6 @@ constexpr int kPageParkLeft = 8400, kPageParkTop = 20000;  // beside the head, o
 
 enum class Refusal { None, NoEntry, NoName, UnsafeType };
 
-// The aircraft index of the list's row: the index it carries (a list that
-// leaves out records that are no aircraft has fewer rows than indexes), or
-// the row itself for a row added without one; -1 for no row.
-int aircraftIndexOf(const QListWidget* list, int row) {
-  if (row < 0 || row >= list->count()) return -1;
-  const QVariant index = list->item(row)->data(Qt::UserRole);
-  return index.isValid() ? index.toInt() : row;
-}
-
-// The list's row of the aircraft `index`; -1 when none shows it.
-int rowOfAircraft(const QListWidget* list, int index) {
-  for (int row = 0; row < list->count(); ++row)
-    if (aircraftIndexOf(list, row) == index) return row;
-  return -1;
-}
-
 // Why the aircraft `index` cannot become the current aircraft. An entry
 // without a name would leave the current aircraft index and the aircraft
 // folder pointing at two different aircraft, so it is refused; with one
@@ -47,6 +31,18 @@ Refusal refusalFor(const CommonState& st, int index) {
   return Refusal::None;
 }
 }  // namespace
+
+int aircraftIndexOf(const QListWidget* list, int row) {
+  if (row < 0 || row >= list->count()) return -1;
+  const QVariant index = list->item(row)->data(Qt::UserRole);
+  return index.isValid() ? index.toInt() : row;
+}
+
+int rowOfAircraft(const QListWidget* list, int index) {
+  for (int row = 0; row < list->count(); ++row)
+    if (aircraftIndexOf(list, row) == index) return row;
+  return -1;
+}
 
 AircraftSelectPage::AircraftSelectPage(Designer& d, Shell& shell, DataFiles& files, QWidget* window, Hands hands)
     : shell_(shell), files_(files), hands_(std::move(hands)) {

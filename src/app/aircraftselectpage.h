@@ -12,6 +12,13 @@ class DataFiles;
 class Designer;
 class Shell;
 
+// The aircraft index of the list's row: the index it carries (a list that
+// leaves out records that are no aircraft has fewer rows than indexes), or
+// the row itself for a row added without one; -1 for no row.
+int aircraftIndexOf(const QListWidget* list, int row);
+// The list's row of the aircraft `index`; -1 when none shows it.
+int rowOfAircraft(const QListWidget* list, int index);
+
 class AircraftSelectPage {
  public:
   // What the page asks of the window beyond the shell.

@@ -111,6 +111,8 @@ class Form1 : public QWidget, public Shell {
   bool showPasswordPromptIfNeeded();  // the settings-password gate
   void settingsPasswordRefused();     // a wrong password: said, and the main menu back
   void mainMenuKeepsItsTestKey();     // after a launcher, while the menu is in front
+  // A main-menu launcher connected to its button's click, the menu's Test key kept after it.
+  void connectLauncher(QPushButton* button, void (Form1::*launcher)());
   // Save on the weight-and-balance stations page; an aircraft change's emptying of the trip.
   void SaveAC(), forgetPreviousAircraftsTrip();
 

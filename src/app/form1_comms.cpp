@@ -68,11 +68,7 @@ void buildPortalAndVersionBrowsers(Designer& d, Form1& f) {
       {f.Button2400, &Form1::Button2400_Click},
       {f.AccessButton5, &Form1::AccessButton5_Click},
   };
-  for (const auto& [button, handler] : launchers)
-    QObject::connect(button, &QPushButton::clicked, &f, [&f, handler = handler] {
-      (f.*handler)();
-      f.mainMenuKeepsItsTestKey();
-    });
+  for (const auto& [button, handler] : launchers) f.connectLauncher(button, handler);
 }
 
 // The main menu's communication entries: the feature opens each.

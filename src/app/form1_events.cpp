@@ -26,11 +26,7 @@ void Form1::connectShellEvents() {
       {Button1946, &Form1::Button1946_Click},         {Button4450, &Form1::Button4450_Click},
       {HOTCalculate, &Form1::HOTCalculate_Click},     {RiskButton, &Form1::RiskButton_Click},
   };
-  for (const auto& [button, handler] : launchers)
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] {
-      (this->*handler)();
-      mainMenuKeepsItsTestKey();
-    });
+  for (const auto& [button, handler] : launchers) connectLauncher(button, handler);
   PasswordPromptPage* prompt = passwordPage;
   connect(prompt->Command3, &QPushButton::clicked, this, [prompt] { prompt->Command3_Click(); });
   // Return in the password box submits it, as a click on Submit does.

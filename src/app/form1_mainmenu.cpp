@@ -72,6 +72,13 @@ void Form1::mainMenuKeepsItsTestKey() {
   if (isInFront(NewFirstFrame)) NavButton[kNavKeyTest]->setText("Test");
 }
 
+void Form1::connectLauncher(QPushButton* button, void (Form1::*launcher)()) {
+  connect(button, &QPushButton::clicked, this, [this, launcher] {
+    (this->*launcher)();
+    mainMenuKeepsItsTestKey();
+  });
+}
+
 void Form1::openPendingPage() {
   switch (st.shell.PendingPage) {
     case kPendingUserInfo: AccessButton0_Click(); break;

@@ -333,10 +333,7 @@ void loadAircraftList(Form1& f, StartupStatements& run) {
   // taken.
   AircraftState& ac = f.st.aircraft;
   const QListWidget* list = f.aircraftSelectPage->List2;
-  bool listed = false;
-  for (int row = 0; row < list->count() && !listed; ++row)
-    listed = list->item(row)->data(Qt::UserRole).toInt() == ac.CurrentAC;
-  if (!listed) ac.CurrentAC = list->count() > 0 ? list->item(0)->data(Qt::UserRole).toInt() : 0;
+  if (rowOfAircraft(list, ac.CurrentAC) < 0) ac.CurrentAC = list->count() > 0 ? aircraftIndexOf(list, 0) : 0;
 }
 
 

@@ -93,7 +93,7 @@ int WindowServices::listedAircraft() const {
   if (!list) return 0;
   int places = list->count();
   for (int row = 0; row < list->count(); ++row)
-    places = std::max(places, list->item(row)->data(Qt::UserRole).toInt() + 1);
+    places = std::max(places, aircraftIndexOf(list, row) + 1);
   return places;
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "platform/textentry.h"
 #include "server/sqlvalues.h"
 
 namespace xev {
@@ -45,15 +46,6 @@ QString shownControl(const QString& name) { return QLatin1Char('[') + name + QLa
 // could make its words read as other words.
 bool isDirectionControl(char16_t u) { return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069); }
 
-// A control character by the name a crew knows it by.
-QString controlCharacterName(QChar c) {
-  switch (c.unicode()) {
-    case '\n': case '\r': return QStringLiteral("a line break");
-    case '\t': return QStringLiteral("a tab");
-    default: return QStringLiteral("a control character (code %1)").arg(c.unicode());
-  }
-}
-
 }  // namespace
 
 std::optional<QString> boardMessageRefusal(const QString& text) {
@@ -63,7 +55,7 @@ std::optional<QString> boardMessageRefusal(const QString& text) {
   for (QChar c : text)
     if (c.category() == QChar::Other_Control)
       return QStringLiteral("The text holds %1, which a board message cannot hold%2")
-          .arg(controlCharacterName(c), c == QLatin1Char('\n') || c == QLatin1Char('\r')
+          .arg(controlCharacterWords(c), c == QLatin1Char('\n') || c == QLatin1Char('\r')
                                             ? QStringLiteral(": paste it as one line.")
                                             : QStringLiteral("."));
   return std::nullopt;

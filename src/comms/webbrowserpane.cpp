@@ -170,9 +170,7 @@ void WebBrowserPane::openPortal(PortalPage page) {
 
 void WebBrowserPane::closePane() {
   narrowIfWidened();
-  WebBrowser1->hide();
-  Command7->hide();
-  pages_.mainMenu.setPortalKeysEnabled(true);
+  pages_.feature.close();
 }
 
 void WebBrowserPane::placeBesideHead(double topTwips, double heightTwips) {

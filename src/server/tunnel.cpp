@@ -235,7 +235,7 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
     const QString why = QStringLiteral("%1 could not be started: %2").arg(s.program, process_->errorString());
     process_.reset();
     started_.invalidate();
-    secret_.clear();
+    forgetSecret();
     return fail(why);
   }
   return TunnelStart::Started;
@@ -254,8 +254,7 @@ void Tunnel::close() {
   if (process_) process_->disconnect();
   process_.reset();
   dropFolder();
-  secret_.fill('\0');
-  secret_.clear();
+  forgetSecret();
   secretsGiven_ = 0;
   errorLine_.clear();
   started_.invalidate();
@@ -270,6 +269,12 @@ bool Tunnel::running() {
 
 bool Tunnel::hasEnded() { return process_ && !running(); }
 
+void Tunnel::forgetSecret() {
+  // Overwritten first: the bytes freed hold no copy of the password.
+  secret_.fill('\0');
+  secret_.clear();
+}
+
 void Tunnel::answerPasswordPrompt() {
   if (!process_) return;
   if (secretsGiven_ < kSecretLines && !secret_.isEmpty()) {
@@ -281,8 +286,7 @@ void Tunnel::answerPasswordPrompt() {
   // Nothing more will be given: a helper that asks again reads the end of
   // the input and answers with an empty line.
   if (secretsGiven_ >= kSecretLines || secret_.isEmpty()) {
-    secret_.fill('\0');
-    secret_.clear();
+    forgetSecret();
     process_->closeWriteChannel();
   }
 }

@@ -100,6 +100,7 @@ class Tunnel {
   // once for each asking; every other line is kept for failureReason().
   void collectErrors();
   void answerPasswordPrompt();
+  void forgetSecret();  // the password line overwritten and dropped
   // The running client never brought its forward up in its time.
   bool stuck();
   std::unique_ptr<QProcess> process_;

@@ -7,18 +7,17 @@
 // with its own keys, and Back brings the inputs to the front.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QSqlQuery>
 #include <QTest>
 #include <functional>
 #include <unistd.h>
 
 #include "app/crewkeys.h"
+#include "app/democlock.h"
 #include "app/startupfixture.h"
 #include "comms/msgboardpage.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
-#include "deicing/holdoverseasonpage.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
 #include "risk/riskreportspage.h"
@@ -75,31 +74,10 @@ class BoardInFront : public testing::StartupFixture {
   void toMainMenu() {
     if (!isShown(form->NewFirstFrame) || !isInFront(form->NewFirstFrame)) key(kMain);
   }
-  static void pick(QComboBox* box, const QString& item) {
-    const int i = box->findText(item);
-    ASSERT_GE(i, 0) << item.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
   // Type IV, snow at night in one mile at -5 C; Start Clock; the main menu.
   void clockRunning() {
     toMainMenu();
-    click(form->HOTCalculate);
-    click(form->holdover.seasonPage->Command1[0]);
-    click(input().Option1[3]);
-    pick(input().DeiceBrand, "Everclear IV (demo)");
-    click(input().DeiceMix[1]);
-    pick(input().DeiceCond, "Snow/Snow Grains");
-    click(input().DeiceOAT);
-    click(form->NumButton[11]);
-    click(form->NumButton[5]);
-    click(input().DeiceDay[0]);
-    pick(input().DeiceVisibility, "1");
-    key(kNext);
-    ASSERT_TRUE(isInFront(result().HOT)) << messages.texts().join(" | ").toStdString();
-    click(result().Command10);
-    ASSERT_TRUE(result().Timer1->isActive());
-    key(kMain);
+    testing::startDemoHoldoverClock(*form, messages);
   }
   // Msg, then the PIC role: the board, loaded.
   void boardAsPic() {

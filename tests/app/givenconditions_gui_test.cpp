@@ -71,12 +71,7 @@ class GivenConditions : public LoadingRoad {
     ASSERT_EQ(configuration().Seg[0]->text(), "Landing");
   }
 
-  QLineEdit* row(const QString& caption) {
-    for (int i = 0; i < kInputRows; ++i)
-      if (inputs().rowOfChartSet(i) && inputs().LCondition[std::size_t(i)]->text() == caption)
-        return inputs().TCondition[std::size_t(i)];
-    return nullptr;
-  }
+  QLineEdit* row(const QString& caption) { return inputsRowBox(caption); }
   // The page of rows holding the row, paged to with the side arrows.
   void showRow(QLineEdit* box) {
     for (int arrow : {kLowerArrow, kUpperArrow})
@@ -100,11 +95,7 @@ class GivenConditions : public LoadingRoad {
     ASSERT_EQ(box->text(), "");
   }
   // The row (and so the slot) of a caption, or -1.
-  int slotOf(const QString& caption) {
-    for (int i = 0; i < kInputRows; ++i)
-      if (inputs().rowOfChartSet(i) && inputs().LCondition[std::size_t(i)]->text() == caption) return i;
-    return -1;
-  }
+  int slotOf(const QString& caption) { return inputsRowOf(caption); }
   QString rowText(const QString& caption) {
     QLineEdit* box = row(caption);
     return box ? box->text() : "<no row " + caption + ">";

@@ -26,12 +26,7 @@ class LoadingFigures : public LoadingRoad {
     key(kRoadNext);
     ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
   }
-  QLineEdit* inputBox(const QString& caption) {
-    for (int i = 0; i < 19; ++i)
-      if (form->performance->perfInputsPage->rowOfChartSet(i) && form->performance->perfInputsPage->LCondition[std::size_t(i)]->text() == caption)
-        return form->performance->perfInputsPage->TCondition[std::size_t(i)];
-    return nullptr;
-  }
+  QLineEdit* inputBox(const QString& caption) { return inputsRowBox(caption); }
 };
 
 // N202XT's tanks have fixed arms and no fuel moment table: no capacity is

@@ -224,6 +224,18 @@ class LoadingRoad : public StartupFixture {
     return g >= 0 ? form->performance->perfInputsPage->TCondition[std::size_t(g)]->text() : QStringLiteral("<no gross weight>");
   }
   QString perfAlertLine() { return form->alertPage->AlertMessage[1]->text(); }
+  // The inputs page's row named `caption` among the chart set's rows: its
+  // place (-1 when none), and its box (null when none).
+  int inputsRowOf(const QString& caption) {
+    PerfInputsPage& inputs = *form->performance->perfInputsPage;
+    for (int i = 0; i < kInputRows; ++i)
+      if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption) return i;
+    return -1;
+  }
+  QLineEdit* inputsRowBox(const QString& caption) {
+    const int i = inputsRowOf(caption);
+    return i < 0 ? nullptr : form->performance->perfInputsPage->TCondition[std::size_t(i)];
+  }
 };
 
 }  // namespace xev::testing

@@ -29,8 +29,8 @@
 #include "datafiles/websettings.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
-#include "deicing/holdoverseasonpage.h"
 #include "crewkeys.h"
+#include "democlock.h"
 #include "loadingroad.h"
 #include "performance/inputs/weatherpage.h"
 #include "risk/fratpage.h"
@@ -102,32 +102,11 @@ class PageInFront : public testing::LoadingRoad {
   // ---- the holdover clock ----------------------------------------------------
   HoldoverResultPage& result() { return *form->holdover.resultPage; }
   HoldoverInputPage& input() { return *form->holdover.inputPage; }
-  static void pick(QComboBox* box, const QString& item) {
-    const int i = box->findText(item);
-    ASSERT_GE(i, 0) << item.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
   // Type IV, snow at night in one mile at -5 C: a result, and its clock
   // started from now.
   void clockRunning() {
     toMainMenu();
-    click(form->HOTCalculate);
-    click(form->holdover.seasonPage->Command1[0]);  // Agree
-    click(input().Option1[3]);
-    pick(input().DeiceBrand, "Everclear IV (demo)");
-    click(input().DeiceMix[1]);
-    pick(input().DeiceCond, "Snow/Snow Grains");
-    click(input().DeiceOAT);
-    click(form->NumButton[11]);
-    keypad("5");
-    click(input().DeiceDay[0]);
-    pick(input().DeiceVisibility, "1");
-    key(kRoadNext);
-    ASSERT_TRUE(isInFront(result().HOT)) << messages.texts().join(" | ").toStdString();
-    click(result().Command10);
-    ASSERT_TRUE(result().Timer1->isActive());
-    key(kRoadMain);
+    testing::startDemoHoldoverClock(*form, messages);
   }
   // The page holds the standard page position.
   void expectPlaced(QWidget* page) {

@@ -24,12 +24,7 @@ class TypedRowsRoad : public LoadingRoad {
   Form1& window() { return *form; }
   PerfInputsPage& inputs() { return *form->performance->perfInputsPage; }
 
-  QLineEdit* row(const QString& caption) {
-    for (int i = 0; i < kInputRows; ++i)
-      if (inputs().rowOfChartSet(i) && inputs().LCondition[std::size_t(i)]->text() == caption)
-        return inputs().TCondition[std::size_t(i)];
-    return nullptr;
-  }
+  QLineEdit* row(const QString& caption) { return inputsRowBox(caption); }
   QString rowText(const QString& caption) {
     QLineEdit* box = row(caption);
     return box ? box->text() : "<no row " + caption + ">";

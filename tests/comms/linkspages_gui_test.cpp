@@ -45,6 +45,18 @@ class LinksPages : public ShellFixture {
     return out;
   }
   QByteArray fileText() const { return testsupport::readBytes(linksPath()); }
+  // The library, its first link captioned without an address and clicked:
+  // the pane opens beside the window at once, and its blank page loads.
+  void openLinkWithoutAddress() {
+    form->AccessButton5_Click();
+    menu->Command14[kFirstLinkButton]->setText("No address");
+    setup->LinkLink[0]->setText("");
+    WebPane* pane = form->comms.webBrowserPane->WebBrowser1;
+    QSignalSpy complete(pane, &WebPane::DocumentComplete);
+    menu->Command14[kFirstLinkButton]->click();
+    EXPECT_FALSE(pane->isHidden());
+    ASSERT_TRUE(complete.wait(60000));
+  }
 
   WebsiteMenuPage* menu = nullptr;
   SetupLinksPage* setup = nullptr;
@@ -114,14 +126,8 @@ TEST_F(LinksPages, SetUpSaveAndBackToTheLibrary) {
 }
 
 TEST_F(LinksPages, CaptionWithoutAnAddressOpensABlankPage) {
-  form->AccessButton5_Click();
-  menu->Command14[kFirstLinkButton]->setText("No address");
-  setup->LinkLink[0]->setText("");
+  ASSERT_NO_FATAL_FAILURE(openLinkWithoutAddress());
   WebPane* pane = form->comms.webBrowserPane->WebBrowser1;
-  QSignalSpy complete(pane, &WebPane::DocumentComplete);
-  menu->Command14[kFirstLinkButton]->click();
-  EXPECT_FALSE(pane->isHidden());
-  ASSERT_TRUE(complete.wait(60000));
   EXPECT_EQ(pane->LocationURL(), QUrl("about:blank"));
   EXPECT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
   EXPECT_TRUE(messages.shown.empty());
@@ -131,13 +137,8 @@ TEST_F(LinksPages, CaptionWithoutAnAddressOpensABlankPage) {
 // the page goes with the window's normal width, and the set-up page stands
 // alone, its headings clear of its caption.
 TEST_F(LinksPages, SetupLinksClosesThePaneBesideTheLibraryAndKeepsItsHeadingsClear) {
-  form->AccessButton5_Click();
-  menu->Command14[kFirstLinkButton]->setText("No address");
-  setup->LinkLink[0]->setText("");
+  ASSERT_NO_FATAL_FAILURE(openLinkWithoutAddress());
   WebPane* pane = form->comms.webBrowserPane->WebBrowser1;
-  QSignalSpy complete(pane, &WebPane::DocumentComplete);
-  menu->Command14[kFirstLinkButton]->click();
-  ASSERT_TRUE(complete.wait(60000));
   ASSERT_GT(form->windowWidthTwips(), form->st.layout.NormalWidth);
 
   menu->Command14[6]->click();

@@ -105,10 +105,7 @@ TEST_F(LoadingMail, ThePerformanceMailCarriesTheConditionsTypedOnTheInputsPage) 
   PerfInputsPage& inputs = *form->performance->perfInputsPage;
   ASSERT_TRUE(isShown(inputs.Chart4Frame));
   for (const auto& [caption, text] : {std::pair<QString, QString>{"OAT Celsius", "40"}, {"Wind Component", "0"}}) {
-    QLineEdit* row = nullptr;
-    for (int i = 0; i < kInputRows; ++i)
-      if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption)
-        row = inputs.TCondition[std::size_t(i)];
+    QLineEdit* row = inputsRowBox(caption);
     ASSERT_NE(row, nullptr) << caption.toStdString();
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow
     typeOver(row, text);

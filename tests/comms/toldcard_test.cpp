@@ -160,6 +160,12 @@ const CardCase kCardCases[] = {
     // A tenth of a degree or of a percent is printed as the charts took it.
     {"ATenthOfADegree", [](ToldCard& c) { c.temperature = 30.4; }, "Temperature", "Temperature 30.4 C"},
     {"ATailwind", [](ToldCard& c) { c.headwind = -5; }, "Headwind", "Headwind -5 Kts"},
+    // A wind component in tenths is printed in whole knots, a half to the
+    // even knot, as the mail gives it.
+    {"AWindInTenths", [](ToldCard& c) { c.headwind = 12.7; }, "Headwind", "Headwind 13 Kts"},
+    {"AHalfKnotDownToEven", [](ToldCard& c) { c.headwind = 12.5; }, "Headwind", "Headwind 12 Kts"},
+    {"AHalfKnotUpToEven", [](ToldCard& c) { c.headwind = 13.5; }, "Headwind", "Headwind 14 Kts"},
+    {"AHalfKnotOfTailwind", [](ToldCard& c) { c.headwind = -3.5; }, "Headwind", "Headwind -4 Kts"},
     // A condition whose row held no figure prints none, and no unit.
     {"NoPressureAltitude", [](ToldCard& c) { c.pressAlt.reset(); }, "PA", "Takeoff Distance 4210 Ft PA"},
     {"NoTemperature", [](ToldCard& c) { c.temperature.reset(); }, "Temperature", "Temperature"},

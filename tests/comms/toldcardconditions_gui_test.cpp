@@ -41,11 +41,7 @@ class CardConditions : public LoadingRoad {
   // The inputs page's box of the row named `caption`, on the page that
   // shows it: the side arrows page through the rows.
   QLineEdit* inputRow(const QString& caption) {
-    PerfInputsPage& inputs = *form->performance->perfInputsPage;
-    QLineEdit* row = nullptr;
-    for (int i = 0; i < kInputRows; ++i)
-      if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption)
-        row = inputs.TCondition[std::size_t(i)];
+    QLineEdit* row = inputsRowBox(caption);
     if (!row) return nullptr;
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[0]);  // the upper arrow
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow
