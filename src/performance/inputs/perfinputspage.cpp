@@ -280,7 +280,6 @@ void PerfInputsPage::button2assignment() {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);
     const QString& name = p.ParamName[s];
-    chartSetRow_[s] = !name.isEmpty();
     builtName_[s] = name;
     if (name.isEmpty()) continue;
     resumeNext([&] {
