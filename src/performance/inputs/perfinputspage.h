@@ -129,6 +129,8 @@ class PerfInputsPage {
   int& selection(OptionGroup g);
   void load(OptionGroup g, int chknum);
   void groupClick(OptionGroup g, int Index);
+  // The selection and ticks an exclusive click on member `index` leaves.
+  void tickMember(OptionGroup g, int index);
   void applyGroup(const GroupAssignment& a);
   void assignNumeric(int slot);
   // A row's box as high as its label, the label as wide as its text.

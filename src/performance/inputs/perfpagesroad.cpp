@@ -130,10 +130,7 @@ void PerfInputsPage::keepTickedOptions(const TypedRows& typed) {
     const int index = int(ticked - kept.ticked.begin());
     // The same row under the same rule offers the same members.
     if (!member(kept.group, index)) continue;
-    const ClickOutcome out = exclusiveClick(kept.group, index, typed.landing80);
-    selection(kept.group) = out.selection;
-    for (int k = 0; k <= optionGroupHighestMember(kept.group); ++k)
-      if (QCheckBox* m = member(kept.group, k)) m->setChecked(out.ticked[std::size_t(k)]);
+    tickMember(kept.group, index);
     if (kept.ai115) AI115->setChecked(true);
   }
 }
