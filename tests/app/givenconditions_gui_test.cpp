@@ -14,8 +14,6 @@
 namespace xev::testing {
 namespace {
 
-constexpr int kLowerArrow = 5, kUpperArrow = 0;
-
 QString missing(const QString& caption) {
   return "No " + caption + " was given. Enter it: an empty box is never read as 0 (type 0 where 0 is meant).";
 }
@@ -71,34 +69,15 @@ class GivenConditions : public LoadingRoad {
     ASSERT_EQ(configuration().Seg[0]->text(), "Landing");
   }
 
-  QLineEdit* row(const QString& caption) { return inputsRowBox(caption); }
-  // The page of rows holding the row, paged to with the side arrows.
-  void showRow(QLineEdit* box) {
-    for (int arrow : {kLowerArrow, kUpperArrow})
-      if (!isShown(box)) click(form->RightSide[std::size_t(arrow)]);
-    ASSERT_TRUE(isShown(box));
-  }
-  void typeRow(const QString& caption, const QString& text) {
-    QLineEdit* box = row(caption);
-    ASSERT_NE(box, nullptr) << caption.toStdString();
-    ASSERT_NO_FATAL_FAILURE(showRow(box));
-    ASSERT_NO_FATAL_FAILURE(typeOver(box, text));
-  }
   // The row's text taken away as the crew takes it: selected and deleted.
   void emptyRow(const QString& caption) {
-    QLineEdit* box = row(caption);
+    QLineEdit* box = inputRow(caption);
     ASSERT_NE(box, nullptr) << caption.toStdString();
-    ASSERT_NO_FATAL_FAILURE(showRow(box));
+    ASSERT_NO_FATAL_FAILURE(showInputRow(box));
     click(box);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     ASSERT_EQ(box->text(), "");
-  }
-  // The row (and so the slot) of a caption, or -1.
-  int slotOf(const QString& caption) { return inputsRowOf(caption); }
-  QString rowText(const QString& caption) {
-    QLineEdit* box = row(caption);
-    return box ? box->text() : "<no row " + caption + ">";
   }
   // Every line of the results grid, "name = value unit".
   QStringList grid() {
@@ -166,7 +145,7 @@ TEST_P(NamedAtNext, OnItsPageWithNothingComputed) {
   ASSERT_NO_FATAL_FAILURE(emptyRow(c.row));
   messages.shown.clear();
   key(kRoadNext);
-  expectNamed(c.caption, inputs().Chart4Frame, row(c.box));
+  expectNamed(c.caption, inputs().Chart4Frame, inputRow(c.box));
   EXPECT_FALSE(form->st.perfComputation.held);
 }
 
@@ -194,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GivenConditions, ZerosGivenOnTheKeypadComputeAsTypedZeros) {
   selectAircraft("N101XJ");
   takeoffResults({"240", "0", "0", "0", "2992", "0", "0", "6500", "24"});
-  for (const char* caption : {"Wind Component", "Runway Slope", "OAT Celsius"}) EXPECT_EQ(rowText(caption), "0") << caption;
-  const QString pressureAltitude = rowText("Pressure Altitude");
+  for (const char* caption : {"Wind Component", "Runway Slope", "OAT Celsius"}) EXPECT_EQ(inputRowText(caption), "0") << caption;
+  const QString pressureAltitude = inputRowText("Pressure Altitude");
   const QStringList keypadZeros = grid();
   EXPECT_TRUE(allFigures(keypadZeros)) << keypadZeros.join(" | ").toStdString();
 
   // The everyday field, its conditions typed as zeros into the rows.
   ASSERT_NO_FATAL_FAILURE(fieldConditions(everydayField()));
   ASSERT_NO_FATAL_FAILURE(toInputs());
-  for (const char* caption : {"Wind Component", "Runway Slope", "OAT Celsius"}) typeRow(caption, "0");
-  typeRow("Pressure Altitude", pressureAltitude);
+  for (const char* caption : {"Wind Component", "Runway Slope", "OAT Celsius"}) typeInputRow(caption, "0");
+  typeInputRow("Pressure Altitude", pressureAltitude);
   ASSERT_NO_FATAL_FAILURE(toResults());
   EXPECT_EQ(grid().join(" | ").toStdString(), keypadZeros.join(" | ").toStdString());
 }
@@ -230,12 +209,12 @@ TEST_P(OfferedAsShown, GivesTheFiguresOfTheSameValuesTyped) {
   ASSERT_NO_FATAL_FAILURE(weightAndBalance(n303xjTrip()));
   ASSERT_NO_FATAL_FAILURE(fieldConditions(c.offering));
   ASSERT_NO_FATAL_FAILURE(toInputs());
-  for (const auto& [caption, text] : c.rows) EXPECT_EQ(rowText(caption), text) << caption.toStdString();
+  for (const auto& [caption, text] : c.rows) EXPECT_EQ(inputRowText(caption), text) << caption.toStdString();
   ASSERT_NO_FATAL_FAILURE(toResults());
   const QStringList offered = grid();
   EXPECT_TRUE(allFigures(offered)) << offered.join(" | ").toStdString();
   for (const auto& [caption, text] : c.rows) {
-    const int slot = slotOf(caption);
+    const int slot = inputSlot(caption);
     ASSERT_GE(slot, 0) << caption.toStdString();
     EXPECT_NEAR(form->st.perf.params.ParamValue[std::size_t(slot)], text.toDouble(), 1e-4) << caption.toStdString();
   }
@@ -243,8 +222,8 @@ TEST_P(OfferedAsShown, GivesTheFiguresOfTheSameValuesTyped) {
   ASSERT_NO_FATAL_FAILURE(fieldConditions(c.elsewhere));
   ASSERT_NO_FATAL_FAILURE(toInputs());
   for (const auto& [caption, text] : c.rows) {
-    EXPECT_NE(rowText(caption), text) << caption.toStdString() << ": the other field offers it too";
-    typeRow(caption, text);
+    EXPECT_NE(inputRowText(caption), text) << caption.toStdString() << ": the other field offers it too";
+    typeInputRow(caption, text);
   }
   ASSERT_NO_FATAL_FAILURE(toResults());
   EXPECT_EQ(grid().join(" | ").toStdString(), offered.join(" | ").toStdString());
@@ -280,8 +259,8 @@ TEST_F(GivenConditions, ARowEmptiedThenTypedAgainComputes) {
   ASSERT_NO_FATAL_FAILURE(emptyRow("OAT Celsius"));
   messages.shown.clear();
   key(kRoadNext);
-  expectNamed("OAT Celsius", inputs().Chart4Frame, row("OAT Celsius"));
-  typeRow("OAT Celsius", "15");
+  expectNamed("OAT Celsius", inputs().Chart4Frame, inputRow("OAT Celsius"));
+  typeInputRow("OAT Celsius", "15");
   messages.shown.clear();
   ASSERT_NO_FATAL_FAILURE(toResults());
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
@@ -299,7 +278,7 @@ TEST_F(GivenConditions, BackAndNextAgainOfferTheWeightAgain) {
   ASSERT_NO_FATAL_FAILURE(emptyRow("Gross Weight"));
   messages.shown.clear();
   key(kRoadNext);
-  expectNamed("Gross Weight", inputs().Chart4Frame, row("Gross Weight"));
+  expectNamed("Gross Weight", inputs().Chart4Frame, inputRow("Gross Weight"));
   key(kRoadBack);
   ASSERT_TRUE(isShown(configuration().Main));
   key(kRoadNext);
@@ -330,7 +309,7 @@ TEST_F(GivenConditions, AnAircraftChangedHalfwayIsOfferedItsOwnWeight) {
   ASSERT_NO_FATAL_FAILURE(emptyRow("Pressure Altitude"));
   messages.shown.clear();
   key(kRoadNext);
-  expectNamed("Pressure Altitude", inputs().Chart4Frame, row("Pressure Altitude"));
+  expectNamed("Pressure Altitude", inputs().Chart4Frame, inputRow("Pressure Altitude"));
 }
 
 // The weather page opened again and cleared: the Performance key and the

@@ -26,7 +26,7 @@ class LoadingFigures : public LoadingRoad {
     key(kRoadNext);
     ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
   }
-  QLineEdit* inputBox(const QString& caption) { return inputsRowBox(caption); }
+  QLineEdit* inputBox(const QString& caption) { return inputRow(caption); }
 };
 
 // N202XT's tanks have fixed arms and no fuel moment table: no capacity is

@@ -224,17 +224,35 @@ class LoadingRoad : public StartupFixture {
     return g >= 0 ? form->performance->perfInputsPage->TCondition[std::size_t(g)]->text() : QStringLiteral("<no gross weight>");
   }
   QString perfAlertLine() { return form->alertPage->AlertMessage[1]->text(); }
-  // The inputs page's row named `caption` among the chart set's rows: its
-  // place (-1 when none), and its box (null when none).
-  int inputsRowOf(const QString& caption) {
-    PerfInputsPage& inputs = *form->performance->perfInputsPage;
+
+  // The inputs page's row captioned `caption` in the current chart set: its
+  // slot (-1 for none), its box (null for none), its text.
+  int inputSlot(const QString& caption) {
+    const PerfInputsPage& inputs = *form->performance->perfInputsPage;
     for (int i = 0; i < kInputRows; ++i)
       if (inputs.rowOfChartSet(i) && inputs.LCondition[std::size_t(i)]->text() == caption) return i;
     return -1;
   }
-  QLineEdit* inputsRowBox(const QString& caption) {
-    const int i = inputsRowOf(caption);
-    return i < 0 ? nullptr : form->performance->perfInputsPage->TCondition[std::size_t(i)];
+  QLineEdit* inputRow(const QString& caption) {
+    const int slot = inputSlot(caption);
+    return slot >= 0 ? form->performance->perfInputsPage->TCondition[std::size_t(slot)] : nullptr;
+  }
+  QString inputRowText(const QString& caption) {
+    QLineEdit* box = inputRow(caption);
+    return box ? box->text() : "<no row " + caption + ">";
+  }
+  // The page of rows holding the box, paged to with the side arrows.
+  void showInputRow(QLineEdit* box) {
+    for (int arrow : {5, 0})  // the lower arrow, then the upper
+      if (!isShown(box)) click(form->RightSide[std::size_t(arrow)]);
+    ASSERT_TRUE(isShown(box));
+  }
+  // The row typed over as the crew types it, on its page of rows.
+  void typeInputRow(const QString& caption, const QString& text) {
+    QLineEdit* box = inputRow(caption);
+    ASSERT_NE(box, nullptr) << caption.toStdString();
+    ASSERT_NO_FATAL_FAILURE(showInputRow(box));
+    ASSERT_NO_FATAL_FAILURE(typeOver(box, text));
   }
 };
 

@@ -24,19 +24,6 @@ class TypedRowsRoad : public LoadingRoad {
   Form1& window() { return *form; }
   PerfInputsPage& inputs() { return *form->performance->perfInputsPage; }
 
-  QLineEdit* row(const QString& caption) { return inputsRowBox(caption); }
-  QString rowText(const QString& caption) {
-    QLineEdit* box = row(caption);
-    return box ? box->text() : "<no row " + caption + ">";
-  }
-  // The row typed over as the crew types it, paged to with the side arrows.
-  void typeRow(const QString& caption, const QString& text) {
-    QLineEdit* box = row(caption);
-    ASSERT_NE(box, nullptr) << caption.toStdString();
-    for (int arrow : {5, 0})
-      if (!isShown(box)) click(form->RightSide[std::size_t(arrow)]);
-    ASSERT_NO_FATAL_FAILURE(typeOver(box, text));
-  }
   // The inputs page's Next, after the look left it on screen.
   void toResultsFromInputs() {
     ASSERT_TRUE(isShown(inputs().Chart4Frame)) << messages.texts().join(" | ").toStdString();
@@ -53,8 +40,8 @@ class TypedRowsRoad : public LoadingRoad {
     takeoffResults({"240", "0", "30", "5", "2992", "500", "0", "6500", "24"});
     ASSERT_EQ(gridValue("T/O Dist"), "3804");
     key(kRoadBack);
-    typeRow("Wind Component", "20");
-    typeRow("OAT Celsius", "0");
+    typeInputRow("Wind Component", "20");
+    typeInputRow("OAT Celsius", "0");
     key(kRoadNext);
     ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
     ASSERT_EQ(gridValue("T/O Dist"), "2753");
@@ -124,9 +111,9 @@ TEST_P(EachRoadLook, KeepsTheTypedRowsAndTheirFigures) {
   typedTakeoff();
   GetParam().look(*this);
   ASSERT_TRUE(isShown(inputs().Chart4Frame)) << messages.texts().join(" | ").toStdString();
-  EXPECT_EQ(rowText("Wind Component"), "20");
-  EXPECT_EQ(rowText("OAT Celsius"), "0");
-  EXPECT_EQ(rowText("Pressure Altitude"), "493.2") << "the rows not typed stay as offered";
+  EXPECT_EQ(inputRowText("Wind Component"), "20");
+  EXPECT_EQ(inputRowText("OAT Celsius"), "0");
+  EXPECT_EQ(inputRowText("Pressure Altitude"), "493.2") << "the rows not typed stay as offered";
   EXPECT_EQ(messages.texts(), QStringList()) << "nothing was replaced to tell of";
   ASSERT_NO_FATAL_FAILURE(toResultsFromInputs());
   EXPECT_EQ(gridValue("T/O Dist"), "2753");
@@ -147,8 +134,8 @@ TEST_F(TypedRowsRoad, AFieldConditionChangedSinceIsOfferedInPlaceOfItsTypedEntry
   key(kRoadMain);
   performanceKeyToInputs(*this);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_EQ(rowText("OAT Celsius"), "20");
-  EXPECT_EQ(rowText("Wind Component"), "20");
+  EXPECT_EQ(inputRowText("OAT Celsius"), "20");
+  EXPECT_EQ(inputRowText("Wind Component"), "20");
   EXPECT_EQ(messages.texts(), QStringList({"The field conditions or the configuration changed since these entries were "
                                            "typed: the inputs page now offers OAT Celsius 20 in place of the 0 typed."}));
 }
@@ -160,17 +147,17 @@ TEST_F(TypedRowsRoad, AnotherAircraftOrTheOtherUnitsOfferEveryRowAfresh) {
   selectAircraft("N101XJ");
   performanceKeyToInputs(*this);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_EQ(rowText("Wind Component"), "0");
-  EXPECT_EQ(rowText("OAT Celsius"), "30");
+  EXPECT_EQ(inputRowText("Wind Component"), "0");
+  EXPECT_EQ(inputRowText("OAT Celsius"), "30");
 
   key(kRoadBack);
   key(kRoadNext);
-  typeRow("Wind Component", "20");
+  typeInputRow("Wind Component", "20");
   metricUnits();
   messages.shown.clear();
   performanceKeyToInputs(*this);
   ASSERT_TRUE(isShown(inputs().Chart4Frame));
-  EXPECT_EQ(rowText("Wind Component"), "0");
+  EXPECT_EQ(inputRowText("Wind Component"), "0");
 }
 
 }  // namespace

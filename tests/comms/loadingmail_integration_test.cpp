@@ -105,7 +105,7 @@ TEST_F(LoadingMail, ThePerformanceMailCarriesTheConditionsTypedOnTheInputsPage) 
   PerfInputsPage& inputs = *form->performance->perfInputsPage;
   ASSERT_TRUE(isShown(inputs.Chart4Frame));
   for (const auto& [caption, text] : {std::pair<QString, QString>{"OAT Celsius", "40"}, {"Wind Component", "0"}}) {
-    QLineEdit* row = inputsRowBox(caption);
+    QLineEdit* row = inputRow(caption);
     ASSERT_NE(row, nullptr) << caption.toStdString();
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow
     typeOver(row, text);

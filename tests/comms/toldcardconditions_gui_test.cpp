@@ -41,7 +41,7 @@ class CardConditions : public LoadingRoad {
   // The inputs page's box of the row named `caption`, on the page that
   // shows it: the side arrows page through the rows.
   QLineEdit* inputRow(const QString& caption) {
-    QLineEdit* row = inputsRowBox(caption);
+    QLineEdit* row = LoadingRoad::inputRow(caption);
     if (!row) return nullptr;
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[0]);  // the upper arrow
     for (int page = 0; page < 2 && !isShown(row); ++page) click(form->RightSide[5]);  // the lower arrow

@@ -243,11 +243,9 @@ void trackWeightLimit(PerfState& perf, const RowTexts& row) {
 }  // namespace
 
 bool needsGivenValue(const QString& caption) {
-  if (isWeightCaption(caption)) return true;
-  for (const char* name : {"OAT Celsius", "OAT Fahrenheit", "DP OAT", "Pressure Altitude", "Density Altitude",
-                           "Altitude", "'field Alt", "'field Elevation"})
-    if (caption == QLatin1String(name)) return true;
-  return false;
+  return isWeightCaption(caption) ||
+         isOneOf(caption, {"OAT Celsius", "OAT Fahrenheit", "DP OAT", "Pressure Altitude", "Density Altitude",
+                           "Altitude", "'field Alt", "'field Elevation"});
 }
 
 bool readsTakeoffPath(const QString& rowName) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "performance/engine/conditionsread.h"
@@ -75,6 +76,13 @@ bool readsTakeoffPath(const QString& rowName);
 // A row whose box holds a weight: kilograms in metric units, which the
 // computation reads as pounds by the factor above.
 inline bool isWeightCaption(const QString& caption) { return caption.contains(QLatin1String("Weight")); }
+
+// A row whose name is exactly one of `names`.
+inline bool isOneOf(const QString& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == QLatin1String(n)) return true;
+  return false;
+}
 
 // A condition no chart can be handed a stand-in for: a weight, the air's
 // temperature, the altitude of the field. Nobody gave it when its row is

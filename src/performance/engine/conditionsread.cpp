@@ -9,12 +9,6 @@ namespace xev {
 
 namespace {
 
-bool isOneOf(const QString& n, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (n == QLatin1String(name)) return true;
-  return false;
-}
-
 // The condition a row of this name carries, or null for a row of none.
 std::optional<RowCondition>* conditionOf(ConditionsRead& c, const QString& n) {
   if (n == QLatin1String("Pressure Altitude")) return &c.pressureAltitude;

@@ -153,10 +153,8 @@ NumericRow numericRow(const QString& name, double v, int rwyCondIndex, bool metr
 
 bool zeroIsAValue(const QString& name) {
   if (isWeightCaption(name)) return false;
-  if (needsGivenValue(name)) return true;
-  for (const char* neutral : {"Runway Slope", "Slope", "Runway Gradient", "Wind Component", "Head Wind", "Headwind"})
-    if (name == QLatin1String(neutral)) return true;
-  return false;
+  return needsGivenValue(name) ||
+         isOneOf(name, {"Runway Slope", "Slope", "Runway Gradient", "Wind Component", "Head Wind", "Headwind"});
 }
 
 ClickOutcome exclusiveClick(OptionGroup g, int index, bool landing80) {
@@ -226,14 +224,6 @@ std::optional<QString> weightRefusal(const QString& caption, const QString& text
   if (auto refusal = weightRangeRefusal(caption, text, metric, basicWeightLb)) return refusal;
   return weightBelowBasicRefusal(caption, text, basicWeightLb, metric);
 }
-
-namespace {
-bool isOneOf(const QString& name, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (name == QLatin1String(n)) return true;
-  return false;
-}
-}  // namespace
 
 NumberRange inputRowRange(const QString& name) {
   // The weather page's temperatures, in the unit the row is read in.

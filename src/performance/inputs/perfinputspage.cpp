@@ -161,12 +161,16 @@ void PerfInputsPage::load(OptionGroup g, int chknum) {
 void PerfInputsPage::groupClick(OptionGroup g, int Index) {
   if (OptionBusy != 0) return;
   OptionBusy = 1;
-  const ClickOutcome out = exclusiveClick(g, Index, pages_.shell.common().settings.Landing80 == 1);
+  tickMember(g, Index);
+  OptionBusy = 0;
+  pages_.perf.rows.ResultsValid = 0;
+}
+
+void PerfInputsPage::tickMember(OptionGroup g, int index) {
+  const ClickOutcome out = exclusiveClick(g, index, pages_.shell.common().settings.Landing80 == 1);
   selection(g) = out.selection;
   for (int k = 0; k <= optionGroupHighestMember(g); ++k)
     if (QCheckBox* m = member(g, k)) m->setChecked(out.ticked[std::size_t(k)]);
-  OptionBusy = 0;
-  pages_.perf.rows.ResultsValid = 0;
 }
 
 void PerfInputsPage::AI115_Click() { pages_.perf.rows.ResultsValid = 0; }
@@ -280,7 +284,6 @@ void PerfInputsPage::button2assignment() {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);
     const QString& name = p.ParamName[s];
-    chartSetRow_[s] = !name.isEmpty();
     builtName_[s] = name;
     if (name.isEmpty()) continue;
     resumeNext([&] {

@@ -114,7 +114,7 @@ class PerfInputsPage {
   // assigned. The others still show an earlier chart set's name and entry
   // (labels are never emptied) and are no input of this computation.
   bool rowOfChartSet(int slot) const {
-    return slot >= 0 && slot < kInputPageRows && chartSetRow_[std::size_t(slot)];
+    return slot >= 0 && slot < kInputPageRows && !builtName_[std::size_t(slot)].isEmpty();
   }
 
   // Member `index` of a group once loaded, null before.
@@ -129,6 +129,8 @@ class PerfInputsPage {
   int& selection(OptionGroup g);
   void load(OptionGroup g, int chknum);
   void groupClick(OptionGroup g, int Index);
+  // The selection and ticks an exclusive click on member `index` leaves.
+  void tickMember(OptionGroup g, int index);
   void applyGroup(const GroupAssignment& a);
   void assignNumeric(int slot);
   // A row's box as high as its label, the label as wide as its text.
@@ -141,9 +143,8 @@ class PerfInputsPage {
 
   PerfPages& pages_;
   std::array<int, kOptionGroupCount> loaded_{};
-  std::array<bool, kInputPageRows> chartSetRow_{};
   // The chart input each row was built for (an anti-ice row's label is the
-  // page's own).
+  // page's own); empty for a row the current chart set does not name.
   std::array<QString, kInputPageRows> builtName_{};
   // The rows the crew typed over, by caption, and what they were built for.
   struct TypedRow {

@@ -124,17 +124,13 @@ void PerfInputsPage::keepTickedOptions(const TypedRows& typed) {
   // choices: its default stands.
   if (typed.landing80 != (pages_.shell.common().settings.Landing80 == 1)) return;
   for (const TickedOption& kept : typed.options) {
-    bool rowThere = false;
-    for (int i = 0; i < kInputPageRows && !rowThere; ++i) rowThere = rowOfChartSet(i) && builtName_[std::size_t(i)] == kept.row;
+    const bool rowThere = std::find(builtName_.begin(), builtName_.end(), kept.row) != builtName_.end();
     const auto ticked = std::find(kept.ticked.begin(), kept.ticked.end(), true);
     if (!rowThere || ticked == kept.ticked.end()) continue;
     const int index = int(ticked - kept.ticked.begin());
     // The same row under the same rule offers the same members.
     if (!member(kept.group, index)) continue;
-    const ClickOutcome out = exclusiveClick(kept.group, index, typed.landing80);
-    selection(kept.group) = out.selection;
-    for (int k = 0; k <= optionGroupHighestMember(kept.group); ++k)
-      if (QCheckBox* m = member(kept.group, k)) m->setChecked(out.ticked[std::size_t(k)]);
+    tickMember(kept.group, index);
     if (kept.ai115) AI115->setChecked(true);
   }
 }
