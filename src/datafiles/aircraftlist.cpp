@@ -48,7 +48,6 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     } else {
       e.refused = true;
       ++read.refused;
-      read.refusedRecords.push_back(int(read.list.size()) + 1);
       read.refusedWhy << QStringLiteral("record ") + QString::number(read.list.size() + 1) + QStringLiteral(": ") + why;
     }
     read.list.push_back(e);
