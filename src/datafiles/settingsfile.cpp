@@ -287,11 +287,13 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
     // that field is not held, the record's others are. The reserved field 4
     // is written empty in the shared copy, and is only kept.
     const bool emptyReserved = n == 4 && item.trimmed().isEmpty();
-    if (isIntegerSettingsField(n) && !emptyReserved && resumeNext([&] { (void)integerField(item, QString()); }) != 0) {
-      out.unreadable.push_back(n);
-      FieldFault fault = fieldFault(item);
-      if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number beyond a whole number of 16 bits
-      addWhy(why, QStringLiteral("its ") + settingsFieldName(n) + QLatin1Char(' ') + fieldFaultText(fault, item));
+    if (isIntegerSettingsField(n) && !emptyReserved) {
+      try {
+        (void)integerField(item, settingsFieldName(n));
+      } catch (const FieldError& e) {
+        out.unreadable.push_back(n);
+        addWhy(why, e.why());
+      }
     }
   }
   out.whole = kSettingsFieldCount;
