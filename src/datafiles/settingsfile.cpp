@@ -5,6 +5,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -251,14 +252,6 @@ QString settingsFieldName(int field) {
 }
 
 namespace {
-// Every record the program writes ends with a line end: a file whose last
-// byte is none broke off inside its last field ("750" cut to "75"), or
-// inside a character of it.
-bool endsWithLineEnd(const Channel& ch) {
-  const QByteArrayView bytes = ch.bytes();
-  return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
-}
-
 void addWhy(QString& why, const QString& more) { why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + more; }
 }  // namespace
 
@@ -299,7 +292,7 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
   out.whole = kSettingsFieldCount;
   if (!ch.atEnd()) {
     addWhy(why, QStringLiteral("something follows its record"));
-  } else if (!endsWithLineEnd(ch)) {
+  } else if (endsWithoutLineEnd(ch)) {
     out.whole = kSettingsFieldCount - 1;
     addWhy(why, QStringLiteral("it breaks off in its last field"));
   }
@@ -345,7 +338,7 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
     }
   }
   out.whole = records;
-  if (!endsWithLineEnd(ch)) {
+  if (endsWithoutLineEnd(ch)) {
     out.whole = records - 1;
     addWhy(why, QStringLiteral("record ") + QString::number(records) + QStringLiteral(" breaks off in its last field"));
   }

@@ -70,9 +70,7 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
     QString why = QStringLiteral("it is cut short or holds too few or too many fields");
     // A bare last number the file ends in, without a line end, may be cut
     // ("2027" cut to "20").
-    const QByteArrayView bytes = ch.bytes();
-    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= bytes.size() && !bytes.isEmpty() &&
-                         bytes.back() != '\n' && bytes.back() != '\r';
+    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= ch.bytes().size() && endsWithoutLineEnd(ch);
     if (lastCut)
       why = QLatin1String(kLastFieldCut);
     else if (!cut && int(items.size()) == kPrefixFields + fields)
