@@ -49,6 +49,8 @@ inline bool lastItemMayBeCut(const Channel& ch) {
   return !ch.lastItemQuoted() && ch.atEnd() && endsWithoutLineEnd(ch);
 }
 inline constexpr const char* kLastFieldCut = "its last field may be cut: the file ends in it without a line end";
+// A record that is not one line of its fields: cut short, or a field more or less.
+inline constexpr const char* kRecordNotWhole = "it is cut short or holds too few or too many fields";
 
 struct RecordFileRead {
   bool opened = false;

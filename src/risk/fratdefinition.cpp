@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordlines.h"
 #include "platform/typednumber.h"
 #include "platform/vberror.h"
@@ -51,7 +52,7 @@ DefinitionRecord readRecord(const RecordLines::Line& line) {
   DefinitionRecord r;
   const QStringList& f = line.items;
   if (line.unclosed || f.size() != kDefinitionItems) {
-    r.junk = QStringLiteral("it is cut short or holds too few or too many fields");
+    r.junk = QLatin1String(kRecordNotWhole);
     return r;
   }
   try {
