@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
@@ -108,15 +109,27 @@ std::optional<int> formulaLine(const QString& part) {
   return n;
 }
 
+// The two lines a computed line's formula names: the line before its first
+// colon, and the line after its last.
+std::optional<std::pair<int, int>> formulaSources(const QString& formula) {
+  const int first = formula.indexOf(QLatin1Char(':'));
+  if (first < 0) return std::nullopt;
+  const int last = formula.lastIndexOf(QLatin1Char(':'));
+  const std::optional<int> a = formulaLine(formula.left(first));
+  const std::optional<int> b = formulaLine(formula.mid(last + 1));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
 // The lines of a computed line's formula whose answer holds no number: an
 // empty answer, or one still being typed ("-", ".").
 std::vector<int> unansweredSources(const RiskLineTable& lines, const QString& formula) {
   std::vector<int> out;
-  const int first = formula.indexOf(QLatin1Char(':'));
-  const int last = formula.lastIndexOf(QLatin1Char(':'));
-  for (const std::optional<int> n : {formulaLine(formula.left(first)), formulaLine(formula.mid(last + 1))}) {
-    if (!n || typedNumber(lines[*n].FRATAnswer)) continue;
-    if (std::find(out.begin(), out.end(), *n) == out.end()) out.push_back(*n);
+  const std::optional<std::pair<int, int>> sources = formulaSources(formula);
+  if (!sources) return out;
+  for (const int n : {sources->first, sources->second}) {
+    if (typedNumber(lines[n].FRATAnswer)) continue;
+    if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   }
   return out;
 }
@@ -130,14 +143,11 @@ void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString
 }  // namespace
 
 std::optional<int> computedDifference(const RiskLineTable& lines, const QString& formula) {
-  const int first = formula.indexOf(QLatin1Char(':'));
-  if (first < 0) return std::nullopt;
-  const int last = formula.lastIndexOf(QLatin1Char(':'));
-  const std::optional<int> a = formulaLine(formula.left(first));
-  const std::optional<int> b = formulaLine(formula.mid(last + 1));
-  if (!a || !b) return std::nullopt;
+  const std::optional<std::pair<int, int>> sources = formulaSources(formula);
+  if (!sources) return std::nullopt;
+  const auto [a, b] = *sources;
   int d = 0;
-  const int err = resumeNext([&] { d = CInt(Val(lines[*a].FRATAnswer) - Val(lines[*b].FRATAnswer)); });
+  const int err = resumeNext([&] { d = CInt(Val(lines[a].FRATAnswer) - Val(lines[b].FRATAnswer)); });
   if (err != 0) return std::nullopt;
   return d;
 }
