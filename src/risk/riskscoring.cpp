@@ -1,7 +1,6 @@
 #include "risk/riskscoring.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <utility>
