@@ -120,17 +120,19 @@ std::optional<std::pair<int, int>> formulaSources(const QString& formula) {
   return std::pair{*a, *b};
 }
 
-// The lines of a computed line's formula whose answer holds no number: an
-// empty answer, or one still being typed ("-", ".").
-std::vector<int> unansweredSources(const RiskLineTable& lines, const QString& formula) {
-  std::vector<int> out;
+// Notes in `waiting` (once each) the lines of a computed line's formula
+// whose answer holds no number: an empty answer, or one still being typed
+// ("-", "."). True when there is one.
+bool noteUnansweredSources(std::vector<int>& waiting, const RiskLineTable& lines, const QString& formula) {
   const std::optional<std::pair<int, int>> sources = formulaSources(formula);
-  if (!sources) return out;
+  if (!sources) return false;
+  bool waits = false;
   for (const int n : {sources->first, sources->second}) {
     if (typedNumber(lines[n].FRATAnswer)) continue;
-    if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    waits = true;
+    if (std::find(waiting.begin(), waiting.end(), n) == waiting.end()) waiting.push_back(n);
   }
-  return out;
+  return waits;
 }
 
 void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString& damage) {
@@ -171,18 +173,13 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
         if (!d) break;
         // An answer nobody typed is no 0: the difference waits for it. The
         // table is still read, so that its damage is named at once.
-        const std::vector<int> waiting = unansweredSources(lines, line.FRATFormula);
+        const bool waits = noteUnansweredSources(out.unansweredLines, lines, line.FRATFormula);
         const QString table = QStringLiteral("C") + CStr(line.FRATGroup) + QStringLiteral(".qtz");
         const auto scan = scanTable<RangeRecord>(files, table, readRange, [&](const RangeRecord& r) {
           return r.low <= *d && *d <= r.high;
         });
         if (!scan.readable) noteUnreadable(out, table, scan.damage);
-        if (!waiting.empty()) {
-          for (int n : waiting)
-            if (std::find(out.unansweredLines.begin(), out.unansweredLines.end(), n) == out.unansweredLines.end())
-              out.unansweredLines.push_back(n);
-          break;
-        }
+        if (waits) break;
         if (scan.match && !add(scan.match->points)) {
           out.overflowLine = i;
           out.overflowTable = table;
