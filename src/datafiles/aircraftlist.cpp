@@ -3,6 +3,7 @@
 #include "datafiles/datafiles.h"
 #include "datafiles/filenames.h"
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordlines.h"
 #include "platform/typednumber.h"
 
@@ -35,7 +36,7 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     // is a number: text there is a hand edit gone wrong.
     QString why;
     if (line->unclosed || f.size() != kFields)
-      why = QStringLiteral("it is cut short or holds too few or too many fields");
+      why = QLatin1String(kRecordNotWhole);
     else if (const FieldFault fault = fieldFault(f[kNumber]); fault != FieldFault::None)
       why = QStringLiteral("its running number ") + fieldFaultText(fault, f[kNumber]);
     else if (!namesFiles(f[kName]))
@@ -48,7 +49,6 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     } else {
       e.refused = true;
       ++read.refused;
-      read.refusedRecords.push_back(int(read.list.size()) + 1);
       read.refusedWhy << QStringLiteral("record ") + QString::number(read.list.size() + 1) + QStringLiteral(": ") + why;
     }
     read.list.push_back(e);

@@ -38,8 +38,7 @@ struct AircraftListRead {
   // record without a name is kept: an empty place of the list.
   std::vector<AircraftEntry> list;
   int refused = 0;      // records that are no aircraft
-  std::vector<int> refusedRecords;  // their places in the file, counted from 1
-  QStringList refusedWhy;           // why each is no aircraft
+  QStringList refusedWhy;  // why each is no aircraft: "record 2: ..."
   bool opened = false;  // the channel held the list
 };
 

@@ -324,15 +324,6 @@ double Channel::readNumber() {
   return ValBytes(data_.constData() + item.from, item.to - item.from);
 }
 
-Single Channel::readSingle() {
-  const ItemBytes item = nextItem();
-  if (item.empty) return FieldSingle(QString());
-  if (lastQuoted_) return FieldSingle(decode(item.from, item.to));
-  return FieldSingleBytes(data_.constData() + item.from, item.to - item.from);
-}
-
-int Channel::readInteger() { return CInt(readNumber()); }
-
 bool Channel::atEnd() const { return !open_ || locateItem(pos_).kind == ItemStart::End; }
 
 void Channel::seek(std::int64_t pos) {

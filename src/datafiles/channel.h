@@ -42,15 +42,11 @@ class Channel {
   // errors) without making its text: the record prefixes of a chart file's
   // thousands of points.
   void skipItem();
-  // Typed reads of the next item, as the runtime converts it into a variable
-  // (Val: a text without a number is 0). A field that must hold a number is
-  // read as an item and checked as one (datafiles/numberfield.h): these
-  // serve none.
-  double readNumber();  // Val of the item
-  // FieldSingle of the item: overflow (6) beyond a Single, or for an item
-  // that spells an infinity or a not-a-number.
-  Single readSingle();
-  int readInteger();    // CInt of the item
+  // Val of the next item, as the runtime converts it into a variable (a text
+  // without a number is 0), read straight from the file's bytes. A field
+  // that must hold a number is read as an item and checked as one
+  // (datafiles/numberfield.h): this serves none.
+  double readNumber();
   // True when the item read last was written between double quotes: a
   // number stored as text is no number to a reader that needs a bare one.
   bool lastItemQuoted() const { return lastQuoted_; }

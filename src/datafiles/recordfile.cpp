@@ -29,7 +29,7 @@ bool endsInsideQuotes(const QString& path) {
 QString recordReadFault(const VbError& e) {
   if (const auto* field = dynamic_cast<const FieldError*>(&e)) return field->why();
   if (e.description() == QLatin1String(kLastFieldCut)) return e.description();
-  return QStringLiteral("it is cut short or holds too few or too many fields");
+  return QLatin1String(kRecordNotWhole);
 }
 
 QString RecordFileRead::damageText() const {

@@ -34,15 +34,23 @@ inline void requireRecordLineEnd(const Channel& ch) {
   if (!lineStart || ch.lastItemUnclosed()) throw VbError(kErrTypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+// True when the file's last byte ends no line: every record the program
+// writes ends with a line end, so such a file broke off inside its last
+// field ("750" cut to "75"), or inside a character of it.
+inline bool endsWithoutLineEnd(const Channel& ch) {
+  const QByteArrayView bytes = ch.bytes();
+  return !bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r';
+}
+
 // True when the item read last was bare and the file ends right after it
 // without a line end, as a file cut inside its last number does ("60000"
-// cut to "600"): every record the program writes ends with one, and a
-// quoted last field shows a cut by its open quote.
+// cut to "600"); a quoted last field shows a cut by its open quote.
 inline bool lastItemMayBeCut(const Channel& ch) {
-  const QByteArrayView bytes = ch.bytes();
-  return !ch.lastItemQuoted() && ch.atEnd() && !bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r';
+  return !ch.lastItemQuoted() && ch.atEnd() && endsWithoutLineEnd(ch);
 }
 inline constexpr const char* kLastFieldCut = "its last field may be cut: the file ends in it without a line end";
+// A record that is not one line of its fields: cut short, or a field more or less.
+inline constexpr const char* kRecordNotWhole = "it is cut short or holds too few or too many fields";
 
 struct RecordFileRead {
   bool opened = false;

@@ -52,7 +52,7 @@ constexpr double kNoLockSaveSeconds = 3600;
 QString recordSafe(QString text) {
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
   for (QChar& c : text)
-    if (c.category() == QChar::Other_Control && c != QLatin1Char('\t')) c = QLatin1Char(' ');
+    if (isUnwrittenControl(c)) c = QLatin1Char(' ');
   return text;
 }
 

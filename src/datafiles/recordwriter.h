@@ -15,6 +15,11 @@ namespace xev {
 inline constexpr const char* kPrefixField1 = "0x00000000";
 inline constexpr const char* kPrefixField2 = "0x0000";
 
+// True for a control character no text field the writer writes holds (it
+// writes a blank in its place; a tab stays): a reader that meets one holds
+// a file that is not the program's.
+inline bool isUnwrittenControl(QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); }
+
 class RecordWriter {
  public:
   // Starts a record; with `prefix` its first two fields are the record

@@ -5,6 +5,7 @@
 
 #include "datafiles/datafiles.h"
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordwriter.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -251,14 +252,6 @@ QString settingsFieldName(int field) {
 }
 
 namespace {
-// Every record the program writes ends with a line end: a file whose last
-// byte is none broke off inside its last field ("750" cut to "75"), or
-// inside a character of it.
-bool endsWithLineEnd(const Channel& ch) {
-  const QByteArrayView bytes = ch.bytes();
-  return !bytes.isEmpty() && (bytes.back() == '\n' || bytes.back() == '\r');
-}
-
 void addWhy(QString& why, const QString& more) { why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + more; }
 }  // namespace
 
@@ -287,17 +280,19 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
     // that field is not held, the record's others are. The reserved field 4
     // is written empty in the shared copy, and is only kept.
     const bool emptyReserved = n == 4 && item.trimmed().isEmpty();
-    if (isIntegerSettingsField(n) && !emptyReserved && resumeNext([&] { (void)integerField(item, QString()); }) != 0) {
-      out.unreadable.push_back(n);
-      FieldFault fault = fieldFault(item);
-      if (fault == FieldFault::None) fault = FieldFault::TooLarge;  // a number beyond a whole number of 16 bits
-      addWhy(why, QStringLiteral("its ") + settingsFieldName(n) + QLatin1Char(' ') + fieldFaultText(fault, item));
+    if (isIntegerSettingsField(n) && !emptyReserved) {
+      try {
+        (void)integerField(item, settingsFieldName(n));
+      } catch (const FieldError& e) {
+        out.unreadable.push_back(n);
+        addWhy(why, e.why());
+      }
     }
   }
   out.whole = kSettingsFieldCount;
   if (!ch.atEnd()) {
     addWhy(why, QStringLiteral("something follows its record"));
-  } else if (!endsWithLineEnd(ch)) {
+  } else if (endsWithoutLineEnd(ch)) {
     out.whole = kSettingsFieldCount - 1;
     addWhy(why, QStringLiteral("it breaks off in its last field"));
   }
@@ -343,7 +338,7 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
     }
   }
   out.whole = records;
-  if (!endsWithLineEnd(ch)) {
+  if (endsWithoutLineEnd(ch)) {
     out.whole = records - 1;
     addWhy(why, QStringLiteral("record ") + QString::number(records) + QStringLiteral(" breaks off in its last field"));
   }

@@ -58,9 +58,7 @@ QString refusedWebSettingText(const QString& key, const QString& value) {
   return QStringLiteral("The address \"%1\" (XEVWeb.ini, %2) is not used: %3.").arg(value, key, webServerRefusal(value));
 }
 
-bool isTrustedWebServer(const QString& server) {
-  return isTrustedWebAddress(QUrl(server.trimmed(), QUrl::StrictMode));
-}
+bool isTrustedWebServer(const QString& server) { return webServerRefusal(server).isEmpty(); }
 
 QUrl addressOnServer(const QString& server, const QString& path, const QString& query) {
   QUrl url(server.trimmed(), QUrl::StrictMode);

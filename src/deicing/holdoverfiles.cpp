@@ -67,12 +67,10 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
     // A line cut inside a quoted field still has all its fields ("0:4" of
     // "0:45"); it is as damaged as one that lost a field.
     const bool cut = std::any_of(items.begin(), items.end(), [](const Item& i) { return i.unclosed; });
-    QString why = QStringLiteral("it is cut short or holds too few or too many fields");
+    QString why = QLatin1String(kRecordNotWhole);
     // A bare last number the file ends in, without a line end, may be cut
     // ("2027" cut to "20").
-    const QByteArrayView bytes = ch.bytes();
-    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= bytes.size() && !bytes.isEmpty() &&
-                         bytes.back() != '\n' && bytes.back() != '\r';
+    const bool lastCut = !items.empty() && !items.back().quoted && p1 >= ch.bytes().size() && endsWithoutLineEnd(ch);
     if (lastCut)
       why = QLatin1String(kLastFieldCut);
     else if (!cut && int(items.size()) == kPrefixFields + fields)

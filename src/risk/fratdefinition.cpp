@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "datafiles/numberfield.h"
+#include "datafiles/recordfile.h"
 #include "datafiles/recordlines.h"
 #include "platform/typednumber.h"
 #include "platform/vberror.h"
@@ -47,10 +48,11 @@ QString formulaFault(const QString& formula) {
 }
 
 // One line of the file as a record; `junk` says why it is none.
-DefinitionRecord readRecord(const QStringList& f) {
+DefinitionRecord readRecord(const RecordLines::Line& line) {
   DefinitionRecord r;
-  if (f.size() != kDefinitionItems) {
-    r.junk = QStringLiteral("it is cut short or holds too few or too many fields");
+  const QStringList& f = line.items;
+  if (line.unclosed || f.size() != kDefinitionItems) {
+    r.junk = QLatin1String(kRecordNotWhole);
     return r;
   }
   try {
@@ -137,8 +139,7 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
       read.damaged = true;
       break;
     }
-    DefinitionRecord r = line->unclosed ? DefinitionRecord{} : readRecord(line->items);
-    if (line->unclosed) r.junk = QStringLiteral("it is cut short or holds too few or too many fields");
+    DefinitionRecord r = readRecord(*line);
     if (r.junk.isEmpty() && r.number != 0) {
       RiskLine stored = table[r.number];
       // The group may overflow: the slot stays as it was, and the line is junk.

@@ -48,12 +48,8 @@ int legRow(const QString& item, bool quoted) {
   return n >= kFirstRiskLine && n <= kLastRiskLine ? n : 0;
 }
 
-// A control character the writer never writes (it keeps a tab, and writes
-// a blank for every other): the file is not the program's.
-bool holdsControlCharacter(const QString& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
-}
+// A control character the writer never writes: the file is not the program's.
+bool holdsControlCharacter(const QString& text) { return std::any_of(text.begin(), text.end(), isUnwrittenControl); }
 
 struct SavedAnswer {
   int row = 0;

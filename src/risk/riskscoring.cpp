@@ -1,9 +1,9 @@
 #include "risk/riskscoring.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
@@ -108,17 +108,31 @@ std::optional<int> formulaLine(const QString& part) {
   return n;
 }
 
-// The lines of a computed line's formula whose answer holds no number: an
-// empty answer, or one still being typed ("-", ".").
-std::vector<int> unansweredSources(const RiskLineTable& lines, const QString& formula) {
-  std::vector<int> out;
+// The two lines a computed line's formula names: the line before its first
+// colon, and the line after its last.
+std::optional<std::pair<int, int>> formulaSources(const QString& formula) {
   const int first = formula.indexOf(QLatin1Char(':'));
+  if (first < 0) return std::nullopt;
   const int last = formula.lastIndexOf(QLatin1Char(':'));
-  for (const std::optional<int> n : {formulaLine(formula.left(first)), formulaLine(formula.mid(last + 1))}) {
-    if (!n || typedNumber(lines[*n].FRATAnswer)) continue;
-    if (std::find(out.begin(), out.end(), *n) == out.end()) out.push_back(*n);
+  const std::optional<int> a = formulaLine(formula.left(first));
+  const std::optional<int> b = formulaLine(formula.mid(last + 1));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
+// Notes in `waiting` (once each) the lines of a computed line's formula
+// whose answer holds no number: an empty answer, or one still being typed
+// ("-", "."). True when there is one.
+bool noteUnansweredSources(std::vector<int>& waiting, const RiskLineTable& lines, const QString& formula) {
+  const std::optional<std::pair<int, int>> sources = formulaSources(formula);
+  if (!sources) return false;
+  bool waits = false;
+  for (const int n : {sources->first, sources->second}) {
+    if (typedNumber(lines[n].FRATAnswer)) continue;
+    waits = true;
+    if (std::find(waiting.begin(), waiting.end(), n) == waiting.end()) waiting.push_back(n);
   }
-  return out;
+  return waits;
 }
 
 void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString& damage) {
@@ -130,14 +144,11 @@ void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString
 }  // namespace
 
 std::optional<int> computedDifference(const RiskLineTable& lines, const QString& formula) {
-  const int first = formula.indexOf(QLatin1Char(':'));
-  if (first < 0) return std::nullopt;
-  const int last = formula.lastIndexOf(QLatin1Char(':'));
-  const std::optional<int> a = formulaLine(formula.left(first));
-  const std::optional<int> b = formulaLine(formula.mid(last + 1));
-  if (!a || !b) return std::nullopt;
+  const std::optional<std::pair<int, int>> sources = formulaSources(formula);
+  if (!sources) return std::nullopt;
+  const auto [a, b] = *sources;
   int d = 0;
-  const int err = resumeNext([&] { d = CInt(Val(lines[*a].FRATAnswer) - Val(lines[*b].FRATAnswer)); });
+  const int err = resumeNext([&] { d = CInt(Val(lines[a].FRATAnswer) - Val(lines[b].FRATAnswer)); });
   if (err != 0) return std::nullopt;
   return d;
 }
@@ -162,18 +173,13 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
         if (!d) break;
         // An answer nobody typed is no 0: the difference waits for it. The
         // table is still read, so that its damage is named at once.
-        const std::vector<int> waiting = unansweredSources(lines, line.FRATFormula);
+        const bool waits = noteUnansweredSources(out.unansweredLines, lines, line.FRATFormula);
         const QString table = QStringLiteral("C") + CStr(line.FRATGroup) + QStringLiteral(".qtz");
         const auto scan = scanTable<RangeRecord>(files, table, readRange, [&](const RangeRecord& r) {
           return r.low <= *d && *d <= r.high;
         });
         if (!scan.readable) noteUnreadable(out, table, scan.damage);
-        if (!waiting.empty()) {
-          for (int n : waiting)
-            if (std::find(out.unansweredLines.begin(), out.unansweredLines.end(), n) == out.unansweredLines.end())
-              out.unansweredLines.push_back(n);
-          break;
-        }
+        if (waits) break;
         if (scan.match && !add(scan.match->points)) {
           out.overflowLine = i;
           out.overflowTable = table;

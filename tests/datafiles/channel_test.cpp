@@ -3,6 +3,7 @@
 #include "datafiles/channel.h"
 
 #include "datafiles/datafiles.h"
+#include "datafiles/numberfield.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +85,12 @@ TEST(ChannelTest, TypedReadsConvertAsTheRuntimeDoes) {
   ch.open(dir.write("typed.qtz", "\"0x0000\",12.5,-3,2.5,3.5,abc,\"7\",0.1\r\n"));
   EXPECT_EQ(ch.readNumber(), 0.0);       // a prefix read as a number is 0
   EXPECT_EQ(ch.readNumber(), 12.5);
-  EXPECT_EQ(ch.readInteger(), -3);
-  EXPECT_EQ(ch.readInteger(), 2);        // halves to even
-  EXPECT_EQ(ch.readInteger(), 4);
+  EXPECT_EQ(integerField(ch.readItem(), "n"), -3);
+  EXPECT_EQ(integerField(ch.readItem(), "n"), 2);  // halves to even
+  EXPECT_EQ(integerField(ch.readItem(), "n"), 4);
   EXPECT_EQ(ch.readNumber(), 0.0);       // no leading number
-  EXPECT_EQ(ch.readInteger(), 7);
-  EXPECT_EQ(ch.readSingle(), 0.1f);      // single precision, as stored
+  EXPECT_EQ(integerField(ch.readItem(), "n"), 7);
+  EXPECT_EQ(singleField(ch.readItem(), "n"), 0.1f);  // single precision, as stored
 }
 
 // A number is read straight from the file's bytes, without the text of its

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "datafiles/datafiles.h"
+#include "datafiles/numberfield.h"
 #include "datafiles_fixture.h"
 #include "platform/messagebox.h"
 #include "platform/vberror.h"
@@ -93,7 +94,7 @@ TEST(RecordWriterTest, AControlCharacterIsWrittenAsABlank) {
   ch.open(path);
   for (const QString& code : controls) {
     SCOPED_TRACE(code.toStdString());
-    EXPECT_EQ(ch.readInteger(), 1);
+    EXPECT_EQ(integerField(ch.readItem(), "row"), 1);
     QString expected = code;
     for (QChar& c : expected)
       if (c.category() == QChar::Other_Control && c != '\t') c = ' ';  // a tab reads back as written
@@ -124,8 +125,8 @@ TEST(RecordWriterTest, RoundTripThroughStripJunk) {
     ch.readItem();
     EXPECT_EQ(ch.readItem(), "0x0000");
     EXPECT_EQ(ch.readItem(), "Pilot, left");
-    EXPECT_EQ(ch.readSingle(), arm) << CStr(arm).toStdString();
-    EXPECT_EQ(ch.readInteger(), 170);
+    EXPECT_EQ(singleField(ch.readItem(), "arm"), arm) << CStr(arm).toStdString();
+    EXPECT_EQ(integerField(ch.readItem(), "weight"), 170);
     EXPECT_EQ(ch.readItem(), QString::fromUtf8("Z\xC3\xBCrich"));
   }
   EXPECT_TRUE(ch.atEnd());
