@@ -16,6 +16,8 @@
 
 namespace xev {
 
+class Channel;
+
 // The value of a number field, or none. `commaAsPoint`: a "," is the decimal
 // point, as the fields written with a decimal comma are read.
 std::optional<double> fieldNumber(QStringView text, bool commaAsPoint = false);
@@ -50,6 +52,11 @@ class FieldError : public VbError {
 double numberField(const QString& text, const QString& field, bool commaAsPoint = false);
 Single singleField(const QString& text, const QString& field, bool commaAsPoint = false);
 int integerField(const QString& text, const QString& field);
+
+// The channel's next item, a number field the file writes bare: a text there
+// ("junk", "\"12\"") throws FieldError, never reads as 0. The number itself
+// is read, or refused, by singleField or integerField.
+QString bareNumberItem(Channel& ch, const QString& field);
 
 // How a message names what a field holds: "holds "abc" where a number
 // belongs", "is empty where a number belongs", "holds "1e400", a number

@@ -74,10 +74,8 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
 // A bound or points of a score table: a bare number. A text there ("abc")
 // is a damaged record, never a range of 0 to 0.
 Single readTableNumber(Channel& ch, const char* field) {
-  const QString item = ch.readItem();
   const QString name = QLatin1String(field);
-  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, name, item);
-  return singleField(item, name);
+  return singleField(bareNumberItem(ch, name), name);
 }
 
 RangeRecord readRange(Channel& ch) {

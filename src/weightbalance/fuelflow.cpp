@@ -24,23 +24,16 @@ bool isUsableFuelFlowCode(const QString& code) { return isSafeFileNamePart(code)
 
 namespace {
 
-// A number field of a record, as written: a bare number. Text there
-// ("junk", "\"12\"") is a damaged record, never a weight or flow of 0; the
-// number itself is read, or refused, by singleField or integerField.
-QString bareNumber(Channel& ch, const QString& field) {
-  const QString item = ch.readItem();
-  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, field, item);
-  return item;
-}
-
-Single bareSingle(Channel& ch, const QString& field) { return singleField(bareNumber(ch, field), field); }
+// A number field of a record, as written: a bare number, never text read as
+// a weight or flow of 0.
+Single bareSingle(Channel& ch, const QString& field) { return singleField(bareNumberItem(ch, field), field); }
 
 FuelFlowRecord readFuelFlowRecord(Channel& ch) {
   FuelFlowRecord r;
   ch.readItem();  // record prefix
   ch.readItem();
   const QString page = QStringLiteral("page");
-  r.page = integerField(bareNumber(ch, page), page);
+  r.page = integerField(bareNumberItem(ch, page), page);
   r.x = bareSingle(ch, QStringLiteral("ISA deviation"));
   r.y = bareSingle(ch, QStringLiteral("weight"));
   r.z = bareSingle(ch, QStringLiteral("fuel flow"));
