@@ -61,7 +61,10 @@ status() {
 
 start_mariadb() {
   local db="$server_dir/mariadb"
-  mkdir -p "$db"
+  # The database's temporary files in a folder of its own: the user's
+  # TMPDIR may be one the server cannot write, or shared with other servers.
+  mkdir -p "$db/tmp"
+  export TMPDIR="$db/tmp"
   # The database's administrator is the user running this script, through
   # the socket in the demo folder only (the database's own root account is
   # left to the system's root); the program's account is the only one on

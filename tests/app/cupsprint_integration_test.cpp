@@ -12,11 +12,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/crewkeys.h"
 #include "app/loadingroad.h"
 #include "comms/printing/printjob.h"
 #include "platform/printersurface.h"
 #include "risk/riskpage.h"
-#include "support/crewinputs.h"
 #include "support/fixtures.h"
 #include "support/pdfread.h"
 
