@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server python3-aiosmtpd openssl procps
   fonts-liberation xvfb xauth poppler-utils libgl-dev
-  libcups2-dev cups-daemon cups-client
+  cups libcups2-dev
 )
 
 missing=()
