@@ -17,50 +17,58 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${XEV_BUILD_DIR:-$root/build}")"
-dir="$build/demo-server"
+# The demo server's folder, made by each start and removed by stop; named so
+# that no function's local variable can stand for it when the clean-up runs.
+server_dir="$build/demo-server"
 settings="$build/XEVServer.ini"
 helpers="$root/tests/support/fixtures"  # started as the test servers are
 mark="; Written by scripts/demo-server.sh for the demo server on this machine."
 user="$(id -un)"
 
 pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
-running() { pid_alive "$dir/mariadb/pid" || pid_alive "$dir/sshd/pid"; }
+running() { pid_alive "$server_dir/mariadb/pid" || pid_alive "$server_dir/sshd/pid"; }
 ours() { [ -f "$settings" ] && head -n 1 "$settings" | grep -qxF "$mark"; }
 
 # Each login of the tunnel is a child process of sshd in a session of its
 # own: stopped first, by their ids, so that no login (nor the program's ssh
 # client, which ends with its connection) outlives the server.
 stop_sshd_logins() {
-  pid_alive "$dir/sshd/pid" || return 0
+  pid_alive "$server_dir/sshd/pid" || return 0
   local login
-  for login in $(pgrep -P "$(cat "$dir/sshd/pid")"); do
+  for login in $(pgrep -P "$(cat "$server_dir/sshd/pid")"); do
     kill "$login" 2>/dev/null || true
   done
 }
 
 stop() {
   stop_sshd_logins
+  local server
   for server in sshd mariadb; do
-    bash "$helpers/stop_server.sh" "$dir/$server/pid"
+    bash "$helpers/stop_server.sh" "$server_dir/$server/pid"
   done
   if ours; then rm -f "$settings"; fi
-  rm -rf "$dir"
+  rm -rf "$server_dir"
 }
 
 status() {
   if running; then
-    echo "The demo server runs: database on 127.0.0.1:$(cat "$dir/mariadb/port")," \
-      "ssh on 127.0.0.1:$(cat "$dir/sshd/port"); settings in $settings."
+    echo "The demo server runs: database on 127.0.0.1:$(cat "$server_dir/mariadb/port")," \
+      "ssh on 127.0.0.1:$(cat "$server_dir/sshd/port"); settings in $settings."
   else
     echo "The demo server does not run."
   fi
 }
 
 start_mariadb() {
-  local db="$dir/mariadb"
-  mkdir -p "$db"
-  # The database's root is the user running this script, through the socket
-  # in the demo folder only; the program's account is the only one on TCP.
+  local db="$server_dir/mariadb"
+  # The database's temporary files in a folder of its own: the user's
+  # TMPDIR may be one the server cannot write, or shared with other servers.
+  mkdir -p "$db/tmp"
+  export TMPDIR="$db/tmp"
+  # The database's administrator is the user running this script, through
+  # the socket in the demo folder only (the database's own root account is
+  # left to the system's root); the program's account is the only one on
+  # TCP.
   mariadb-install-db --no-defaults --user="$user" --datadir="$db/data" \
     --auth-root-authentication-method=socket --auth-root-socket-user="$user" \
     --skip-test-db >"$db/install.log" 2>&1 ||
@@ -68,9 +76,9 @@ start_mariadb() {
   local port
   port="$(free_port)"
   launch_mariadbd "$db" "$db/data" "$port"
-  client=(mariadb --no-defaults --protocol=socket --socket="$db/mysqld.sock" -uroot)
+  client=(mariadb --no-defaults --protocol=socket --socket="$db/mysqld.sock" -u"$user")
   answers() { "${client[@]}" -e 'SELECT 1' >/dev/null 2>&1; }
-  wait_for_server mariadbd "$db" 300 answers
+  wait_for_server mariadbd "$db" 300 answers || return 1
   # The program's account with a password made here; it goes to the server
   # and the settings file only, never onto a command line.
   db_password="$(openssl rand -hex 16)"
@@ -80,12 +88,12 @@ start_mariadb() {
     echo "GRANT SELECT, INSERT, DELETE ON xevhub_Risk.* TO 'xevhub_xevpro'@'127.0.0.1';"
     echo "GRANT SELECT, INSERT ON xevhub_msg.* TO 'xevhub_xevpro'@'127.0.0.1';"
     echo "FLUSH PRIVILEGES;"
-  } | "${client[@]}"
+  } | "${client[@]}" || return 1
   echo "$port" >"$db/port"
 }
 
 start_sshd() {
-  local ssh="$dir/sshd" db_port="$1"
+  local ssh="$server_dir/sshd" db_port="$1"
   mkdir -p "$ssh"
   ssh-keygen -q -t ed25519 -N '' -C 'xev demo host' -f "$ssh/host_key"
   ssh-keygen -q -t ed25519 -N '' -C 'xev demo tunnel' -f "$ssh/client_key"
@@ -102,14 +110,14 @@ start_sshd() {
     echo "AllowStreamLocalForwarding no"
     echo "PermitTunnel no"
   } >"$ssh/sshd_config"
-  launch_sshd "$ssh" "$port"
+  launch_sshd "$ssh" "$port" || return 1
   echo "$port" >"$ssh/port"
 }
 
 write_settings() {
   local db_port ssh_port
-  db_port="$(cat "$dir/mariadb/port")"
-  ssh_port="$(cat "$dir/sshd/port")"
+  db_port="$(cat "$server_dir/mariadb/port")"
+  ssh_port="$(cat "$server_dir/sshd/port")"
   local tmp
   tmp="$(mktemp "$build/.XEVServer.ini.XXXXXX")"  # made owner-only
   cat >"$tmp" <<SETTINGS
@@ -119,8 +127,8 @@ $mark
 Host=127.0.0.1
 Port=$ssh_port
 User=$user
-KeyFile=$dir/sshd/client_key
-KnownHosts=$dir/sshd/known_hosts
+KeyFile=$server_dir/sshd/client_key
+KnownHosts=$server_dir/sshd/known_hosts
 Password=
 RemoteHost=127.0.0.1
 RemotePort=$db_port
@@ -150,12 +158,16 @@ start() {
   mkdir -p "$build"
   # Everything made from here on (keys, database, settings) is owner-only.
   umask 077
-  mkdir -p "$dir"
-  chmod 700 "$dir"
+  mkdir -p "$server_dir"
+  chmod 700 "$server_dir"
+  # From here a start that fails, whichever step, stops every server it
+  # started (by the ids in the pid files of its folder) and removes that
+  # folder, which this run made, and nothing else.
   started=0
   trap '[ "$started" = 1 ] || { echo "The demo server did not start; stopping what did."; stop; }' EXIT
+  trap 'exit 1' INT TERM HUP
   start_mariadb
-  start_sshd "$(cat "$dir/mariadb/port")"
+  start_sshd "$(cat "$server_dir/mariadb/port")"
   write_settings
   started=1
   status

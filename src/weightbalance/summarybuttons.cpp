@@ -4,7 +4,6 @@
 #include "ui/forecolor.h"
 #include "ui/navprofile.h"
 #include "ui/programprinter.h"
-#include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "weightbalance/loadsheet.h"
 #include "weightbalance/plotpicture.h"
@@ -48,13 +47,9 @@ void SummaryPage::printLoadSheet() {
   Form2->show();
   Form2->c.WBFrame->show();
   Form2->c.Picture1->takeDrawing(*c.Picture1);
-  QString why;
-  if (std::unique_ptr<QPrinter> printer = openProgramPrinter(&why)) {
-    if (!Form2->printOn(*printer))
-      MsgBox(QStringLiteral("The load sheet could not be printed on ") + programPrinterName() + QStringLiteral("."));
-  } else {
-    MsgBox(QStringLiteral("The load sheet was not printed: ") + why);
-  }
+  printOnProgramPrinter(QStringLiteral("load sheet"), [this](QPrinter& printer) {
+    return Form2->printOn(printer) ? QString() : QStringLiteral("the printer did not take the job");
+  });
   Form2->hide();
 }
 

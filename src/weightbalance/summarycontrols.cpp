@@ -116,8 +116,12 @@ SummaryControls buildSummaryControls(Designer& d, ControlAdder controls, QWidget
   for (QFrame* f : c.Frame1) f->setFrameShape(QFrame::NoFrame);
   c.Frame1[3]->setFrameShape(QFrame::Box);
 
-  c.Label3[0] = d.label(c.Frame1[1], "Label3", 0, "Actual ", 0, 60, g.values.width, kRowHeight);
-  c.Label3[1] = d.label(c.Frame1[2], "Label3", 1, "Max ", 0, 60, g.limits.width, kRowHeight);
+  // The weights are pounds in either unit system. The printed sheet says
+  // so in its column heads: away from the screen, a crew flying in metric
+  // units would read bare figures as kilograms.
+  const bool sheet = form == SummaryForm::LoadSheet;
+  c.Label3[0] = d.label(c.Frame1[1], "Label3", 0, sheet ? "Actual lb" : "Actual ", 0, 60, g.values.width, kRowHeight);
+  c.Label3[1] = d.label(c.Frame1[2], "Label3", 1, sheet ? "Max lb" : "Max ", 0, 60, g.limits.width, kRowHeight);
   for (QLabel* head : c.Label3) {
     head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     head->setFont(bold);

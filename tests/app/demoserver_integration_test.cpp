@@ -6,10 +6,13 @@
 // through the database's own socket. "stop" ends both servers and the
 // tunnel's login by their process ids and takes the settings away.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/crewkeys.h"
@@ -20,11 +23,48 @@
 #include "server/serversettings.h"
 #include "risk/fratpage.h"
 #include "risk/riskpage.h"
+#include "support/testfiles.h"
+#include "support/unprivileged.h"
 
 namespace xev {
 namespace {
 
 constexpr int kScriptWaitMs = 300000;  // install check, database set-up, key making
+
+QString currentUser() {
+  const passwd* pw = ::getpwuid(::geteuid());
+  return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// Runs `command` (program first) with `env`; its exit code, -1 when it did
+// not end normally, and its output (both channels) in `output`.
+int runCommand(const QStringList& command, const QProcessEnvironment& env, QString* output) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(command.first(), command.mid(1));
+  if (!p.waitForFinished(kScriptWaitMs)) {
+    p.kill();
+    p.waitForFinished();
+    return -1;
+  }
+  if (output) *output = QString::fromLocal8Bit(p.readAll());
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A query by `user` through the database's socket, the command prefixed by
+// `as` (another user's, or none): the rows, one line each, fields separated
+// by tabs, and any error after them.
+QString socketQuery(const QStringList& as, const QString& user, const QString& socket, const QString& sql) {
+  QProcess p;
+  const QStringList command = as + QStringList{QStringLiteral("mariadb"), QStringLiteral("--no-defaults"),
+                                               QStringLiteral("--protocol=socket"), QStringLiteral("--socket=") + socket,
+                                               QStringLiteral("-u") + user, QStringLiteral("-N"), QStringLiteral("-B"),
+                                               QStringLiteral("-e"), sql};
+  p.start(command.first(), command.mid(1));
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
+}
 
 class DemoServer : public testing::StartupFixture {
  protected:
@@ -43,19 +83,10 @@ class DemoServer : public testing::StartupFixture {
   // Runs scripts/demo-server.sh with the temporary program folder as its
   // build folder; its exit code.
   int script(const QString& verb) {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XEV_BUILD_DIR"), program.path());
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {testpaths::sourceDir() + QStringLiteral("/scripts/demo-server.sh"), verb});
-    if (!p.waitForFinished(kScriptWaitMs)) {
-      p.kill();
-      p.waitForFinished();
-      return -1;
-    }
-    scriptOutput = QString::fromLocal8Bit(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return runCommand({QStringLiteral("bash"), testpaths::sourceDir() + QStringLiteral("/scripts/demo-server.sh"), verb},
+                      env, &scriptOutput);
   }
 
   QString serverFile(const QString& name) const { return programFile(QStringLiteral("demo-server/") + name); }
@@ -63,16 +94,11 @@ class DemoServer : public testing::StartupFixture {
     return QString::fromLatin1(read(serverFile(server + QStringLiteral("/pid")))).trimmed().toInt();
   }
 
-  // A query run by the database's root through its socket in the demo
-  // folder: the rows, one line each, fields separated by tabs.
+  // A query run by the database's administrator, the user who ran the
+  // script, through its socket in the demo folder: the rows, one line each,
+  // fields separated by tabs.
   QString query(const QString& sql) {
-    QProcess p;
-    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=socket"),
-                                        QStringLiteral("--socket=") + serverFile(QStringLiteral("mariadb/mysqld.sock")),
-                                        QStringLiteral("-uroot"), QStringLiteral("-N"), QStringLiteral("-B"),
-                                        QStringLiteral("-e"), sql});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
+    return socketQuery(QStringList(), currentUser(), serverFile(QStringLiteral("mariadb/mysqld.sock")), sql);
   }
 
   // The ids of the processes whose parent is `pid`.
@@ -177,6 +203,151 @@ TEST_F(DemoServer, TheDemoPostsOnTheBoardAndSendsARiskLegToTheLocalServer) {
   EXPECT_FALSE(QFileInfo::exists(settingsFile.filePath()));
   EXPECT_FALSE(QFileInfo::exists(serverFile(QString())));
 }
+
+// The script as a user who is not root runs it: the database's
+// administrator is that user (the database's own root is the system's
+// root's alone), and a start that fails stops what it started and removes
+// only the folder it made. Run as root, the suite tries it as "nobody".
+class DemoServerForAnyUser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(top.isValid());
+    // The user must reach the build folder through the test's own.
+    ASSERT_TRUE(QFile::setPermissions(top.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                      QFileDevice::ExeOther));
+    ASSERT_TRUE(QDir().mkpath(build()) && QDir().mkpath(stand()));
+    ASSERT_TRUE(testing::giveToUnprivileged(build()));
+    // What the build folder held before: the crew's settings and a folder
+    // of the operator's, neither the script's to remove.
+    testsupport::writeBytes(build() + "/XEVPassword.qtz", kKept);
+    testsupport::writeBytes(build() + "/notes/keep.txt", kKept);
+  }
+  void TearDown() override {
+    script(QStringLiteral("stop"));
+    EXPECT_EQ(processesOfTheRun(), QString());
+  }
+
+  QString build() const { return top.filePath(QStringLiteral("build")); }
+  QString serverDir() const { return build() + QStringLiteral("/demo-server"); }
+  QString stand() const { return top.filePath(QStringLiteral("stand-ins")); }
+
+  // A program on the script's PATH in place of the system's, for a start
+  // that must fail.
+  void standIn(const QString& name, const QByteArray& script, bool quickWait) {
+    testsupport::writeBytes(stand() + "/" + name, script);
+    ASSERT_TRUE(QFile::setPermissions(stand() + "/" + name, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                                 QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                                 QFileDevice::ExeGroup));
+    standInsUsed = true;
+    quickWaits = quickWait;
+  }
+
+  int script(const QString& verb) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XEV_BUILD_DIR"), build());
+    env.insert(QStringLiteral("HOME"), build());
+    if (standInsUsed) env.insert(QStringLiteral("PATH"), stand() + ":" + env.value(QStringLiteral("PATH")));
+    // A wait bound to fail gives up after two seconds, not thirty.
+    if (quickWaits) env.insert(QStringLiteral("XEV_SERVER_WAIT_TRIES"), QStringLiteral("20"));
+    return runCommand(testing::asUnprivileged(QStringLiteral("bash"),
+                                              {testpaths::sourceDir() + QStringLiteral("/scripts/demo-server.sh"), verb}),
+                      env, &output);
+  }
+
+  // The processes whose command line names this run's server folder.
+  QString processesOfTheRun() const {
+    QProcess p;
+    p.start(QStringLiteral("pgrep"), {QStringLiteral("-a"), QStringLiteral("-f"), serverDir()});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+  }
+
+  void expectTheBuildFolderAsBefore() {
+    EXPECT_EQ(testsupport::readBytes(build() + "/XEVPassword.qtz"), kKept);
+    EXPECT_EQ(testsupport::readBytes(build() + "/notes/keep.txt"), kKept);
+  }
+
+  static constexpr const char* kKept = "\"# the crew's\"\r\n";
+  QTemporaryDir top;
+  bool standInsUsed = false;
+  bool quickWaits = false;
+  QString output;
+};
+
+TEST_F(DemoServerForAnyUser, StartsAnswersAndStops) {
+  ASSERT_EQ(script(QStringLiteral("start")), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("The demo server runs"))) << output.toStdString();
+  EXPECT_FALSE(output.contains(QStringLiteral("Access denied"))) << output.toStdString();
+
+  // The database answers its administrator, the user who ran the script...
+  EXPECT_EQ(socketQuery(testing::asUnprivileged(QStringLiteral("env"), {}), testing::unprivilegedUser(),
+                        serverDir() + "/mariadb/mysqld.sock", "SELECT COUNT(*) FROM xevhub_msg.MsgTable"),
+            "0");
+  // ... and the program's account on its TCP port, with the password the
+  // settings hold, as the program reaches it through its tunnel.
+  const ServerSettings written = readServerSettings(build() + "/" + QString::fromLatin1(kServerSettingsFile));
+  EXPECT_EQ(written.tunnel.user, testing::unprivilegedUser());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("MYSQL_PWD"), written.database.password);
+  QString answer;
+  EXPECT_EQ(runCommand({QStringLiteral("mariadb"), QStringLiteral("--no-defaults"), QStringLiteral("-h127.0.0.1"),
+                        QStringLiteral("-P%1").arg(written.tunnel.remotePort), QStringLiteral("-uxevhub_xevpro"),
+                        QStringLiteral("-N"), QStringLiteral("-B"), QStringLiteral("-e"),
+                        QStringLiteral("SELECT COUNT(*) FROM xevhub_Risk.FRAT")},
+                       env, &answer),
+            0)
+      << answer.toStdString();
+  EXPECT_EQ(answer.trimmed(), "0");
+  EXPECT_EQ(script(QStringLiteral("status")), 0);
+  EXPECT_TRUE(output.contains(QStringLiteral("The demo server runs"))) << output.toStdString();
+
+  ASSERT_EQ(script(QStringLiteral("stop")), 0) << output.toStdString();
+  EXPECT_EQ(processesOfTheRun(), QString());
+  EXPECT_FALSE(QFileInfo::exists(serverDir()));
+  EXPECT_FALSE(QFileInfo::exists(build() + "/" + QString::fromLatin1(kServerSettingsFile)));
+  expectTheBuildFolderAsBefore();
+}
+
+// A start whose wait for one of the servers fails, the other having
+// started: every process of the run is stopped, the folder the run made is
+// removed, and nothing else.
+struct FailedStart {
+  const char* name;
+  const char* standIn;       // the program replaced on the script's PATH
+  const char* script;        // what stands in for it
+  const char* notStarted;    // the server the script names
+  bool quickWait;            // the wait is bound to fail: shortened
+};
+void PrintTo(const FailedStart& c, std::ostream* os) { *os << c.name; }
+
+class DemoServerFailedStart : public DemoServerForAnyUser, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(DemoServerFailedStart, StopsWhatItStartedAndRemovesOnlyItsOwnFolder) {
+  standIn(QString::fromLatin1(GetParam().standIn), GetParam().script, GetParam().quickWait);
+  EXPECT_NE(script(QStringLiteral("start")), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QString::fromLatin1(GetParam().notStarted) + " did not start"))
+      << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("The demo server did not start; stopping what did.")))
+      << output.toStdString();
+  EXPECT_EQ(processesOfTheRun(), QString());
+  EXPECT_FALSE(QFileInfo::exists(serverDir()));
+  EXPECT_FALSE(QFileInfo::exists(build() + "/" + QString::fromLatin1(kServerSettingsFile)));
+  expectTheBuildFolderAsBefore();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, DemoServerFailedStart,
+    ::testing::Values(
+        // The database runs but never answers its client.
+        FailedStart{"DatabaseWait", "mariadb", "#!/bin/sh\nexit 1\n", "mariadbd", true},
+        // The database has started; the SSH server's keys are unreadable.
+        FailedStart{"SshServerWait", "ssh-keygen",
+                    "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -f ] && key=\"$2\"; shift; done\n"
+                    "echo unreadable >\"$key\"; echo unreadable >\"$key.pub\"\n",
+                    "sshd", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace xev

@@ -15,6 +15,7 @@
 
 #include "datafiles/settingspassword.h"
 #include "startupfixture.h"
+#include "support/deathchild.h"
 #include "app/aboutboxpage.h"
 #include "app/passwordpromptpage.h"
 
@@ -114,14 +115,14 @@ void PrintTo(const SplashEnd& c, std::ostream* os) { *os << c.name; }
 [[noreturn]] void endDuringTheSplash(const QString& programFolder, const std::function<void(Form1&)>& crew) {
   std::thread([] {
     std::this_thread::sleep_for(std::chrono::seconds(30));
-    std::_Exit(3);
+    testing::childExit(3);
   }).detach();
   setClock(nullptr);
   Form1 f(programFolder);
   QTimer::singleShot(0, &f, [&] { crew(f); });
   f.Form_Load();
-  if (isShown(f.NewFirstFrame)) std::_Exit(4);
-  std::_Exit(QApplication::exec());
+  if (isShown(f.NewFirstFrame)) testing::childExit(4);
+  testing::childExit(QApplication::exec());
 }
 
 class EndDuringTheSplash : public WaysOut, public ::testing::WithParamInterface<SplashEnd> {};
@@ -130,7 +131,12 @@ TEST_P(EndDuringTheSplash, EndsTheProgramAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   copyAllDemo();
   installScript("XEV_Update.sh", "update-ran");
-  EXPECT_EXIT(endDuringTheSplash(program.path(), GetParam().crew), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        testing::removeWhenTheChildEnds({program.path(), shared.path()});
+        endDuringTheSplash(program.path(), GetParam().crew);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

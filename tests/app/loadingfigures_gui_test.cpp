@@ -2,12 +2,15 @@
 // window: the fuel page on tanks it cannot plan, the takeoff row when the
 // fuel does not cover the taxi fuel, the inputs page's weight boxes (their
 // range, a warning above the maximum weights, a weight handed over in
-// kilograms kept in its pounds), and the printed card in metric units.
+// kilograms kept in its pounds), and the printed card and load sheet in
+// metric units.
 #include "app/loadingroad.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
 #include "performance/inputs/configurationpage.h"
 #include "support/pdfread.h"
+#include "weightbalance/loadsheet.h"
+#include "weightbalance/summarypage.h"
 #include "weightbalance/tankeringpage.h"
 
 namespace xev::testing {
@@ -202,6 +205,28 @@ TEST_F(LoadingFigures, AMetricTakeoffCardCarriesTheUnitsOfTheScreen) {
   EXPECT_TRUE(QString(text).remove(' ').contains("RunwaySlope0%")) << text.toStdString();
   // The results with their own units, as the grid shows them.
   EXPECT_TRUE(text.contains(gridValue("T/O Dist") + " M")) << text.toStdString();
+}
+
+// The load sheet in metric units: its weights are pounds, as on the
+// weight-and-balance pages, and the printed sheet says so in its column
+// heads; the page on the screen keeps its own heads.
+TEST_F(LoadingFigures, AMetricLoadSheetSaysItsWeightsArePounds) {
+  selectAircraft("N303XJ");
+  metricUnits();
+  weightAndBalance(n303xjTrip());
+  messages.shown.clear();
+  key(kRoadPrint);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  const PdfDocument doc = readPdf(lastJob());
+  ASSERT_TRUE(doc.read);
+  EXPECT_EQ(doc.lineWith("Actual"), "Actual lb Max lb");
+  // The takeoff weight of 14920 lb, in pounds beside its limit in pounds.
+  EXPECT_TRUE(doc.lineWith("=Takeoff").startsWith("=Takeoff Weight 14920 ")) << doc.lineWith("=Takeoff").toStdString();
+  // Each head whole within its column.
+  for (QLabel* head : form->weightBalance->summaryPage->Form2->c.Label3)
+    EXPECT_LE(QFontMetrics(head->font()).horizontalAdvance(head->text()), head->width()) << head->text().toStdString();
+  EXPECT_EQ(summary().Label3[0]->text(), "Actual ");
+  EXPECT_EQ(summary().Label3[1]->text(), "Max ");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "deicing/holdoverseasonpage.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
+#include "support/deathchild.h"
 #include "support/testpaths.h"
 #include "ui/navprofile.h"
 
@@ -217,7 +218,7 @@ void copyTheDemo(const QString& to) {
 [[noreturn]] void fail(int code, const char* why) {
   std::fprintf(stderr, "%s\n", why);
   std::fflush(stderr);
-  std::_Exit(code);
+  testing::childExit(code);
 }
 
 // The program's run with the crew acting once start-up has ended: it ends
@@ -227,7 +228,7 @@ void copyTheDemo(const QString& to) {
 [[noreturn]] void offAfterARefusal(const QString& programFolder, const QString& shared, const RefusedEntry& c) {
   std::thread([] {
     std::this_thread::sleep_for(std::chrono::seconds(120));
-    std::_Exit(3);
+    testing::childExit(3);
   }).detach();
   // Start-up's splash passes at once on this clock; the crew answers each
   // message box (a recorder stands in for the dialogs).
@@ -253,7 +254,7 @@ void copyTheDemo(const QString& to) {
   });
   setMessages(nullptr);
   setClock(nullptr);
-  std::_Exit(code);
+  testing::childExit(code);
 }
 
 class OffAfterARefusedEntry : public ::testing::TestWithParam<RefusedEntry> {};
@@ -263,7 +264,12 @@ TEST_P(OffAfterARefusedEntry, EndsTheProgramWithNoHandlerRunningInTheTeardown) {
   QTemporaryDir program, shared;
   ASSERT_TRUE(program.isValid() && shared.isValid());
   copyTheDemo(program.path());
-  EXPECT_EXIT(offAfterARefusal(program.path(), shared.path(), GetParam()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        testing::removeWhenTheChildEnds({program.path(), shared.path()});
+        offAfterARefusal(program.path(), shared.path(), GetParam());
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OffAfterARefusedEntry, ::testing::ValuesIn(refusedEntries()),

@@ -13,6 +13,7 @@
 #include "comms/mailsetuppage.h"
 #include "platform/qstring_print.h"
 #include "support/crewinputs.h"
+#include "support/screenshot.h"
 
 namespace xev {
 namespace {
@@ -369,8 +370,8 @@ TEST_F(MailPages, PagesLookAsDesigned) {
   EXPECT_EQ(setup().WBMailSetup->size(), Designer::designRect(0, 0, 5625, 3885).size());
   EXPECT_EQ(setup().SMTP_port->geometry(), Designer::designRect(4545, 3375, 1020, 420));
   EXPECT_EQ(setup().Server_Text->size(), Designer::designRect(0, 0, 3930, 420).size());
-  EXPECT_TRUE(form->grab().save("/tmp/xev_mail_setup.png"));
-  EXPECT_TRUE(setup().WBMailSetup->grab().save("/tmp/xev_mail_setup_page.png"));
+  testing::saveScreenshot(form.get(), "mail-setup.png");
+  testing::saveScreenshot(setup().WBMailSetup, "mail-setup-page.png");
 
   form->MainMenuAppear();
   form->SetNavButton("B4");
@@ -379,7 +380,7 @@ TEST_F(MailPages, PagesLookAsDesigned) {
   EXPECT_EQ(address().EnterEmail->size(), Designer::designRect(0, 0, 5565, 3825).size());
   EXPECT_EQ(address().NewEmailAddress->geometry(), Designer::designRect(165, 1350, 5145, 375));
   EXPECT_EQ(address().Command9[1]->geometry(), Designer::designRect(3720, 2850, 1470, 525));
-  EXPECT_TRUE(form->grab().save("/tmp/xev_mail_address.png"));
+  testing::saveScreenshot(form.get(), "mail-address.png");
 }
 
 // A service file that cannot be read whole (empty, cut in half, random

@@ -1,9 +1,12 @@
 // One print job on the program's printer. The crew is told when a card or
-// report did not print (no printer, a job the printer did not start or did
-// not finish): a failure never passes for a printed page.
+// report did not print (no printer, a queue refusing jobs, a job the printer
+// did not start or did not finish) and when it waits in a stopped queue: a
+// failure never passes for a printed page.
 #pragma once
 #include <QString>
 #include <functional>
+
+#include "ui/programprinter.h"
 
 namespace xev {
 
@@ -12,9 +15,5 @@ class PrinterSurface;
 // Runs `draw` on a fresh job; `what` names the document in the message
 // ("takeoff/landing card"). False when it did not print.
 bool runPrintJob(const QString& what, const std::function<bool(PrinterSurface&)>& draw);
-
-// The message for a document that did not print.
-QString printFailureText(const QString& what, const QString& why);
-inline const QString kPrintFailureTitle = QStringLiteral("Print");
 
 }  // namespace xev

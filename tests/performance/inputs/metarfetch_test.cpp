@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <optional>
 
@@ -110,9 +111,9 @@ TEST(ZuluTime, TwoDigitHourAndMinute) {
 }
 
 TEST(WebSettings, FileOverridesTheBuiltInServers) {
-  const QString dir = QDir::temp().filePath("xev_websettings_test");
-  QDir().mkpath(dir);
-  const QString path = dir + "/XEVWeb.ini";
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("XEVWeb.ini");
   EXPECT_EQ(xev::readWebSettings(path + ".missing").metarServer, "https://weather.noaa.gov");
   {
     QFile f(path);
@@ -122,7 +123,6 @@ TEST(WebSettings, FileOverridesTheBuiltInServers) {
   const xev::WebSettings s = xev::readWebSettings(path);
   EXPECT_EQ(s.metarServer, "http://127.0.0.1:8123");
   EXPECT_EQ(s.portalServer, "https://portal.example.org");
-  QFile::remove(path);
 }
 
 // What each server becomes when the file names it: only https servers, or
@@ -142,9 +142,9 @@ struct WebFileCase {
 class WebSettingsRule : public ::testing::TestWithParam<WebFileCase> {};
 
 TEST_P(WebSettingsRule, TakesOnlyTrustedServers) {
-  const QString dir = QDir::temp().filePath("xev_websettings_rule_test");
-  QDir().mkpath(dir);
-  const QString path = dir + "/" + GetParam().name + ".ini";
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QString::fromLatin1(GetParam().name) + ".ini");
   {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -155,7 +155,6 @@ TEST_P(WebSettingsRule, TakesOnlyTrustedServers) {
   EXPECT_EQ(s.portalServer, GetParam().portal);
   EXPECT_EQ(s.portalDefaultPassword, GetParam().defaultPassword);
   EXPECT_EQ(s.refused.keys(), GetParam().refused);
-  QFile::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
