@@ -332,10 +332,12 @@ void fillAircraftList(Form1& f, StartupStatements& run) {
     AircraftListRead read;
     bool unreadable = false;
     run([&] {
-      // A list that is there but cannot be read (no rights to it) is named
-      // with why, rather than as a bare error number.
+      // The list lies in the program folder, but is read from the data
+      // folder: one that cannot be read there (no rights to it, a data
+      // folder the settings name that is not there) is named with why,
+      // rather than as a bare error number.
       const Channel& ch = f.files.channel(channel);
-      if (ch.isOpen() || !ch.openFailedOnExistingFile()) return;
+      if (ch.isOpen() || ch.openError() == 0) return;
       unreadable = true;
       MsgBox(QStringLiteral("The aircraft list %1 cannot be read (%2). No aircraft is listed.")
                  .arg(joinPath(f.files.folders.DataFolder, "ACInfo.qtz"), ch.openErrorReason()));
