@@ -49,7 +49,7 @@ constexpr int kFuelKey = 3, kCalcKey = 8, kNextKey = 13;
 
 // ---- the damages ----------------------------------------------------------------------
 
-enum class Damage { Whole, Empty, RandomBytes, CutAtHalf, JunkRecord, OneField };
+enum class Damage { Whole, Empty, RandomBytes, CutAtHalf, JunkRecord, FirstRecordCut, OneField };
 
 const char* damageName(Damage d) {
   switch (d) {
@@ -58,6 +58,7 @@ const char* damageName(Damage d) {
     case Damage::RandomBytes: return "RandomBytes";
     case Damage::CutAtHalf: return "CutAtHalf";
     case Damage::JunkRecord: return "JunkRecord";
+    case Damage::FirstRecordCut: return "FirstRecordCut";
     case Damage::OneField: return "OneField";
   }
   return "";
@@ -97,6 +98,26 @@ QByteArray cutInsideARecord(const QByteArray& whole) {
 // anything, since the kind reads the field past (an index file's page, X,
 // Y and Z).
 enum class FieldTakes { Number, NumberOrEmpty, Anything };
+
+// The file's first record cut after its first field, the records after it
+// whole: read from the separator after that field, as the reading protocol
+// steps back onto it, the second record would stand in the first's place.
+QByteArray withFirstRecordCut(const QByteArray& whole) {
+  QList<QByteArray> lines = whole.split('\n');
+  for (QByteArray& line : lines) {
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty() || t.startsWith("\"#")) continue;
+    bool quoted = false;
+    qsizetype end = 0;
+    while (end < line.size() && (quoted || (line[end] != ',' && line[end] != '\r'))) {
+      if (line[end] == '"') quoted = !quoted;
+      ++end;
+    }
+    line = line.left(end) + (line.endsWith('\r') ? "\r" : "");
+    break;
+  }
+  return lines.join('\n');
+}
 
 // A number field of a record: its item in the record's line (from 1, the
 // record prefix counted), whether it may be empty (an empty seat cell, no
@@ -162,6 +183,7 @@ QByteArray damaged(const QByteArray& whole, Damage d, quint32 seed) {
     case Damage::RandomBytes: return randomBytes(seed, 900);
     case Damage::CutAtHalf: return cutInsideARecord(whole);
     case Damage::JunkRecord: return withJunkRecord(whole);
+    case Damage::FirstRecordCut: return withFirstRecordCut(whole);
   }
   return whole;
 }
@@ -666,7 +688,8 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
 std::vector<DamageCase> damageCases() {
   std::vector<DamageCase> out;
   for (const FileKind& k : fileKinds()) {
-    for (Damage d : {Damage::Whole, Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord})
+    for (Damage d :
+         {Damage::Whole, Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord, Damage::FirstRecordCut})
       out.push_back({k, d});
     for (const NumberField& f : numberFieldsOf(k.name))
       for (const FieldText& t : kFieldTexts)
