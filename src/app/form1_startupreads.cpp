@@ -171,12 +171,13 @@ SettingsFileCheck checkPasswordFileAtStart(Form1& f, StartupStatements& run) {
 // fields read whole before the damage are kept, the others as `rec` held
 // them. Random bytes give none: a data folder or aircraft read from them
 // would leave the program with no aircraft at all.
-void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, SettingsRecord& rec) {
+void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, SettingsRecord& rec, bool sharedCopy) {
   const SettingsRecord before = rec;
   SettingsFileCheck check;
   run([&] { check = checkSettingsFile(f.files, kSettingsFile, channel, before); });
   if (settingsFileCannotBeRead(f, run, check, QStringLiteral("company settings file"),
-                               QStringLiteral("The settings start as a new installation has them.")))
+                               sharedCopy ? QStringLiteral("The settings keep the program folder's values.")
+                                          : QStringLiteral("The settings start as a new installation has them.")))
     return;
   run([&] { f.files.StripJunk(kSettingsFile, channel); });
   run([&] { readSettingsRecord(f.files.channel(channel), rec); });
@@ -228,7 +229,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
   read.first = settingsRecordFromPages(f);
   int ciChannel = 0;
   run([&] { ciChannel = f.files.FileNumber("CIinfo"); });
-  readSettingsRecordOf(f, run, ciChannel, read.first);
+  readSettingsRecordOf(f, run, ciChannel, read.first, false);
   applyTravellingSettings(f, read.first);
   applyFirstSettings(f, run, read.first);
 
@@ -241,7 +242,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
     return read;
   }
   folders.BaseFolder = f.xevproFolder;
-  readSettingsRecordOf(f, run, ciChannel, read.latest);
+  readSettingsRecordOf(f, run, ciChannel, read.latest, true);
   applyTravellingSettings(f, read.latest);
   s.SettingsText[0] = read.latest.fontAdjust;
   s.SettingsText[1] = read.latest.gridFontAdjust;
