@@ -69,7 +69,6 @@ QString sharedSettingsRecordLine(const SettingsRecord& rec, const QString& acNam
 // its default instead.
 inline constexpr double kMinWindowPixels = 200;     // window width or height
 inline constexpr double kMaxWindowPixels = 10000;   // beyond any screen
-inline constexpr Single kDesignFitFactor = 1;       // the design fit
 inline constexpr Single kMinFitFactor = 0.1f;       // 0 itself means automatic
 inline constexpr Single kMaxFitFactor = 10;
 inline constexpr Single kMinFontAdjust = -8;        // points; design fonts are 8 to 10
