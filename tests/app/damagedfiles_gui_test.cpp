@@ -1,13 +1,16 @@
-// Every kind of file the demo ships, damaged four ways (empty, random bytes,
-// cut at half, a record of junk in place of a sound one), and one field at a
-// time: every number field of one record holding a word ("abc"), a number
-// beyond any ("1e400") or nothing ("", where the field is not optional), the
-// rest of the file whole, as a hand edit leaves it. In a copy of the whole
-// demo the real window starts on, the crew takes the road that reads the
-// file, and the window names the file once (a message box, or the page's
-// own note where the page says what it is missing) with the value at fault,
-// shows no figure made from it, and goes on. The whole file, undamaged,
-// reads on the same road without a word about it.
+// Every kind of file the demo ships, damaged five ways (empty, random bytes,
+// cut at half, a record of junk in place of a sound one, its first record
+// cut after its first field), and one field at a time: every number field
+// of one record holding a word ("abc"), a number beyond any ("1e400") or
+// nothing ("", where the field is not optional), the rest of the file
+// whole, as a hand edit leaves it. In a copy of the whole demo the real
+// window starts on, the crew takes the road that reads the file, and the
+// window names the file once (a message box, or the page's own note where
+// the page says what it is missing) with the value at fault, never as an
+// error number, shows no figure made from it, and goes on. The whole file,
+// undamaged, reads on the same road without a word about it, as does a
+// field the kind reads past or takes empty. Last, files as a company may
+// well write them (numbers quoted, texts bare) give the demo's figures.
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
