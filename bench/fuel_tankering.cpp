@@ -29,7 +29,7 @@ const TankeringPrices kPrices{4.10, 5.85, 0.10, 300, 2.5};
 void BM_TankCalcFromFile(benchmark::State& state) {
   DataFiles files = demoFiles();
   for (auto _ : state) {
-    const FuelFlowFile table = readFuelFlowFile(files, kType, kTable);
+    const FuelFlowFile table = readFuelFlowFile(files, kType, kTable, FuelFlowKind::Table);
     const FuelFlowLookup base = CalcFFMTOW(table.records, "0", 12500);
     benchmark::DoNotOptimize(computeTankeringTable(kPrices, table.records, "0", 12500, base.flow));
   }
@@ -38,7 +38,7 @@ BENCHMARK(BM_TankCalcFromFile)->Unit(benchmark::kMicrosecond);
 
 void BM_TankeringRows(benchmark::State& state) {
   DataFiles files = demoFiles();
-  const FuelFlowFile table = readFuelFlowFile(files, kType, kTable);
+  const FuelFlowFile table = readFuelFlowFile(files, kType, kTable, FuelFlowKind::Table);
   if (!table.usable()) state.SkipWithError("demo fuel-flow table missing");
   const int base = table.usable() ? CalcFFMTOW(table.records, "0", 12500).flow : 0;
   for (auto _ : state) benchmark::DoNotOptimize(computeTankeringTable(kPrices, table.records, "0", 12500, base));

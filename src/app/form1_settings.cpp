@@ -18,6 +18,10 @@
 #include "platform/messagebox.h"
 #include "platform/vbtext.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 namespace xev {
 
 namespace {
@@ -119,6 +123,30 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
   return out;
 }
 
+bool samePath(const QString& a, const QString& b) {
+  return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// A settings file that could not be read at start-up is never replaced: what
+// it holds was never read, and a save would put the program's defaults in
+// its place. Takes such files out of `toWrite` and returns their paths.
+QStringList holdBackUnreadable(std::vector<FileToWrite>& toWrite, const QStringList& unreadable) {
+  QStringList held;
+  std::erase_if(toWrite, [&](const FileToWrite& file) {
+    const bool hold = std::any_of(unreadable.begin(), unreadable.end(),
+                                  [&](const QString& path) { return samePath(path, file.path); });
+    if (hold) held << file.path;
+    return hold;
+  });
+  return held;
+}
+
+QString heldBackMessage(const QStringList& held) {
+  return QStringLiteral("%1 could not be read when the program started, so this save does not replace it: what it "
+                        "holds would be lost. Have its owner or rights mended, then start the program again.")
+      .arg(held.join(QStringLiteral(" and ")));
+}
+
 }  // namespace
 
 bool Form1::SaveCompany() {
@@ -142,12 +170,28 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
   //      none is replaced unless all of them could be written.
   QString stored;
   bool written = true;
+  QStringList held;
+  bool passwordWritten = false;
   try {
     stored = settingsPasswordToStore(companyInfoPage->Text1[17]->text(), s.settingsPasswordStored,
                                      companyInfoPage->RemovePassword->isChecked());
     std::vector<FileToWrite> toWrite = passwordFiles(*this, stored);
-    for (FileToWrite& f : takeCompanySettings(*this)) toWrite.push_back(std::move(f));
-    writeWholeFiles(toWrite);
+    const QString passwordFile = toWrite.front().path;
+    std::vector<FileToWrite> settings = takeCompanySettings(*this);
+    const QString settingsFile = settings.front().path;
+    for (FileToWrite& f : settings) toWrite.push_back(std::move(f));
+    held = holdBackUnreadable(toWrite, s.unreadableSettingsFiles);
+    // Without its company settings file the save stores nothing: the
+    // settings the crew changed would not be kept.
+    if (held.contains(settingsFile)) {
+      MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held) +
+                 (afterMessage.isEmpty() ? QString() : QLatin1Char(' ') + afterMessage),
+             kOkOnly, failedWriteTitle());
+      written = false;
+    } else {
+      writeWholeFiles(toWrite);
+      passwordWritten = !held.contains(passwordFile);
+    }
   } catch (const FileWriteError& e) {
     MsgBox(afterMessage.isEmpty() ? e.message() : e.message() + QLatin1Char(' ') + afterMessage, kOkOnly,
            failedWriteTitle());
@@ -155,7 +199,10 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
   }
   files.channel(files.FileNumber("CIinfo")).close();
   if (!written) return false;  // the page stays, Save lit, for another try
-  s.settingsPasswordStored = stored;
+  if (!held.isEmpty())
+    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
+  // A password the file could not take is not the one stored.
+  if (passwordWritten) s.settingsPasswordStored = stored;
   companyInfoPage->showSettingsPasswordState();
   return true;
 }
@@ -186,8 +233,18 @@ void Form1::loadAfterCompanySave() {
 }
 
 bool Form1::CompanyInfoSave() {
-  const bool written = saveOrReport([&] { writeWholeFiles(takeCompanySettings(*this)); });
+  std::vector<FileToWrite> toWrite = takeCompanySettings(*this);
+  const QString settingsFile = toWrite.front().path;
+  const QStringList held = holdBackUnreadable(toWrite, st.settings.unreadableSettingsFiles);
+  if (held.contains(settingsFile)) {
+    files.channel(files.FileNumber("CIinfo")).close();
+    MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
+    return false;
+  }
+  const bool written = saveOrReport([&] { writeWholeFiles(toWrite); });
   files.channel(files.FileNumber("CIinfo")).close();
+  if (written && !held.isEmpty())
+    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
   return written;
 }
 

@@ -70,7 +70,8 @@ void applyTravellingSettings(Form1& f, const SettingsRecord& rec) {
 }
 
 // A settings file found damaged is named once per start, with what the crew
-// can do about it; start-up's own "Err = n" messages of its reading stand beside.
+// can do about it. What it holds is named there, never as an error number:
+// the reading uses none of what the check did not find whole.
 void nameDamagedSettingsFile(StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
                              const QString& consequence) {
   if (!check.damaged || run.damagedFilesNamed.contains(check.path)) return;
@@ -78,6 +79,24 @@ void nameDamagedSettingsFile(StartupStatements& run, const SettingsFileCheck& ch
   MsgBox(QStringLiteral("The ") + kind + QStringLiteral(" ") + check.path + QStringLiteral(" is damaged: ") + check.why +
              QStringLiteral(". ") + consequence,
          kOkOnly, QStringLiteral("Settings"));
+}
+
+// A settings file that is there but cannot be read (no rights to it) is
+// named once, with why, in place of an "Err = 52" for each read of it;
+// nothing is read from it, and no save replaces it in this run: what it
+// holds was never read, and would be lost. True for such a file.
+bool settingsFileCannotBeRead(Form1& f, StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
+                              const QString& consequence) {
+  if (check.cannotBeRead.isEmpty()) return false;
+  QStringList& unreadable = f.st.settings.unreadableSettingsFiles;
+  if (!unreadable.contains(check.path)) unreadable << check.path;
+  if (run.damagedFilesNamed.contains(check.path)) return true;
+  run.damagedFilesNamed << check.path;
+  MsgBox(QStringLiteral("The ") + kind + QStringLiteral(" ") + check.path + QStringLiteral(" cannot be read (") +
+             check.cannotBeRead + QStringLiteral("). ") + consequence +
+             QStringLiteral(" No save replaces the file while the program runs; have its owner or rights mended."),
+         kOkOnly, QStringLiteral("Settings"));
+  return true;
 }
 
 // What the settings-password file set before a reading, to go back to for
@@ -129,17 +148,17 @@ std::function<Channel&()> openPasswordFile(Form1& f, StartupStatements& run) {
 // counts: a missing record (a short or missing file, or a start without a
 // printer, whose handler also leaves "0") keeps the factor, so that the
 // design fit 1.0 the screen-size boxes set stays. An empty value keeps it
-// too; one outside the sane range is replaced by the design fit with the
-// handler's message.
-void readFitFactor(StartupStatements& run, const std::function<Channel&()>& pwFile, Single& factor) {
+// too, as does a record the check did not find whole (`held` false: a
+// factor that is no number, or none a layout can use), which the damage
+// message names.
+void readFitFactor(StartupStatements& run, const std::function<Channel&()>& pwFile, Single& factor, bool held) {
   QString& pw = run.PwFileValue;
   if (!run([&] { readPasswordRecord(pwFile(), pw); })) return;
-  run([&] {
-    if (pw.isEmpty()) return;
-    factor = kDesignFitFactor;
-    factor = fitFactorFrom(pw);
-  });
+  if (!held || pw.isEmpty()) return;
+  run([&] { factor = fitFactorFrom(pw); });
 }
+
+bool fitRecordHeld(const SettingsFileCheck& check, int record) { return !check.damaged || check.holds(record); }
 
 // The settings-password file looked over before start-up reads it.
 SettingsFileCheck checkPasswordFileAtStart(Form1& f, StartupStatements& run) {
@@ -152,10 +171,14 @@ SettingsFileCheck checkPasswordFileAtStart(Form1& f, StartupStatements& run) {
 // fields read whole before the damage are kept, the others as `rec` held
 // them. Random bytes give none: a data folder or aircraft read from them
 // would leave the program with no aircraft at all.
-void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, SettingsRecord& rec) {
+void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, SettingsRecord& rec, bool sharedCopy) {
   const SettingsRecord before = rec;
   SettingsFileCheck check;
-  run([&] { check = checkSettingsFile(f.files, kSettingsFile, channel); });
+  run([&] { check = checkSettingsFile(f.files, kSettingsFile, channel, before); });
+  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("company settings file"),
+                               sharedCopy ? QStringLiteral("The settings keep the program folder's values.")
+                                          : QStringLiteral("The settings start as a new installation has them.")))
+    return;
   run([&] { f.files.StripJunk(kSettingsFile, channel); });
   run([&] { readSettingsRecord(f.files.channel(channel), rec); });
   if (!check.damaged) return;
@@ -173,6 +196,15 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   QString& pw = run.PwFileValue;
   const PasswordFileValues before = passwordFileValues(f);
   const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
+  // A settings password that cannot be read locks the set-up pages, as a
+  // damaged one does: a file the crew may not read is no file without one.
+  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("settings-password file"),
+                               QStringLiteral("The set-up pages stay locked behind the password prompt until it can "
+                                              "be read."))) {
+    s.settingsPasswordStored = unmatchableSettingsPassword();
+    run([&] { f.companyInfoPage->showSettingsPasswordState(); });
+    return;
+  }
   const auto pwFile = openPasswordFile(f, run);
   // A record that is missing (a short or missing file) sets nothing: the
   // handler's "0" is no password and no screen fit.
@@ -184,8 +216,8 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   run([&] { f.performance->airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { s.pwReserved4 = pw.size() >= kReservedPasswordMinLength ? pw : QString(); });
-  readFitFactor(run, pwFile, f.st.layout.FitFactorX);
-  readFitFactor(run, pwFile, f.st.layout.FitFactorY);
+  readFitFactor(run, pwFile, f.st.layout.FitFactorX, fitRecordHeld(check, 5));
+  readFitFactor(run, pwFile, f.st.layout.FitFactorY, fitRecordHeld(check, 6));
   undoDamagedPasswordRecords(f, run, check, before, true);
 }
 
@@ -197,7 +229,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
   read.first = settingsRecordFromPages(f);
   int ciChannel = 0;
   run([&] { ciChannel = f.files.FileNumber("CIinfo"); });
-  readSettingsRecordOf(f, run, ciChannel, read.first);
+  readSettingsRecordOf(f, run, ciChannel, read.first, false);
   applyTravellingSettings(f, read.first);
   applyFirstSettings(f, run, read.first);
 
@@ -210,7 +242,7 @@ StartupSettings readCompanySettings(Form1& f, StartupStatements& run) {
     return read;
   }
   folders.BaseFolder = f.xevproFolder;
-  readSettingsRecordOf(f, run, ciChannel, read.latest);
+  readSettingsRecordOf(f, run, ciChannel, read.latest, true);
   applyTravellingSettings(f, read.latest);
   s.SettingsText[0] = read.latest.fontAdjust;
   s.SettingsText[1] = read.latest.gridFontAdjust;
@@ -299,7 +331,19 @@ void fillAircraftList(Form1& f, StartupStatements& run) {
     run([&] { channel = f.files.FileNumber("ACInfo"); });
     run([&] { f.files.StripJunk(QStringLiteral("ACInfo.qtz"), channel); });
     AircraftListRead read;
-    run([&] { read = readAircraftList(f.files.channel(channel), run.handler()); });
+    bool unreadable = false;
+    run([&] {
+      // The list lies in the program folder, but is read from the data
+      // folder: one that cannot be read there (no rights to it, a data
+      // folder the settings name that is not there) is named with why,
+      // rather than as a bare error number.
+      const Channel& ch = f.files.channel(channel);
+      if (ch.isOpen() || ch.openError() == 0) return;
+      unreadable = true;
+      MsgBox(QStringLiteral("The aircraft list %1 cannot be read (%2). No aircraft is listed.")
+                 .arg(joinPath(f.files.folders.DataFolder, "ACInfo.qtz"), ch.openErrorReason()));
+    });
+    if (!unreadable) run([&] { read = readAircraftList(f.files.channel(channel), run.handler()); });
     const std::vector<AircraftEntry>& list = read.list;
     if (const auto problem = aircraftListProblem(read, joinPath(f.files.folders.DataFolder, "ACInfo.qtz")))
       MsgBox(*problem);
@@ -373,14 +417,17 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   QString& pw = run.PwFileValue;
   const PasswordFileValues before = passwordFileValues(f);
   const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
+  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("settings-password file"),
+                               QStringLiteral("The home airport and screen fit it holds are not used.")))
+    return;
   const auto pwFile = openPasswordFile(f, run);
   run([&] { readFirstPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { readPasswordRecord(pwFile(), pw); });
   run([&] { f.performance->airportSelectPage->AirportID->setText(homeAirportFrom(pw)); });
   run([&] { readPasswordRecord(pwFile(), pw); });
-  readFitFactor(run, pwFile, f.st.layout.FitFactorX);
-  readFitFactor(run, pwFile, f.st.layout.FitFactorY);
+  readFitFactor(run, pwFile, f.st.layout.FitFactorX, fitRecordHeld(check, 5));
+  readFitFactor(run, pwFile, f.st.layout.FitFactorY, fitRecordHeld(check, 6));
   undoDamagedPasswordRecords(f, run, check, before, false);
 }
 

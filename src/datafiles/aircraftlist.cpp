@@ -11,7 +11,19 @@ namespace xev {
 
 namespace {
 constexpr int kShortNameLength = 10;  // names shorter than this get two tabs
+
+// The default flap is taken as the configuration page takes it, by its
+// leading number ("15.4" is flap 15), but a text that begins with none
+// ("abc", read as flaps up) or one beyond any number is a hand edit gone
+// wrong the operator should hear of. An empty flap is none given.
+std::optional<FieldFault> defaultFlapFault(const QString& flap) {
+  const FieldFault fault = fieldFault(flap);
+  double v = 0;
+  if (fault == FieldFault::TooLarge || resumeNext([&] { v = Val(flap); }) != 0) return FieldFault::TooLarge;
+  if (fault == FieldFault::NoNumber && v == 0) return FieldFault::NoNumber;
+  return std::nullopt;
 }
+}  // namespace
 
 AircraftListRead readAircraftList(Channel& ch, const std::function<void(const VbError&)>& onError) {
   AircraftListRead read;
@@ -20,7 +32,9 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     return read;
   }
   read.opened = true;
-  ch.stepBack();
+  // Onto the comma before the first record's second field; a first record
+  // cut after its first field is read as the line it is, and refused.
+  ch.seek(ch.firstRecordStart());
   constexpr int kFields = 6;  // prefix, prefix, running number, name, type, flap
   enum Field { kNumber = 2, kName = 3, kType = 4, kFlap = 5 };
   // The name and type name the aircraft's files: each that is given must
@@ -32,13 +46,11 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     const std::optional<RecordLines::Line> line = lines.next();
     if (!line) break;
     const QStringList& f = line->items;
-    // The running number is not used (the index is the position), but it
-    // is a number: text there is a hand edit gone wrong.
+    // The running number is read and ignored (the index is the position),
+    // whatever it holds.
     QString why;
     if (line->unclosed || f.size() != kFields)
       why = QLatin1String(kRecordNotWhole);
-    else if (const FieldFault fault = fieldFault(f[kNumber]); fault != FieldFault::None)
-      why = QStringLiteral("its running number ") + fieldFaultText(fault, f[kNumber]);
     else if (!namesFiles(f[kName]))
       why = QStringLiteral("its name \"%1\" cannot name a file").arg(quotedEntry(f[kName]));
     else if (!namesFiles(f[kType]))
@@ -46,6 +58,11 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
     AircraftEntry e;
     if (why.isEmpty()) {
       e = {f[kName], f[kType], f[kFlap], false};
+      if (const std::optional<FieldFault> flap = defaultFlapFault(f[kFlap]))
+        read.flapWhy << QStringLiteral("record ") + QString::number(read.list.size() + 1) +
+                            QStringLiteral(": its default flap ") + fieldFaultText(*flap, f[kFlap]) +
+                            (*flap == FieldFault::TooLarge ? QStringLiteral(", read as none")
+                                                           : QStringLiteral(", read as Flaps Up"));
     } else {
       e.refused = true;
       ++read.refused;
@@ -58,13 +75,24 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
 
 std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path) {
   if (!read.opened) return std::nullopt;
+  QString problem;
   if (read.refused > 0)
-    return QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed (%3).")
-        .arg(path)
-        .arg(read.refused)
-        .arg(read.refusedWhy.join(QStringLiteral("; ")));
-  if (read.list.empty()) return QStringLiteral("The aircraft list %1 holds no aircraft.").arg(path);
-  return std::nullopt;
+    problem = QStringLiteral("The aircraft list %1 is damaged: %2 of its records are no aircraft and are not listed (%3).")
+                  .arg(path)
+                  .arg(read.refused)
+                  .arg(read.refusedWhy.join(QStringLiteral("; ")));
+  else if (read.list.empty())
+    problem = QStringLiteral("The aircraft list %1 holds no aircraft.").arg(path);
+  if (!read.flapWhy.isEmpty()) {
+    const QString flaps =
+        QStringLiteral("A default flap holds no number (%1): its aircraft stays listed; mend the list for its "
+                       "configuration to start on the flap meant.")
+            .arg(read.flapWhy.join(QStringLiteral("; ")));
+    problem = problem.isEmpty() ? QStringLiteral("The aircraft list %1 is damaged. ").arg(path) + flaps
+                                : problem + QLatin1Char(' ') + flaps;
+  }
+  if (problem.isEmpty()) return std::nullopt;
+  return problem;
 }
 
 QString aircraftListLine(const QString& name, const QString& type) {

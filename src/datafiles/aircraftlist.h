@@ -34,11 +34,16 @@ struct AircraftListRead {
   // (cut short, a field more or less, a running number that is no number, a
   // name or type that cannot name a file: random bytes, junk) is a refused,
   // empty entry in its place, and the record after it is read as itself, so
-  // that every aircraft keeps its index and a stored choice its aircraft. A
-  // record without a name is kept: an empty place of the list.
+  // that every aircraft keeps its index and a stored choice its aircraft (a
+  // first record cut after its first field included). A record without a
+  // name is kept: an empty place of the list. The running number is read
+  // past, whatever it holds.
   std::vector<AircraftEntry> list;
   int refused = 0;      // records that are no aircraft
   QStringList refusedWhy;  // why each is no aircraft: "record 2: ..."
+  // Aircraft listed whose default flap holds no number ("abc", "1e400"):
+  // "record 2: its default flap holds ...". An empty flap is none given.
+  QStringList flapWhy;
   bool opened = false;  // the channel held the list
 };
 
@@ -50,7 +55,7 @@ AircraftListRead readAircraftList(Channel& ch, const std::function<void(const Vb
 
 // The one message start-up shows for a list that cannot be read whole
 // (`path` names the file): records that are no aircraft, or no aircraft at
-// all. None for a list read whole.
+// all, and default flaps that hold no number. None for a list read whole.
 std::optional<QString> aircraftListProblem(const AircraftListRead& read, const QString& path);
 
 // The selection-list line: the name, two tabs when the name is shorter than

@@ -137,12 +137,36 @@ bool readRegularFile(const QString& name, QByteArray& data) {
   return whole;
 }
 
+std::function<bool(const QString&)>& openRefusal() {
+  static std::function<bool(const QString&)> refuse;
+  return refuse;
+}
+
 }  // namespace
 
+void setOpenRefusalForTests(std::function<bool(const QString&)> refuse) { openRefusal() = std::move(refuse); }
+
+bool Channel::openFailedOnExistingFile() const {
+  return openError_ == kErrPermission || openError_ == kErrPathFileAccess;
+}
+
 void Channel::open(const QString& path) {
+  openError_ = 0;
+  openErrorReason_.clear();
+  try {
+    openFile(path);
+  } catch (const VbError& e) {
+    openError_ = e.code();
+    openErrorReason_ = e.description();
+    throw;
+  }
+}
+
+void Channel::openFile(const QString& path) {
   close();
   const QString name = withForwardSeparators(path);
   if (name.isEmpty()) throw VbError(kErrBadFileNumber, QStringLiteral("Bad file name or number"));
+  if (openRefusal() && openRefusal()(name)) throw VbError(kErrPermission, QStringLiteral("Permission denied"));
   if (readRegularFile(name, data_)) {
     opened(name);
     return;
@@ -172,6 +196,7 @@ void Channel::open(const QString& path) {
 
 void Channel::opened(const QString& name) {
   utf8Known_ = false;
+  opener_ = openerAlone_ = false;
   start_ = byteOrderMarkLength(data_);
   pos_ = 0;
   path_ = name;
@@ -184,7 +209,20 @@ void Channel::close() {
   pos_ = 0;
   start_ = 0;
   open_ = false;
+  opener_ = openerAlone_ = false;
   path_.clear();
+}
+
+void Channel::markOpenerItem() {
+  opener_ = true;
+  openerStart_ = lastItemStart_;
+  openerEnd_ = pos_;
+  openerAlone_ = !(pos_ > 0 && byteAt(pos_ - 1) == kComma);
+}
+
+std::int64_t Channel::firstRecordStart() const {
+  if (!opener_) return pos_;
+  return openerAlone_ ? openerStart_ : openerEnd_ - 1;
 }
 
 void Channel::requireOpen() const {
@@ -268,6 +306,7 @@ Channel::ItemBytes Channel::nextItem() {
   requireOpen();
   const ItemStart item = locateItem(pos_);
   pos_ = item.pos;
+  lastItemStart_ = item.pos;
   lastQuoted_ = false;
   lastUnclosed_ = false;
   switch (item.kind) {

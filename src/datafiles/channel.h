@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "platform/vbtext.h"
 
@@ -26,6 +27,15 @@ class Channel {
   void close();
   bool isOpen() const { return open_; }
   QString path() const { return path_; }
+  // Why the last open failed: its error code (0 when it did not fail) and
+  // the system's words for it ("Permission denied"). Kept until the next
+  // open, so that a caller of an opener that handles its own errors can
+  // tell a file that is not there from one it may not read.
+  int openError() const { return openError_; }
+  QString openErrorReason() const { return openErrorReason_; }
+  // True when the last open failed on a file that is there but cannot be
+  // read: no rights to it, a folder or a device in its place, too large.
+  bool openFailedOnExistingFile() const;
 
   // Reads the next item. Leading blanks are skipped; a quoted item runs to
   // its closing quote (commas inside belong to it; the rest of the field up
@@ -72,6 +82,20 @@ class Channel {
   // opener consumed.
   void stepBack() { seek(pos_ - 1); }
 
+  // Called by the opener on the first item past the comments, which it
+  // has just consumed: the first prefix field of the first record.
+  void markOpenerItem();
+  // Where a reader of many records starts. One byte back, onto the comma
+  // that ended the opener's item (the protocol's step back); but when that
+  // item ended its line, or the file, the first record was cut after its
+  // first field, and the start of that item itself: a reader of lines then
+  // meets the cut record as the first, and the record after it keeps its
+  // own place. The current position when the opener consumed no item (an
+  // empty file, or comments only).
+  std::int64_t firstRecordStart() const;
+  // True when the first record was cut after its first field (above).
+  bool firstRecordCut() const { return opener_ && openerAlone_; }
+
   // Whole lines, for files read as plain text (none of the record kinds).
   QString readLine();
   // The file's bytes, for a reader of many records that reads plain lines
@@ -79,6 +103,7 @@ class Channel {
   QByteArrayView bytes() const { return data_; }
 
  private:
+  void openFile(const QString& path);
   void opened(const QString& name);  // the file's bytes are read: reading starts
   void requireOpen() const;
   struct ItemStart {
@@ -115,6 +140,18 @@ class Channel {
   bool lastQuoted_ = false;
   bool lastUnclosed_ = false;
   QString path_;
+  int openError_ = 0;
+  QString openErrorReason_;
+  bool opener_ = false;       // the opener consumed a first item
+  bool openerAlone_ = false;  // ... that ended its line or the file
+  std::int64_t openerStart_ = 0;
+  std::int64_t openerEnd_ = 0;
+  std::int64_t lastItemStart_ = 0;
 };
+
+// Tests only: with `refuse` set, opening a path it returns true for fails
+// as a file the user may not read does (70, "Permission denied"), since
+// the suite may run as root, whom no file mode keeps out. Empty: none.
+void setOpenRefusalForTests(std::function<bool(const QString&)> refuse);
 
 }  // namespace xev

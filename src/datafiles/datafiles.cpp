@@ -114,6 +114,7 @@ void DataFiles::StripJunk(const QString& filename, int fileNumber) {
   do {
     if (resumeNext([&] { item = ch.readItem(); }) != 0) return;
   } while (item.startsWith(QLatin1Char('#')));
+  ch.markOpenerItem();
 }
 
 bool FileExists(const QString& Fname) {

@@ -19,7 +19,7 @@ bool isAirportId(const QString& id) {
 DepartureAirports readDepartureAirports(Channel& ch) {
   DepartureAirports read;
   if (!ch.isOpen()) return read;
-  ch.stepBack();
+  ch.seek(ch.firstRecordStart());
   RecordLines lines(ch);
   while (const std::optional<RecordLines::Line> line = lines.next()) {
     const bool whole = !line->unclosed && line->items.size() == kAirportItems;
@@ -36,7 +36,7 @@ DepartureAirports readDepartureAirports(Channel& ch) {
 
 std::int64_t departureRunwaysStart(const Channel& ch) {
   if (!ch.isOpen()) throw VbError(kErrBadFileNumber, QStringLiteral("Bad file name or number"));
-  return ch.position() - 1;
+  return ch.firstRecordStart();
 }
 
 }  // namespace xev

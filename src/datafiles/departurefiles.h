@@ -27,8 +27,9 @@ DepartureAirports readDepartureAirports(Channel& ch);
 
 // Where the runway file's records start, for a channel just opened by
 // StripJunk: one byte before the current position, where the many-records
-// protocol's step back would place it. Throws VbError 52 when the runway
-// file could not be opened.
+// protocol's step back would place it (the start of a first record cut
+// after its first field, so that it is read, and refused, as the line it
+// is). Throws VbError 52 when the runway file could not be opened.
 std::int64_t departureRunwaysStart(const Channel& ch);
 
 }  // namespace xev

@@ -1,7 +1,5 @@
 #include "datafiles/numberfield.h"
 
-#include "datafiles/channel.h"
-
 #include "platform/typednumber.h"
 
 namespace xev {
@@ -71,12 +69,6 @@ int integerField(const QString& text, const QString& field) {
   int n = 0;
   if (resumeNext([&] { n = CInt(v); }) != 0) throw FieldError(FieldFault::TooLarge, field, text);
   return n;
-}
-
-QString bareNumberItem(Channel& ch, const QString& field) {
-  const QString item = ch.readItem();
-  if (ch.lastItemQuoted()) throw FieldError(IsNumeric(item) ? FieldFault::Quoted : FieldFault::NoNumber, field, item);
-  return item;
 }
 
 }  // namespace xev

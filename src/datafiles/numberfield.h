@@ -16,15 +16,14 @@
 
 namespace xev {
 
-class Channel;
-
 // The value of a number field, or none. `commaAsPoint`: a "," is the decimal
 // point, as the fields written with a decimal comma are read.
 std::optional<double> fieldNumber(QStringView text, bool commaAsPoint = false);
 
 // Why a field that must hold a number holds none ("" when it does): what it
 // holds, in the words a message names it with.
-// Quoted: a number written between quotes where the file writes it bare.
+// Quoted: a number written between quotes where it must be bare (a bound
+// compared as a number, never as text).
 enum class FieldFault { None, Empty, NoNumber, TooLarge, Quoted };
 FieldFault fieldFault(QStringView text, bool commaAsPoint = false);
 
@@ -52,11 +51,6 @@ class FieldError : public VbError {
 double numberField(const QString& text, const QString& field, bool commaAsPoint = false);
 Single singleField(const QString& text, const QString& field, bool commaAsPoint = false);
 int integerField(const QString& text, const QString& field);
-
-// The channel's next item, a number field the file writes bare: a text there
-// ("junk", "\"12\"") throws FieldError, never reads as 0. The number itself
-// is read, or refused, by singleField or integerField.
-QString bareNumberItem(Channel& ch, const QString& field);
 
 // How a message names what a field holds: "holds "abc" where a number
 // belongs", "is empty where a number belongs", "holds "1e400", a number

@@ -107,7 +107,13 @@ RecordFileRead readRecordFile(DataFiles& files, const QString& fileName, int cha
   r.opened = true;
   r.path = ch.path();
   const std::size_t first = out.size();
-  if (!ch.atEnd()) {
+  if (ch.firstRecordCut()) {
+    // The first record stops after its first field: the record on the next
+    // line is the second, and must not be read in its place.
+    r.damaged = true;
+    r.damagedRecord = 1;
+    r.why = QLatin1String(kRecordNotWhole);
+  } else if (!ch.atEnd()) {
     ch.stepBack();  // onto the comma that ended the item the opener consumed
     const QByteArrayView bytes = ch.bytes();
     out.reserve(out.size() + lineCount(bytes));

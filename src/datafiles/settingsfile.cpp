@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "datafiles/datafiles.h"
 #include "datafiles/numberfield.h"
 #include "datafiles/recordfile.h"
 #include "datafiles/recordwriter.h"
+#include "platform/typednumber.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
 
@@ -201,6 +203,12 @@ void writeSettingsFile(const QString& path, const QString& contents) {
 namespace {
 const QString kFirstPrefix = QStringLiteral("0x00000000");
 const QString kSecondPrefix = QStringLiteral("0x0000");
+constexpr int kFontAdjustField = 25;
+constexpr int kLastMsgIndexField = 36;
+constexpr int kWindowWidthField = 42;
+constexpr int kWindowHeightField = 43;
+constexpr int kCurrentACField = 45;
+constexpr int kLastAircraftIndex = 30;  // the fleet tables hold aircraft 0 to 30
 
 // Reads the next item; false at the end of the file or for an item whose
 // quote its line never closed (the file was cut inside it).
@@ -209,11 +217,18 @@ bool readWhole(Channel& ch, QString& item) {
   return !ch.lastItemUnclosed();
 }
 
-// Opens the file for the check; false (and `out` not opened) when it is missing.
+// Opens the file for the check; false (and `out` not opened) when it is
+// missing, or there and not to be read (`out` then says why).
 bool openForCheck(DataFiles& files, const QString& fileName, int channel, SettingsFileCheck& out) {
   files.StripJunk(fileName, channel);
   Channel& ch = files.channel(channel);
-  if (!ch.isOpen()) return false;
+  if (!ch.isOpen()) {
+    if (ch.openFailedOnExistingFile()) {
+      out.path = joinPath(files.folderFor(fileName, channel), fileName);
+      out.cannotBeRead = ch.openErrorReason();
+    }
+    return false;
+  }
   out.opened = true;
   out.path = ch.path();
   return true;
@@ -245,6 +260,10 @@ QString settingsFieldName(int field) {
     case 46: what = QStringLiteral("suppress pressure altitude below 0"); break;
     case 47: what = QStringLiteral("CG in %MAC"); break;
     case 48: what = QStringLiteral("landing 80% rule"); break;
+    case kFontAdjustField: what = QStringLiteral("font offset"); break;
+    case kLastMsgIndexField: what = QStringLiteral("last message number"); break;
+    case kWindowWidthField: what = QStringLiteral("window width"); break;
+    case kWindowHeightField: what = QStringLiteral("window height"); break;
     default: break;
   }
   const QString n = QStringLiteral("field ") + QString::number(field);
@@ -253,15 +272,87 @@ QString settingsFieldName(int field) {
 
 namespace {
 void addWhy(QString& why, const QString& more) { why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + more; }
+
+
+bool isFlagField(int field) { return field == 44 || (field >= 46 && field <= kSettingsFieldCount); }
+
+QString windowSizeFallback(int field) {
+  return field == kWindowWidthField ? QStringLiteral("550") : QStringLiteral("750");
+}
+
+// Why a field that holds what its kind reads holds none of the values the
+// settings give it (a flag of 2, an aircraft of 40, a window 12 pixels
+// wide); "" when it holds one of them, or when its kind reads it as unset
+// (a font offset or window size that is no number, which start-up takes as
+// 0, or as the design size).
+QString settingsRangeFault(int field, const QString& item) {
+  const QString holds = QStringLiteral("holds \"%1\"").arg(quotedEntry(item));
+  if (isFlagField(field)) {
+    const std::optional<double> v = fieldNumber(item);
+    return v && (*v == 0 || *v == 1) ? QString() : holds + QStringLiteral(" where 0 or 1 belongs");
+  }
+  if (field == kCurrentACField) {
+    const std::optional<double> v = fieldNumber(item);
+    return v && *v >= 0 && *v <= kLastAircraftIndex && *v == std::floor(*v)
+               ? QString()
+               : holds + QStringLiteral(", no aircraft of the list (0 to %1)").arg(kLastAircraftIndex);
+  }
+  if (field == kFontAdjustField) {
+    const bool beyond = fieldFault(item, true) == FieldFault::TooLarge;
+    if (!beyond && resumeNext([&] { (void)fontAdjustFrom(item); }) == 0) return {};
+    return holds + QStringLiteral(", no font offset from %1 to %2 points").arg(kMinFontAdjust).arg(kMaxFontAdjust);
+  }
+  if (field == kWindowWidthField || field == kWindowHeightField) {
+    if (resumeNext([&] { (void)screenSizeText(item, windowSizeFallback(field)); }) == 0) return {};
+    return holds + QStringLiteral(", no window size from %1 to %2 pixels").arg(kMinWindowPixels).arg(kMaxWindowPixels);
+  }
+  if (field == kLastMsgIndexField) {
+    if (resumeNext([&] { (void)lastMsgIndexFrom(item); }) == 0) return {};
+    return holds + QStringLiteral(", a message number beyond what it can hold");
+  }
+  return {};
+}
+
+// What field `n` starts as when the file's value is not used: the value of
+// `startsAs` as start-up takes it.
+QString settingsStartText(const SettingsRecord& startsAs, int n) {
+  QString text;
+  switch (n) {
+    case 4: return QString::number(startsAs.reserved4);
+    case 40: return QString::number(startsAs.reserved40);
+    case 41: return QString::number(startsAs.dockingOn);
+    case 44: return QString::number(startsAs.metricUnits);
+    case kCurrentACField: return QString::number(startsAs.currentAC);
+    case 46: return QString::number(startsAs.suppressNegPA);
+    case 47: return QString::number(startsAs.cgInMAC);
+    case 48: return QString::number(startsAs.landing80);
+    case kFontAdjustField:
+      resumeNext([&] { text = CStr(fontAdjustFrom(startsAs.fontAdjust)); });
+      return text.isEmpty() ? QStringLiteral("0") : text;
+    case kWindowWidthField:
+    case kWindowHeightField: {
+      text = windowSizeFallback(n);
+      const QString& stored = n == kWindowWidthField ? startsAs.windowWidth : startsAs.windowHeight;
+      resumeNext([&] { text = screenSizeText(stored, text); });
+      return text;
+    }
+    case kLastMsgIndexField:
+      resumeNext([&] { text = QString::number(lastMsgIndexFrom(startsAs.text(11))); });
+      return text.isEmpty() ? QStringLiteral("0") : text;
+    default: return {};
+  }
+}
 }  // namespace
 
-SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel) {
+SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel,
+                                    const SettingsRecord& startsAs) {
   SettingsFileCheck out;
   if (!openForCheck(files, fileName, channel, out)) return out;
   Channel& ch = files.channel(channel);
   QString item;
-  // StripJunk took the first prefix field; a file of random bytes fails here.
-  if (!readWhole(ch, item) || item != kSecondPrefix) {
+  // StripJunk took the first prefix field; a file of random bytes fails here,
+  // as does a record cut after that field.
+  if (ch.firstRecordCut() || !readWhole(ch, item) || item != kSecondPrefix) {
     damage(out, 0, ch.atEnd() && item.isEmpty() ? QStringLiteral("it holds no settings")
                                                 : QStringLiteral("it does not begin with a settings record"));
     ch.close();
@@ -276,17 +367,27 @@ SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, i
       ch.close();
       return out;
     }
-    // A whole-number field holding no number (a hand edit gone wrong):
-    // that field is not held, the record's others are. The reserved field 4
-    // is written empty in the shared copy, and is only kept.
+    // A whole-number field holding no number (a hand edit gone wrong), or
+    // a field holding none of the values the settings give it: that field
+    // is not held, the record's others are, and it starts as `startsAs`
+    // has it. The reserved field 4 is written empty in the shared copy, and
+    // is only kept.
     const bool emptyReserved = n == 4 && item.trimmed().isEmpty();
+    QString fault;
     if (isIntegerSettingsField(n) && !emptyReserved) {
       try {
         (void)integerField(item, settingsFieldName(n));
       } catch (const FieldError& e) {
-        out.unreadable.push_back(n);
-        addWhy(why, e.why());
+        fault = e.why();
       }
+    }
+    if (fault.isEmpty()) {
+      const QString range = settingsRangeFault(n, item);
+      if (!range.isEmpty()) fault = QStringLiteral("its ") + settingsFieldName(n) + QLatin1Char(' ') + range;
+    }
+    if (!fault.isEmpty()) {
+      out.unreadable.push_back(n);
+      addWhy(why, fault + QStringLiteral(", and starts as ") + settingsStartText(startsAs, n));
     }
   }
   out.whole = kSettingsFieldCount;
@@ -309,8 +410,8 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
   QString why;
   for (bool first = true; !ch.atEnd() || first; first = false) {
     QString prefix1 = kFirstPrefix, prefix2, number, value;
-    const bool whole = (first || readWhole(ch, prefix1)) && readWhole(ch, prefix2) && readWhole(ch, number) &&
-                       readWhole(ch, value);
+    const bool whole = !(first && ch.firstRecordCut()) && (first || readWhole(ch, prefix1)) &&
+                       readWhole(ch, prefix2) && readWhole(ch, number) && readWhole(ch, value);
     if (!whole || prefix1 != kFirstPrefix || prefix2 != kSecondPrefix) {
       damage(out, records, records == 0 && ch.atEnd() && prefix2.isEmpty() ? QStringLiteral("it holds no record")
                                                                           : QStringLiteral("record ") + QString::number(records + 1) +
@@ -334,6 +435,14 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
       if (const FieldFault v = fieldFault(value, true); v != FieldFault::None) {
         out.unreadable.push_back(records);
         addWhy(why, record + QStringLiteral(": its screen-fit factor ") + fieldFaultText(v, value));
+      } else if (resumeNext([&] { (void)fitFactorFrom(value); }) != 0) {
+        // A number, but no factor a layout can use: 0 (automatic) or one
+        // from 0.1 to 10.
+        out.unreadable.push_back(records);
+        addWhy(why, record + QStringLiteral(": its screen-fit factor holds \"%1\", no factor from %2 to %3")
+                                 .arg(quotedEntry(value))
+                                 .arg(double(kMinFitFactor))
+                                 .arg(double(kMaxFitFactor)));
       }
     }
   }
@@ -341,6 +450,9 @@ SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, i
   if (endsWithoutLineEnd(ch)) {
     out.whole = records - 1;
     addWhy(why, QStringLiteral("record ") + QString::number(records) + QStringLiteral(" breaks off in its last field"));
+  } else if (records < kPasswordRecordCount) {
+    // Cut at a record's end: the records after it are not there to be read.
+    addWhy(why, QStringLiteral("it ends after record %1 of %2").arg(records).arg(kPasswordRecordCount));
   }
   if (!why.isEmpty()) damage(out, out.whole, why);
   ch.close();

@@ -65,12 +65,10 @@ QString sharedSettingsRecordLine(const SettingsRecord& rec, const QString& acNam
 // Sane ranges of the stored layout values. A file can hold anything (a crew
 // can type 1e300 into the width box and save it); a value outside its range
 // would leave a window of no size, controls laid out far off screen or fonts
-// no save can write back, so start-up replaces it by its default and reports
-// it as an invalid property value ("Err = 380"), or as an overflow ("Err =
-// 6") when it does not even fit its type.
+// no save can write back, so the file's check names it and start-up uses
+// its default instead.
 inline constexpr double kMinWindowPixels = 200;     // window width or height
 inline constexpr double kMaxWindowPixels = 10000;   // beyond any screen
-inline constexpr Single kDesignFitFactor = 1;       // the design fit
 inline constexpr Single kMinFitFactor = 0.1f;       // 0 itself means automatic
 inline constexpr Single kMaxFitFactor = 10;
 inline constexpr Single kMinFontAdjust = -8;        // points; design fonts are 8 to 10
@@ -138,6 +136,9 @@ class DataFiles;
 struct SettingsFileCheck {
   bool opened = false;   // the file was there and could be read
   QString path;
+  // The file is there but could not be opened: the system's words for why
+  // ("Permission denied"); empty otherwise (read, or not there at all).
+  QString cannotBeRead;
   bool damaged = false;  // empty, cut short, random bytes or junk records
   // The company settings: fields 1..48 read whole before the damage. The
   // settings-password file: records 1..6 read whole before it. A field or
@@ -151,10 +152,19 @@ struct SettingsFileCheck {
   bool holds(int n) const;
 };
 // CIinfo.qtz (or its shared copy, by the folder rule of `fileName`): one
-// record of the two prefix fields and 48 fields, nothing after it.
-SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel);
-// XEVPassword.qtz: records of the two prefix fields, a number and a quoted
-// value, at least one and at most six; fewer than six is an older file.
+// record of the two prefix fields and 48 fields, nothing after it. A field
+// that holds none of the values the settings give it is not held either: a
+// whole number that is none, a flag (44, 46 to 48) other than 0 and 1, a
+// current aircraft outside 0 to 30, a font offset, window size or last
+// message number beyond the range start-up takes (an empty or text window
+// size or font offset is unset, not damaged). Each is named with what it
+// holds and what it starts as: its value in `startsAs` (by default a new
+// installation's).
+SettingsFileCheck checkSettingsFile(DataFiles& files, const QString& fileName, int channel,
+                                    const SettingsRecord& startsAs = {});
+// XEVPassword.qtz: six records of the two prefix fields, a number and a
+// quoted value; a file that ends before its sixth is cut there. A
+// screen-fit factor must be empty, 0 or from 0.1 to 10.
 SettingsFileCheck checkPasswordFile(DataFiles& files, const QString& fileName, int channel);
 
 // Keeps fields 1..`whole` of `read` and takes the others from `defaults`.

@@ -52,7 +52,9 @@ HoldoverFileRead<Record> readLines(DataFiles& files, const QString& fileName, in
   Channel& ch = files.channel(channel);
   if (!ch.isOpen()) return read;
   read.found = true;
-  if (!ch.atEnd()) ch.stepBack();  // onto the separator after the first prefix field
+  // Onto the separator after the first prefix field; a first record cut
+  // after that field is read as the line it is.
+  ch.seek(ch.firstRecordStart());
   int lineRecords = 0;
   while (!ch.atEnd()) {
     const std::int64_t p0 = ch.position();

@@ -19,6 +19,7 @@ struct DefinitionRecord {
   QString junk;    // why the record is no questionnaire line; empty for a line
   QString code, text;
   Single yes = 0, no = 0;
+  bool emptyYes = false;  // its yes-points field holds nothing (read as 0)
   QString radio, typed, formula, help;
 };
 
@@ -61,6 +62,7 @@ DefinitionRecord readRecord(const RecordLines::Line& line) {
     r.code = f[kCode];
     r.text = f[kText];
     r.yes = points(f[kYes], "yes-points");
+    r.emptyYes = f[kYes].trimmed().isEmpty();
     r.no = points(f[kNo], "no-points");
   } catch (const FieldError& e) {
     r.junk = e.why();
@@ -124,7 +126,9 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
   if (!ch.isOpen()) return read;
   read.opened = true;
   read.path = ch.path();
-  if (!ch.atEnd()) ch.stepBack();  // onto the comma after the prefix the opener consumed
+  // Onto the comma after the prefix the opener consumed; a first record cut
+  // after that prefix is read as the line it is.
+  ch.seek(ch.firstRecordStart());
   // A record a line: a line that is no questionnaire line is left out and
   // the next is read as itself, never shifted by the damage before it.
   RecordLines lines(ch);
@@ -156,6 +160,16 @@ FratDefinitionRead readFratDefinition(DataFiles& files, const QString& fratName,
     if (r.number == 0) continue;
     last = r.number;
     read.lines.push_back(r.number);
+    // A question's or a radio choice's yes-points are what it scores: an
+    // empty field scores 0, as the leading-number rule reads it, but is
+    // named, since a line that scores nothing may drop the leg into a
+    // milder approval. A heading's, a value line's or a computed line's
+    // points score nothing.
+    const RiskLineKind kind = riskLineKind(r.code);
+    if (r.emptyYes && (kind == RiskLineKind::Question || kind == RiskLineKind::Radio))
+      read.emptyPointsWhy << QStringLiteral("line ") + QString::number(r.number) +
+                                 (kind == RiskLineKind::Radio ? QStringLiteral(": its points are empty")
+                                                              : QStringLiteral(": its yes-points are empty"));
   }
   ch.close();
   read.unsummableLine = firstUnsummableLine(table, read.lines);

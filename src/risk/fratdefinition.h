@@ -17,6 +17,9 @@ struct FratDefinitionRead {
   bool damaged = false;  // its last line was cut short: the file broke off there
   int junk = 0;          // records that are no questionnaire line: left out
   QStringList junkWhy;   // each of them named: "record 4: its yes-points holds ..."
+  // Question and radio lines kept whose yes-points are empty: they score 0
+  // when answered yes, and are named ("line 2: its yes-points are empty").
+  QStringList emptyPointsWhy;
   QString path;
   std::vector<int> lines;  // the line numbers read whole, in file order
   // The first line (in grid order) at which the points the lines can add

@@ -357,12 +357,19 @@ bool FRATPage::loadQuestionnaire() {
   if (read.junk > 0)
     damage << QString::number(read.junk) + QStringLiteral(" of its records are no questionnaire line and are left out (") +
                   read.junkWhy.join(QStringLiteral("; ")) + u')';
+  // Empty points are read as 0 and scored so, but named with the rest.
+  const QString emptyPoints = read.emptyPointsWhy.join(QStringLiteral("; "));
   if (!damage.isEmpty()) {
     // The lines that read are shown and can be answered, but a total of
     // some of the lines is no score of the leg.
     questionnaireIncomplete_ = true;
+    if (!emptyPoints.isEmpty()) damage << emptyPoints;
     MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") +
                damage.join(QStringLiteral("; ")) + QStringLiteral(". No score is given: the assessment stays Pending."),
+           kOkOnly, kTitle);
+  } else if (!emptyPoints.isEmpty()) {
+    MsgBox(QStringLiteral("The risk questionnaire \"") + read.path + QStringLiteral("\" is damaged: ") + emptyPoints +
+               QStringLiteral(". Such a line scores 0 when it is true: have the questionnaire mended."),
            kOkOnly, kTitle);
   }
   return true;

@@ -44,10 +44,11 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
   files.StripJunk(fileName, channel);
   Channel& ch = files.channel(channel);
   if (!ch.isOpen()) return scan;
-  if (!ch.atEnd()) ch.stepBack();
   int records = 0;
-  bool whole = true;
-  while (!ch.atEnd()) {
+  bool whole = !ch.firstRecordCut();
+  if (!whole) scan.damage = QStringLiteral("record 1: ") + QLatin1String(kRecordNotWhole);
+  if (whole && !ch.atEnd()) ch.stepBack();
+  while (whole && !ch.atEnd()) {
     Record r;
     const QString record = QStringLiteral("record ") + QString::number(records + 1);
     try {
@@ -71,11 +72,12 @@ TableScan<Record> scanTable(DataFiles& files, const QString& fileName, ReadOne r
   return scan;
 }
 
-// A bound or points of a score table: a bare number. A text there ("abc")
-// is a damaged record, never a range of 0 to 0.
+// A bound or points of a score table: a number, written bare or between
+// quotes as any number item may be. A text there ("abc") is a damaged
+// record, never a range of 0 to 0.
 Single readTableNumber(Channel& ch, const char* field) {
   const QString name = QLatin1String(field);
-  return singleField(bareNumberItem(ch, name), name);
+  return singleField(ch.readItem(), name);
 }
 
 RangeRecord readRange(Channel& ch) {
@@ -144,7 +146,10 @@ void noteUnreadable(RiskScoreResult& out, const QString& fileName, const QString
 std::optional<int> computedDifference(const RiskLineTable& lines, const QString& formula) {
   const std::optional<std::pair<int, int>> sources = formulaSources(formula);
   if (!sources) return std::nullopt;
-  const auto [a, b] = *sources;
+  // Named, not bound: a lambda may not capture a structured binding in the
+  // C++ every compiler of the project takes.
+  const int a = sources->first;
+  const int b = sources->second;
   int d = 0;
   const int err = resumeNext([&] { d = CInt(Val(lines[a].FRATAnswer) - Val(lines[b].FRATAnswer)); });
   if (err != 0) return std::nullopt;

@@ -24,19 +24,11 @@ bool isUsableFuelFlowCode(const QString& code) { return isSafeFileNamePart(code)
 
 namespace {
 
-// A number field of a record, as written: a bare number, never text read as
-// a weight or flow of 0.
-Single bareSingle(Channel& ch, const QString& field) { return singleField(bareNumberItem(ch, field), field); }
-
-FuelFlowRecord readFuelFlowRecord(Channel& ch) {
+// A record of an index file: the display name and the file code. Its page,
+// X, Y and Z are read past, whatever they hold.
+FuelFlowRecord readIndexRecord(Channel& ch) {
   FuelFlowRecord r;
-  ch.readItem();  // record prefix
-  ch.readItem();
-  const QString page = QStringLiteral("page");
-  r.page = integerField(bareNumberItem(ch, page), page);
-  r.x = bareSingle(ch, QStringLiteral("ISA deviation"));
-  r.y = bareSingle(ch, QStringLiteral("weight"));
-  r.z = bareSingle(ch, QStringLiteral("fuel flow"));
+  for (int item = 0; item < 6; ++item) ch.skipItem();  // record prefix, page, X, Y, Z
   r.major = ch.readItem();
   r.minor = ch.readItem();
   // A file cut inside its last text would give a shortened name or file code.
@@ -44,16 +36,32 @@ FuelFlowRecord readFuelFlowRecord(Channel& ch) {
   return r;
 }
 
+// A record of a table file: the ISA deviation, the weight and the flow, each
+// a number (bare or between quotes), never text read as a weight or flow of
+// 0. Its page and its two labels are read past.
+FuelFlowRecord readTableRecord(Channel& ch) {
+  FuelFlowRecord r;
+  for (int item = 0; item < 3; ++item) ch.skipItem();  // record prefix, page
+  r.x = singleField(ch.readItem(), QStringLiteral("ISA deviation"));
+  r.y = singleField(ch.readItem(), QStringLiteral("weight"));
+  r.z = singleField(ch.readItem(), QStringLiteral("fuel flow"));
+  ch.skipItem();
+  ch.skipItem();
+  if (ch.lastItemUnclosed()) throw VbError(kErrPastEnd, QStringLiteral("Input past end of file"));
+  return r;
+}
+
 }  // namespace
 
-FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QString& fileName) {
+FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QString& fileName, FuelFlowKind kind) {
   FuelFlowFile out;
   out.name = fileName;
   if (!isSafeFileNamePart(acType) || !isSafeFileNamePart(fileName)) return out;
   // The files travel on the channel of the aircraft type's own name.
   const int channel = files.FileNumber(acType);
   if (channel == 0) return out;
-  const RecordFileRead read = readRecordFile(files, fileName, channel, out.records, readFuelFlowRecord);
+  const RecordFileRead read = readRecordFile(files, fileName, channel, out.records,
+                                             kind == FuelFlowKind::Index ? readIndexRecord : readTableRecord);
   if (!read.opened) return out;
   // A file of no record (empty, or cut before its first) lists nothing and
   // is as damaged as one cut inside a record.

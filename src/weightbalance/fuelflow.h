@@ -25,9 +25,9 @@ inline constexpr double kTankeringPoundsPerGallon = 6.7;
 // The bracket that stands for "no upper table weight", in pounds.
 inline constexpr Single kNoUpperWeight = 999999;
 
-// One record of an index or table file: the chart point layout.
+// One record of an index or table file: the chart point layout. Each kind
+// reads past the fields it ignores, whatever they hold.
 struct FuelFlowRecord {
-  int page = 0;        // ignored
   Single x = 0;        // table: ISA deviation, deg C
   Single y = 0;        // table: aircraft weight, lb
   Single z = 0;        // table: fuel flow, lb/h
@@ -49,11 +49,16 @@ QString machIndexFileName(const QString& acType);
 QString flightLevelIndexFileName(const QString& acType, const QString& machCode);
 QString fuelFlowTableFileName(const QString& acType, const QString& machCode, const QString& flCode);
 
+// The two kinds of record: an index file (Mach or flight levels) uses only
+// the two labels, a table file only X, Y and Z.
+enum class FuelFlowKind { Index, Table };
+
 // Reads one fuel-flow file of the aircraft type from the aircraft folder, on
 // the channel of the type's name. A type that cannot be part of a file name
 // gives a missing file; a file holding no record, or cut inside one (its
-// last text left open included), is damaged.
-FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QString& fileName);
+// last text left open included), or a table whose X, Y or Z holds no
+// number, is damaged.
+FuelFlowFile readFuelFlowFile(DataFiles& files, const QString& acType, const QString& fileName, FuelFlowKind kind);
 
 // A list of display names and file codes filled from an index file. Entries
 // beyond those read keep what an earlier fill left.

@@ -145,7 +145,7 @@ void TankeringPage::ShowTanker() {
 
 void TankeringPage::PopMach() {
   const QString type = p_.shell.common().aircraft.currentType();
-  const FuelFlowFile index = readFuelFlowFile(p_.files, type, machIndexFileName(type));
+  const FuelFlowFile index = readFuelFlowFile(p_.files, type, machIndexFileName(type), FuelFlowKind::Index);
   machCount = 0;
   listProblem_.clear();
   machIndexProblem_.clear();
@@ -178,7 +178,8 @@ void TankeringPage::PopFL() {
     return;
   }
   const QString type = p_.shell.common().aircraft.currentType();
-  const FuelFlowFile index = readFuelFlowFile(p_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]));
+  const FuelFlowFile index = readFuelFlowFile(p_.files, type, flightLevelIndexFileName(type, machs.Code[std::size_t(k)]),
+                                             FuelFlowKind::Index);
   if (!index.usable()) {
     listProblem_ = fileProblem(index, "no flight levels");
     say(listProblem_);
@@ -252,7 +253,8 @@ bool TankeringPage::readTable(std::vector<FuelFlowRecord>& records) {
   }
   const QString type = p_.shell.common().aircraft.currentType();
   const FuelFlowFile file = readFuelFlowFile(
-      p_.files, type, fuelFlowTableFileName(type, machs.Code[std::size_t(k)], levels.Code[std::size_t(j)]));
+      p_.files, type, fuelFlowTableFileName(type, machs.Code[std::size_t(k)], levels.Code[std::size_t(j)]),
+      FuelFlowKind::Table);
   if (!file.usable()) {
     say(fileProblem(file, "no tankering table"));
     return false;

@@ -7,6 +7,7 @@
 #include "support/crewinputs.h"
 #include "startupfixture.h"
 #include "app/aircraftselectpage.h"
+#include "performance/inputs/configurationpage.h"
 
 namespace xev::testing {
 namespace {
@@ -47,8 +48,8 @@ TEST_F(DamagedAircraftList, StartUpNamesTheFileOnceAndListsNoGarbage) {
        listRecord(1, "N101XJ", "XJ100") + "\"0x00000000\",\"0x0000\",\"?\",\"\x01\x02\",\"\xff\",\"\"\r\n" +
            listRecord(3, "N303XJ", "XJ100"),
        {"N101XJ", "N303XJ"},
-       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 2: its running "
-       "number holds \"?\" where a number belongs)."},
+       "The aircraft list %1 is damaged: 1 of its records are no aircraft and are not listed (record 2: its name "
+       "\"  \" cannot name a file)."},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +78,7 @@ TEST_F(DamagedAircraftList, StartUpNamesTheFileOnceAndListsNoGarbage) {
 TEST_F(DamagedAircraftList, TheGoodRecordsAfterTheDamageKeepTheirPlaceAndTheStoredAircraft) {
   const QByteArray damages[] = {
       "\"0x00000000\",\"0x0000\",2,\"N202XT\",\"XT200\",\"10\",\"extra\"\r\n",
-      "\"0x00000000\",\"0x0000\",abc,\"N202XT\",\"XT200\",\"10\"\r\n",
+      "\"0x00000000\",\"0x0000\",2,\"N2/02XT\",\"XT200\",\"10\"\r\n",
       "\"0x00000000\",\"0x0000\",\"junk\",\"?\x01\",abc,,\"\xff\",-x,\"1e400\"\r\n",
       "\"0x00000000\",\"0x0000\",2,\"x\"\r\n",
   };
@@ -126,6 +127,77 @@ TEST_F(DamagedAircraftList, TheGoodRecordsAfterTheDamageKeepTheirPlaceAndTheStor
     EXPECT_EQ(f.st.aircraft.CurrentAC, 2);
     EXPECT_EQ(f.Button4450->text(), "N303XJ");
     EXPECT_EQ(f.st.wb.stations.StaWgt[21], "10520");
+    form.reset();
+  }
+}
+
+// The demo list with its first record cut to its first field: that record
+// is named as record 1 and listed as nothing, and the records after it keep
+// their indexes: the aircraft stored as current (N202XT, index 1) is still
+// the one the window starts on, never N303XJ read in its place.
+TEST_F(DamagedAircraftList, AFirstRecordCutToOneFieldTakesNoOtherRecordsPlace) {
+  copyWholeDemo();
+  start();
+  form->Button4450_Click();
+  form->aircraftSelectPage->List2->setCurrentRow(1);
+  form->aircraftSelectPage->ACSelection();
+  ASSERT_EQ(form->st.aircraft.currentName(), "N202XT");
+  form.reset();
+
+  QList<QByteArray> lines = read(programFile("ACInfo.qtz")).split('\n');
+  ASSERT_TRUE(lines[1].contains("N101XJ"));
+  lines[1] = "\"0x00000000\"\r";
+  write(programFile("ACInfo.qtz"), lines.join('\n'));
+  messages.shown.clear();
+  Form1& f = start();
+  const QString path = joinPath(f.files.folders.DataFolder, "ACInfo.qtz");
+  EXPECT_EQ(messages.texts().filter("ACInfo.qtz"),
+            QStringList{"The aircraft list " + path +
+                        " is damaged: 1 of its records are no aircraft and are not listed (record 1: it is cut short "
+                        "or holds too few or too many fields)."});
+  EXPECT_EQ(messages.texts().filter("Err ="), QStringList{});
+  EXPECT_EQ(rowNames(f), QStringList({"N202XT", "N303XJ"}));
+  EXPECT_EQ(f.st.aircraft.CurrentAC, 1);
+  EXPECT_EQ(f.Button4450->text(), "N202XT");
+  EXPECT_EQ(f.st.aircraft.ACName[2], "N303XJ");
+}
+
+// A default flap that holds no number is named once with the list, with no
+// error number beside it; the aircraft stays listed and can be chosen, and
+// its configuration page opens as the configuration takes such a text: a
+// word as flap 0 (Flaps Up), a number beyond any as no default flap (the
+// directory's first flap of the segment, 10).
+TEST_F(DamagedAircraftList, ADefaultFlapThatHoldsNoNumberIsNamedAndItsAircraftStaysListed) {
+  const struct {
+    const char* flap;
+    const char* caption;
+    const char* first;  // the flap list's first entry
+  } cases[] = {{"abc", "Flaps Up", "0"}, {"1e400", "Flaps 10", "10"}};
+  for (const auto& c : cases) {
+    const char* flap = c.flap;
+    SCOPED_TRACE(flap);
+    copyWholeDemo();
+    QByteArray list = read(programFile("ACInfo.qtz"));
+    list.replace("\"N202XT\",\"XT200\",\"10\"", QByteArray("\"N202XT\",\"XT200\",\"") + flap + "\"");
+    write(programFile("ACInfo.qtz"), list);
+    messages.shown.clear();
+    Form1& f = start();
+    const QStringList about = messages.texts().filter("ACInfo.qtz");
+    ASSERT_EQ(about.size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(about[0].contains(QStringLiteral("record 2: its default flap holds \"%1\"").arg(flap)))
+        << about[0].toStdString();
+    EXPECT_TRUE(about[0].contains("its aircraft stays listed")) << about[0].toStdString();
+    EXPECT_EQ(messages.texts().filter("Err ="), QStringList{});
+    EXPECT_EQ(rowNames(f), QStringList({"N101XJ", "N202XT", "N303XJ"}));
+
+    QListWidget* rows = f.aircraftSelectPage->List2;
+    QTest::mouseClick(f.Button4450, Qt::LeftButton);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+    QTest::mouseClick(f.NavButton[kNavKeySave], Qt::LeftButton);
+    EXPECT_EQ(f.st.aircraft.currentName(), "N202XT");
+    // The save set the configuration up for the aircraft.
+    EXPECT_EQ(f.performance->configurationPage->Flap->text(), c.caption);
+    EXPECT_EQ(f.st.perf.config.FlapList[0], c.first);
     form.reset();
   }
 }

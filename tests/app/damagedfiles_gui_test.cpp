@@ -1,13 +1,16 @@
-// Every kind of file the demo ships, damaged four ways (empty, random bytes,
-// cut at half, a record of junk in place of a sound one), and one field at a
-// time: every number field of one record holding a word ("abc"), a number
-// beyond any ("1e400") or nothing ("", where the field is not optional), the
-// rest of the file whole, as a hand edit leaves it. In a copy of the whole
-// demo the real window starts on, the crew takes the road that reads the
-// file, and the window names the file once (a message box, or the page's
-// own note where the page says what it is missing) with the value at fault,
-// shows no figure made from it, and goes on. The whole file, undamaged,
-// reads on the same road without a word about it.
+// Every kind of file the demo ships, damaged five ways (empty, random bytes,
+// cut at half, a record of junk in place of a sound one, its first record
+// cut after its first field), and one field at a time: every number field
+// of one record holding a word ("abc"), a number beyond any ("1e400") or
+// nothing ("", where the field is not optional), the rest of the file
+// whole, as a hand edit leaves it. In a copy of the whole demo the real
+// window starts on, the crew takes the road that reads the file, and the
+// window names the file once (a message box, or the page's own note where
+// the page says what it is missing) with the value at fault, never as an
+// error number, shows no figure made from it, and goes on. The whole file,
+// undamaged, reads on the same road without a word about it, as does a
+// field the kind reads past or takes empty. Last, files as a company may
+// well write them (numbers quoted, texts bare) give the demo's figures.
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -49,7 +52,7 @@ constexpr int kFuelKey = 3, kCalcKey = 8, kNextKey = 13;
 
 // ---- the damages ----------------------------------------------------------------------
 
-enum class Damage { Whole, Empty, RandomBytes, CutAtHalf, JunkRecord, OneField };
+enum class Damage { Whole, Empty, RandomBytes, CutAtHalf, JunkRecord, FirstRecordCut, OneField };
 
 const char* damageName(Damage d) {
   switch (d) {
@@ -58,6 +61,7 @@ const char* damageName(Damage d) {
     case Damage::RandomBytes: return "RandomBytes";
     case Damage::CutAtHalf: return "CutAtHalf";
     case Damage::JunkRecord: return "JunkRecord";
+    case Damage::FirstRecordCut: return "FirstRecordCut";
     case Damage::OneField: return "OneField";
   }
   return "";
@@ -91,16 +95,49 @@ QByteArray cutInsideARecord(const QByteArray& whole) {
   return whole.left(n);
 }
 
+// What a field takes besides a number: nothing more (a word, a number
+// beyond any or nothing there is damage); nothing as well, which the
+// kind's field table gives a meaning (a step count of 0, "derive it");
+// anything, since the kind reads the field past (an index file's page, X,
+// Y and Z).
+enum class FieldTakes { Number, NumberOrEmpty, Anything };
+
+// The file's first record cut after its first field, the records after it
+// whole: read from the separator after that field, as the reading protocol
+// steps back onto it, the second record would stand in the first's place.
+QByteArray withFirstRecordCut(const QByteArray& whole) {
+  QList<QByteArray> lines = whole.split('\n');
+  for (QByteArray& line : lines) {
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty() || t.startsWith("\"#")) continue;
+    bool quoted = false;
+    qsizetype end = 0;
+    while (end < line.size() && (quoted || (line[end] != ',' && line[end] != '\r'))) {
+      if (line[end] == '"') quoted = !quoted;
+      ++end;
+    }
+    line = line.left(end) + (line.endsWith('\r') ? "\r" : "");
+    break;
+  }
+  return lines.join('\n');
+}
+
 // A number field of a record: its item in the record's line (from 1, the
-// record prefix counted), the record it is looked for in (the first line
-// holding `record`; the middle record without), and whether it may be
-// empty (an empty seat cell, no curve label, points not given, the
-// automatic screen fit).
+// record prefix counted), whether it may be empty (an empty seat cell, no
+// curve label, points not given, the automatic screen fit: no case is made
+// of it empty), the record it is looked for in (the first line holding
+// `record`; the middle record without), and what else it takes: a file
+// whose field holds what it takes reads as the whole file does.
 struct NumberField {
   int item = 0;
   bool optional = false;
   const char* record = nullptr;
+  FieldTakes takes = FieldTakes::Number;
 };
+
+bool takesText(const NumberField& field, const char* text) {
+  return field.takes == FieldTakes::Anything || (field.takes == FieldTakes::NumberOrEmpty && *text == 0);
+}
 
 // The item at `item` (from 1) of a record line replaced by `text`, written
 // as the item it replaces was: between quotes when it was quoted, bare
@@ -149,13 +186,14 @@ QByteArray damaged(const QByteArray& whole, Damage d, quint32 seed) {
     case Damage::RandomBytes: return randomBytes(seed, 900);
     case Damage::CutAtHalf: return cutInsideARecord(whole);
     case Damage::JunkRecord: return withJunkRecord(whole);
+    case Damage::FirstRecordCut: return withFirstRecordCut(whole);
   }
   return whole;
 }
 
 // ---- the window and the crew's roads --------------------------------------------------
 
-class DamagedFiles;
+class CrewRoads;
 
 // One kind of file: the demo file damaged, the aircraft the crew flies, the
 // road that reads it, and what the page must not show.
@@ -163,16 +201,16 @@ struct FileKind {
   const char* name;
   const char* file;  // relative to the demo folder
   const char* aircraft;
-  std::function<void(DamagedFiles&)> road;
-  std::function<void(DamagedFiles&)> noFigure;
+  std::function<void(CrewRoads&)> road;
+  std::function<void(CrewRoads&)> noFigure;
   // The page's own note, where the page names what it is missing.
-  std::function<QString(DamagedFiles&)> note = {};
+  std::function<QString(CrewRoads&)> note = {};
   bool needsWebServer = false;
   // For a file the program writes itself: the road that has it write the
   // file whole, taken on a first window before the damage; and, after the
   // road on the damaged file, the check that the crew's save wrote it whole
   // again.
-  std::function<void(DamagedFiles&)> prepare = {};
+  std::function<void(CrewRoads&)> prepare = {};
   std::function<void(const QByteArray&)> writtenWhole = {};
 };
 
@@ -208,7 +246,7 @@ std::string caseName(const DamageCase& c) {
 // A failing row names itself, not its bytes.
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << caseName(c); }
 
-class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface<DamageCase> {
+class CrewRoads : public StartupFixture {
  public:
   Form1& f() { return *form; }
   using StartupFixture::programFile;
@@ -422,9 +460,11 @@ class DamagedFiles : public StartupFixture, public ::testing::WithParamInterface
   static bool isFigure(const QString& text) { return hasNumber(text) && !text.contains(QRegularExpression("[A-Za-z]")); }
 };
 
+class DamagedFiles : public CrewRoads, public ::testing::WithParamInterface<DamageCase> {};
+
 // ---- the kinds ------------------------------------------------------------------------
 
-bool onlyDemoAircraft(DamagedFiles& t) {
+bool onlyDemoAircraft(CrewRoads& t) {
   const QStringList known = {"", "N101XJ", "N202XT", "N303XJ"};
   for (const QString& name : t.f().st.aircraft.ACName)
     if (!known.contains(name)) return false;
@@ -432,23 +472,23 @@ bool onlyDemoAircraft(DamagedFiles& t) {
 }
 
 std::vector<FileKind> fileKinds() {
-  auto nothingMore = [](DamagedFiles&) {};
-  auto noResults = [](DamagedFiles& t) { EXPECT_EQ(t.resultFigures(), QStringList{}); };
-  auto noSummaryFigure = [](DamagedFiles& t) { EXPECT_EQ(t.summaryFigures(), QStringList{}); };
-  auto noTankeringTable = [](DamagedFiles& t) { EXPECT_FALSE(isShown(t.f().weightBalance->tankeringPage->GridTankered)); };
-  auto tankerNote = [](DamagedFiles& t) { return t.f().weightBalance->tankeringPage->TankerMessage->text(); };
-  auto scorePending = [](DamagedFiles& t) {
+  auto nothingMore = [](CrewRoads&) {};
+  auto noResults = [](CrewRoads& t) { EXPECT_EQ(t.resultFigures(), QStringList{}); };
+  auto noSummaryFigure = [](CrewRoads& t) { EXPECT_EQ(t.summaryFigures(), QStringList{}); };
+  auto noTankeringTable = [](CrewRoads& t) { EXPECT_FALSE(isShown(t.f().weightBalance->tankeringPage->GridTankered)); };
+  auto tankerNote = [](CrewRoads& t) { return t.f().weightBalance->tankeringPage->TankerMessage->text(); };
+  auto scorePending = [](CrewRoads& t) {
     if (!isShown(t.f().risk.fratPage->RiskScore)) return;
     EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "Pending");
     EXPECT_EQ(t.f().risk.fratPage->RiskApproval->text(), "Pending");
   };
-  auto noHoldoverTime = [](DamagedFiles& t) {
+  auto noHoldoverTime = [](CrewRoads& t) {
     if (!t.f().controls.shown("HOT", 1)) return;
-    for (QLabel* l : t.f().holdover.resultPage->Label22) EXPECT_FALSE(DamagedFiles::hasNumber(l->text())) << l->text().toStdString();
+    for (QLabel* l : t.f().holdover.resultPage->Label22) EXPECT_FALSE(CrewRoads::hasNumber(l->text())) << l->text().toStdString();
   };
-  auto startUp = [](DamagedFiles&) {};
-  auto seatNote = [](DamagedFiles& t) { return t.f().weightBalance->paxPage->SeatNote->text(); };
-  auto summaryNote = [](DamagedFiles& t) { return t.summaryNote(); };
+  auto startUp = [](CrewRoads&) {};
+  auto seatNote = [](CrewRoads& t) { return t.f().weightBalance->paxPage->SeatNote->text(); };
+  auto summaryNote = [](CrewRoads& t) { return t.summaryNote(); };
   // Every line a record the program writes, none of the junk.
   auto recordsOnly = [](const QByteArray& bytes) {
     EXPECT_FALSE(bytes.isEmpty());
@@ -459,85 +499,85 @@ std::vector<FileKind> fileKinds() {
     }
     EXPECT_FALSE(bytes.contains("junk"));
   };
-  auto mailPage = [](DamagedFiles& t) {
+  auto mailPage = [](CrewRoads& t) {
     t.toMainMenu();
     t.click(t.f().AccessButton6);
   };
   return {
       {"CompanySettings", "CIinfo.qtz", "", startUp,
-       [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
+       [](CrewRoads& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
       {"SettingsPassword", "XEVPassword.qtz", "", startUp,
-       [](DamagedFiles& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
+       [](CrewRoads& t) { EXPECT_TRUE(isShown(t.f().NewFirstFrame)); }},
       // No aircraft but the demo's, and no blank or junk row to choose.
       {"AircraftList", "ACInfo.qtz", "", startUp,
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          EXPECT_TRUE(onlyDemoAircraft(t));
          const QListWidget* list = t.f().aircraftSelectPage->List2;
          for (int row = 0; row < list->count(); ++row)
            EXPECT_FALSE(list->item(row)->text().startsWith('\t')) << "a blank row";
        }},
-      {"AirportList", "EVuroDPid.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
-       [](DamagedFiles& t) { EXPECT_EQ(t.f().performance->airportSelectPage->List3->count(), 0); }, {}, true},
-      {"RunwayFile", "EVuroDP.qtz", "", [](DamagedFiles& t) { t.airportPage(); },
-       [](DamagedFiles& t) {
+      {"AirportList", "EVuroDPid.qtz", "", [](CrewRoads& t) { t.airportPage(); },
+       [](CrewRoads& t) { EXPECT_EQ(t.f().performance->airportSelectPage->List3->count(), 0); }, {}, true},
+      {"RunwayFile", "EVuroDP.qtz", "", [](CrewRoads& t) { t.airportPage(); },
+       [](CrewRoads& t) {
          EXPECT_EQ(t.f().performance->airportSelectPage->List1->count(), 0);
          EXPECT_EQ(t.f().performance->airportSelectPage->Label10[4]->text(), "");
        },
        {}, true},
-      {"ChartDirectory", "XEVCharts_XJ100.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(); }, noResults},
-      {"ChartPoints", "XJ100_01.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(); },
-       [](DamagedFiles& t) { EXPECT_FALSE(DamagedFiles::hasNumber(t.resultRow("T/O Dist"))); }},
-      {"ObstacleRanges", "XEV_ObsRange_XJ100.qtz", "N101XJ", [](DamagedFiles& t) { t.takeoffResults(true); },
+      {"ChartDirectory", "XEVCharts_XJ100.qtz", "N101XJ", [](CrewRoads& t) { t.takeoffResults(); }, noResults},
+      {"ChartPoints", "XJ100_01.qtz", "N101XJ", [](CrewRoads& t) { t.takeoffResults(); },
+       [](CrewRoads& t) { EXPECT_FALSE(CrewRoads::hasNumber(t.resultRow("T/O Dist"))); }},
+      {"ObstacleRanges", "XEV_ObsRange_XJ100.qtz", "N101XJ", [](CrewRoads& t) { t.takeoffResults(true); },
        nothingMore},
-      {"WBDefinition", "XEV_AC_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
+      {"WBDefinition", "XEV_AC_N101XJ.qtz", "N101XJ", [](CrewRoads& t) { t.weightAndBalance(); },
        noSummaryFigure},
       // No seat to click: nobody is seated, and the cabin shows no row.
-      {"SeatLayout", "XEVSO_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(true); },
-       [](DamagedFiles& t) {
+      {"SeatLayout", "XEVSO_N101XJ.qtz", "N101XJ", [](CrewRoads& t) { t.weightAndBalance(true); },
+       [](CrewRoads& t) {
          EXPECT_EQ(t.f().st.wb.pax.PaxWeight, 0);
          EXPECT_EQ(t.f().st.wb.pax.PaxCount, 0);
          EXPECT_EQ(t.f().weightBalance->paxPage->SeatsGrid->Rows(), 0);
        },
        seatNote},
-      {"SeatArms", "XEVSA_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); }, noSummaryFigure,
+      {"SeatArms", "XEVSA_N101XJ.qtz", "N101XJ", [](CrewRoads& t) { t.weightAndBalance(); }, noSummaryFigure,
        seatNote},
-      {"RemovableSeatArms", "XEVXA_N202XT.qtz", "N202XT", [](DamagedFiles& t) { t.weightAndBalance(); },
+      {"RemovableSeatArms", "XEVXA_N202XT.qtz", "N202XT", [](CrewRoads& t) { t.weightAndBalance(); },
        noSummaryFigure, seatNote},
-      {"RemovableSeatWeights", "XEVXW_N202XT.qtz", "N202XT", [](DamagedFiles& t) { t.weightAndBalance(); },
+      {"RemovableSeatWeights", "XEVXW_N202XT.qtz", "N202XT", [](CrewRoads& t) { t.weightAndBalance(); },
        noSummaryFigure, seatNote},
       // Written by the program when the crew leaves the seat map: the man
       // seated on the first window is in it.
-      {"SeatAssignments", "XEVSD_N101XJ.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
-       [](DamagedFiles& t) { EXPECT_LE(t.f().st.wb.pax.PaxCount, 1); }, seatNote, false,
-       [](DamagedFiles& t) { t.weightAndBalance(); }, recordsOnly},
+      {"SeatAssignments", "XEVSD_N101XJ.qtz", "N101XJ", [](CrewRoads& t) { t.weightAndBalance(); },
+       [](CrewRoads& t) { EXPECT_LE(t.f().st.wb.pax.PaxCount, 1); }, seatNote, false,
+       [](CrewRoads& t) { t.weightAndBalance(); }, recordsOnly},
       // The CG is the loading's own; no limits and no verdict on it come
       // from the envelope.
-      {"Envelope", "XJ100_CG.qtz", "N101XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
-       [](DamagedFiles& t) {
+      {"Envelope", "XJ100_CG.qtz", "N101XJ", [](CrewRoads& t) { t.weightAndBalance(); },
+       [](CrewRoads& t) {
          EXPECT_TRUE(t.summaryShown());
          EXPECT_EQ(t.summaryLimits(), QStringList{});
          for (int item : {4, 5}) EXPECT_NE(t.f().st.shell.WBAlert[std::size_t(item)], 1) << item;
        },
        summaryNote},
       // N303XJ's tanks take their moments from the tables (N101XJ's have arms).
-      {"FuelMoments", "XJ100_Mnt1.qtz", "N303XJ", [](DamagedFiles& t) { t.weightAndBalance(); },
-       [](DamagedFiles& t) {
+      {"FuelMoments", "XJ100_Mnt1.qtz", "N303XJ", [](CrewRoads& t) { t.weightAndBalance(); },
+       [](CrewRoads& t) {
          EXPECT_TRUE(t.summaryShown());
          EXPECT_EQ(t.summaryFigures(), QStringList{});
        },
        summaryNote},
-      {"FuelFlowMachIndex", "XJ100_FFindex.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
+      {"FuelFlowMachIndex", "XJ100_FFindex.qtz", "N101XJ", [](CrewRoads& t) { t.tankering(); },
        noTankeringTable, tankerNote},
-      {"FuelFlowLevelIndex", "XJ100_FF70index.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); },
+      {"FuelFlowLevelIndex", "XJ100_FF70index.qtz", "N101XJ", [](CrewRoads& t) { t.tankering(); },
        noTankeringTable, tankerNote},
-      {"FuelFlowTable", "XJ100_FF70330.qtz", "N101XJ", [](DamagedFiles& t) { t.tankering(); }, noTankeringTable,
+      {"FuelFlowTable", "XJ100_FF70330.qtz", "N101XJ", [](CrewRoads& t) { t.tankering(); }, noTankeringTable,
        tankerNote},
-      {"RiskQuestionnaire", "FRAT.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); }, scorePending},
-      {"RiskRanges", "C1.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); }, scorePending},
+      {"RiskQuestionnaire", "FRAT.qtz", "", [](CrewRoads& t) { t.riskLegAnswered(); }, scorePending},
+      {"RiskRanges", "C1.qtz", "", [](CrewRoads& t) { t.riskLegAnswered(); }, scorePending},
       // The score comes from the questionnaire and its range tables and
       // stands; no approval, nor its mail recipient, comes from the damage.
-      {"RiskApprovals", "FRATResult.qtz", "", [](DamagedFiles& t) { t.riskLegAnswered(); },
-       [](DamagedFiles& t) {
+      {"RiskApprovals", "FRATResult.qtz", "", [](CrewRoads& t) { t.riskLegAnswered(); },
+       [](CrewRoads& t) {
          ASSERT_TRUE(isShown(t.f().risk.fratPage->RiskScore));
          EXPECT_EQ(t.f().risk.fratPage->RiskScore->text(), "10");
          EXPECT_EQ(t.f().risk.fratPage->RiskApproval->text(), "Pending");
@@ -547,17 +587,17 @@ std::vector<FileKind> fileKinds() {
       // tick saved on the first window is in it. Saving again writes it
       // whole.
       {"LegAnswers", "RA-T1-1.qtz", "",
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          t.riskLeg();
          t.key(kNavKeySave);
        },
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          ASSERT_TRUE(isShown(t.f().risk.fratPage->FRATGrid));
          for (int line = 1; line <= 60; ++line)
            EXPECT_EQ(t.f().st.risk.lines[line].FRATAnswer, "") << line;
        },
        {}, false,
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          t.riskLeg();
          t.tickAndSaveLeg();
          EXPECT_EQ(t.f().st.risk.lines[2].FRATAnswer, "1");
@@ -572,19 +612,19 @@ std::vector<FileKind> fileKinds() {
          }
          EXPECT_FALSE(bytes.contains("junk"));
        }},
-      {"HoldoverSeason", "HOT/3-000-000-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
-      {"FluidList", "HOT/Type_1.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
-      {"HoldoverTable", "HOT/1-000-100-00.qtz", "", [](DamagedFiles& t) { t.holdover(); }, noHoldoverTime},
+      {"HoldoverSeason", "HOT/3-000-000-00.qtz", "", [](CrewRoads& t) { t.holdover(); }, noHoldoverTime},
+      {"FluidList", "HOT/Type_1.qtz", "", [](CrewRoads& t) { t.holdover(); }, noHoldoverTime},
+      {"HoldoverTable", "HOT/1-000-100-00.qtz", "", [](CrewRoads& t) { t.holdover(); }, noHoldoverTime},
       {"MailService", "MailService.qtz", "", mailPage, nothingMore},
       // Written by the program when the crew saves the mail settings.
       {"MailSettings", "WBmail.qtz", "", mailPage, nothingMore, {}, false,
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          t.write(t.programFile("WBmail.qtz"),
                  "\"0x00000000\",\"0x0000\",\"smtp.example.com\",\"crew@example.com\",\"secret\","
                  "\"crew@example.com\",\"ops@example.com\",\"\",\"-5\",\"465\"\r\n");
        }},
       {"Links", "Links.qtz", "",
-       [](DamagedFiles& t) {
+       [](CrewRoads& t) {
          t.toMainMenu();
          t.click(t.f().AccessButton5);
        },
@@ -603,11 +643,13 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
       {"CompanySettings", {{6, true}, {42}, {43}, {46}, {47}, {48}, {49}, {50}}},
       // A record's number; the screen-fit factors (empty: automatic).
       {"SettingsPassword", {{3, false, ",4,"}, {4, true, ",5,"}, {4, true, ",6,"}}},
-      {"AircraftList", {{3}}},
+      // The running number is read and ignored.
+      {"AircraftList", {{3, false, nullptr, FieldTakes::Anything}}},
       // Elevation, takeoff run, slope, landing distance.
       {"RunwayFile", {{4}, {6}, {7}, {11}}},
-      // Chart number, step count, segment, runway condition, flap, ice.
-      {"ChartDirectory", {{3}, {6}, {17}, {18}, {19}, {20}}},
+      // Chart number, step count (empty: 0, derived from the axes),
+      // segment, runway condition, flap, ice.
+      {"ChartDirectory", {{3}, {6, false, nullptr, FieldTakes::NumberOrEmpty}, {17}, {18}, {19}, {20}}},
       // Page, X, Y, Z; the curve labels are numbers or empty.
       {"ChartPoints", {{3}, {4}, {5}, {6}, {7, true}, {8, true}}},
       {"ObstacleRanges", {{3}, {4}, {5}, {6}, {7}}},
@@ -624,10 +666,13 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
       // Point, weight, CG.
       {"Envelope", {{3}, {4}, {5}}},
       {"FuelMoments", {{3}, {4}}},
-      // Page, ISA deviation, weight, fuel flow.
-      {"FuelFlowMachIndex", {{3}, {4}, {5}, {6}}},
-      {"FuelFlowLevelIndex", {{3}, {4}, {5}, {6}}},
-      {"FuelFlowTable", {{3}, {4}, {5}, {6}}},
+      // Page, ISA deviation, weight, fuel flow: an index reads them past,
+      // a table its page.
+      {"FuelFlowMachIndex", {{3, false, nullptr, FieldTakes::Anything}, {4, false, nullptr, FieldTakes::Anything},
+                             {5, false, nullptr, FieldTakes::Anything}, {6, false, nullptr, FieldTakes::Anything}}},
+      {"FuelFlowLevelIndex", {{3, false, nullptr, FieldTakes::Anything}, {4, false, nullptr, FieldTakes::Anything},
+                              {5, false, nullptr, FieldTakes::Anything}, {6, false, nullptr, FieldTakes::Anything}}},
+      {"FuelFlowTable", {{3, false, nullptr, FieldTakes::Anything}, {4}, {5}, {6}}},
       // The line, its yes- and no-points (empty: none); the two lines a
       // computed line subtracts.
       {"RiskQuestionnaire", {{3}, {6, true}, {7, true}, {10, false, "\"C1\""}}},
@@ -646,7 +691,8 @@ std::vector<NumberField> numberFieldsOf(const std::string& kind) {
 std::vector<DamageCase> damageCases() {
   std::vector<DamageCase> out;
   for (const FileKind& k : fileKinds()) {
-    for (Damage d : {Damage::Whole, Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord})
+    for (Damage d :
+         {Damage::Whole, Damage::Empty, Damage::RandomBytes, Damage::CutAtHalf, Damage::JunkRecord, Damage::FirstRecordCut})
       out.push_back({k, d});
     for (const NumberField& f : numberFieldsOf(k.name))
       for (const FieldText& t : kFieldTexts)
@@ -696,7 +742,9 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
 
   const QStringList boxes = messages.texts().filter(fileName);
   const QString note = c.kind.note ? c.kind.note(*this) : QString();
-  if (c.damage == Damage::Whole) {
+  // No content of a file, damaged or not, ever surfaces as an error number.
+  EXPECT_EQ(messages.texts().filter(QRegularExpression("Err = \\d+")), QStringList{});
+  if (c.damage == Damage::Whole || (c.damage == Damage::OneField && takesText(c.field, c.text.text))) {
     // The whole file reads as it always did: no word about it.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
     EXPECT_FALSE(note.contains(fileName)) << note.toStdString();
@@ -719,6 +767,205 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
 
 INSTANTIATE_TEST_SUITE_P(KindAndDamage, DamagedFiles, ::testing::ValuesIn(damageCases()),
                          [](const auto& info) { return caseName(info.param); });
+
+
+// ---- plausible company files ------------------------------------------------------------
+
+// The items of a record line as written, quotes kept; commas inside quotes
+// belong to their item.
+QList<QByteArray> lineItems(const QByteArray& line) {
+  QList<QByteArray> items{QByteArray()};
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted)
+      items << QByteArray();
+    else
+      items.back() += c;
+  }
+  return items;
+}
+
+// A file as a company's own tools may write it: every bare field (the
+// numbers) between quotes, every text that holds no comma, quote or edge
+// blank bare; comments as they are.
+QByteArray asCompanyWritesIt(const QByteArray& whole) {
+  QList<QByteArray> lines = whole.split('\n');
+  for (QByteArray& line : lines) {
+    const bool cr = line.endsWith('\r');
+    const QByteArray text = cr ? line.chopped(1) : line;
+    if (text.trimmed().isEmpty() || text.trimmed().startsWith("\"#")) continue;
+    QList<QByteArray> items = lineItems(text);
+    for (QByteArray& item : items) {
+      const bool quoted = item.size() >= 2 && item.startsWith('"') && item.endsWith('"');
+      const QByteArray inner = quoted ? item.mid(1, item.size() - 2) : item;
+      const bool canStandBare = !inner.contains(',') && !inner.contains('"') && inner.trimmed() == inner;
+      item = quoted ? (canStandBare ? inner : item) : '"' + item + '"';
+    }
+    line = items.join(',') + (cr ? "\r" : "");
+  }
+  return lines.join('\n');
+}
+
+// Items `from` to `to` (from 1) of every record line holding `text`.
+QByteArray withItems(const QByteArray& whole, int from, int to, const QByteArray& text) {
+  QList<QByteArray> lines = whole.split('\n');
+  for (QByteArray& line : lines)
+    if (line.startsWith("\"0x00000000\""))
+      for (int item = from; item <= to; ++item) line = withItem(line, item, text);
+  return lines.join('\n');
+}
+
+// The step count of the chart directory's "Takeoff Path" record ("0": derived
+// from its axes) written as `text`.
+QByteArray withPathStepCount(const QByteArray& whole, const QByteArray& text) {
+  QList<QByteArray> lines = whole.split('\n');
+  for (QByteArray& line : lines)
+    if (line.contains("\"Takeoff Path\"")) line = withItem(line, 6, text);
+  return lines.join('\n');
+}
+
+// The first record line's item `item` holding "abc" (a word where the
+// reader takes a number: the damaged twin of a plausible file).
+QByteArray withWordIn(const QByteArray& whole, int item) {
+  return withOneField(whole, {item, false, "\"0x00000000\""}, "abc");
+}
+
+using FileChange = std::pair<const char*, std::function<QByteArray(const QByteArray&)>>;
+
+// A file (or files) of the demo as a company may well write it: read by the
+// crew's road, it gives the figures the demo's own file gives, without a
+// word; its damaged twin is still refused, by name. A guard is a file the
+// program must still refuse as written (its plausible form is its twin).
+struct PlausibleCase {
+  const char* name;
+  const char* aircraft;
+  std::function<void(CrewRoads&)> road;
+  std::function<QStringList(CrewRoads&)> figures;
+  std::vector<FileChange> plausible;
+  std::vector<FileChange> twins;
+  std::function<void(CrewRoads&)> prepare = {};
+};
+
+void PrintTo(const PlausibleCase& c, std::ostream* os) { *os << c.name; }
+
+class PlausibleFiles : public CrewRoads, public ::testing::WithParamInterface<PlausibleCase> {
+ protected:
+  // The whole demo with `changes` made, started, and the road taken: the
+  // figures it gives.
+  QStringList figuresWith(const std::vector<FileChange>& changes) {
+    form.reset();
+    messages.shown.clear();
+    copyWholeDemo();
+    const PlausibleCase& c = GetParam();
+    if (c.prepare) {
+      start();
+      activate(*form);
+      c.prepare(*this);
+      form.reset();
+      messages.shown.clear();
+    }
+    for (const auto& [file, change] : changes) write(programFile(file), change(read(programFile(file))));
+    start();
+    activate(*form);
+    if (*c.aircraft) selectAircraft(QString::fromLatin1(c.aircraft));
+    c.road(*this);
+    EXPECT_EQ(messages.texts().filter(QRegularExpression("Err = \\d+")), QStringList{});
+    return c.figures ? c.figures(*this) : QStringList{};
+  }
+  // Whether the crew was told of `file`: a message, or the tankering
+  // page's note.
+  bool told(const QString& file) {
+    const QString name = QFileInfo(file).fileName();
+    return !messages.texts().filter(name).isEmpty() ||
+           form->weightBalance->tankeringPage->TankerMessage->text().contains(name);
+  }
+};
+
+TEST_P(PlausibleFiles, ReadAsTheDemoAndTheirDamagedTwinsAreStillRefused) {
+  const PlausibleCase& c = GetParam();
+  if (!c.plausible.empty()) {
+    const QStringList demo = figuresWith({});
+    ASSERT_FALSE(demo.isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{});
+    const QStringList plausible = figuresWith(c.plausible);
+    EXPECT_EQ(plausible, demo);
+    for (const auto& change : c.plausible) EXPECT_FALSE(told(change.first)) << messages.texts().join(" | ").toStdString();
+  }
+  for (const FileChange& twin : c.twins) {
+    SCOPED_TRACE(twin.first);
+    figuresWith({twin});
+    EXPECT_TRUE(told(twin.first)) << messages.texts().join(" | ").toStdString();
+  }
+}
+
+std::vector<PlausibleCase> plausibleCases() {
+  const auto riskFigures = [](CrewRoads& t) -> QStringList {
+    const FRATPage& frat = *t.f().risk.fratPage;
+    if (!isShown(frat.RiskScore)) return {};
+    return {frat.RiskScore->text(), frat.RiskApproval->text(), t.f().st.risk.RiskMailTo};
+  };
+  const auto tankeringFigures = [](CrewRoads& t) -> QStringList {
+    TankeringPage& page = *t.f().weightBalance->tankeringPage;
+    QStringList out;
+    for (QComboBox* list : {page.Mach, page.FlightLevel})
+      for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+    out << QString::number(page.FFBase);
+    if (!isShown(page.GridTankered)) return out;
+    const FlexGrid& g = *page.GridTankered;
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int col = 0; col < g.Cols(); ++col) out << g.TextMatrix(r, col);
+    return out;
+  };
+  const auto takeoffFigures = [](CrewRoads& t) { return t.resultFigures(); };
+  const auto holdoverTimes = [](CrewRoads& t) -> QStringList {
+    if (!t.f().controls.shown("HOT", 1)) return {};
+    QStringList out;
+    for (QLabel* l : t.f().holdover.resultPage->Label22) out << l->text();
+    return out;
+  };
+  const auto quoted = [](const QByteArray& whole) { return asCompanyWritesIt(whole); };
+  const auto indexFields = [](const QByteArray& text) {
+    return [text](const QByteArray& whole) { return withItems(whole, 3, 6, text); };
+  };
+  // A word in a table's weight: the flow cannot be looked up.
+  const FileChange tableWord{"XJ100_FF70330.qtz", [](const QByteArray& w) { return withWordIn(w, 5); }};
+  return {
+      {"RiskTablesQuoted", "", [](CrewRoads& t) { t.riskLegAnswered(); }, riskFigures,
+       {{"FRATResult.qtz", quoted}, {"C1.qtz", quoted}},
+       {{"FRATResult.qtz", [](const QByteArray& w) { return asCompanyWritesIt(withWordIn(w, 3)); }},
+        {"C1.qtz", [](const QByteArray& w) { return asCompanyWritesIt(withWordIn(w, 5)); }}}},
+      {"FuelFlowQuoted", "N101XJ", [](CrewRoads& t) { t.tankering(); }, tankeringFigures,
+       {{"XJ100_FFindex.qtz", quoted}, {"XJ100_FF70index.qtz", quoted}, {"XJ100_FF70330.qtz", quoted}},
+       {{"XJ100_FF70330.qtz", [](const QByteArray& w) { return asCompanyWritesIt(withWordIn(w, 4)); }}}},
+      {"IndexFieldsEmpty", "N101XJ", [](CrewRoads& t) { t.tankering(); }, tankeringFigures,
+       {{"XJ100_FFindex.qtz", indexFields("")}, {"XJ100_FF70index.qtz", indexFields("")}}, {tableWord}},
+      {"IndexFieldsWords", "N101XJ", [](CrewRoads& t) { t.tankering(); }, tankeringFigures,
+       {{"XJ100_FFindex.qtz", indexFields("abc")}, {"XJ100_FF70index.qtz", indexFields("abc")}}, {tableWord}},
+      // The takeoff path's step count "0" means "derive it from the axes";
+      // empty, it is 0.
+      {"EmptyStepCount", "N101XJ", [](CrewRoads& t) { t.takeoffResults(true); }, takeoffFigures,
+       {{"XEVCharts_XJ100.qtz", [](const QByteArray& w) { return withPathStepCount(w, ""); }}},
+       {{"XEVCharts_XJ100.qtz", [](const QByteArray& w) { return withPathStepCount(w, "abc"); }}}},
+      // Guards: the holdover bounds are compared as numbers and must be
+      // bare; the program's own leg-answer file writes its row bare.
+      {"HoldoverBoundsQuoted", "", [](CrewRoads& t) { t.holdover(); }, holdoverTimes, {},
+       {{"HOT/1-000-100-00.qtz", quoted}}},
+      {"LegAnswerRowQuoted", "",
+       [](CrewRoads& t) {
+         t.riskLeg();
+         t.key(kNavKeySave);
+       },
+       {}, {}, {{"RA-T1-1.qtz", quoted}},
+       [](CrewRoads& t) {
+         t.riskLeg();
+         t.tickAndSaveLeg();
+       }},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(CompanyFiles, PlausibleFiles, ::testing::ValuesIn(plausibleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace xev::testing

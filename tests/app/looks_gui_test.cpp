@@ -17,6 +17,12 @@
 namespace xev::testing {
 namespace {
 
+// Declared before the struct that compares one by its defaulted ==, so that
+// every compiler finds it there.
+bool operator==(const StationTable& a, const StationTable& b) {
+  return a.StaName == b.StaName && a.StaWgt == b.StaWgt && a.StaArm == b.StaArm;
+}
+
 // What the crew's loading is and the figures made of it.
 struct LoadingSeen {
   StationTable stations;
@@ -29,10 +35,6 @@ struct LoadingSeen {
 
   bool operator==(const LoadingSeen&) const = default;
 };
-
-bool operator==(const StationTable& a, const StationTable& b) {
-  return a.StaName == b.StaName && a.StaWgt == b.StaWgt && a.StaArm == b.StaArm;
-}
 
 class Looks : public LoadingRoad {
  public:

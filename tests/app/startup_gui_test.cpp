@@ -117,6 +117,7 @@ struct PasswordCase {
   QStringList records;  // values of records 1..n
   QString airport;
   Single fitX, fitY;
+  const char* damage = "";  // what the one message naming the file says of it; "" for none
 };
 
 class PasswordFileAtStartUp : public StartupFixture, public ::testing::WithParamInterface<PasswordCase> {};
@@ -130,7 +131,15 @@ TEST_P(PasswordFileAtStartUp, SetsTheHomeAirportAndTheFitFactors) {
     EXPECT_FLOAT_EQ(f.st.layout.FitFactorX, GetParam().fitX);
     EXPECT_FLOAT_EQ(f.st.layout.FitFactorY, GetParam().fitY);
   }
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  const QString damage = QString::fromLatin1(GetParam().damage);
+  if (damage.isEmpty()) {
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  } else {
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.texts()[0].startsWith("The settings-password file " + programFile("XEVPassword.qtz") +
+                                               " is damaged: " + damage + "."))
+        << messages.texts()[0].toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasswordCase{"ThreeLetterAirport", {"", "", "XYZ", "", "", ""}, "", 1, 1},
         PasswordCase{"FiveLetterAirport", {"", "", "KXYZA", "", "", ""}, "", 1, 1},
         PasswordCase{"DecimalCommaFactor", {"", "", "KXYZ", "", "1,25", "0.8"}, "KXYZ", 1.25f, 0.8f},
-        // Records 4 to 6 missing: no factor stored, the design fit.
-        PasswordCase{"ShortFile", {"", "", "KXYZ"}, "KXYZ", 1, 1}),
+        // Records 4 to 6 missing: the file is cut there, and named; no
+        // factor stored, the design fit.
+        PasswordCase{"ShortFile", {"", "", "KXYZ"}, "KXYZ", 1, 1, "it ends after record 3 of 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, PerAircraftFoldersTakeEachValueFromTheCopyItBelongsTo) {
@@ -249,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PerAircraftSwitch,
 struct IndexCase {
   const char* name;
   int stored;
+  bool named;  // no aircraft of the fleet tables (0 to 30): the settings file names it
 };
 class StoredAircraftIndex : public StartupFixture, public ::testing::WithParamInterface<IndexCase> {};
 TEST_P(StoredAircraftIndex, OutsideTheAircraftListStartsOnTheFirstAircraft) {
@@ -257,7 +268,15 @@ TEST_P(StoredAircraftIndex, OutsideTheAircraftListStartsOnTheFirstAircraft) {
   rec.currentAC = GetParam().stored;
   write(programFile("CIinfo.qtz"), settingsFile(rec));
   Form1& f = start();
-  EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  if (GetParam().named) {
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.texts().value(0).contains(
+        QString("its field 45 (current aircraft) holds \"%1\", no aircraft of the list (0 to 30), and starts as 0")
+            .arg(GetParam().stored)))
+        << messages.texts().join(" | ").toStdString();
+  } else {
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
+  }
   EXPECT_EQ(f.st.aircraft.CurrentAC, 0);
   EXPECT_EQ(f.Button4450->text(), "N101XJ");
   f.Button4450_Click();  // the selection page opens on it
@@ -265,10 +284,11 @@ TEST_P(StoredAircraftIndex, OutsideTheAircraftListStartsOnTheFirstAircraft) {
   EXPECT_EQ(f.aircraftSelectPage->List2->currentRow(), 0);
 }
 INSTANTIATE_TEST_SUITE_P(Indexes, StoredAircraftIndex,
-                         ::testing::Values(IndexCase{"PastTheFleetTables", 31}, IndexCase{"Negative", -1},
-                                           IndexCase{"FarPastTheTables", 200}, IndexCase{"LargestInteger", 32767},
-                                           IndexCase{"EqualToTheListLength", 3},
-                                           IndexCase{"PastTheListInsideTheTables", 7}),
+                         ::testing::Values(IndexCase{"PastTheFleetTables", 31, true}, IndexCase{"Negative", -1, true},
+                                           IndexCase{"FarPastTheTables", 200, true},
+                                           IndexCase{"LargestInteger", 32767, true},
+                                           IndexCase{"EqualToTheListLength", 3, false},
+                                           IndexCase{"PastTheListInsideTheTables", 7, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, AStoredIndexInsideTheListIsKept) {
@@ -388,12 +408,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- damaged and absurd stored values -----------------------------------------------
 
 // One numeric field of a settings file holding a value no Integer, Single or
-// screen can take. Start-up reports it and goes on with the default: a
+// screen can take. Start-up names it and goes on with the default: a
 // whole-number field (or a record number, or a fit factor) that holds no
-// number it can take makes the file damaged, named once with that field;
-// a number a field holds but the window cannot use is reported as the
-// runtime reports it ("Err = " and its number). The window is usable and
-// its next save heals the file.
+// number it can take, or one the window cannot use, makes the file
+// damaged, named once with that field, never as an error number. The
+// window is usable and its next save heals the file.
 struct StoredField {
   const char* name;
   bool passwordFile;  // else the company settings
@@ -446,11 +465,10 @@ TEST_P(AbsurdStoredValue, StartsWithTheDefaultAndStaysUsable) {
   const QString where = field.passwordFile ? QString("record %1: ").arg(field.field) : "its " + settingsFieldName(field.field) + " ";
   int damage = 0;
   for (const QString& m : messages.texts()) {
+    EXPECT_TRUE(m.startsWith(named)) << m.toStdString();
     if (m.startsWith(named)) {
       ++damage;
       EXPECT_TRUE(m.contains(" is damaged: " + where)) << m.toStdString();
-    } else {
-      EXPECT_TRUE(QRegularExpression("^Err = \\d+$").match(m).hasMatch()) << m.toStdString();
     }
   }
   EXPECT_LE(damage, 1);
@@ -491,7 +509,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, AbsurdStoredValue,
                          });
 
 // Sizes, fit factors and font offsets a window cannot use are replaced by
-// their defaults, with the start-up message of an invalid value.
+// their defaults, and the file that holds them is named once with the
+// value, never as an error number.
 struct SaneCase {
   const char* name;
   bool passwordFile;
@@ -499,7 +518,7 @@ struct SaneCase {
   const char* stored;
 };
 class OutOfRangeValue : public StartupFixture, public ::testing::WithParamInterface<SaneCase> {};
-TEST_P(OutOfRangeValue, IsReplacedByItsDefault) {
+TEST_P(OutOfRangeValue, IsNamedAndReplacedByItsDefault) {
   copyAllDemo();
   const SaneCase& c = GetParam();
   if (c.passwordFile)
@@ -507,9 +526,11 @@ TEST_P(OutOfRangeValue, IsReplacedByItsDefault) {
   else
     write(programFile("CIinfo.qtz"), settingsWith(c.field, c.stored));
   Form1& f = start();
-  // Once per reading of the file that holds it.
-  EXPECT_FALSE(messages.texts().isEmpty());
-  for (const QString& m : messages.texts()) EXPECT_EQ(m, "Err = 380");
+  const QString file = c.passwordFile ? "The settings-password file " + programFile("XEVPassword.qtz")
+                                      : "The company settings file " + programFile("CIinfo.qtz");
+  ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(messages.texts()[0].startsWith(file + " is damaged: "));
+  EXPECT_TRUE(messages.texts()[0].contains("holds \"" + QString(c.stored) + "\"")) << messages.texts()[0].toStdString();
   EXPECT_EQ(f.screenFitPage->Text5[0]->text(), "550");
   EXPECT_EQ(f.screenFitPage->Text5[1]->text(), "750");
   EXPECT_EQ(f.st.layout.FitFactorX, 1.0f);

@@ -106,11 +106,11 @@ TEST(AircraftList, ADamagedListListsNoGarbageAndSaysSoOnce) {
       {"comments only", "\"# demo fleet\"\r\n", {}, "The aircraft list ACInfo.qtz holds no aircraft."},
       {"cut in half", whole.left(whole.size() / 2), {"N101XJ", ""}, damaged.arg(1).arg("record 2: " + cut), {1}},
       {"junk records",
-       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",\"x\",\"N9\",\"T9\",\"1\"\r\n" +
+       record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",\"x\",\"N9\",\"T9\",\"1\",\"2\"\r\n" +
            record(2, "../etc", "XJ100", "15") + record(3, "N303XJ", "XJ/100", "15") + record(4, "N404XJ", "XJ100", "15"),
        {"N101XJ", "", "", "", "N404XJ"},
-       damaged.arg(3).arg("record 2: its running number holds \"x\" where a number belongs; record 3: its name "
-                          "\"../etc\" cannot name a file; record 4: its type \"XJ/100\" cannot name a file"),
+       damaged.arg(3).arg("record 2: " + cut + "; record 3: its name \"../etc\" cannot name a file; record 4: its type "
+                          "\"XJ/100\" cannot name a file"),
        {1, 2, 3}},
       // A record of a field more or a field less is refused alone: the
       // records after it are read as themselves, each at its own index.
@@ -127,16 +127,31 @@ TEST(AircraftList, ADamagedListListsNoGarbageAndSaysSoOnce) {
            "\"0x00000000\",\"0x0000\",\"junk\",\"?\x01\",abc,,\"\xff\",-x,\"1e400\"\r\n" +
            record(3, "N303XJ", "XJ100", "15"),
        {"N101XJ", "", "N303XJ"}, damaged.arg(1).arg("record 2: " + cut), {1}},
-      // The running number is a number, as every number field of a file.
+      // The running number is read and ignored, whatever it holds: the
+      // aircraft's index is its place.
       {"a running number that is none",
        record(1, "N101XJ", "XJ100", "15") + "\"0x00000000\",\"0x0000\",abc,\"N202XT\",\"XT200\",\"10\"\r\n" +
            "\"0x00000000\",\"0x0000\",1e400,\"N909XT\",\"XT200\",\"10\"\r\n" +
-           "\"0x00000000\",\"0x0000\",,\"N808XT\",\"XT200\",\"10\"\r\n" + record(5, "N303XJ", "XJ100", "15"),
-       {"N101XJ", "", "", "", "N303XJ"},
-       damaged.arg(3).arg("record 2: its running number holds \"abc\" where a number belongs; record 3: its running "
-                          "number holds \"1e400\", a number beyond what it can hold; record 4: its running number is "
-                          "empty where a number belongs"),
-       {1, 2, 3}},
+           "\"0x00000000\",\"0x0000\",,\"N808XT\",\"XT200\",\"10\"\r\n" +
+           "\"0x00000000\",\"0x0000\",\"5\",\"N303XJ\",\"XJ100\",\"15\"\r\n",
+       {"N101XJ", "N202XT", "N909XT", "N808XT", "N303XJ"}, std::nullopt},
+      // A first record cut after its first field is refused in its own
+      // place: the aircraft after it keep their indexes.
+      {"the first record cut to one field",
+       "\"# demo fleet\"\r\n\"0x00000000\"\r\n" + record(2, "N202XT", "XT200", "10") + record(3, "N303XJ", "XJ100", "15"),
+       {"", "N202XT", "N303XJ"}, damaged.arg(1).arg("record 1: " + cut), {0}},
+      {"the first record cut to one field, no comment and no line end", "\"0x00000000\"", {""},
+       damaged.arg(1).arg("record 1: " + cut), {0}},
+      // A default flap that holds no number is named, its aircraft listed;
+      // a leading number ("15.4", "12abc") or none given ("") is a flap.
+      {"default flaps that hold no number",
+       record(1, "N101XJ", "XJ100", "abc") + record(2, "N202XT", "XT200", "1e400") +
+           record(3, "N303XJ", "XJ100", "15.4") + record(4, "N404XJ", "XJ100", "") + record(5, "N505XJ", "XJ100", "12abc"),
+       {"N101XJ", "N202XT", "N303XJ", "N404XJ", "N505XJ"},
+       "The aircraft list ACInfo.qtz is damaged. A default flap holds no number (record 1: its default flap holds "
+       "\"abc\" where a number belongs, read as Flaps Up; record 2: its default flap holds \"1e400\", a number beyond "
+       "what it can hold, read as none): its aircraft stays listed; mend the list for its configuration to start on "
+       "the flap meant."},
       {"an empty place is no damage", record(1, "N101XJ", "XJ100", "15") + record(2, "", "", "") +
            record(3, "N303XJ", "XJ100", "15"),
        {"N101XJ", "", "N303XJ"}, std::nullopt},

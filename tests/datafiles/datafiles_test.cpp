@@ -233,6 +233,67 @@ TEST_F(FoldersFixture, FilesWithoutRecordsLeaveTheChannelOpenAtItsEnd) {
   }
 }
 
+// Where a reader of many records starts: on the comma after the first
+// prefix field, so that the first record reads whole; or, when the first
+// record was cut after that field, at that field itself, so that a reader
+// of lines meets the cut record and no record after it takes its place.
+TEST_F(FoldersFixture, TheFirstRecordStartsOnTheCommaOrAtACutFirstField) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool cut;
+    const char* firstLine;  // the line read from the start
+  } rows[] = {
+      {"whole", kCommentedFile, false, ",\"0x0000\",\"N208XV\",\"C208B\",20"},
+      {"cut after its first field", "\"# demo\"\r\n\"0x00000000\"\r\n\"0x00000000\",\"0x0000\",\"N90KA\"\r\n", true,
+       "\"0x00000000\""},
+      {"cut, with blanks and a lone LF", "  \"0x00000000\"  \n\"0x00000000\",\"0x0000\"\n", true, "\"0x00000000\"  "},
+      {"cut at the end of the file", "\"# demo\"\r\n\"0x00000000\"", true, "\"0x00000000\""},
+      {"unquoted and whole", "0x00000000,0x0000,N1\r\n", false, ",0x0000,N1"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    dir.write("data/ACInfo.qtz", r.bytes);
+    files.StripJunk("ACInfo.qtz", 4);
+    Channel& ch = files.channel(4);
+    EXPECT_EQ(ch.firstRecordCut(), r.cut);
+    ch.seek(ch.firstRecordStart());
+    EXPECT_EQ(ch.readLine(), r.firstLine);
+  }
+  // An empty file or one of comments alone has no first record to be cut.
+  for (const QByteArray& bytes : {QByteArray(), QByteArray("\"# demo\"\r\n")}) {
+    dir.write("data/ACInfo.qtz", bytes);
+    files.StripJunk("ACInfo.qtz", 4);
+    EXPECT_FALSE(files.channel(4).firstRecordCut());
+    EXPECT_TRUE(files.channel(4).atEnd());
+  }
+}
+
+// Why a file could not be opened is kept for the opener's caller: a file
+// that is not there, a folder in its place, a file the user may not read
+// (a seam refuses it: the suite may run as root).
+TEST_F(FoldersFixture, AFailedOpenTellsWhy) {
+  Channel& ch = files.channel(4);
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_EQ(ch.openError(), kErrFileNotFound);
+  EXPECT_FALSE(ch.openFailedOnExistingFile());
+  QDir().mkpath(dir.file("data/ACInfo.qtz"));
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_TRUE(ch.openFailedOnExistingFile());
+  QDir().rmdir(dir.file("data/ACInfo.qtz"));
+  dir.write("data/ACInfo.qtz", kCommentedFile);
+  setOpenRefusalForTests([](const QString& path) { return path.endsWith("/ACInfo.qtz"); });
+  files.StripJunk("ACInfo.qtz", 4);
+  setOpenRefusalForTests({});
+  EXPECT_FALSE(ch.isOpen());
+  EXPECT_EQ(ch.openError(), kErrPermission);
+  EXPECT_EQ(ch.openErrorReason(), "Permission denied");
+  EXPECT_TRUE(ch.openFailedOnExistingFile());
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_TRUE(ch.isOpen());
+  EXPECT_EQ(ch.openError(), 0);
+}
+
 TEST_F(FoldersFixture, AMissingFileLeavesTheChannelClosed) {
   dir.write("data/ACInfo.qtz", kCommentedFile);
   files.StripJunk("ACInfo.qtz", 4);

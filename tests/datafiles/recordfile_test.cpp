@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"# demo data\"\n\"0x00000000\",\"0x0000\",\"1\",\"10450\",\"287.4\"\n"
                         "\"0x00000000\",\"0x0000\",\"2\",\"12500\"\n",
                         3, {"1|10450|287.4"}, true},
+        // A first record cut after its first field: no record after it is
+        // read in its place, and the reading stops there, cut short.
+        FieldRecordCase{"FirstRecordCutToOneField",
+                        "\"# demo data\"\n\"0x00000000\"\n\"0x00000000\",\"0x0000\",\"2\",\"12500\",\"290.1\"\n", 3,
+                        {}, true},
+        FieldRecordCase{"FirstRecordCutToOneFieldAtTheEnd", "\"# demo data\"\n\"0x00000000\"", 3, {}, true},
+        FieldRecordCase{"FirstRecordCutToOneFieldNoComment",
+                        "\"0x00000000\"\r\n\"0x00000000\",\"0x0000\",\"2\",\"12500\",\"290.1\"\r\n", 3, {}, true},
         FieldRecordCase{"CommentsOnly", "\"# demo data\"\n\"# not for flight\"\n", 3, {}, false},
         FieldRecordCase{"Empty", "", 3, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -339,7 +339,8 @@ SettingsFileCheck checkOf(const ScratchDir& dir, const QByteArray& bytes) {
 // Every whole-number field holding no number, one at a time: the file is
 // named damaged with that field, the field alone starts as a new
 // installation has it, and every other field of the record is held. Text
-// fields and the font offsets ("when numeric, else 0") are never damage.
+// fields and the font offsets ("when numeric, else 0") are never damage,
+// unless they hold a number beyond the range start-up takes (below).
 TEST(SettingsFileCheckTest, AWholeNumberFieldThatHoldsNoNumberIsNamedAndStartsAsNew) {
   ScratchDir dir;
   const SettingsRecord whole = plainRecord();
@@ -354,7 +355,12 @@ TEST(SettingsFileCheckTest, AWholeNumberFieldThatHoldsNoNumberIsNamedAndStartsAs
       // Quoted, so that "1,5" stays one field.
       const SettingsFileCheck check = checkOf(dir, withField(whole, field, "\"" + QString(bad) + "\""));
       const bool optional = field == 4 && QByteArray(bad).isEmpty();  // written empty in the shared copy
-      if (!isIntegerSettingsField(field) || optional) {
+      // A number beyond what the font offset or a window size can be (a
+      // window size is its leading number: "1,5" is a window 1 pixel wide).
+      const QByteArray b(bad);
+      const bool outOfRange = ((field == 25 || field == 42 || field == 43) && (b == "1e400" || b == "99999")) ||
+                              ((field == 42 || field == 43) && b == "1,5");
+      if ((!isIntegerSettingsField(field) && !outOfRange) || optional) {
         EXPECT_FALSE(check.damaged) << check.why.toStdString();
         continue;
       }
@@ -376,6 +382,71 @@ TEST(SettingsFileCheckTest, AWholeNumberFieldThatHoldsNoNumberIsNamedAndStartsAs
   EXPECT_EQ(integerFields, 8);
   EXPECT_EQ(settingsFieldName(44), "field 44 (metric units)");
   EXPECT_EQ(settingsFieldName(47), "field 47 (CG in %MAC)");
+}
+
+// A field holding a value its setting does not take (a flag of 2, an
+// aircraft of 40, a window 12 pixels wide, a font offset of 99) is named
+// with what it holds and what it starts as: a new installation's value,
+// the design window size for a size. What the fields take stays whole, and
+// an empty or text window size or font offset is unset, not damage.
+TEST(SettingsFileCheckTest, AValueTheSettingDoesNotTakeIsNamedWithWhatItStartsAs) {
+  ScratchDir dir;
+  const SettingsRecord whole = plainRecord();
+  struct Case {
+    int field;
+    const char* text;
+    const char* why;  // "" when the value is taken
+  };
+  const Case cases[] = {
+      {44, "2", "its field 44 (metric units) holds \"2\" where 0 or 1 belongs, and starts as 0"},
+      {44, "-1", "its field 44 (metric units) holds \"-1\" where 0 or 1 belongs, and starts as 0"},
+      {44, "12", "its field 44 (metric units) holds \"12\" where 0 or 1 belongs, and starts as 0"},
+      {44, "32767", "its field 44 (metric units) holds \"32767\" where 0 or 1 belongs, and starts as 0"},
+      {46, "2", "its field 46 (suppress pressure altitude below 0) holds \"2\" where 0 or 1 belongs, and starts as 0"},
+      {47, "2", "its field 47 (CG in %MAC) holds \"2\" where 0 or 1 belongs, and starts as 0"},
+      {48, "-1", "its field 48 (landing 80% rule) holds \"-1\" where 0 or 1 belongs, and starts as 0"},
+      {44, "0", ""},
+      {48, "1", ""},
+      {45, "40", "its field 45 (current aircraft) holds \"40\", no aircraft of the list (0 to 30), and starts as 0"},
+      {45, "-1", "its field 45 (current aircraft) holds \"-1\", no aircraft of the list (0 to 30), and starts as 0"},
+      {45, "30", ""},
+      {25, "99", "its field 25 (font offset) holds \"99\", no font offset from -8 to 40 points, and starts as 0"},
+      {25, "-9", "its field 25 (font offset) holds \"-9\", no font offset from -8 to 40 points, and starts as 0"},
+      {25, "1e400", "its field 25 (font offset) holds \"1e400\", no font offset from -8 to 40 points, and starts as 0"},
+      {25, "40", ""},
+      {25, "\"2,5\"", ""},
+      {25, "abc", ""},
+      {42, "1", "its field 42 (window width) holds \"1\", no window size from 200 to 10000 pixels, and starts as 550"},
+      {42, "12", "its field 42 (window width) holds \"12\", no window size from 200 to 10000 pixels, and starts as 550"},
+      {43, "32767",
+       "its field 43 (window height) holds \"32767\", no window size from 200 to 10000 pixels, and starts as 750"},
+      {43, "1e400",
+       "its field 43 (window height) holds \"1e400\", no window size from 200 to 10000 pixels, and starts as 750"},
+      {42, "200", ""},
+      {43, "10000", ""},
+      {42, "", ""},
+      {43, "abc", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " holding \"" + c.text + "\"");
+    const SettingsFileCheck check = checkOf(dir, withField(whole, c.field, c.text));
+    EXPECT_EQ(check.why, QString::fromLatin1(c.why));
+    EXPECT_EQ(check.damaged, *c.why != 0);
+    for (int n = 1; n <= kSettingsFieldCount; ++n) EXPECT_EQ(check.holds(n), n != c.field || *c.why == 0) << n;
+  }
+  // What a field starts as is the value it is given to start from: the
+  // program folder's copy, for a shared copy read after it.
+  SettingsRecord firstReading;
+  firstReading.metricUnits = 1;
+  firstReading.windowWidth = "900";
+  dir.write("CIinfo.qtz", QByteArray(kComment) + withField(whole, 44, "2"));
+  DataFiles files;
+  files.folders.programFolder = dir.path();
+  EXPECT_EQ(checkSettingsFile(files, "CIinfo.qtz", 1, firstReading).why,
+            "its field 44 (metric units) holds \"2\" where 0 or 1 belongs, and starts as 1");
+  dir.write("CIinfo.qtz", QByteArray(kComment) + withField(whole, 42, "12"));
+  EXPECT_EQ(checkSettingsFile(files, "CIinfo.qtz", 1, firstReading).why,
+            "its field 42 (window width) holds \"12\", no window size from 200 to 10000 pixels, and starts as 900");
 }
 
 // A file cut anywhere inside its record, even inside its last field ("750"
@@ -447,6 +518,9 @@ TEST(SettingsFileCheckTest, PasswordRecordsThatHoldNoNumberAreNamed) {
       {"fit factor", 5, "\"1.25\"", "\"abc\"", "record 5: its screen-fit factor holds \"abc\" where a number belongs"},
       {"fit factor too large", 6, "\"0,8\"", "\"1e400\"",
        "record 6: its screen-fit factor holds \"1e400\", a number beyond what it can hold"},
+      {"fit factor no layout takes", 5, "\"1.25\"", "\"99\"",
+       "record 5: its screen-fit factor holds \"99\", no factor from 0.1 to 10"},
+      {"negative fit factor", 6, "\"0,8\"", "\"-1\"", "record 6: its screen-fit factor holds \"-1\", no factor from 0.1 to 10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,4 +537,19 @@ TEST(SettingsFileCheckTest, PasswordRecordsThatHoldNoNumberAreNamed) {
   EXPECT_TRUE(cut.holds(5));
   // An empty factor is automatic, no damage.
   EXPECT_FALSE(check(passwordFileText({"", "", "KXYZ", "", "", ""}).toUtf8()).damaged);
+  // Cut at the end of a record: the records after it are not there, and
+  // start as a new installation has them.
+  const QList<QByteArray> lines = whole.split('\n');
+  for (int records = 1; records < kPasswordRecordCount; ++records) {
+    SCOPED_TRACE(records);
+    const SettingsFileCheck r = check(lines.mid(0, records).join('\n') + '\n');
+    EXPECT_TRUE(r.damaged);
+    EXPECT_EQ(r.why, QString("it ends after record %1 of 6").arg(records));
+    for (int n = 1; n <= kPasswordRecordCount; ++n) EXPECT_EQ(r.holds(n), n <= records) << n;
+  }
+  // The first record cut after its first field: no record is read in its place.
+  const SettingsFileCheck firstCut = check("\"0x00000000\"\r\n" + whole);
+  EXPECT_TRUE(firstCut.damaged);
+  EXPECT_EQ(firstCut.why, "record 1 cannot be read");
+  EXPECT_FALSE(firstCut.holds(1));
 }

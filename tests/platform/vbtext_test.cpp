@@ -538,7 +538,7 @@ TEST(UCase, GivesTheUnicodeUpperCaseOfEveryText) {
                            QString::fromUtf8("gross weight \xC3\xA9"),
                            QString::fromUtf8("\xC5\x89" "o")};
   const char* prefixes[] = {"", "G", "GROSS WEIGHT", "GROSS WEIGHTS", "SS", "SSE", "STRASSE", "S", "SPEED INCR",
-                            "ICE", "I", "FFX", "FF", "Z", "WEIGHT", "SE", "E", "FX", "X", "RICH", "\xDC" "RICH",
+                            "ICE", "I", "FFX", "FF", "Z", "WEIGHT", "SE", "E", "FX", "X", "RICH", "\334RICH",
                             "Gross", "ght", "t/o"};
   for (const QString& t : texts) {
     SCOPED_TRACE(t.toStdString());

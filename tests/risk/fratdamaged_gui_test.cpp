@@ -128,6 +128,52 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
   }
 }
 
+// An empty yes-points on a question (line 2, 5 points) and an empty points
+// field on a radio choice (line 9, 2 points): each scores 0 when true, as
+// the leading-number rule reads an empty field, and the questionnaire is
+// named once with both lines. The demo leg with no duty hours left scores
+// 10; with lines 2 and 9 true the demo's scores 17, the damaged one 10.
+TEST_F(FratDamaged, EmptyPointsAreNamedAndScoreZero) {
+  QByteArray questionnaire = demo("FRAT.qtz");
+  for (const QByteArray line : {QByteArray(",2,\"Q\","), QByteArray(",9,\"R1\",")}) {
+    const qsizetype at = questionnaire.indexOf(line);
+    ASSERT_GE(at, 0);
+    // The points follow the item text: its closing quote and a comma.
+    const qsizetype points = questionnaire.indexOf("\",", at + line.size()) + 2;
+    questionnaire.remove(points, questionnaire.indexOf(',', points) - points);
+  }
+  struct Run {
+    QByteArray bytes;
+    QString score;
+    QStringList messages;
+  };
+  const Run runs[] = {
+      {demo("FRAT.qtz"), "17", {}},
+      {questionnaire, "10",
+       {"The risk questionnaire \"" + dir.filePath("FRAT.qtz") +
+        "\" is damaged: line 2: its yes-points are empty; line 9: its points are empty. Such a line scores 0 when it is "
+        "true: have the questionnaire mended."}},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.score.toStdString());
+    copyDemoRisk();
+    writeBytes("FRAT.qtz", r.bytes);
+    messages.shown.clear();
+    form->NavButton_Click(kNavKeyMain);
+    buildLeg("T1", "1");
+    answerDutyHours();
+    for (int n : {2, 9}) {
+      frat().FRATGrid->setRow(n);
+      frat().FRATGrid->setCol(1);
+      frat().FRATGrid_Click();
+    }
+    EXPECT_EQ(line(2).FRATAnswer, "1");
+    EXPECT_EQ(line(9).FRATAnswer, "1");
+    EXPECT_EQ(frat().RiskScore->text(), r.score);
+    EXPECT_EQ(messages.texts(), r.messages);
+  }
+}
+
 TEST_F(FratDamaged, ADamagedApprovalTableIsNamedAndApprovesNothing) {
   const QByteArray junk = "\"0x00000000\",\"0x0000\",\"low\",\"high\",\"Approved by junk\",\"junk@example.com\"\r\n";
   for (const DamagedRiskFile& c : damagedVariants(junk)) {

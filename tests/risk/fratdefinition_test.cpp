@@ -130,6 +130,27 @@ TEST_F(FratDefinitionTest, ClearingForABuildKeepsCodeAndTextOnly) {
   EXPECT_TRUE(table[1].FRATHelp.isEmpty());
 }
 
+// An empty yes-points field of a question or a radio choice is read as 0,
+// as the leading-number rule reads it, and the line is kept; it is named,
+// line by line. An empty field that scores nothing (a heading's, a value
+// line's limits, a computed line's, a question's no-points) is not.
+TEST_F(FratDefinitionTest, EmptyPointsWhereALineScoresAreNamedAndReadAsZero) {
+  const FratDefinitionRead r = read({{"1", "G", "heading", "", ""},
+                                     {"2", "Q", "question", "", "0"},
+                                     {"3", "Q", "question without no-points", "4", ""},
+                                     {"4", "T", "typed", "", "", "", "Y"},
+                                     {"5", "R1", "radio", "", "0", "R"},
+                                     {"6", "R1", "radio", "2", "0", "R"},
+                                     {"7", "C1", "computed", "", "", "", "", "4:4"}});
+  EXPECT_EQ(r.lines, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(r.junk, 0);
+  EXPECT_FALSE(r.damaged);
+  EXPECT_EQ(r.emptyPointsWhy, QStringList({"line 2: its yes-points are empty", "line 5: its points are empty"}));
+  EXPECT_EQ(table[2].FRATYes, 0);
+  EXPECT_EQ(table[5].FRATYes, 0);
+  EXPECT_EQ(table[3].FRATNo, 0);
+}
+
 TEST_F(FratDefinitionTest, AMissingFileOpensNothing) {
   const FratDefinitionRead r = readFratDefinition(folder.files, "NoSuch", table);
   EXPECT_FALSE(r.opened);
@@ -203,7 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"record 2: it is cut short or holds too few or too many fields"}},
         DamageCase{"OnlyComments", {}, {}, false},
-        DamageCase{"PrefixOnly", {R"("0x00000000")"}, {}, false}),
+        // A first record cut after its first field is its own damage: the
+        // last line of the file, or a line left out and named, and the
+        // record after it is read as itself, never in its place.
+        DamageCase{"PrefixOnly", {R"("0x00000000")"}, {}, true},
+        DamageCase{"FirstRecordCutToOneField",
+                   {R"("0x00000000")", kGood2},
+                   {2},
+                   false,
+                   1,
+                   {"record 1: it is cut short or holds too few or too many fields"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Points no Single holds, whichever way they are written, make their line

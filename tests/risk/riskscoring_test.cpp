@@ -224,6 +224,22 @@ TEST_F(ScoringTables, AMissingApprovalTableLeavesTheTotalPending) {
   EXPECT_EQ(r.unreadableTables, QStringList{"CompanyResult.qtz"});
 }
 
+// An approval table whose bounds are written between quotes approves as
+// the same table written bare, with the same recipient.
+TEST_F(ScoringTables, QuotedApprovalBoundsApproveAsBareOnes) {
+  table[1].FRATCode = "Q";
+  table[1].FRATNo = 12;
+  testing::writeDataFile(folder.path(), "FRATResult.qtz",
+                         {approvalRecord("\"0\"", "\"9.99\"", "Low", "low@example.com"),
+                          approvalRecord("\"10\"", "\"19.99\"", "Medium", "medium@example.com")});
+  const RiskScoreResult r = scoreRisk(table, 14, folder.files, "FRAT");
+  EXPECT_EQ(r.scoreText, "12");
+  EXPECT_TRUE(r.approvalFound);
+  EXPECT_EQ(r.approval, "Medium");
+  EXPECT_EQ(r.mailTo, "medium@example.com");
+  EXPECT_TRUE(r.unreadableTables.isEmpty());
+}
+
 // An approval table cut inside its last field approves nothing.
 TEST_F(ScoringTables, AnApprovalTableCutInsideItsLastFieldIsNamed) {
   testing::writeDataFile(folder.path(), "FRATResult.qtz",
@@ -273,7 +289,11 @@ TEST_P(DamagedRangeTable, NeverCrashesAndIsReportedWhenItHidesTheMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, DamagedRangeTable,
     ::testing::Values(DamagedTable{"NonNumbersAreJunk", {rangeRecord("low", "high", "5")}, "Pending", true},
-                      DamagedTable{"QuotedNumbersAreJunk", {rangeRecord("\"0\"", "\"0\"", "5")}, "Pending", true},
+                      // A number between quotes is that number; a word between them is none.
+                      DamagedTable{"QuotedNumbersAreNumbers", {rangeRecord("\"-1\"", "\"0\"", "\"5\"")}, "5", false},
+                      DamagedTable{"QuotedWordsAreJunk", {rangeRecord("\"low\"", "\"0\"", "5")}, "Pending", true},
+                      DamagedTable{"FirstRecordCutToOneField", {R"("0x00000000")", rangeRecord("-5", "5", "3")},
+                                   "Pending", true},
                       DamagedTable{"CutShortBeforeTheMatch", {R"("0x00000000","0x0000",0)"}, "Pending", true},
                       DamagedTable{"CutShortAfterTheMatch", {rangeRecord("0", "0", "2"), R"("0x00000000")"}, "Pending",
                                    true},

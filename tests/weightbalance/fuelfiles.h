@@ -57,7 +57,7 @@ inline void writeFuelFile(const QString& folder, const QString& name, const QStr
 
 inline std::vector<FuelFlowRecord> flowTable(const std::vector<FlowPoint>& points) {
   std::vector<FuelFlowRecord> out;
-  for (const FlowPoint& p : points) out.push_back({1, Single(p.isa), Single(p.weight), Single(p.flow), {}, {}});
+  for (const FlowPoint& p : points) out.push_back({Single(p.isa), Single(p.weight), Single(p.flow), {}, {}});
   return out;
 }
 

@@ -105,7 +105,7 @@ QStringList entries(const QString& stem, int n) {
 
 TEST_F(FuelFlowFiles, ReadsTheMachIndexOnTheTypeChannel) {
   write("TJ1_FFindex.qtz", {indexRecord("M.70", "70"), indexRecord("M.74", "74")});
-  const FuelFlowFile f = readFuelFlowFile(files, kTestType, machIndexFileName(kTestType));
+  const FuelFlowFile f = readFuelFlowFile(files, kTestType, machIndexFileName(kTestType), FuelFlowKind::Index);
   ASSERT_TRUE(f.usable());
   ASSERT_EQ(f.records.size(), 2u);
   EXPECT_EQ(f.records[1].major, "M.74");
@@ -120,53 +120,83 @@ TEST_F(FuelFlowFiles, NamesFollowTheCodes) {
 }
 
 TEST_F(FuelFlowFiles, MissingDamagedAndUnsafeNamesGiveNoRecords) {
-  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz").status, FuelFlowFileStatus::Missing);
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz", FuelFlowKind::Index).status, FuelFlowFileStatus::Missing);
   write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}), "\"0x00000000\",\"0x0000\",1,0"});
-  const FuelFlowFile damaged = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz");
+  const FuelFlowFile damaged = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz", FuelFlowKind::Table);
   EXPECT_EQ(damaged.status, FuelFlowFileStatus::Damaged);
   EXPECT_FALSE(damaged.usable());
   write("TJ1_FFindex.qtz", {indexRecord("M.70", "70")});
-  EXPECT_EQ(readFuelFlowFile(files, "../TJ1", "TJ1_FFindex.qtz").status, FuelFlowFileStatus::Missing);
-  EXPECT_EQ(readFuelFlowFile(files, kTestType, "../TJ1_FFindex.qtz").status, FuelFlowFileStatus::Missing);
+  EXPECT_EQ(readFuelFlowFile(files, "../TJ1", "TJ1_FFindex.qtz", FuelFlowKind::Index).status, FuelFlowFileStatus::Missing);
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "../TJ1_FFindex.qtz", FuelFlowKind::Index).status, FuelFlowFileStatus::Missing);
 }
 
-// Each number field of a record (page, ISA deviation, weight, fuel flow)
+// Each number field a table reads (ISA deviation, weight, fuel flow)
 // holding what no number of its kind is makes the file damaged, and the
-// damage names the record and the field: a word, a number between quotes,
-// an empty field, a number beyond the field's kind.
+// damage names the record and the field: a word, an empty field, a number
+// beyond the field's kind. A number between quotes is that number, as any
+// number item is; the page is read past, whatever it holds.
 TEST_F(FuelFlowFiles, ADamagedNumberFieldIsNamedWithItsRecord) {
-  const QString fields[] = {"page", "ISA deviation", "weight", "fuel flow"};
+  const QString fields[] = {"ISA deviation", "weight", "fuel flow"};
   struct Case {
     const char* written;  // as the file holds it
     const char* why;      // after "its <field> "
   };
   const Case cases[] = {
       {"abc", "holds \"abc\" where a number belongs"},
-      {"\"1500\"", "holds \"1500\" between quotes, where a bare number belongs"},
       {"\"abc\"", "holds \"abc\" where a number belongs"},
       {"", "is empty where a number belongs"},
       {"1e400", "holds \"1e400\", a number beyond what it can hold"},
       {"12abc", "holds \"12abc\" where a number belongs"},
   };
-  for (int f = 0; f < 4; ++f) {
+  for (int f = 0; f < 3; ++f) {
     for (const Case& c : cases) {
       SCOPED_TRACE(fields[f].toStdString() + " " + c.written);
       QStringList values{"1", "0", "31000", "1550"};
-      values[f] = QString::fromLatin1(c.written);
+      values[f + 1] = QString::fromLatin1(c.written);
       write("TJ1_FF70350.qtz", {flowRecord({0, 30000, 1500}),
                                 "\"0x00000000\",\"0x0000\"," + values.join(",") + ",\"\",\"\""});
-      const FuelFlowFile read = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz");
+      const FuelFlowFile read = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz", FuelFlowKind::Table);
       EXPECT_EQ(read.status, FuelFlowFileStatus::Damaged);
       EXPECT_EQ(read.damage, "record 2: its " + fields[f] + " " + c.why);
     }
   }
-  // Beyond what the page (a whole number) or a Single holds.
-  write("TJ1_FF70350.qtz", {"\"0x00000000\",\"0x0000\",40000,0,30000,1500,\"\",\"\""});
-  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz").damage,
-            "record 1: its page holds \"40000\", a number beyond what it can hold");
+  // Beyond what a Single holds.
   write("TJ1_FF70350.qtz", {"\"0x00000000\",\"0x0000\",1,0,1e39,1500,\"\",\"\""});
-  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz").damage,
+  EXPECT_EQ(readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz", FuelFlowKind::Table).damage,
             "record 1: its weight holds \"1e39\", a number beyond what it can hold");
+}
+
+// The fields a kind ignores are read past, whatever they hold (an index's
+// page, X, Y and Z, a table's page and labels); numbers written between
+// quotes are read as the same numbers; the lists and the lookups are those
+// of the bare file.
+TEST_F(FuelFlowFiles, QuotedNumbersAndIgnoredFieldsReadAsTheBareFile) {
+  const QStringList bareTable = flowRecords(workedTable());
+  const QStringList quotedTable = {
+      R"("0x00000000","0x0000","1","0","30000","1500","","")",
+      R"("0x00000000","0x0000",abc,"0",32000,"1600","x","y")",
+      R"("0x00000000","0x0000",,0,"34000",1700,,)",
+  };
+  write("TJ1_FF70350.qtz", bareTable);
+  const FuelFlowFile bare = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz", FuelFlowKind::Table);
+  write("TJ1_FF70350.qtz", quotedTable);
+  const FuelFlowFile quoted = readFuelFlowFile(files, kTestType, "TJ1_FF70350.qtz", FuelFlowKind::Table);
+  ASSERT_TRUE(quoted.usable()) << quoted.damage.toStdString();
+  ASSERT_EQ(quoted.records.size(), bare.records.size());
+  for (double weight : {31000.0, 33000.0, 34000.0}) {
+    EXPECT_EQ(CalcFFMTOW(quoted.records, "0", weight).flow, CalcFFMTOW(bare.records, "0", weight).flow) << weight;
+    EXPECT_EQ(CalcFFTanker(quoted.records, "0", weight).flow, CalcFFTanker(bare.records, "0", weight).flow) << weight;
+  }
+  for (const char* ignored : {R"("1","0","0","0")", ",,,", "abc,x,1e400,\"\""}) {
+    SCOPED_TRACE(ignored);
+    write("TJ1_FFindex.qtz", {QStringLiteral("\"0x00000000\",\"0x0000\",%1,\"M.70\",\"70\"").arg(ignored),
+                              indexRecord("M.74", "74")});
+    MachList machs;
+    const FuelFlowFile index = readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index);
+    ASSERT_TRUE(index.usable()) << index.damage.toStdString();
+    EXPECT_EQ(fillFuelFlowList(index, machs).names, QStringList({"M.70", "M.74"}));
+    EXPECT_EQ(machs.Code[0], "70");
+  }
 }
 
 TEST_F(FuelFlowFiles, FullIndexesFillTheirListsExactly) {
@@ -174,8 +204,8 @@ TEST_F(FuelFlowFiles, FullIndexesFillTheirListsExactly) {
   write("TJ1_FF70index.qtz", entries("FL", kFlightLevelListSize));
   MachList machs;
   FlightLevelList levels;
-  const IndexFill m = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
-  const IndexFill l = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz"), levels);
+  const IndexFill m = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index), machs);
+  const IndexFill l = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FF70index.qtz", FuelFlowKind::Index), levels);
   EXPECT_EQ(m.names.size(), kMachListSize);
   EXPECT_EQ(l.names.size(), kFlightLevelListSize);
   EXPECT_EQ(machs.Name[10], "M10");
@@ -186,9 +216,9 @@ TEST_F(FuelFlowFiles, FullIndexesFillTheirListsExactly) {
 TEST_F(FuelFlowFiles, ShorterRefillKeepsLaterEntriesButOffersOnlyThoseRead) {
   MachList machs;
   write("TJ1_FFindex.qtz", entries("A", 5));
-  fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index), machs);
   write("TJ1_FFindex.qtz", entries("B", 2));
-  const IndexFill second = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  const IndexFill second = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index), machs);
   EXPECT_EQ(second.names, QStringList({"B0", "B1"}));
   EXPECT_EQ(machs.Name[1], "B1");
   EXPECT_EQ(machs.Name[4], "A4");
@@ -201,7 +231,7 @@ TEST_F(FuelFlowFiles, ShorterRefillKeepsLaterEntriesButOffersOnlyThoseRead) {
 TEST_F(FuelFlowFiles, LongIndexReadsOnlyWhatFits) {
   write("TJ1_FFindex.qtz", entries("M", kMachListSize + 3));
   MachList machs;
-  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index), machs);
   EXPECT_EQ(fill.names.size(), kMachListSize);
   EXPECT_EQ(fill.beyondList, 3);
   EXPECT_EQ(machs.Name[10], "M10");
@@ -211,7 +241,7 @@ TEST_F(FuelFlowFiles, CodesThatCannotNameAFileAreLeftOut) {
   write("TJ1_FFindex.qtz", {indexRecord("Up", "../../x"), indexRecord("Slash", "7/0"), indexRecord("None", ""),
                             indexRecord("M.70", "70")});
   MachList machs;
-  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz"), machs);
+  const IndexFill fill = fillFuelFlowList(readFuelFlowFile(files, kTestType, "TJ1_FFindex.qtz", FuelFlowKind::Index), machs);
   EXPECT_EQ(fill.names, QStringList({"M.70"}));
   EXPECT_EQ(fill.skippedCodes, 3);
   EXPECT_EQ(machs.Code[0], "70");

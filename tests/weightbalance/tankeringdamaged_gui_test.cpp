@@ -44,8 +44,10 @@ TEST_F(TankeringDamaged, ADamagedMachIndexIsNamedAndGivesNoTable) {
       {"cut in half", [](const QByteArray& w) { return w.left(w.size() / 2); }},
       {"cut in its last code", [](const QByteArray& w) { return w.left(w.lastIndexOf("\"50\"") + 2); }},
       {"random bytes", [](const QByteArray&) { return randomBytes(99, 200); }},
-      {"junk records",
-       [](const QByteArray& w) { return w + "\"0x00000000\",\"0x0000\",\"one\",\"zero\",0,0,\"M.99\",\"99\"\r\n"; }},
+      // Words in a record's page, X, Y and Z are read past (an index uses
+      // only its labels); a last record that lost its code is cut short.
+      {"a last record a field short",
+       [](const QByteArray& w) { return w + "\"0x00000000\",\"0x0000\",\"one\",\"zero\",0,0,\"M.99\""; }},
       {"a code naming no file", [](const QByteArray& w) { return w + "\"0x00000000\",\"0x0000\",1,0,0,0,\"M.60\",\"../60\"\r\n"; }},
   };
   for (const MachIndexDamage& c : cases) {

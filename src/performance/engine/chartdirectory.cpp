@@ -105,10 +105,11 @@ namespace {
 // A field the directory holds as a number: a text that is none (a junk
 // record, random bytes) makes the record no chart record, rather than a
 // chart numbered 0 or a segment 0. The chart number and step count stay the
-// texts the directory holds.
-QString numberText(Channel& ch, const char* field) {
+// texts the directory holds. The step count may be empty: its value is then
+// 0, which means "derive it from the axis names".
+QString numberText(Channel& ch, const char* field, bool emptyIsZero = false) {
   QString t = ch.readItem();
-  (void)numberField(t, QLatin1String(field));
+  if (!(emptyIsZero && t.trimmed().isEmpty())) (void)numberField(t, QLatin1String(field));
   return t;
 }
 int integerItem(Channel& ch, const char* field) { return integerField(ch.readItem(), QLatin1String(field)); }
@@ -120,7 +121,7 @@ ChartDirRecord readRecord(Channel& ch) {
   r.DirChartNo = numberText(ch, "chart number");
   r.DirACId = ch.readItem();
   r.DirChartName = ch.readItem();
-  r.DirRef = numberText(ch, "step count");
+  r.DirRef = numberText(ch, "step count", true);
   for (QString& axis : r.DirParam) axis = ch.readItem();
   r.DirText = ch.readItem();
   r.DirValue = ch.readItem();

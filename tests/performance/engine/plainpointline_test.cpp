@@ -91,7 +91,11 @@ Records readItemByItem(DataFiles& files, const QString& fileName) {
   if (!ch.isOpen()) return out;
   out.path = ch.path();
   out.status = ChartFileStatus::Ok;
-  if (!ch.atEnd()) {
+  // A first record cut after its first field is damage, never a file whose
+  // second record reads as its first.
+  if (ch.firstRecordCut()) {
+    out.status = ChartFileStatus::Damaged;
+  } else if (!ch.atEnd()) {
     ch.stepBack();
     while (!ch.atEnd()) {
       Point p;
