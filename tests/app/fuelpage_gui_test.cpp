@@ -102,14 +102,15 @@ TEST_F(FuelPage, ARefusedInTankEntryIsNeverReadByALaterComputation) {
     EXPECT_EQ(fuel().FuelMessage->text(), "");
   }
   // A desired load beyond the 4000-lb wing tanks: named, red, no gallons,
-  // and the tank keeps the load it had.
+  // and the tank keeps the crew's load from before the entry (not the 999
+  // its keys made on the way).
   typeOver(fuel().Text11[0], "999999");
   EXPECT_EQ(fuel().Text11[0]->text(), "999999");
   EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadOverLimitColor);
   EXPECT_EQ(fuel().Text13[0]->text(), "");
   EXPECT_EQ(fuel().FuelMessage->text(),
-            "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (4000 lb): the tank keeps 999 lb.");
-  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "999");
+            "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (4000 lb): the tank keeps 1200 lb.");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "1200");
 }
 
 // Bags and passengers typed before a weight is chosen plan nothing; beyond

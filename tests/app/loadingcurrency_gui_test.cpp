@@ -14,6 +14,7 @@
 #include "app/companyinfopage.h"
 #include "app/pagewiring.h"
 #include "performance/inputs/configurationpage.h"
+#include "performance/inputs/departurepage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
 #include "support/pdfread.h"
@@ -136,7 +137,9 @@ TEST_F(LoadingCurrency, AFuelPlanAfterTheResultsMakesThemNotCurrentUntilComputed
   ASSERT_TRUE(isShown(results().PerfFrame));
   const QString note = results().currencyText();
   EXPECT_TRUE(note.contains("the takeoff weight is now 16300 lb (14920 lb computed)")) << note.toStdString();
-  EXPECT_TRUE(note.contains("the ramp weight is now 16500 lb (15120 lb computed)")) << note.toStdString();
+  // The gross weight row asks of the ramp weight only whether there is one:
+  // its change is not named.
+  EXPECT_FALSE(note.contains("ramp weight")) << note.toStdString();
   // No row of a takeoff reads the landing weight: its change is not named.
   EXPECT_FALSE(note.contains("landing weight")) << note.toStdString();
   EXPECT_TRUE(note.contains("Back then Next computes them again with it; the other entries are kept."));
@@ -295,13 +298,11 @@ struct CurrencyRow {
   const char* name;
   std::function<void(LoadingCurrency&)> change;
   const char* notCurrent;  // in the note; empty: still current
-  // Computed again, the figures are the same: false where the look left
-  // the pages' entries otherwise for the next computation.
-  bool sameComputedAgain = true;
 };
 void PrintTo(const CurrencyRow& c, std::ostream* os) { *os << c.name; }
 
-class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamInterface<CurrencyRow> {
+// The road's steps the tables' rows take, in the open.
+class FiguresRoad : public LoadingCurrency {
  public:
   using LoadingCurrency::click;
   using LoadingCurrency::key;
@@ -329,7 +330,9 @@ class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamIn
   }
 };
 
-WhatTheFiguresRead& road(LoadingCurrency& t) { return static_cast<WhatTheFiguresRead&>(t); }
+class WhatTheFiguresRead : public FiguresRoad, public ::testing::WithParamInterface<CurrencyRow> {};
+
+FiguresRoad& road(LoadingCurrency& t) { return static_cast<FiguresRoad&>(t); }
 
 const CurrencyRow kCurrencyRows[] = {
     // What no row of the takeoff reads.
@@ -384,18 +387,6 @@ const CurrencyRow kCurrencyRows[] = {
        road(t).key(kRoadMain);
      },
      ""},
-    {"AirportListOpenedAndClosed",
-     [](LoadingCurrency& t) {
-       road(t).toMainMenu();
-       road(t).click(road(t).window().AccessButton10);
-       road(t).key(kNavKeyRwy);
-       road(t).key(kNavKeyClose);
-       road(t).key(kRoadMain);
-     },
-     "",
-     // Leaving the list without a runway empties the field's boxes: the
-     // next computation asks for the elevation.
-     false},
     {"PerformanceOpenedAndLeft",
      [](LoadingCurrency& t) {
        road(t).toMainMenu();
@@ -456,23 +447,8 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
     EXPECT_EQ(results().currencyText(), "");
     EXPECT_EQ(perfAlertLine(), "");
     expectCardOfTheScreen();
-    if (c.sameComputedAgain) {
-      performanceAgain();
-      EXPECT_EQ(figures(), computed);
-    } else {
-      // The look emptied a condition's box: the next computation asks for
-      // it instead of computing from nothing.
-      toMainMenu();
-      messages.shown.clear();
-      click(form->AccessButton11);
-      key(kRoadNext);
-      key(kRoadNext);
-      EXPECT_FALSE(isShown(form->performance->perfResultsPage->PerfFrame));
-      ASSERT_FALSE(messages.shown.empty());
-      EXPECT_TRUE(messages.shown[0].text.startsWith("No Field Elevation was given."))
-          << messages.texts().join(" | ").toStdString();
-      messages.shown.clear();
-    }
+    performanceAgain();
+    EXPECT_EQ(figures(), computed);
   } else {
     EXPECT_TRUE(results().currencyText().contains(expected)) << results().currencyText().toStdString();
     EXPECT_TRUE(results().currencyText().contains("Back then Next computes them again"));
@@ -487,6 +463,94 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WhatTheFiguresRead, ::testing::ValuesIn(kCurrencyRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The field conditions left changed: a box of the weather page changed and
+// the page left (Main, or Next to the departure page and Main) makes the
+// figures not current, with the reason, though nothing has been computed
+// from the box yet; the page opened and left as it was, or a box typed
+// again with the same figure, leaves them current. Computed again through
+// the configuration, they are current with the new conditions.
+struct FieldLeft {
+  const char* name;
+  std::function<void(FiguresRoad&)> onTheWeatherPage;  // the weather page on screen
+  bool nextToDeparture;  // left by Next to the departure page (then Main), else by Main
+  bool notCurrent;
+  // Computed again: the figures of the new conditions (false: a box the
+  // look emptied is asked for instead).
+  bool computesAgain = true;
+};
+void PrintTo(const FieldLeft& c, std::ostream* os) { *os << c.name; }
+
+class FieldConditionsLeft : public FiguresRoad, public ::testing::WithParamInterface<FieldLeft> {};
+
+const FieldLeft kFieldLeft[] = {
+    {"OatChangedThenMain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->OAT, "30"); }, false, true},
+    {"RunwayLengthChangedThenNextAndMain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->RLength, "5000"); }, true, true},
+    // Leaving the airport list without a runway empties the field's boxes:
+    // the next computation asks for the elevation.
+    {"AirportListClosedEmptyingTheBoxes",
+     [](FiguresRoad& t) {
+       t.key(kNavKeyRwy);
+       t.key(kNavKeyClose);
+     },
+     false, true, false},
+    {"OpenedAndLeft", [](FiguresRoad&) {}, false, false},
+    {"OpenedAndWalkedToTheDeparturePage", [](FiguresRoad&) {}, true, false},
+    // The same temperature typed again, with a decimal: the same condition.
+    {"TheSameOatTypedAgain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->OAT, "15.0"); }, false, false},
+};
+
+TEST_P(FieldConditionsLeft, MakeTheFiguresNotCurrentOnlyWhenABoxChanged) {
+  const FieldLeft& c = GetParam();
+  computedTakeoff();
+  const QStringList computed = figures();
+  toMainMenu();
+  click(form->AccessButton10);
+  ASSERT_TRUE(isShown(form->performance->weatherPage->FirstFrame));
+  c.onTheWeatherPage(*this);
+  if (c.nextToDeparture) {
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(form->performance->departurePage->Departure));
+  }
+  key(kRoadMain);
+  ASSERT_TRUE(isShown(form->NewFirstFrame));
+  if (!c.notCurrent) {
+    EXPECT_EQ(perfAlertLine(), "");
+    EXPECT_EQ(results().currencyText(), "");
+    expectCardOfTheScreen();
+    performanceAgain();
+    EXPECT_EQ(figures(), computed);
+    return;
+  }
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  EXPECT_EQ(results().currencyText(),
+            "Not current: the field conditions changed since these results. Next on the inputs page computes them "
+            "again.");
+  expectCardRefused("the field conditions");
+  messages.shown.clear();
+  if (c.computesAgain) {
+    performanceAgain();
+    // Computed for the boxes as they now stand.
+    EXPECT_EQ(form->st.perfComputation.basis.fieldEntries, form->performance->weatherPage->fieldEntries());
+    EXPECT_EQ(results().currencyText(), "");
+    EXPECT_EQ(perfAlertLine(), "");
+    expectCardOfTheScreen();
+  } else {
+    toMainMenu();
+    click(form->AccessButton11);
+    EXPECT_FALSE(isShown(form->performance->configurationPage->Main));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown[0].text.startsWith("No Field Elevation was given."))
+        << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(perfAlertLine(), "Performance not current");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldConditionsLeft, ::testing::ValuesIn(kFieldLeft),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A User Information save reads the settings and the chart selection again;
@@ -575,10 +639,12 @@ TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
 }
 
 // A gross weight the crew typed in place of the loading's is what the
-// figures are for: the results say so while the loading's takeoff weight
-// differs from it, a change of the loading does not make them not current
-// nor replace the typed weight, and the card prints it.
-TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
+// figures are for: the results say so while the loading's takeoff weight is
+// lighter, and the card prints it. A change of the loading to a takeoff
+// weight above it makes the figures not current: the aircraft is heavier
+// than they say. Back then offers the loading's weight in its place, named,
+// and Next computes with it.
+TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreForUntilTheLoadingOutweighsIt) {
   computedTakeoff();
   key(kRoadBack);
   const int g = form->st.perf.params.GrossWeightSlot;
@@ -588,23 +654,29 @@ TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
   ASSERT_TRUE(isShown(results().PerfFrame));
   EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)");
   EXPECT_EQ(perfAlertLine(), "");
-  const QStringList computed = figures();
   expectCardOfTheScreen();
 
   // The tail cone 300 -> 500 lb: the loading's takeoff weight is 15120 lb.
   currencyRow("TakeoffWeight").change(*this);
-  EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 15120 lb)");
+  const QString outweighed = "the takeoff weight is now 15120 lb, above the 15000 lb typed";
+  EXPECT_TRUE(results().currencyText().contains(outweighed)) << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  expectCardRefused(outweighed);
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "15120");
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Gross Weight 15120 in place of the 15000 typed."}));
+  EXPECT_EQ(results().currencyText(), "");
   EXPECT_EQ(perfAlertLine(), "");
   expectCardOfTheScreen();
-  backThenNext();
-  EXPECT_EQ(grossWeightBox(), "15000");
-  EXPECT_EQ(figures(), computed);
 
-  // The crew types the loading's weight: nothing more to say.
+  // The crew types a weight above the loading's again: it stands.
+  messages.shown.clear();
   key(kRoadBack);
-  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15120");
+  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15300");
   key(kRoadNext);
-  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(results().currencyText(), "Gross weight 15300 lb as typed (the loading's takeoff weight: 15120 lb)");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
 }
 
 }  // namespace
