@@ -241,6 +241,21 @@ const LoadingChange kChanges[] = {
        EXPECT_EQ(c.window().st.wb.stations.StaWgt[21], "10620");
      },
      "the takeoff weight is now 15020 lb (14920 lb computed)", again},
+    // All the fuel traded for bags (tanks emptied, the tail cone 300 ->
+    // 4000 lb): no fuel aboard offers the maximum takeoff weight instead.
+    {"AllTheFuelTradedForBags",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.toMainMenu();
+       c.click(c.window().Button1320);
+       c.key(kRoadNext);
+       c.key(kRoadFuel);
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[1], "0");
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[2], "0");
+       c.key(kRoadBags);
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[3], "4000");
+     },
+     "the fuel on board is now none (3700 lb computed)", again},
     {"Aircraft", [](LoadingCurrency& t) { static_cast<LoadingChanges&>(t).selectAircraft("N101XJ"); },
      "the aircraft is now N101XJ (computed for N303XJ)", again},
 };
@@ -320,6 +335,16 @@ class FiguresRoad : public LoadingCurrency {
     return out;
   }
   using LoadingCurrency::performanceAgain;
+  using LoadingCurrency::resultsOnScreen;
+  // From the main menu to the trip's station page of `pageKey` (Fuel or
+  // Bags), row `row` typed over.
+  void tripStations(int pageKey, int row, const QString& text) {
+    toMainMenu();
+    click(form->Button1320);
+    key(kRoadNext);
+    key(pageKey);
+    typeOver(form->weightBalance->wbCalcPage->txtStaWgt[std::size_t(row)], text);
+  }
   // Back from the results, Next from the inputs page.
   void backThenNext() {
     resultsOnScreen();
@@ -364,6 +389,18 @@ const CurrencyRow kCurrencyRows[] = {
        EXPECT_EQ(QStringList({s.StaWgt[11], s.StaWgt[12]}), QStringList({"3700", "0"}));
        EXPECT_EQ(road(t).window().st.wb.loading.value[7], "14920");
        road(t).key(kRoadBack);
+     },
+     ""},
+    // Fuel traded for bags at the same weights: the wing tanks 2500 -> 2400
+    // lb and the tail cone 300 -> 400 lb leave the takeoff, landing and ramp
+    // weights as they were; the gross weight asks of the fuel only whether
+    // there is any.
+    {"FuelTradedForBags",
+     [](LoadingCurrency& t) {
+       road(t).tripStations(kRoadFuel, 1, "2400");
+       road(t).key(kRoadBags);
+       road(t).typeOver(road(t).window().weightBalance->wbCalcPage->txtStaWgt[3], "400");
+       EXPECT_EQ(road(t).window().st.wb.loading.value[7], "14920");
      },
      ""},
     // Pages opened and left with nothing typed.
@@ -600,13 +637,7 @@ TEST_F(WhatTheFiguresRead, ANoteNoRowExplainsIsClearedByTheRemedyItNames) {
 // computes with it.
 TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
   computedTakeoff();
-  toMainMenu();
-  click(form->AccessButton11);
-  ConfigurationPage& config = *form->performance->configurationPage;
-  ASSERT_TRUE(isShown(config.Main));
-  for (int i = 0; i < 3 && config.Seg[0]->text() != "Landing"; ++i) click(config.Seg[0]);
-  ASSERT_EQ(config.Seg[0]->text(), "Landing");
-  key(kRoadNext);
+  inputsFor("Landing");
   key(kRoadNext);
   ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
@@ -677,6 +708,143 @@ TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreForUntilTheLoadin
   key(kRoadNext);
   EXPECT_EQ(results().currencyText(), "Gross weight 15300 lb as typed (the loading's takeoff weight: 15120 lb)");
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+// The sequence on N303XJ: a gross weight of 15500 lb typed over the
+// loading's 14920 and computed, then the wing tanks filled to 4000 lb (the
+// loading's takeoff weight 16420 lb, above the accelerate-stop limit the
+// grid gives). The figures are not current, the note names both weights,
+// Print refuses; the remedy, by either road, offers 16420 in the row in
+// place of the 15500 typed and says so, and computes with it.
+struct OutweighedRemedy {
+  const char* name;
+  std::function<void(FiguresRoad&)> computeAgain;
+};
+void PrintTo(const OutweighedRemedy& r, std::ostream* os) { *os << r.name; }
+
+class TypedWeightOutweighed : public FiguresRoad, public ::testing::WithParamInterface<OutweighedRemedy> {
+ public:
+  // The gross weight row typed over and computed.
+  void typedGrossWeight(const QString& weight) {
+    key(kRoadBack);
+    typeInputRow("Gross Weight", weight);
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+    messages.shown.clear();
+  }
+};
+
+const OutweighedRemedy kRemedies[] = {
+    {"BackThenNext", [](FiguresRoad& t) { t.backThenNext(); }},
+    {"PerformanceNextNext", [](FiguresRoad& t) { t.performanceAgain(); }},
+};
+
+TEST_P(TypedWeightOutweighed, IsNotCurrentAndTheRemedyOffersTheLoadingsWeightNamed) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("15500"));
+  EXPECT_EQ(results().currencyText(), "Gross weight 15500 lb as typed (the loading's takeoff weight: 14920 lb)");
+  EXPECT_EQ(gridValue("Max Wgt Accel-Stop"), "16407");
+
+  tripStations(kRoadFuel, 1, "4000");
+  ASSERT_EQ(form->st.wb.loading.value[7], "16420");
+  resultsOnScreen();
+  const QString outweighed = "the takeoff weight is now 16420 lb, above the 15500 lb typed";
+  EXPECT_TRUE(results().currencyText().contains(outweighed)) << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  expectCardRefused(outweighed);
+
+  GetParam().computeAgain(*this);
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Gross Weight 16420 in place of the 15500 typed."}));
+  EXPECT_EQ(grossWeightBox(), "16420");
+  EXPECT_EQ(form->st.perfComputation.grossWeightLb, 16420);
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Remedies, TypedWeightOutweighed, ::testing::ValuesIn(kRemedies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The guard: the wing tanks filled to 3000 lb only (15420 lb, still below
+// the 15500 typed): the figures stay current and for 15500, the card prints
+// them, and Back then Next keeps the typed weight without a word.
+TEST_F(TypedWeightOutweighed, ALoadingStillLighterThanTheWeightTypedLeavesItCurrent) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("15500"));
+  const QStringList computed = figures();
+  tripStations(kRoadFuel, 1, "3000");
+  ASSERT_EQ(form->st.wb.loading.value[7], "15420");
+  EXPECT_EQ(results().currencyText(), "Gross weight 15500 lb as typed (the loading's takeoff weight: 15420 lb)");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "15500");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(figures(), computed);
+}
+
+// A weight typed lighter than the loading's stays, and the results page
+// warns of it, in the warning's style, not the small note's; the card
+// prints the typed weight. A loading that then changes again (still above
+// it) outweighs it as any change would.
+TEST_F(TypedWeightOutweighed, AWeightTypedLighterThanTheLoadingsIsWarnedOf) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("14000"));
+  const QString warning =
+      "Warning: these figures are for the Gross Weight typed, 14000 lb, lighter than the takeoff weight of the "
+      "loading, 14920 lb.";
+  EXPECT_EQ(results().currencyText(), warning);
+  EXPECT_EQ(foreColor(results().CurrencyNote), kWarningNoteColor);
+  EXPECT_TRUE(results().CurrencyNote->font().bold());
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "14000");
+  EXPECT_EQ(results().currencyText(), warning);
+
+  // A weight typed above the loading's is noted plainly again.
+  key(kRoadBack);
+  typeInputRow("Gross Weight", "15000");
+  key(kRoadNext);
+  EXPECT_EQ(foreColor(results().CurrencyNote), kInfoNoteColor);
+  EXPECT_FALSE(results().CurrencyNote->font().bold());
+  key(kRoadBack);
+  typeInputRow("Gross Weight", "14000");
+  key(kRoadNext);
+
+  tripStations(kRoadFuel, 1, "2600");  // 15020 lb
+  resultsOnScreen();
+  EXPECT_TRUE(results().currencyText().contains("the takeoff weight is now 15020 lb, above the 14000 lb typed"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(foreColor(results().CurrencyNote), kNotCurrentColor);
+}
+
+// The landing weight row alike: 14000 lb typed over the loading's 13420
+// stays through a burn that leaves the landing weight below it; a burn
+// that brings it above (13920 -> 14420 lb) makes the landing not current,
+// and Back then Next offers the loading's landing weight in its place.
+TEST_F(TypedWeightOutweighed, ALandingWeightTypedIsOutweighedAlike) {
+  computedTakeoff();
+  inputsFor("Landing");
+  typeInputRow("Landing Weight", "14000");
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(results().currencyText(), "Landing weight 14000 lb as typed (the loading's: 13420 lb)");
+
+  summaryAgain();
+  typeOver(summary().Text3, "1000");  // landing 13920 lb
+  EXPECT_EQ(results().currencyText(), "Landing weight 14000 lb as typed (the loading's: 13920 lb)");
+  typeOver(summary().Text3, "500");  // landing 14420 lb
+  resultsOnScreen();
+  EXPECT_TRUE(results().currencyText().contains("the landing weight is now 14420 lb, above the 14000 lb typed"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  messages.shown.clear();
+  backThenNext();
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Landing Weight 14420 in place of the 14000 typed."}));
+  EXPECT_EQ(results().currencyText(), "Landing weight 14420 lb, the loading's");
 }
 
 }  // namespace
