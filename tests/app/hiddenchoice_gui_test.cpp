@@ -98,6 +98,25 @@ TEST_F(ChoicesShown, EightyPerCentTickedThenTheRuleOffGivesTheDefaultNamed) {
   EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
 }
 
+// "80%" is computed as ticked whichever page of rows is on view when Next
+// is pressed: the factor row's member is shown on its row, though the
+// crew paged on to type a row of the second page.
+TEST_F(ChoicesShown, EightyPerCentTickedCountsWhateverPageOfRowsIsOnView) {
+  landing80(true);
+  inputsFor("Landing");
+  tick(inputs().AP_[2]);
+  computed();
+  const QString eighty = gridValue("Landing Distance");
+  key(kRoadBack);
+  QLineEdit* pressure = inputRow("Pressure Altitude");
+  ASSERT_NE(pressure, nullptr);
+  ASSERT_NO_FATAL_FAILURE(showInputRow(pressure));
+  ASSERT_FALSE(isShown(inputs().AP_[2])) << "the factor row lies on the other page";
+  typeOver(pressure, pressure->text());  // the same figure, typed again
+  computed();
+  EXPECT_EQ(gridValue("Landing Distance"), eighty);
+}
+
 // "60%", the 115 % box and another row's "Manual", ticked with the rule off:
 // the rule switched on, then off again, each rebuild keeps every tick, and
 // the figures stay those of the choices.

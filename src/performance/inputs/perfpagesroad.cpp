@@ -213,8 +213,12 @@ CalcPerfEntries PerfInputsPage::calcEntries() const {
     const auto s = std::size_t(i);
     out.rows[s] = {LCondition[s]->text(), TCondition[s]->text()};
   }
-  // "80%" counts only while the factor row shows it (the 80 % rule on).
-  out.boxes.ap2Available = !AP_[2]->isHidden();
+  // "80%" counts only while the factor row shows it (the 80 % rule on), on
+  // whichever page of rows is on view: the crew may page on to another
+  // row before Next, and the member ticked is the one computed.
+  const bool landing80 = pages_.shell.common().settings.Landing80 == 1;
+  for (int i = 0; i < kInputPageRows && !out.boxes.ap2Available; ++i)
+    out.boxes.ap2Available = rowOfChartSet(i) && memberShownOnRow(builtName_[std::size_t(i)], OptionGroup::AP, 2, landing80);
   out.boxes.ap2Checked = AP_[2]->isChecked();
   out.boxes.ai115 = AI115->isChecked();
   return out;
