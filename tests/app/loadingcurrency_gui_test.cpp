@@ -534,6 +534,13 @@ const FieldLeft kFieldLeft[] = {
        t.key(kNavKeyClose);
      },
      false, true, false},
+    // The departure page's required gradient, 0 -> 3.0 %, then Main from it.
+    {"DepartureGradientChangedThenMain",
+     [](FiguresRoad& t) {
+       t.key(kRoadNext);
+       t.typeOver(t.window().performance->departurePage->RequiredGradient, "3.0");
+     },
+     false, true},
     {"OpenedAndLeft", [](FiguresRoad&) {}, false, false},
     {"OpenedAndWalkedToTheDeparturePage", [](FiguresRoad&) {}, true, false},
     // The same temperature typed again, with a decimal: the same condition.
@@ -751,6 +758,7 @@ TEST_P(TypedWeightOutweighed, IsNotCurrentAndTheRemedyOffersTheLoadingsWeightNam
   const QString outweighed = "the takeoff weight is now 16420 lb, above the 15500 lb typed";
   EXPECT_TRUE(results().currencyText().contains(outweighed)) << results().currencyText().toStdString();
   EXPECT_EQ(perfAlertLine(), "Performance not current");
+  saveScreenshot(form.get(), "results-typed-weight-outweighed.png");
   expectCardRefused(outweighed);
 
   GetParam().computeAgain(*this);
@@ -797,6 +805,7 @@ TEST_F(TypedWeightOutweighed, AWeightTypedLighterThanTheLoadingsIsWarnedOf) {
   EXPECT_EQ(results().currencyText(), warning);
   EXPECT_EQ(foreColor(results().CurrencyNote), kWarningNoteColor);
   EXPECT_TRUE(results().CurrencyNote->font().bold());
+  saveScreenshot(form.get(), "results-typed-weight-warning.png");
   EXPECT_EQ(perfAlertLine(), "");
   expectCardOfTheScreen();
   backThenNext();

@@ -152,14 +152,16 @@ struct TakeoffPathValues {
   bool pathInvalid = false;
 };
 
-// The field conditions the weather page's boxes give, read as the
-// environment step reads them (ft, %, degrees, knots, inHg, deg C); `given`
-// is false while an entry is one the step refuses (an empty OAT...). Two
-// readings are the same conditions whatever the boxes' texts ("15" and
-// "15.0").
+// The field conditions the weather and departure pages' boxes give, read as
+// the environment step reads them (ft, %, degrees, knots, inHg, deg C);
+// `given` is false while an entry is one the step refuses (an empty
+// OAT...). Two readings are the same conditions whatever the boxes' texts
+// ("15" and "15.0").
 struct FieldEntries {
   bool given = false;
   Single RwySlope = 0;
+  int DPTop = 0;            // ft MSL
+  Single ReqGradient = 0;   // %
   int FieldElev = 0;
   int RwyLength = 0;  // as typed (metres with metric units)
   int RwyNumber = 0;

@@ -117,8 +117,9 @@ class PerformanceFeature : public BezelKeys {
   // loading's for its row; empty when none was.
   QString typedWeightWarning();
   // The crew leaves the field conditions (Next to the departure page, or
-  // Main while the page is shown): a box changed since the figures makes
-  // them not current at once, on the lamp and the results page.
+  // Main while it or the departure page is shown): a box changed since the
+  // figures makes them not current at once, on the lamp and the results
+  // page.
   void fieldConditionsLeft();
   // Another aircraft was selected: what was typed or ticked on the inputs
   // page is no entry of its trip (nor of this one's when selected back).

@@ -273,6 +273,8 @@ FieldEntries WeatherPage::fieldEntries() const {
   if (v.refusal || v.altimeter.maintenance) return out;
   out.given = true;
   out.RwySlope = heights.RwySlope;
+  out.DPTop = heights.DPTop;
+  out.ReqGradient = v.ReqGradient;
   out.FieldElev = heights.FieldElev;
   out.RwyLength = v.RwyLength;
   out.RwyNumber = v.RwyNumber;
