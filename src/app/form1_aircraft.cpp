@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "ui/navprofile.h"
 #include "comms/msgboardpage.h"
+#include "performance/inputs/performancefeature.h"
 #include "weightbalance/weightbalancefeature.h"
 
 namespace xev {
@@ -46,6 +47,7 @@ void Form1::buildAircraftSelect(Designer& d) {
 // when its definition is loaded.
 void Form1::forgetPreviousAircraftsTrip() {
   weightBalance->forgetPreviousAircraftsTrip();
+  performance->forgetTypedRows();
   // Every figure of the aircraft before is not current: the alert line says
   // there is no performance (the results of that aircraft say why).
   st.shell.PerfAlert = 0;

@@ -23,7 +23,8 @@ void Form1::CheckAlerts() {
   alertPage->AlertMessage[1]->setText(r.perfLine);
   setForeColor(Warning, r.lamp);
   if (PerfResultsPage* results = performance->perfResultsPage.ifBuilt())
-    results->showCurrency(notCurrentText(currency), performance->weightsUsedNote());
+    results->showCurrency(notCurrentText(currency), performance->typedWeightWarning(),
+                          performance->weightsUsedNote());
 }
 
 void Form1::Warning_Click() {

@@ -18,6 +18,7 @@
 #include "app/printerchoicepage.h"
 #include "server/serverlink.h"
 #include "performance/inputs/performancefeature.h"
+#include "performance/inputs/weatherpage.h"
 #include "platform/vberror.h"
 #include "weightbalance/weightbalancefeature.h"
 
@@ -144,6 +145,16 @@ void enterKey(Form1& f, Steps& step) {
 
 // The routes, key by key, each key's in the order its tests are made.
 const Route kRoutes[] = {
+    // Main from the field conditions or the departure page: a box changed
+    // there makes the figures not current, on the lamp at once. A check
+    // before the key's own steps, not one of them: the road stays the main
+    // menu's.
+    {kMain, {},
+     [](Form1& f) {
+       return (f.performance->weatherPage && isShown(f.performance->weatherPage->FirstFrame)) ||
+              f.performance->departureShown();
+     },
+     [](Form1& f, Steps&) { resumeNext([&] { f.performance->fieldConditionsLeft(); }); }},
     // Main: the main menu (hiding the pages leaves the message board, which
     // closes its tunnel and gives its roles back).
     {kMain, {}, nullptr, mainMenu},

@@ -99,6 +99,11 @@ QString performanceDocument(const PerformanceDocumentInputs& in) {
                            noFigure(in.elevationFromRow, in.elevationText) ? QString()
                                                                            : documentElevationText(in.elevationText),
                            lengthUnit(in.elevationInMetres));
+  // A pressure altitude typed on the inputs page is not the one the field
+  // elevation and the altimeter setting below give: the figures' own is
+  // stated, as the card prints it (the row is typed in feet).
+  if (in.typedPressureAltitude)
+    d += tr + conditionCells(QStringLiteral("Press Alt"), Format(*in.typedPressureAltitude, "0"), lengthUnit(false));
   d += tr + conditionCells(QStringLiteral("Temperature"), in.temperature ? Format(*in.temperature, "0.0") : QString(),
                            in.fahrenheit ? QStringLiteral("F") : QStringLiteral("C"));
   d += tr + conditionCells(QStringLiteral("Headwind"), in.headwind ? documentHeadwindText(*in.headwind) : QString(),

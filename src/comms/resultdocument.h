@@ -45,6 +45,10 @@ struct PerformanceDocumentInputs {
   // typed; none (or an empty text) prints no figure.
   QString elevationText;      // ft, or m when elevationInMetres
   bool elevationInMetres = false;
+  // ft: the pressure altitude the figures are for, when the crew typed it
+  // over the one the field gave (the field's elevation and altimeter
+  // setting would tell another); none otherwise.
+  std::optional<double> typedPressureAltitude;
   std::optional<double> temperature;  // deg C, or deg F when fahrenheit
   bool fahrenheit = false;
   std::optional<double> headwind;     // kt, negative for a tailwind

@@ -54,6 +54,7 @@ PerformanceDocumentInputs performanceDocumentInputs(const PerfComputation& c) {
   in.fahrenheit = r.fahrenheit();
   in.altimeter = b.altimeter;
   in.headwind = conditionFigure(r.headwind, n.headwind);
+  if (c.pressureAltitudeTyped && r.pressureAltitude) in.typedPressureAltitude = r.pressureAltitude->value;
   return in;
 }
 

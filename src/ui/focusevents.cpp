@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace xev {
@@ -24,6 +25,21 @@ class FocusFilter : public QObject {
 
  private:
   QEvent::Type type_;
+};
+
+// The focus arriving at one widget as the crew selects it.
+class SelectedFilter : public QObject {
+ public:
+  SelectedFilter(QWidget* w, std::function<void()> h) : QObject(w), handler_(std::move(h)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler_();
+    return false;
+  }
+
+ private:
+  std::function<void()> handler_;
 };
 
 class KeyPressFilter : public QObject {
@@ -49,6 +65,10 @@ class KeyPressFilter : public QObject {
 
 void onFocusIn(QWidget* w, std::function<void()> handler) {
   w->installEventFilter(new FocusFilter(w, QEvent::FocusIn, std::move(handler), kFilterName));
+}
+
+void onSelected(QWidget* w, std::function<void()> handler) {
+  w->installEventFilter(new SelectedFilter(w, std::move(handler)));
 }
 
 void onFocusOut(QWidget* w, std::function<void()> handler) {

@@ -11,6 +11,11 @@ namespace xev {
 // Installs `handler` as the focus handler of `w` (one per widget).
 void onFocusIn(QWidget* w, std::function<void()> handler);
 
+// Installs `handler` to run when the crew selects `w`: the focus comes to
+// it by a click, a key or the program, not by the window (or a pop-up over
+// it) going and coming back with `w` still the box selected.
+void onSelected(QWidget* w, std::function<void()> handler);
+
 // Installs `handler` as the handler of `w` losing the focus ("LostFocus").
 void onFocusOut(QWidget* w, std::function<void()> handler);
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include "ui/designer.h"
+#include "ui/focusevents.h"
 #include "ui/forecolor.h"
 #include "platform/textentry.h"
 #include "platform/vberror.h"
@@ -128,12 +129,15 @@ void FuelCalcPage::connectEvents() {
     desired->taken = [this, k](const QString&) { resumeNext([&] { Text11_Change(k); }); };
     desired->refused = [this](const QString& why) { sayRefusal(why); };
     desired_[std::size_t(k)] = desired;
+    onSelected(Text11[std::size_t(k)], [this, k] { holdTankLoad(k); });
     QObject::connect(Text12[std::size_t(k)], &QLineEdit::textChanged, FuelCalc,
                      [this, k] { resumeNext([&] { Text12_Change(k); }); });
   }
 }
 
 const FuelStationLink& FuelCalcPage::stations() const { return p_.fuel.stations; }
+
+void FuelCalcPage::holdTankLoad(int k) { loadWhenSelected_[std::size_t(k)] = stations().StaWgt(kFirstTankSlot + k); }
 
 void FuelCalcPage::say(const QString& text) {
   FuelMessage->setText(text);
@@ -182,6 +186,8 @@ void FuelCalcPage::ShowFuelCalc() {
     // page and leaving it without choosing a weight or typing a load changes
     // no tank: the crew only looked.
     desired_[std::size_t(k)]->write({});
+    desiredText_[std::size_t(k)].clear();
+    holdTankLoad(k);
     setForeColor(Text11[std::size_t(k)], kLoadWithinLimitColor);
     Text12[std::size_t(k)]->clear();
     Text13[std::size_t(k)]->clear();
@@ -358,6 +364,8 @@ void FuelCalcPage::Text10_KeyUp(int Index) {
 void FuelCalcPage::writeDesired(int k, const QString& text) {
   desired_[std::size_t(k)]->write(text);
   Text11_Change(k);
+  desiredText_[std::size_t(k)] = Text11[std::size_t(k)]->text();
+  holdTankLoad(k);
 }
 
 void FuelCalcPage::Text11_Change(int Index) {
@@ -376,15 +384,23 @@ void FuelCalcPage::Text11_Change(int Index) {
     }
     desiredRefusal_[i].reset();
   } else {
+    // A text that does not only add to the one before is a new entry: the
+    // load before it is the crew's, kept should this one be refused.
+    if (!onlyAddsTo(desiredText_[i], Text11[i]->text())) holdTankLoad(Index);
+    desiredText_[i] = Text11[i]->text();
     desiredRefusal_[i] = tankEntryRefusal(Label26[i]->text() + QStringLiteral(" Desired Lbs"), Text11[i]->text(),
                                           TankCapacity[std::size_t(kFirstTankSlot + Index)]);
     // A load beyond the tank's known capacity stays as typed, in red, and
     // is named; it is no load of the tank's and gives no gallons to add.
-    // The tank keeps the load it had, and the crew is told which.
+    // The tank keeps the load it held when the crew selected the box (the
+    // keystrokes on the way each made a load of their own), and the crew
+    // is told which.
     if (desiredRefusal_[i]) {
+      const int slot = kFirstTankSlot + Index;
+      if (stations().StaWgt(slot) != loadWhenSelected_[i]) stations().setStaWgt(slot, loadWhenSelected_[i]);
       QString& why = *desiredRefusal_[i];
       why.chop(1);  // its full stop
-      const QString kept = stations().StaWgt(kFirstTankSlot + Index).trimmed();
+      const QString kept = loadWhenSelected_[i].trimmed();
       why += QStringLiteral(": the tank keeps ") + (kept.isEmpty() ? QStringLiteral("0") : kept) +
              QStringLiteral(" lb.");
     }

@@ -84,6 +84,13 @@ class FuelCalcPage {
   std::array<std::optional<QString>, kFuelTanks> desiredRefusal_{};
   // The desired loads, each stored as a tank weight at every keystroke.
   std::array<KeystrokeEntry*, kFuelTanks> desired_{};
+  // The load each tank held when the crew selected its desired box, or
+  // began a new entry in it (typing over the box's text, a paste), or the
+  // page last wrote it: a desired load beyond the tank gives it back, not
+  // the load the keystrokes before it made ("900" on the way to "9000").
+  std::array<QString, kFuelTanks> loadWhenSelected_{};
+  std::array<QString, kFuelTanks> desiredText_{};  // the desired box's text at its last change
+  void holdTankLoad(int k);
   bool fillingBagPax_ = false;  // the page puts the loading's bags and passengers in the box as it opens
   bool planning_ = false;      // the page writes the plan (its own negative loads are made 0 after)
   // The named tanks and which of them can be planned (a capacity known).

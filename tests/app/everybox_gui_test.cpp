@@ -530,8 +530,11 @@ EveryNumberBox::Outcome EveryNumberBox::commit(const NumberBox& b, const QString
       else
         enter(box, text);
       if (name == "Text10_0") o.computed = !fuel.Text10[1]->text().isEmpty() && fuel.Text10[1]->text() != available;
-      // Each keystroke is a tank load: a refused key leaves the load the box shows.
-      if (name == "Text11_0") o.computed = form->st.wb.stations.StaWgt[11] != tank;
+      // Each keystroke is a tank load: a refused key leaves the load the box
+      // shows, and a load beyond the tank gives back the load before the
+      // entry; a figure is the tank taking the entry.
+      if (name == "Text11_0")
+        o.computed = form->st.wb.stations.StaWgt[11] != tank && form->st.wb.stations.StaWgt[11] == box->text();
       if (name == "Text12_0") o.computed = !fuel.Text13[0]->text().isEmpty() && fuel.Text13[0]->text() != gallons;
       break;
     }

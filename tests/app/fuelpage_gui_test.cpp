@@ -102,14 +102,15 @@ TEST_F(FuelPage, ARefusedInTankEntryIsNeverReadByALaterComputation) {
     EXPECT_EQ(fuel().FuelMessage->text(), "");
   }
   // A desired load beyond the 4000-lb wing tanks: named, red, no gallons,
-  // and the tank keeps the load it had.
+  // and the tank keeps the crew's load from before the entry (not the 999
+  // its keys made on the way).
   typeOver(fuel().Text11[0], "999999");
   EXPECT_EQ(fuel().Text11[0]->text(), "999999");
   EXPECT_EQ(foreColor(fuel().Text11[0]), kLoadOverLimitColor);
   EXPECT_EQ(fuel().Text13[0]->text(), "");
   EXPECT_EQ(fuel().FuelMessage->text(),
-            "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (4000 lb): the tank keeps 999 lb.");
-  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "999");
+            "Wing Tanks Desired Lbs \"999999\" is more than the tank holds (4000 lb): the tank keeps 1200 lb.");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "1200");
 }
 
 // Bags and passengers typed before a weight is chosen plan nothing; beyond
@@ -141,6 +142,58 @@ TEST_F(FuelPage, BagPaxBeforeAWeightAndBeyondWhatTheAircraftCarries) {
   EXPECT_EQ(fuel().Text10[1]->text(), "5090");
   EXPECT_EQ(form->st.wb.stations.StaWgt[11], "4000");
   EXPECT_EQ(form->st.wb.stations.StaWgt[12], "1090");
+}
+
+// A desired load beyond the tank gives back the crew's load. N303XJ with
+// 1300 lb desired in the wing tanks (takeoff weight 13720 lb) computed;
+// then the desired box selected and 9000 typed on the keyboard: its keys
+// 9, 90 and 900 were each a load of the tank on the way, and the refused
+// 9000 leaves the tank at the 1300 lb it held when the box was selected,
+// named; the figures of 13720 lb stay current. A load within the tank
+// still follows each key.
+TEST_F(FuelPage, ADesiredLoadBeyondTheTankGivesBackTheLoadTheTankHeld) {
+  selectAircraft("N303XJ");
+  weightAndBalance(n303xjTrip());
+  takeoffResults();
+  key(kRoadCalc);
+  typeOver(fuel().Text11[0], "1300");
+  ASSERT_EQ(form->st.wb.loading.value[7], "13720");
+  key(kRoadBack);  // the results
+  key(kRoadBack);  // the inputs page, offered 13720
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  ASSERT_EQ(grossWeightBox(), "13720");
+  ASSERT_EQ(results().currencyText(), "");
+  const QString computedV1 = gridValue("V1");
+
+  key(kRoadCalc);
+  typeOver(fuel().Text11[0], "9000");
+  EXPECT_EQ(fuel().Text11[0]->text(), "9000");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "1300");
+  EXPECT_EQ(form->st.wb.loading.value[7], "13720");
+  EXPECT_EQ(fuel().FuelMessage->text(),
+            "Wing Tanks Desired Lbs \"9000\" is more than the tank holds (4000 lb): the tank keeps 1300 lb.");
+  key(kRoadBack);
+  ASSERT_TRUE(isShown(results().PerfFrame));
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  EXPECT_EQ(gridValue("V1"), computedV1);
+
+  // Within the tank, each key is a load; beyond it, the load before the
+  // entry comes back again.
+  key(kRoadCalc);
+  click(fuel().Text11[0]);
+  fuel().Text11[0]->selectAll();
+  QTest::keyClicks(fuel().Text11[0], "25");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "25");
+  QTest::keyClicks(fuel().Text11[0], "00");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "2500");
+  QTest::keyClicks(fuel().Text11[0], "0");
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "1300");
+  EXPECT_TRUE(fuel().FuelMessage->text().endsWith("the tank keeps 1300 lb.")) << fuel().FuelMessage->text().toStdString();
+  QTest::keyClick(fuel().Text11[0], Qt::Key_Backspace);
+  EXPECT_EQ(form->st.wb.stations.StaWgt[11], "2500");
+  EXPECT_EQ(fuel().FuelMessage->text(), "");
 }
 
 }  // namespace

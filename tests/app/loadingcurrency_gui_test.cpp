@@ -14,6 +14,7 @@
 #include "app/companyinfopage.h"
 #include "app/pagewiring.h"
 #include "performance/inputs/configurationpage.h"
+#include "performance/inputs/departurepage.h"
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
 #include "support/pdfread.h"
@@ -136,7 +137,9 @@ TEST_F(LoadingCurrency, AFuelPlanAfterTheResultsMakesThemNotCurrentUntilComputed
   ASSERT_TRUE(isShown(results().PerfFrame));
   const QString note = results().currencyText();
   EXPECT_TRUE(note.contains("the takeoff weight is now 16300 lb (14920 lb computed)")) << note.toStdString();
-  EXPECT_TRUE(note.contains("the ramp weight is now 16500 lb (15120 lb computed)")) << note.toStdString();
+  // The gross weight row asks of the ramp weight only whether there is one:
+  // its change is not named.
+  EXPECT_FALSE(note.contains("ramp weight")) << note.toStdString();
   // No row of a takeoff reads the landing weight: its change is not named.
   EXPECT_FALSE(note.contains("landing weight")) << note.toStdString();
   EXPECT_TRUE(note.contains("Back then Next computes them again with it; the other entries are kept."));
@@ -238,6 +241,21 @@ const LoadingChange kChanges[] = {
        EXPECT_EQ(c.window().st.wb.stations.StaWgt[21], "10620");
      },
      "the takeoff weight is now 15020 lb (14920 lb computed)", again},
+    // All the fuel traded for bags (tanks emptied, the tail cone 300 ->
+    // 4000 lb): no fuel aboard offers the maximum takeoff weight instead.
+    {"AllTheFuelTradedForBags",
+     [](LoadingCurrency& t) {
+       auto& c = static_cast<LoadingChanges&>(t);
+       c.toMainMenu();
+       c.click(c.window().Button1320);
+       c.key(kRoadNext);
+       c.key(kRoadFuel);
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[1], "0");
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[2], "0");
+       c.key(kRoadBags);
+       c.typeOver(c.window().weightBalance->wbCalcPage->txtStaWgt[3], "4000");
+     },
+     "the fuel on board is now none (3700 lb computed)", again},
     {"Aircraft", [](LoadingCurrency& t) { static_cast<LoadingChanges&>(t).selectAircraft("N101XJ"); },
      "the aircraft is now N101XJ (computed for N303XJ)", again},
 };
@@ -295,13 +313,11 @@ struct CurrencyRow {
   const char* name;
   std::function<void(LoadingCurrency&)> change;
   const char* notCurrent;  // in the note; empty: still current
-  // Computed again, the figures are the same: false where the look left
-  // the pages' entries otherwise for the next computation.
-  bool sameComputedAgain = true;
 };
 void PrintTo(const CurrencyRow& c, std::ostream* os) { *os << c.name; }
 
-class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamInterface<CurrencyRow> {
+// The road's steps the tables' rows take, in the open.
+class FiguresRoad : public LoadingCurrency {
  public:
   using LoadingCurrency::click;
   using LoadingCurrency::key;
@@ -319,6 +335,16 @@ class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamIn
     return out;
   }
   using LoadingCurrency::performanceAgain;
+  using LoadingCurrency::resultsOnScreen;
+  // From the main menu to the trip's station page of `pageKey` (Fuel or
+  // Bags), row `row` typed over.
+  void tripStations(int pageKey, int row, const QString& text) {
+    toMainMenu();
+    click(form->Button1320);
+    key(kRoadNext);
+    key(pageKey);
+    typeOver(form->weightBalance->wbCalcPage->txtStaWgt[std::size_t(row)], text);
+  }
   // Back from the results, Next from the inputs page.
   void backThenNext() {
     resultsOnScreen();
@@ -329,7 +355,9 @@ class WhatTheFiguresRead : public LoadingCurrency, public ::testing::WithParamIn
   }
 };
 
-WhatTheFiguresRead& road(LoadingCurrency& t) { return static_cast<WhatTheFiguresRead&>(t); }
+class WhatTheFiguresRead : public FiguresRoad, public ::testing::WithParamInterface<CurrencyRow> {};
+
+FiguresRoad& road(LoadingCurrency& t) { return static_cast<FiguresRoad&>(t); }
 
 const CurrencyRow kCurrencyRows[] = {
     // What no row of the takeoff reads.
@@ -363,6 +391,18 @@ const CurrencyRow kCurrencyRows[] = {
        road(t).key(kRoadBack);
      },
      ""},
+    // Fuel traded for bags at the same weights: the wing tanks 2500 -> 2400
+    // lb and the tail cone 300 -> 400 lb leave the takeoff, landing and ramp
+    // weights as they were; the gross weight asks of the fuel only whether
+    // there is any.
+    {"FuelTradedForBags",
+     [](LoadingCurrency& t) {
+       road(t).tripStations(kRoadFuel, 1, "2400");
+       road(t).key(kRoadBags);
+       road(t).typeOver(road(t).window().weightBalance->wbCalcPage->txtStaWgt[3], "400");
+       EXPECT_EQ(road(t).window().st.wb.loading.value[7], "14920");
+     },
+     ""},
     // Pages opened and left with nothing typed.
     {"SummaryOpenedAndLeft",
      [](LoadingCurrency& t) {
@@ -384,18 +424,6 @@ const CurrencyRow kCurrencyRows[] = {
        road(t).key(kRoadMain);
      },
      ""},
-    {"AirportListOpenedAndClosed",
-     [](LoadingCurrency& t) {
-       road(t).toMainMenu();
-       road(t).click(road(t).window().AccessButton10);
-       road(t).key(kNavKeyRwy);
-       road(t).key(kNavKeyClose);
-       road(t).key(kRoadMain);
-     },
-     "",
-     // Leaving the list without a runway empties the field's boxes: the
-     // next computation asks for the elevation.
-     false},
     {"PerformanceOpenedAndLeft",
      [](LoadingCurrency& t) {
        road(t).toMainMenu();
@@ -456,23 +484,8 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
     EXPECT_EQ(results().currencyText(), "");
     EXPECT_EQ(perfAlertLine(), "");
     expectCardOfTheScreen();
-    if (c.sameComputedAgain) {
-      performanceAgain();
-      EXPECT_EQ(figures(), computed);
-    } else {
-      // The look emptied a condition's box: the next computation asks for
-      // it instead of computing from nothing.
-      toMainMenu();
-      messages.shown.clear();
-      click(form->AccessButton11);
-      key(kRoadNext);
-      key(kRoadNext);
-      EXPECT_FALSE(isShown(form->performance->perfResultsPage->PerfFrame));
-      ASSERT_FALSE(messages.shown.empty());
-      EXPECT_TRUE(messages.shown[0].text.startsWith("No Field Elevation was given."))
-          << messages.texts().join(" | ").toStdString();
-      messages.shown.clear();
-    }
+    performanceAgain();
+    EXPECT_EQ(figures(), computed);
   } else {
     EXPECT_TRUE(results().currencyText().contains(expected)) << results().currencyText().toStdString();
     EXPECT_TRUE(results().currencyText().contains("Back then Next computes them again"));
@@ -487,6 +500,101 @@ TEST_P(WhatTheFiguresRead, OnlyAChangeOfWhatTheComputationReadMakesItNotCurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WhatTheFiguresRead, ::testing::ValuesIn(kCurrencyRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The field conditions left changed: a box of the weather page changed and
+// the page left (Main, or Next to the departure page and Main) makes the
+// figures not current, with the reason, though nothing has been computed
+// from the box yet; the page opened and left as it was, or a box typed
+// again with the same figure, leaves them current. Computed again through
+// the configuration, they are current with the new conditions.
+struct FieldLeft {
+  const char* name;
+  std::function<void(FiguresRoad&)> onTheWeatherPage;  // the weather page on screen
+  bool nextToDeparture;  // left by Next to the departure page (then Main), else by Main
+  bool notCurrent;
+  // Computed again: the figures of the new conditions (false: a box the
+  // look emptied is asked for instead).
+  bool computesAgain = true;
+};
+void PrintTo(const FieldLeft& c, std::ostream* os) { *os << c.name; }
+
+class FieldConditionsLeft : public FiguresRoad, public ::testing::WithParamInterface<FieldLeft> {};
+
+const FieldLeft kFieldLeft[] = {
+    {"OatChangedThenMain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->OAT, "30"); }, false, true},
+    {"RunwayLengthChangedThenNextAndMain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->RLength, "5000"); }, true, true},
+    // Leaving the airport list without a runway empties the field's boxes:
+    // the next computation asks for the elevation.
+    {"AirportListClosedEmptyingTheBoxes",
+     [](FiguresRoad& t) {
+       t.key(kNavKeyRwy);
+       t.key(kNavKeyClose);
+     },
+     false, true, false},
+    // The departure page's required gradient, 0 -> 3.0 %, then Main from it.
+    {"DepartureGradientChangedThenMain",
+     [](FiguresRoad& t) {
+       t.key(kRoadNext);
+       t.typeOver(t.window().performance->departurePage->RequiredGradient, "3.0");
+     },
+     false, true},
+    {"OpenedAndLeft", [](FiguresRoad&) {}, false, false},
+    {"OpenedAndWalkedToTheDeparturePage", [](FiguresRoad&) {}, true, false},
+    // The same temperature typed again, with a decimal: the same condition.
+    {"TheSameOatTypedAgain",
+     [](FiguresRoad& t) { t.typeOver(t.window().performance->weatherPage->OAT, "15.0"); }, false, false},
+};
+
+TEST_P(FieldConditionsLeft, MakeTheFiguresNotCurrentOnlyWhenABoxChanged) {
+  const FieldLeft& c = GetParam();
+  computedTakeoff();
+  const QStringList computed = figures();
+  toMainMenu();
+  click(form->AccessButton10);
+  ASSERT_TRUE(isShown(form->performance->weatherPage->FirstFrame));
+  c.onTheWeatherPage(*this);
+  if (c.nextToDeparture) {
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(form->performance->departurePage->Departure));
+  }
+  key(kRoadMain);
+  ASSERT_TRUE(isShown(form->NewFirstFrame));
+  if (!c.notCurrent) {
+    EXPECT_EQ(perfAlertLine(), "");
+    EXPECT_EQ(results().currencyText(), "");
+    expectCardOfTheScreen();
+    performanceAgain();
+    EXPECT_EQ(figures(), computed);
+    return;
+  }
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  EXPECT_EQ(results().currencyText(),
+            "Not current: the field conditions changed since these results. Next on the inputs page computes them "
+            "again.");
+  expectCardRefused("the field conditions");
+  messages.shown.clear();
+  if (c.computesAgain) {
+    performanceAgain();
+    // Computed for the boxes as they now stand.
+    EXPECT_EQ(form->st.perfComputation.basis.fieldEntries, form->performance->weatherPage->fieldEntries());
+    EXPECT_EQ(results().currencyText(), "");
+    EXPECT_EQ(perfAlertLine(), "");
+    expectCardOfTheScreen();
+  } else {
+    toMainMenu();
+    click(form->AccessButton11);
+    EXPECT_FALSE(isShown(form->performance->configurationPage->Main));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown[0].text.startsWith("No Field Elevation was given."))
+        << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(perfAlertLine(), "Performance not current");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldConditionsLeft, ::testing::ValuesIn(kFieldLeft),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A User Information save reads the settings and the chart selection again;
@@ -536,13 +644,7 @@ TEST_F(WhatTheFiguresRead, ANoteNoRowExplainsIsClearedByTheRemedyItNames) {
 // computes with it.
 TEST_F(WhatTheFiguresRead, ABurnMakesALandingNotCurrentUntilBackThenNext) {
   computedTakeoff();
-  toMainMenu();
-  click(form->AccessButton11);
-  ConfigurationPage& config = *form->performance->configurationPage;
-  ASSERT_TRUE(isShown(config.Main));
-  for (int i = 0; i < 3 && config.Seg[0]->text() != "Landing"; ++i) click(config.Seg[0]);
-  ASSERT_EQ(config.Seg[0]->text(), "Landing");
-  key(kRoadNext);
+  inputsFor("Landing");
   key(kRoadNext);
   ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(results().currencyText(), "Landing weight 13420 lb, the loading's");
@@ -575,10 +677,12 @@ TEST_F(WhatTheFiguresRead, AFuelPlanThatOnlyMovesFuelLeavesTheFiguresCurrent) {
 }
 
 // A gross weight the crew typed in place of the loading's is what the
-// figures are for: the results say so while the loading's takeoff weight
-// differs from it, a change of the loading does not make them not current
-// nor replace the typed weight, and the card prints it.
-TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
+// figures are for: the results say so while the loading's takeoff weight is
+// lighter, and the card prints it. A change of the loading to a takeoff
+// weight above it makes the figures not current: the aircraft is heavier
+// than they say. Back then offers the loading's weight in its place, named,
+// and Next computes with it.
+TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreForUntilTheLoadingOutweighsIt) {
   computedTakeoff();
   key(kRoadBack);
   const int g = form->st.perf.params.GrossWeightSlot;
@@ -588,23 +692,168 @@ TEST_F(WhatTheFiguresRead, ATypedGrossWeightIsWhatTheFiguresAreFor) {
   ASSERT_TRUE(isShown(results().PerfFrame));
   EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)");
   EXPECT_EQ(perfAlertLine(), "");
-  const QStringList computed = figures();
   expectCardOfTheScreen();
 
   // The tail cone 300 -> 500 lb: the loading's takeoff weight is 15120 lb.
   currencyRow("TakeoffWeight").change(*this);
-  EXPECT_EQ(results().currencyText(), "Gross weight 15000 lb as typed (the loading's takeoff weight: 15120 lb)");
+  const QString outweighed = "the takeoff weight is now 15120 lb, above the 15000 lb typed";
+  EXPECT_TRUE(results().currencyText().contains(outweighed)) << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  expectCardRefused(outweighed);
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "15120");
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Gross Weight 15120 in place of the 15000 typed."}));
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+
+  // The crew types a weight above the loading's again: it stands.
+  messages.shown.clear();
+  key(kRoadBack);
+  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15300");
+  key(kRoadNext);
+  EXPECT_EQ(results().currencyText(), "Gross weight 15300 lb as typed (the loading's takeoff weight: 15120 lb)");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+// The sequence on N303XJ: a gross weight of 15500 lb typed over the
+// loading's 14920 and computed, then the wing tanks filled to 4000 lb (the
+// loading's takeoff weight 16420 lb, above the accelerate-stop limit the
+// grid gives). The figures are not current, the note names both weights,
+// Print refuses; the remedy, by either road, offers 16420 in the row in
+// place of the 15500 typed and says so, and computes with it.
+struct OutweighedRemedy {
+  const char* name;
+  std::function<void(FiguresRoad&)> computeAgain;
+};
+void PrintTo(const OutweighedRemedy& r, std::ostream* os) { *os << r.name; }
+
+class TypedWeightOutweighed : public FiguresRoad, public ::testing::WithParamInterface<OutweighedRemedy> {
+ public:
+  // The gross weight row typed over and computed.
+  void typedGrossWeight(const QString& weight) {
+    key(kRoadBack);
+    typeInputRow("Gross Weight", weight);
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+    messages.shown.clear();
+  }
+};
+
+const OutweighedRemedy kRemedies[] = {
+    {"BackThenNext", [](FiguresRoad& t) { t.backThenNext(); }},
+    {"PerformanceNextNext", [](FiguresRoad& t) { t.performanceAgain(); }},
+};
+
+TEST_P(TypedWeightOutweighed, IsNotCurrentAndTheRemedyOffersTheLoadingsWeightNamed) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("15500"));
+  EXPECT_EQ(results().currencyText(), "Gross weight 15500 lb as typed (the loading's takeoff weight: 14920 lb)");
+  EXPECT_EQ(gridValue("Max Wgt Accel-Stop"), "16407");
+
+  tripStations(kRoadFuel, 1, "4000");
+  ASSERT_EQ(form->st.wb.loading.value[7], "16420");
+  resultsOnScreen();
+  const QString outweighed = "the takeoff weight is now 16420 lb, above the 15500 lb typed";
+  EXPECT_TRUE(results().currencyText().contains(outweighed)) << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  saveScreenshot(form.get(), "results-typed-weight-outweighed.png");
+  expectCardRefused(outweighed);
+
+  GetParam().computeAgain(*this);
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Gross Weight 16420 in place of the 15500 typed."}));
+  EXPECT_EQ(grossWeightBox(), "16420");
+  EXPECT_EQ(form->st.perfComputation.grossWeightLb, 16420);
+  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Remedies, TypedWeightOutweighed, ::testing::ValuesIn(kRemedies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The guard: the wing tanks filled to 3000 lb only (15420 lb, still below
+// the 15500 typed): the figures stay current and for 15500, the card prints
+// them, and Back then Next keeps the typed weight without a word.
+TEST_F(TypedWeightOutweighed, ALoadingStillLighterThanTheWeightTypedLeavesItCurrent) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("15500"));
+  const QStringList computed = figures();
+  tripStations(kRoadFuel, 1, "3000");
+  ASSERT_EQ(form->st.wb.loading.value[7], "15420");
+  EXPECT_EQ(results().currencyText(), "Gross weight 15500 lb as typed (the loading's takeoff weight: 15420 lb)");
   EXPECT_EQ(perfAlertLine(), "");
   expectCardOfTheScreen();
   backThenNext();
-  EXPECT_EQ(grossWeightBox(), "15000");
+  EXPECT_EQ(grossWeightBox(), "15500");
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   EXPECT_EQ(figures(), computed);
+}
 
-  // The crew types the loading's weight: nothing more to say.
+// A weight typed lighter than the loading's stays, and the results page
+// warns of it, in the warning's style, not the small note's; the card
+// prints the typed weight. A loading that then changes again (still above
+// it) outweighs it as any change would.
+TEST_F(TypedWeightOutweighed, AWeightTypedLighterThanTheLoadingsIsWarnedOf) {
+  computedTakeoff();
+  ASSERT_NO_FATAL_FAILURE(typedGrossWeight("14000"));
+  const QString warning =
+      "Warning: these figures are for the Gross Weight typed, 14000 lb, lighter than the takeoff weight of the "
+      "loading, 14920 lb.";
+  EXPECT_EQ(results().currencyText(), warning);
+  EXPECT_EQ(foreColor(results().CurrencyNote), kWarningNoteColor);
+  EXPECT_TRUE(results().CurrencyNote->font().bold());
+  saveScreenshot(form.get(), "results-typed-weight-warning.png");
+  EXPECT_EQ(perfAlertLine(), "");
+  expectCardOfTheScreen();
+  backThenNext();
+  EXPECT_EQ(grossWeightBox(), "14000");
+  EXPECT_EQ(results().currencyText(), warning);
+
+  // A weight typed above the loading's is noted plainly again.
   key(kRoadBack);
-  typeOver(form->performance->perfInputsPage->TCondition[std::size_t(g)], "15120");
+  typeInputRow("Gross Weight", "15000");
   key(kRoadNext);
-  EXPECT_EQ(results().currencyText(), "");
+  EXPECT_EQ(foreColor(results().CurrencyNote), kInfoNoteColor);
+  EXPECT_FALSE(results().CurrencyNote->font().bold());
+  key(kRoadBack);
+  typeInputRow("Gross Weight", "14000");
+  key(kRoadNext);
+
+  tripStations(kRoadFuel, 1, "2600");  // 15020 lb
+  resultsOnScreen();
+  EXPECT_TRUE(results().currencyText().contains("the takeoff weight is now 15020 lb, above the 14000 lb typed"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(foreColor(results().CurrencyNote), kNotCurrentColor);
+}
+
+// The landing weight row alike: 14000 lb typed over the loading's 13420
+// stays through a burn that leaves the landing weight below it; a burn
+// that brings it above (13920 -> 14420 lb) makes the landing not current,
+// and Back then Next offers the loading's landing weight in its place.
+TEST_F(TypedWeightOutweighed, ALandingWeightTypedIsOutweighedAlike) {
+  computedTakeoff();
+  inputsFor("Landing");
+  typeInputRow("Landing Weight", "14000");
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  EXPECT_EQ(results().currencyText(), "Landing weight 14000 lb as typed (the loading's: 13420 lb)");
+
+  summaryAgain();
+  typeOver(summary().Text3, "1000");  // landing 13920 lb
+  EXPECT_EQ(results().currencyText(), "Landing weight 14000 lb as typed (the loading's: 13920 lb)");
+  typeOver(summary().Text3, "500");  // landing 14420 lb
+  resultsOnScreen();
+  EXPECT_TRUE(results().currencyText().contains("the landing weight is now 14420 lb, above the 14000 lb typed"))
+      << results().currencyText().toStdString();
+  EXPECT_EQ(perfAlertLine(), "Performance not current");
+  messages.shown.clear();
+  backThenNext();
+  EXPECT_EQ(messages.texts(), QStringList({"The loading is now heavier than the weight typed: the inputs page now "
+                                           "offers Landing Weight 14420 in place of the 14000 typed."}));
+  EXPECT_EQ(results().currencyText(), "Landing weight 14420 lb, the loading's");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/loadingroad.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/companyinfopage.h"
+#include "app/pagewiring.h"
 #include "performance/inputs/configurationpage.h"
 #include "support/pdfread.h"
 #include "weightbalance/loadsheet.h"
@@ -18,17 +19,6 @@ namespace {
 
 class LoadingFigures : public LoadingRoad {
  protected:
-  // Main, Performance, the segment key to `segment`, Next to the inputs.
-  void inputsFor(const QString& segment) {
-    toMainMenu();
-    click(form->AccessButton11);
-    ConfigurationPage& config = *form->performance->configurationPage;
-    ASSERT_TRUE(isShown(config.Main));
-    for (int i = 0; i < 3 && config.Seg[0]->text() != segment; ++i) click(config.Seg[0]);
-    ASSERT_EQ(config.Seg[0]->text(), segment);
-    key(kRoadNext);
-    ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame));
-  }
   QLineEdit* inputBox(const QString& caption) { return inputRow(caption); }
 };
 

@@ -16,6 +16,7 @@
 #include "weightbalance/weightbalancefeature.h"
 #include "app/alertpopuppage.h"
 #include "app/startupfixture.h"
+#include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/perfresultspage.h"
 #include "performance/inputs/weatherpage.h"
@@ -175,6 +176,23 @@ class LoadingRoad : public StartupFixture {
     key(kRoadNext);
     key(kRoadNext);
     ASSERT_TRUE(isShown(form->performance->perfResultsPage->PerfFrame)) << messages.texts().join(" | ").toStdString();
+  }
+
+  // On the configuration page: the segment key pressed until it reads
+  // `segment` ("Takeoff", "InFlight", "Landing").
+  void segmentKeyTo(const QString& segment) {
+    ConfigurationPage& config = *form->performance->configurationPage;
+    ASSERT_TRUE(isShown(config.Main));
+    for (int i = 0; i < 3 && config.Seg[0]->text() != segment; ++i) click(config.Seg[0]);
+    ASSERT_EQ(config.Seg[0]->text(), segment);
+  }
+  // Main, Performance, the segment key to `segment`, Next to the inputs.
+  void inputsFor(const QString& segment) {
+    toMainMenu();
+    click(form->AccessButton11);
+    ASSERT_NO_FATAL_FAILURE(segmentKeyTo(segment));
+    key(kRoadNext);
+    ASSERT_TRUE(isShown(form->performance->perfInputsPage->Chart4Frame)) << messages.texts().join(" | ").toStdString();
   }
 
   // Calc on the results, the chooser's item that begins with `weight`.

@@ -160,5 +160,132 @@ TEST_F(TypedRowsRoad, AnotherAircraftOrTheOtherUnitsOfferEveryRowAfresh) {
   EXPECT_EQ(inputRowText("Wind Component"), "0");
 }
 
+// Typed rows are kept through looks only. N303XJ's takeoff on the calm
+// 30 C field with a pressure altitude of 5000 ft, an OAT of 0, 20 kt of
+// headwind and a gross weight of 15500 lb typed over the rows and
+// computed; then a step of the crew's, after which the inputs page is on
+// screen. Another aircraft (selected back, whether or not its inputs page
+// was opened between) and the other segment offer every row afresh from
+// the field conditions and the loading, and nothing typed is computed; the
+// same aircraft selected again, and a look at the configuration, keep them;
+// the other units offer every row afresh, as they did.
+const std::pair<const char*, const char*> kTypedCarry[] = {
+    {"Pressure Altitude", "5000"}, {"OAT Celsius", "0"}, {"Wind Component", "20"}, {"Gross Weight", "15500"}};
+
+struct CarryCase {
+  const char* name;
+  std::function<void(TypedRowsRoad&)> step;  // leaves the inputs page on screen
+  bool kept;
+};
+void PrintTo(const CarryCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedCarry : public TypedRowsRoad, public ::testing::WithParamInterface<CarryCase> {
+ public:
+  using TypedRowsRoad::inputSlot;
+  using TypedRowsRoad::metricUnits;
+  using TypedRowsRoad::segmentKeyTo;
+  using TypedRowsRoad::selectAircraft;
+  // Every row `captions` names holds what the program offered it.
+  void expectOffered(const QStringList& captions) {
+    for (const QString& caption : captions) {
+      const int slot = inputSlot(caption);
+      ASSERT_GE(slot, 0) << caption.toStdString();
+      EXPECT_EQ(inputRowText(caption), window().st.perf.params.HandedText[std::size_t(slot)]) << caption.toStdString();
+    }
+  }
+};
+
+const QStringList kTakeoffRows = {"Pressure Altitude", "OAT Celsius", "Wind Component", "Gross Weight"};
+
+const CarryCase kCarryCases[] = {
+    {"AnotherAircraftAndBackWithoutTheInputsPage",
+     [](TypedRowsRoad& t) {
+       auto& c = static_cast<TypedCarry&>(t);
+       c.selectAircraft("N101XJ");
+       c.selectAircraft("N303XJ");
+       performanceKeyToInputs(t);
+     },
+     false},
+    {"AnotherAircraftAndBackWithTheInputsPage",
+     [](TypedRowsRoad& t) {
+       auto& c = static_cast<TypedCarry&>(t);
+       c.selectAircraft("N101XJ");
+       performanceKeyToInputs(t);
+       c.selectAircraft("N303XJ");
+       performanceKeyToInputs(t);
+     },
+     false},
+    // The landing's rows are offered afresh (its weight row is another),
+    // and so are the takeoff's back from the landing.
+    {"TakeoffToLandingAndBack",
+     [](TypedRowsRoad& t) {
+       auto& c = static_cast<TypedCarry&>(t);
+       c.toMainMenu();
+       c.click(c.window().AccessButton11);
+       c.segmentKeyTo("Landing");
+       c.key(kRoadNext);
+       ASSERT_TRUE(isShown(c.inputs().Chart4Frame));
+       c.expectOffered({"Pressure Altitude", "OAT Celsius", "Wind Component", "Landing Weight"});
+       c.key(kRoadBack);
+       c.segmentKeyTo("Takeoff");
+       c.key(kRoadNext);
+     },
+     false},
+    {"TheSameAircraftSelectedAgain",
+     [](TypedRowsRoad& t) {
+       static_cast<TypedCarry&>(t).selectAircraft("N303XJ");
+       performanceKeyToInputs(t);
+     },
+     true},
+    {"TheOtherUnits",
+     [](TypedRowsRoad& t) {
+       static_cast<TypedCarry&>(t).metricUnits();
+       performanceKeyToInputs(t);
+     },
+     false},
+    {"BackToConfigurationAndNext",
+     [](TypedRowsRoad& t) {
+       t.key(kRoadBack);
+       t.key(kRoadBack);
+       t.key(kRoadNext);
+     },
+     true},
+};
+
+TEST_P(TypedCarry, TypedRowsAreKeptThroughLooksOnly) {
+  const CarryCase& c = GetParam();
+  selectAircraft("N303XJ");
+  weightAndBalance(n303xjTrip());
+  takeoffResults({"240", "0", "30", "5", "2992", "500", "0", "6500", "24"});
+  key(kRoadBack);
+  for (const auto& [caption, text] : kTypedCarry) typeInputRow(caption, text);
+  key(kRoadNext);
+  ASSERT_TRUE(isShown(results().PerfFrame)) << messages.texts().join(" | ").toStdString();
+  ASSERT_TRUE(window().st.perfComputation.pressureAltitudeTyped);
+  messages.shown.clear();
+
+  c.step(*this);
+  ASSERT_TRUE(isShown(inputs().Chart4Frame)) << messages.texts().join(" | ").toStdString();
+  for (const auto& [caption, text] : kTypedCarry) {
+    if (c.kept) {
+      EXPECT_EQ(inputRowText(caption), text) << caption;
+    } else {
+      EXPECT_NE(inputRowText(caption), text) << caption;
+    }
+  }
+  if (!c.kept) expectOffered(kTakeoffRows);
+  // Next computes for what the rows hold: the typed figures only where kept.
+  ASSERT_NO_FATAL_FAILURE(toResultsFromInputs());
+  const PerfComputation& done = window().st.perfComputation;
+  EXPECT_EQ(done.pressureAltitudeTyped, c.kept);
+  EXPECT_EQ(done.typedWeights.size(), c.kept ? 1u : 0u);
+  if (c.kept) {
+    EXPECT_EQ(done.grossWeightLb, 15500);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedCarry, ::testing::ValuesIn(kCarryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace xev::testing

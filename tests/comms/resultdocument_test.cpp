@@ -203,8 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
                       [](PerformanceDocumentInputs& in) { in.runwayLengthText = "1982", in.runwayLengthInMetres = true; },
                       "Rwy Length|1982|M"},
         ConditionCase{"RunwayInFeetBesideAnElevationInMetres",
-                      [](PerformanceDocumentInputs& in) { in.elevationInMetres = true; }, "Rwy Length|9000|Ft"}),
+                      [](PerformanceDocumentInputs& in) { in.elevationInMetres = true; }, "Rwy Length|9000|Ft"},
+        // A typed pressure altitude in the feet of its row, whole, even
+        // beside an elevation in metres.
+        ConditionCase{"TypedPressureAltitude",
+                      [](PerformanceDocumentInputs& in) { in.typedPressureAltitude = 4999.6; }, "Press Alt|5000|Ft"},
+        ConditionCase{"TypedPressureAltitudeBesideMetres",
+                      [](PerformanceDocumentInputs& in) {
+                        in.typedPressureAltitude = -120, in.elevationInMetres = true;
+                      },
+                      "Press Alt|-120|Ft"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pressure altitude's line follows the field elevation's, and only
+// when the crew typed one: the golden page has none.
+TEST(ResultDocuments, ATypedPressureAltitudeFollowsTheFieldElevation) {
+  PerformanceDocumentInputs in = demoTakeoff();
+  EXPECT_FALSE(performanceDocument(in).contains("Press Alt"));
+  in.typedPressureAltitude = 5000;
+  const QString d = performanceDocument(in);
+  EXPECT_EQ(d.count("Press Alt"), 1);
+  EXPECT_LT(d.indexOf("Field Elev"), d.indexOf("Press Alt"));
+  EXPECT_LT(d.indexOf("Press Alt"), d.indexOf("Temperature"));
+  EXPECT_TRUE(d.contains("<TR><TH align=left><font color = brown>Press Alt</TH>"));
+}
 
 TEST(ResultDocuments, SpacerLinesAreLeftOutWhereverTheyStand) {
   PerformanceDocumentInputs in = demoTakeoff();

@@ -158,7 +158,7 @@ const TypedConditions kTyped[] = {
      calmHotField(),
      {{"Pressure Altitude", "5000"}},
      {"PA 5000 Ft", "Temperature 30 C", "Headwind 0 Kts"},
-     {"Temperature|30.0|C"}},
+     {"Temperature|30.0|C", "Field Elev|500|Ft", "Press Alt|5000|Ft"}},
     {"ImperialTailwindAndATenthOfADegree",
      false,
      false,
@@ -181,14 +181,14 @@ const TypedConditions kTyped[] = {
      {"240", "0", "86", "41", "2992", "500", "0", "6500", "24"},
      {{"OAT Celsius", "10"}, {"Pressure Altitude", "2000"}},
      {"Temperature 10 C", "PA 2000 Ft"},
-     {"Temperature|10.0|C"}},
+     {"Temperature|10.0|C", "Press Alt|2000|Ft"}},
     {"MetricTyped",
      true,
      false,
      {"240", "10", "15", "5", "2992", "152", "0", "1982", "24"},
      {{"OAT Celsius", "-10"}, {"Wind Component", "15"}, {"Pressure Altitude", "3000"}},
      {"Temperature -10 C", "Headwind 15 Kts", "PA 3000 Ft", "Field Elevation 152 M", "Runway Length 1982 M"},
-     {"Temperature|-10.0|C", "Headwind|15|Kts", "Field Elev|152|M", "Rwy Length|1982|M"}},
+     {"Temperature|-10.0|C", "Headwind|15|Kts", "Field Elev|152|M", "Rwy Length|1982|M", "Press Alt|3000|Ft"}},
     {"MetricWeatherPageInFahrenheit",
      true,
      true,
@@ -216,8 +216,17 @@ TEST_P(CardConditionsTyped, TheCardAndTheMailSayWhatTheFiguresWereComputedFor) {
     const QStringList cells = line.split('|');
     EXPECT_TRUE(sent.contains(mailLine(cells[0], cells[1], cells[2]))) << line.toStdString() << " in " << sent.toStdString();
   }
-  // The mail names no pressure altitude: it has no line for one.
-  EXPECT_FALSE(sent.contains("PA<") || sent.contains("Press Alt")) << sent.toStdString();
+  // A pressure altitude typed over the field's is stated right after the
+  // field elevation (the elevation and altimeter setting beside it give
+  // another); with the field's own the mail has no line for one.
+  const bool paTyped = std::any_of(c.typed.begin(), c.typed.end(),
+                                   [](const auto& row) { return row.first == "Pressure Altitude"; });
+  EXPECT_EQ(sent.contains("Press Alt"), paTyped) << sent.toStdString();
+  if (paTyped) {
+    EXPECT_LT(sent.indexOf("Field Elev"), sent.indexOf("Press Alt"));
+    EXPECT_LT(sent.indexOf("Press Alt"), sent.indexOf("Temperature"));
+  }
+  EXPECT_FALSE(sent.contains("PA<")) << sent.toStdString();
   EXPECT_TRUE(sent.contains("<TH align=right>" + distance)) << sent.toStdString();
 }
 

@@ -39,6 +39,7 @@ bool sameConfiguration(const PerfBasis& a, const PerfBasis& b) {
 }
 
 bool sameConditions(const PerfBasis& a, const PerfBasis& b) {
+  if (a.fieldEntries && b.fieldEntries && !(*a.fieldEntries == *b.fieldEntries)) return false;
   return a.fieldElev == b.fieldElev && a.rwyLength == b.rwyLength && a.rwyNumber == b.rwyNumber &&
          a.windDir == b.windDir && a.windSpd == b.windSpd && a.dpTop == b.dpTop &&
          a.rwySlope == b.rwySlope && a.oatC == b.oatC && a.dewPointC == b.dewPointC &&
@@ -75,6 +76,38 @@ QStringList loadingChanges(const WeightInputs& used, const WeightInputs& now) {
   return out;
 }
 
+QStringList loadingChangesRead(const WeightInputs& used, const WeightInputs& now, const LoadingValuesRead& read) {
+  WeightInputs u = loadingPartRead(used, read);
+  WeightInputs n = loadingPartRead(now, read);
+  // Read for whether there is one: named with its figures when it came or
+  // went, not when it only moved.
+  auto whether = [](bool readWhether, Single& usedRead, Single& nowRead, Single usedValue, Single nowValue,
+                    bool (*has)(Single)) {
+    if (readWhether && has(usedValue) != has(nowValue)) {
+      usedRead = usedValue;
+      nowRead = nowValue;
+    }
+  };
+  whether(read.weighed && !read.ramp, u.CalculatedWgt, n.CalculatedWgt, used.CalculatedWgt, now.CalculatedWgt,
+          [](Single w) { return w != 0; });
+  whether(read.fuelAboard && !read.fuel, u.FuelLoadWgt, n.FuelLoadWgt, used.FuelLoadWgt, now.FuelLoadWgt,
+          [](Single w) { return w > 0; });
+  return loadingChanges(u, n);
+}
+
+QStringList typedWeightsOutweighed(const std::vector<TypedWeight>& typed, const WeightInputs& used,
+                                   const WeightInputs& now) {
+  QStringList out;
+  for (const TypedWeight& t : typed) {
+    const std::optional<double> then = loadingWeightForRow(t.row, used);
+    const std::optional<double> weight = loadingWeightForRow(t.row, now);
+    if (!then || !weight || !loadingOutweighsTyped(t.typedLb, *then, *weight)) continue;
+    out << loadingWeightName(t.row) + QStringLiteral(" is now ") + lb(*weight) + QStringLiteral(", above the ") +
+               lb(t.typedLb) + QStringLiteral(" typed");
+  }
+  return out;
+}
+
 PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now) {
   PerfCurrency c;
   if (!done.held) return c;
@@ -87,12 +120,13 @@ PerfCurrency perfCurrency(const PerfComputation& done, const PerfBasis& now) {
   }
   // Only what the computation read of the loading: a landing weight no
   // takeoff row takes, or a CG no chart has an axis for, changes no figure.
-  const WeightInputs usedRead = loadingPartRead(used.weights, done.loadingRead);
-  const WeightInputs nowRead = loadingPartRead(now.weights, done.loadingRead);
-  if (!(usedRead == nowRead)) {
+  // A weight the crew typed reads none of the loading, until the loading
+  // outweighs it: the aircraft is then heavier than the figures.
+  const QStringList changes = typedWeightsOutweighed(done.typedWeights, used.weights, now.weights) +
+                              loadingChangesRead(used.weights, now.weights, done.loadingRead);
+  if (!changes.isEmpty()) {
     // The first two changes named (the takeoff and landing weights come
     // first), the others counted: the note stays short beside the results.
-    const QStringList changes = loadingChanges(usedRead, nowRead);
     c.kind = PerfCurrency::Loading;
     c.what = changes.mid(0, 2).join(QStringLiteral(", "));
     if (changes.size() > 2) c.what += QStringLiteral(" and ") + QString::number(changes.size() - 2) + QStringLiteral(" more");
@@ -139,8 +173,9 @@ QString landingWeightUsedText(const PerfComputation& c, const WeightInputs& now)
     return used + (c.basis.weights.LandingWgt != 0 ? QStringLiteral(", the loading's")
                                                    : QStringLiteral(", the maximum landing weight"));
   // Typed, the row read no landing weight of the loading: the loading's as
-  // it is now is set beside it.
+  // it is now is set beside it; a heavier one is warned of.
   const Single loading = now.LandingWgt;
+  if (loading != 0 && double(loading) > double(c.landingWgt)) return {};
   return used + QStringLiteral(" as typed (the loading's: ") +
          (loading != 0 ? lb(loading) : QStringLiteral("none")) + QStringLiteral(")");
 }
@@ -148,10 +183,23 @@ QString landingWeightUsedText(const PerfComputation& c, const WeightInputs& now)
 QString grossWeightUsedText(const PerfComputation& c, const WeightInputs& now) {
   if (!c.hasGrossWeightRow || !c.grossWeightTyped) return {};
   const Single loading = now.TakeoffWgt;
-  if (loading != 0 && double(loading) == c.grossWeightLb) return {};
+  // The same weight says nothing; a heavier loading is warned of.
+  if (loading != 0 && double(loading) >= c.grossWeightLb) return {};
   return QStringLiteral("Gross weight ") + lb(c.grossWeightLb) +
          QStringLiteral(" as typed (the loading's takeoff weight: ") +
          (loading != 0 ? lb(loading) : QStringLiteral("none")) + QStringLiteral(")");
+}
+
+QString typedWeightWarnings(const PerfComputation& c, const WeightInputs& now) {
+  QStringList lines;
+  for (const TypedWeight& t : c.typedWeights) {
+    const std::optional<double> loading = loadingWeightForRow(t.row, now);
+    if (!loading || !(*loading > t.typedLb)) continue;
+    lines << QStringLiteral("Warning: these figures are for the ") + t.row + QStringLiteral(" typed, ") + lb(t.typedLb) +
+                 QStringLiteral(", lighter than ") + loadingWeightName(t.row) + QStringLiteral(" of the loading, ") +
+                 lb(*loading) + QStringLiteral(".");
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 QString weightsUsedText(const PerfComputation& c, const WeightInputs& now) {

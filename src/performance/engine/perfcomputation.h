@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "performance/engine/calcperf.h"
 #include "performance/engine/conditionsread.h"
@@ -46,6 +47,20 @@ struct PerfBasis {
   // whichever scale they were entered in).
   int fieldElev = 0, rwyLength = 0, rwyNumber = 0, windDir = 0, windSpd = 0, dpTop = 0;
   Single rwySlope = 0, oatC = 0, dewPointC = 0, reqGradient = 0, altimeter = 0, pressAlt = 0;
+  // The weather page's boxes: for a computation, those its environment was
+  // made from; now, those the page holds. A box changed since and left
+  // (Next to the departure page, Main) is a condition not computed yet,
+  // though no environment has been made from it. Compared only when both
+  // are known.
+  std::optional<FieldEntries> fieldEntries;
+};
+
+// A weight the crew typed over a row the loading feeds (the gross, takeoff
+// or landing weight): the row and the pounds the computation read.
+struct TypedWeight {
+  QString row;
+  double typedLb = 0;
+  bool operator==(const TypedWeight&) const = default;
 };
 
 // The conditions line by line as the pages gave them; where a row of the
@@ -85,6 +100,11 @@ struct PerfComputation {
   QString landingWeightText;
   Single landingWgt = 0;
   bool landingWeightTyped = false;
+  // Every weight row typed over in place of the loading's offer.
+  std::vector<TypedWeight> typedWeights;
+  // The pressure-altitude row held another figure than the one offered:
+  // the mail then says which pressure altitude the figures are for.
+  bool pressureAltitudeTyped = false;
   // The gross weight the mail reports for a takeoff: the lowest weight
   // handed to a chart; none before input slots were first built.
   std::optional<double> perfGrossWgt;
@@ -97,14 +117,21 @@ struct PerfComputation {
 QString landingWeightUsedText(const PerfComputation& c, const WeightInputs& now);
 
 // "Gross weight 15000 lb as typed (the loading's takeoff weight: 14920 lb)":
-// said while the crew's gross weight differs from the loading's takeoff
-// weight `now`; empty otherwise (the figures are then the loading's, or not
-// current when it changed).
+// said while the crew's gross weight is above the loading's takeoff weight
+// `now`, or the loading has none; empty otherwise (the figures are then the
+// loading's, or a lighter typed weight is warned of, or they are not
+// current when the loading changed).
 QString grossWeightUsedText(const PerfComputation& c, const WeightInputs& now);
 
 // The weights the results page names under the figures: the gross weight's
 // line, then the landing weight's, each on its own line.
 QString weightsUsedText(const PerfComputation& c, const WeightInputs& now);
+
+// The warnings of the results page: a weight typed lighter than the
+// loading's weight for its row `now` ("Warning: these figures are for the
+// Gross Weight typed, 15500 lb, lighter than the takeoff weight of the
+// loading, 16420 lb."), one line each; empty when none is.
+QString typedWeightWarnings(const PerfComputation& c, const WeightInputs& now);
 
 // A condition as the card and the mail print it: its row's figure when a
 // row of the inputs page gave it (none when that row held no number), else
@@ -138,5 +165,16 @@ QString notCurrentText(const PerfCurrency& c);
 // The changed loading values alone, one phrase each ("the takeoff weight is
 // now 16300 lb (14920 lb computed)").
 QStringList loadingChanges(const WeightInputs& used, const WeightInputs& now);
+
+// The changes of the values a computation read, one phrase each: a value
+// read whole by its figure, one read only for whether there is one (a ramp
+// weight, fuel on board) when it came or went.
+QStringList loadingChangesRead(const WeightInputs& used, const WeightInputs& now, const LoadingValuesRead& read);
+
+// The loading's weight for a typed weight row risen above the typed weight
+// since the computation (loadingOutweighsTyped), one phrase each ("the
+// takeoff weight is now 16420 lb, above the 15500 lb typed").
+QStringList typedWeightsOutweighed(const std::vector<TypedWeight>& typed, const WeightInputs& used,
+                                   const WeightInputs& now);
 
 }  // namespace xev

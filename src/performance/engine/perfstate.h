@@ -7,6 +7,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "performance/engine/chartcache.h"
 #include "performance/engine/chartconstants.h"
@@ -151,6 +152,27 @@ struct TakeoffPathValues {
   bool pathInvalid = false;
 };
 
+// The field conditions the weather and departure pages' boxes give, read as
+// the environment step reads them (ft, %, degrees, knots, inHg, deg C);
+// `given` is false while an entry is one the step refuses (an empty
+// OAT...). Two readings are the same conditions whatever the boxes' texts
+// ("15" and "15.0").
+struct FieldEntries {
+  bool given = false;
+  Single RwySlope = 0;
+  int DPTop = 0;            // ft MSL
+  Single ReqGradient = 0;   // %
+  int FieldElev = 0;
+  int RwyLength = 0;  // as typed (metres with metric units)
+  int RwyNumber = 0;
+  int WindDir = 0;
+  int WindSpd = 0;
+  Single Altimeter = 0;
+  Single OATC = 0;
+  Single DewPointC = 0;
+  bool operator==(const FieldEntries&) const = default;
+};
+
 // The environment the crew's entries give (copied in before the
 // configuration page), and the atmosphere values derived from it.
 struct PerfEnvironment {
@@ -172,6 +194,9 @@ struct PerfEnvironment {
   QString CrosswindText;      // of the last headwind computation
   Single LevelOffHgt = 0;     // ft above the field
   Single TrueAltitude = 0;    // ft
+  // The weather page's field conditions this environment was made from;
+  // none before the first environment step.
+  std::optional<FieldEntries> madeFrom;
 };
 
 // The configuration chosen on the configuration page.

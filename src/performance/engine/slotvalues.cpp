@@ -65,14 +65,19 @@ LoadingValuesRead& LoadingValuesRead::operator|=(const LoadingValuesRead& o) {
   fuel = fuel || o.fuel;
   takeoffCG = takeoffCG || o.takeoffCG;
   zeroFuelCG = zeroFuelCG || o.zeroFuelCG;
+  weighed = weighed || o.weighed;
+  fuelAboard = fuelAboard || o.fuelAboard;
   return *this;
 }
 
 LoadingValuesRead loadingValuesReadBy(const QString& n) {
   LoadingValuesRead r;
   if (n.isEmpty()) return r;
-  // The names and tests of loadingRefreshValue and loadingSlotValue.
-  if (n == QLatin1String("Gross Weight") || n == QLatin1String("T/O Weight")) r.takeoff = r.ramp = r.fuel = true;
+  // The names and tests of loadingRefreshValue and loadingSlotValue. The
+  // gross weight asks of the ramp weight and the fuel only whether there
+  // are any (grossWeightDefault): fuel traded for bags at the same takeoff
+  // weight offers the same weight.
+  if (n == QLatin1String("Gross Weight") || n == QLatin1String("T/O Weight")) r.takeoff = r.weighed = r.fuelAboard = true;
   if (UCaseIs(n, QLatin1String("%MAC")) || UCaseIs(n, QLatin1String("% MAC"))) r.takeoffCG = true;
   if (UCaseIs(n, QLatin1String("ZFW CG")) || UCaseIs(n, QLatin1String("ZFW %MAC"))) r.zeroFuelCG = true;
   if (UCaseIs(n, QLatin1String("FUEL LOAD (LBS)"))) r.fuel = true;
@@ -92,6 +97,19 @@ WeightInputs loadingPartRead(const WeightInputs& w, const LoadingValuesRead& rea
   if (!read.zeroFuelCG) p.ZFWCG = 0;
   return p;
 }
+
+std::optional<double> loadingWeightForRow(const QString& name, const WeightInputs& w) {
+  if (name == QLatin1String("Gross Weight") || name == QLatin1String("T/O Weight")) return double(w.TakeoffWgt);
+  if (QStringView(name).left(9) == QLatin1String("Landing W")) return double(w.LandingWgt);
+  return std::nullopt;
+}
+
+QString loadingWeightName(const QString& name) {
+  return QStringView(name).left(9) == QLatin1String("Landing W") ? QStringLiteral("the landing weight")
+                                                                 : QStringLiteral("the takeoff weight");
+}
+
+bool loadingOutweighsTyped(double typedLb, double thenLb, double nowLb) { return nowLb > typedLb && nowLb != thenLb; }
 
 std::optional<FixedSlotValue> fixedSlotValue(const QString& n, PerfState& perf, const PerfInputs& in) {
   const PerfEnvironment& env = perf.env;

@@ -59,22 +59,47 @@ struct LoadingValuesRead {
   bool fuel = false;        // the fuel on board
   bool takeoffCG = false;
   bool zeroFuelCG = false;
+  // Read only for whether there is one: a ramp weight (weights entered at
+  // all) and fuel on board (above 0). Any figure of either gives the same
+  // offer, so only its coming or going counts.
+  bool weighed = false;
+  bool fuelAboard = false;
   // Every one: what a computation is taken to have read when nothing says
   // otherwise.
-  static LoadingValuesRead all() { return {true, true, true, true, true, true}; }
+  static LoadingValuesRead all() { return {true, true, true, true, true, true, true, true}; }
   LoadingValuesRead& operator|=(const LoadingValuesRead& o);
   bool operator==(const LoadingValuesRead&) const = default;
 };
 
 // What a slot of this name reads of the loading: through the value
-// loadingSlotValue offers its row (the gross weight reads the takeoff weight
-// and the ramp weight and fuel that decide whether there is one), or, for a
-// runway-length axis, the ramp weight the weight searches start under.
+// loadingSlotValue offers its row (the gross weight reads the takeoff weight,
+// and whether there are weights and fuel at all, which decide whether the
+// takeoff weight is offered), or, for a runway-length axis, the ramp weight
+// the weight searches start under.
 LoadingValuesRead loadingValuesReadBy(const QString& name);
 
 // The loading's values a computation read, the others as none; the station
 // table's values (the weights' bounds, the engines, the MAC) are read by
-// every computation and stay.
+// every computation and stay. A value read only for whether there is one
+// is none here too: loadingChangesRead compares it.
 WeightInputs loadingPartRead(const WeightInputs& w, const LoadingValuesRead& read);
+
+// ---- weights typed in place of the loading's ----------------------------------
+
+// The loading's weight a weight row stands for: the takeoff weight for a
+// "Gross Weight" or "T/O Weight" row, the landing weight for a row whose
+// name begins "Landing W" (0 where the loading has none); none for any other
+// row.
+std::optional<double> loadingWeightForRow(const QString& name, const WeightInputs& w);
+// "the takeoff weight" or "the landing weight", for such a row.
+QString loadingWeightName(const QString& name);
+
+// A weight the crew typed over such a row stands while the loading stays as
+// it was, or lighter than it: the figures are then for the typed weight. A
+// loading that has changed since to a weight above the typed one outweighs
+// it (the aircraft is heavier than the figures say): true when `nowLb`, the
+// loading's weight for the row now, is above `typedLb` and differs from
+// `thenLb`, the loading's weight when the row was offered or computed.
+bool loadingOutweighsTyped(double typedLb, double thenLb, double nowLb);
 
 }  // namespace xev

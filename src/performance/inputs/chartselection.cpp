@@ -104,6 +104,59 @@ std::vector<QString> selectCharts(const std::vector<ChartDirRecord>& records, co
   return titles;
 }
 
+UnmatchedChoice unmatchedChoice(const std::vector<ChartDirRecord>& records, const SelectionChoice& choice,
+                                const QString& flapText) {
+  bool segment = false, flap = false, ice = false;
+  for (const ChartDirRecord& rec : records) {
+    if (rec.DirACId != choice.acType || rec.DirSegment != choice.segment) continue;
+    segment = true;
+    if (flapText.isEmpty() || entryNumber(flapText, false) != double(rec.DirFlap)) continue;
+    flap = true;
+    if (rec.DirIce != choice.iceIndex) continue;
+    ice = true;
+    if (rec.DirRwyCond == choice.rwyCondIndex) return UnmatchedChoice::None;
+  }
+  if (!segment) return UnmatchedChoice::Segment;
+  if (!flap) return UnmatchedChoice::Flap;
+  return ice ? UnmatchedChoice::RunwayCondition : UnmatchedChoice::Ice;
+}
+
+QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions, const QString& aircraftName) {
+  // A condition captioned as a runway ("Wet Runway") reads as one; any
+  // other caption is quoted as the key shows it.
+  auto runway = [](const QString& caption) {
+    return caption.endsWith(QLatin1String(" Runway"), Qt::CaseInsensitive)
+               ? QStringLiteral("a ") + caption.toLower()
+               : QStringLiteral("the runway condition \"") + caption + QLatin1Char('"');
+  };
+  QString what, other;
+  // A choice without a caption is named by its key's place.
+  auto named = [&](const QString& caption, const QString& spelled) {
+    return caption.isEmpty() ? QStringLiteral("this ") + other : spelled;
+  };
+  switch (unmatched) {
+    case UnmatchedChoice::None: return {};
+    case UnmatchedChoice::Segment:
+      what = QStringLiteral("the ") + captions.segment + QStringLiteral(" segment");
+      other = QStringLiteral("segment");
+      break;
+    case UnmatchedChoice::Flap:
+      other = QStringLiteral("flap setting");
+      what = named(captions.flap, captions.flap.toLower());
+      break;
+    case UnmatchedChoice::Ice:
+      other = QStringLiteral("ice option");
+      what = named(captions.ice, captions.ice.toLower());
+      break;
+    case UnmatchedChoice::RunwayCondition:
+      other = QStringLiteral("runway condition");
+      what = named(captions.runwayCondition, runway(captions.runwayCondition));
+      break;
+  }
+  return QStringLiteral("No chart for ") + what + QStringLiteral(" for ") + aircraftName + QStringLiteral(": choose another ") +
+         other + QLatin1Char('.');
+}
+
 std::array<int, kChartPositions> chartTicks(const std::array<QString, kChartPositions>& ChartTitle,
                                             Single ReqGradient, int DPTop) {
   std::array<int, kChartPositions> tick{};

@@ -88,6 +88,24 @@ struct SelectionChoice {
 std::vector<QString> selectCharts(const std::vector<ChartDirRecord>& records, const SelectionChoice& choice,
                                   std::array<QString, kFlapListSize>& FlapList);
 
+// The choice of the four that leaves no chart of the aircraft listed, tried
+// in the order the choices narrow the list: no chart of the segment at all,
+// none of it with the chosen flap (FlapList's text, as selectCharts reads
+// it), none of those with the ice option, none of those with the runway
+// condition. None when a chart matches all four.
+enum class UnmatchedChoice { None, Segment, Flap, Ice, RunwayCondition };
+UnmatchedChoice unmatchedChoice(const std::vector<ChartDirRecord>& records, const SelectionChoice& choice,
+                                const QString& flapText);
+
+// What Next on the configuration page says when no chart is listed:
+// "No chart for a wet runway for N303XJ: choose another runway condition."
+// The captions are the keys' as the crew reads them ("Wet Runway",
+// "Flaps 20", "Ice On", "InFlight"); empty for UnmatchedChoice::None.
+struct ChoiceCaptions {
+  QString segment, flap, ice, runwayCondition;
+};
+QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions, const QString& aircraftName);
+
 // The ticks of positions 1..19 for the titles of positions 0..21 (SelectAll):
 // every position is ticked except "TAB DATA", and "Takeoff Path" unless a
 // gradient and a height are given; a "Takeoff Path" with a positive gradient

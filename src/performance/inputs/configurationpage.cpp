@@ -14,6 +14,7 @@
 #include "performance/inputs/chartselection.h"
 #include "performance/inputs/stationcaptions.h"
 #include "performance/inputs/weatherpage.h"
+#include "platform/messagebox.h"
 
 namespace xev {
 
@@ -114,9 +115,26 @@ void ConfigurationPage::Perfstartup() {
 
   Flap->setText(flapKeyCaption(c.Segment, c.flapText()));
   Ice->setVisible(!Ice->text().isEmpty());
+  // Which choice lists no chart, for Next to say; a damaged directory says
+  // its own.
+  noChartMessage_.clear();
+  if (titles.empty() && directoryProblem_.isEmpty()) {
+    const SelectionChoice choice{acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex};
+    noChartMessage_ = xev::noChartMessage(unmatchedChoice(dir.records, choice, c.flapText()),
+                                          {Seg[0]->text(), Flap->text(), Ice->text(), weather.RWcond->text()},
+                                          aircraft.currentName());
+  }
   Seg[0]->show();
   Flap->show();
   SelectAll();
+}
+
+void ConfigurationPage::tellWhyNoChart() {
+  if (!directoryProblem_.isEmpty()) {
+    tellDirectoryProblem();
+    return;
+  }
+  if (!noChartMessage_.isEmpty()) MsgBox(noChartMessage_);
 }
 
 void ConfigurationPage::clearcharts() {

@@ -64,12 +64,21 @@ class ConfigurationPage {
   // on without charts, tells nothing more. A page reached without being
   // opened (Next from the inputs page's Back road) tells it then.
   void tellDirectoryProblem();
+  // Next found no chart to build inputs from: a damaged directory is told
+  // as above; a choice that lists no chart is named with what to do, at
+  // every Next ("No chart for a wet runway for N303XJ: choose another
+  // runway condition."), and the page stays.
+  void tellWhyNoChart();
+  // The message tellWhyNoChart gives for the choices selected last; empty
+  // while a chart is listed or the directory is damaged.
+  const QString& noChartMessage() const { return noChartMessage_; }
 
  private:
   void connectEvents();
   PerfPages& pages_;
   QString directoryProblem_;
   bool directoryProblemTold_ = false;
+  QString noChartMessage_;
 };
 
 }  // namespace xev

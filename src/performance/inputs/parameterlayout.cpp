@@ -118,6 +118,18 @@ std::vector<GroupPlacement> groupPlacements(const QString& name, bool landing80)
   return out;
 }
 
+bool memberShownOnRow(const QString& name, OptionGroup g, int index, bool landing80) {
+  auto is = [&](const PlacedMember& m) { return !m.ai115 && m.group == g && m.index == index; };
+  bool shown = false;
+  for (const GroupPlacement& p : groupPlacements(name, landing80)) {
+    for (const PlacedMember& m : p.members)
+      if (is(m)) shown = true;
+    for (const PlacedMember& m : p.hiddenAfter)
+      if (is(m)) shown = false;
+  }
+  return shown;
+}
+
 std::vector<double> memberLefts(double frameWidth, const std::vector<double>& widths,
                                 const std::vector<PlacedMember>& members) {
   std::vector<double> lefts(members.size());

@@ -71,6 +71,12 @@ inline QString antiIceLabel() { return QStringLiteral("Anti-Ice"); }
 // Every placement row that holds for `name`, in table order.
 std::vector<GroupPlacement> groupPlacements(const QString& name, bool landing80);
 
+// Whether the row of `name` shows member `index` of group `g` once placed:
+// a placement shows it and none after hides it again. "80%" of the factor
+// group shows only under the 80 % landing rule; the members a row's
+// keyword captions but never places (CTOT's AA_) are not shown.
+bool memberShownOnRow(const QString& name, OptionGroup g, int index, bool landing80);
+
 // Lefts of the placed members from their widths (same order as the
 // members): each ends where the members after it and its offset begin.
 std::vector<double> memberLefts(double frameWidth, const std::vector<double>& widths,

@@ -253,33 +253,51 @@ void PerfInputsPage::assignNumeric(int slot) {
   // stands for this value (not for its kilograms read back).
   p.HandedPounds[s] = p.ParamValue[s];
   p.HandedText[s] = row.text;
+  // The loading's weight the row stands for as offered: a weight the crew
+  // types over it stays until the loading changes to one above it.
+  offeredLoading_[s] = loadingWeightForRow(p.ParamName[s], perfInputs(pages_).weights);
   TCondition[s]->setText(row.text);
 }
 
-bool PerfInputsPage::offerLoading() {
+QStringList PerfInputsPage::offerLoading() {
   ParameterSlots& p = pages_.perf.params;
   const PerfInputs in = perfInputs(pages_);
-  bool offered = false;
+  const bool metric = pages_.shell.common().settings.MetricUnits == 1;
+  QStringList outweighed;
   for (int i = 0; i <= kLastShownRow; ++i) {
     const auto s = std::size_t(i);
     if (!rowOfChartSet(i) || isOptionRow(p.ParamName[s])) continue;
     const std::optional<double> v = loadingSlotValue(p.ParamName[s], in);
     // Only a value the loading now gives otherwise than when it was offered,
     // and only in a row that still holds the offer: a weight the crew typed
-    // in its place is what the figures are for, and stays as typed.
-    if (!v || *v == p.HandedPounds[s]) continue;
-    if (TCondition[s]->text() != p.HandedText[s]) continue;
+    // in its place is what the figures are for, and stays as typed, until
+    // the loading's weight for the row has changed to one above it.
+    if (!v) continue;
+    const QString text = TCondition[s]->text();
+    if (text != p.HandedText[s]) {
+      const std::optional<double> weightNow = loadingWeightForRow(p.ParamName[s], in.weights);
+      const QString typed = conditionText({p.ParamName[s], text}, metric);
+      if (!weightNow || !offeredLoading_[s] || typed.isEmpty() ||
+          !loadingOutweighsTyped(Val(typed), *offeredLoading_[s], *weightNow))
+        continue;
+      p.ParamValue[s] = *v;
+      assignNumeric(i);
+      outweighed << p.ParamName[s] + QLatin1Char(' ') + p.HandedText[s] + QStringLiteral(" in place of the ") + text +
+                        QStringLiteral(" typed");
+      continue;
+    }
+    if (*v == p.HandedPounds[s]) continue;
     p.ParamValue[s] = *v;
     assignNumeric(i);
-    offered = true;
   }
-  return offered;
+  return outweighed;
 }
 
 void PerfInputsPage::button2assignment() {
   ParameterSlots& p = pages_.perf.params;
   p.HandedPounds.fill(0);
   p.HandedText.fill(QString());
+  offeredLoading_.fill(std::nullopt);
   for (; p.ParamIdx <= kLastShownRow; ++p.ParamIdx) {
     const int i = p.ParamIdx;
     const auto s = std::size_t(i);

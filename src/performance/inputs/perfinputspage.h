@@ -65,11 +65,19 @@ class PerfInputsPage {
   void restoreLayout();
   // The engine's input step: result rows and slots built from the charts,
   // what it refused shown, and this page opened on its first rows; without
-  // rows the Configuration page stays. A row the crew typed over keeps the
-  // crew's entry through the rebuild (the same aircraft, units and caption)
-  // unless what the program offers for it has changed since: then the new
-  // offer stands and the crew is told which entry it replaced.
+  // rows the Configuration page stays, and the crew is told why. A row the
+  // crew typed over keeps the crew's entry through the rebuild (the same
+  // aircraft, segment, units and caption) unless what the program offers
+  // for it has changed since, or, for a weight, the loading's weight has
+  // changed since to one above it: then the new offer stands and the crew
+  // is told which entry it replaced. A choice ticked comes back with its
+  // row where the row still shows it; where not, the row's default stands,
+  // named so.
   void fInput();
+  // Another aircraft was selected: nothing typed or ticked on these rows is
+  // an entry of its trip, even should the crew come back to this aircraft
+  // before the rows are built again.
+  void forgetTypedRows() { rowsBuiltFor_.reset(); }
   // The rows as the crew left them, for the computation: a row the current
   // chart set does not name is handed over empty (its label and box still
   // hold an earlier chart set's name and entry, and a stale "Landing Weight"
@@ -86,9 +94,11 @@ class PerfInputsPage {
   void fBack3();
   // Offers again, in the rows the loading feeds, each value the loading now
   // gives otherwise than when it was offered; a row the crew typed over and
-  // the crew's other entries stay.
-  // True when a row changed (the results are then no longer current).
-  bool offerLoading();
+  // the crew's other entries stay, except a weight the loading's weight for
+  // its row has since changed to outweigh (loadingOutweighsTyped), which
+  // is offered the loading's weight in its place. Returns those replaced,
+  // "Gross Weight 16420 in place of the 15500 typed".
+  QStringList offerLoading();
   // A weight typed with a thousands separator or below the aircraft's basic
   // weight, or an entry of any numeric row that is no number in its row's
   // range, is refused with a message naming the row and its box takes the
@@ -146,32 +156,53 @@ class PerfInputsPage {
   // The chart input each row was built for (an anti-ice row's label is the
   // page's own); empty for a row the current chart set does not name.
   std::array<QString, kInputPageRows> builtName_{};
-  // The rows the crew typed over, by caption, and what they were built for.
+  // The loading's weight each weight row stood for when it was offered
+  // (loadingWeightForRow); none for the other rows.
+  std::array<std::optional<double>, kInputPageRows> offeredLoading_{};
+  // The rows the crew typed over, by caption, and what they were built for:
+  // the offer, and for a weight row the pounds typed and the loading's
+  // weight for the row at the offer.
   struct TypedRow {
     QString caption, text, offered;
+    double typedLb = 0;
+    std::optional<double> loadingThen;
   };
-  // The ticks of a group of choices, by the option row that captions it.
+  // The ticks of a group of choices, by the option row that captions it,
+  // with the members' captions.
   struct TickedOption {
     QString row;
     OptionGroup group = OptionGroup::AI;
     std::array<bool, kMaxGroupMembers> ticked{};
+    std::array<QString, kMaxGroupMembers> captions;
     bool ai115 = false;
   };
-  struct TypedRows {
+  // What the rows were built for: rows typed for another aircraft, the
+  // other segment or in the other units are no entries of the new rows.
+  struct RowsBuiltFor {
     QString aircraft;
     int metricUnits = 0;
+    int segment = 0;
     bool landing80 = false;
+  };
+  std::optional<RowsBuiltFor> rowsBuiltFor_;
+  RowsBuiltFor rowsBuiltNow() const;
+  struct TypedRows {
+    std::optional<RowsBuiltFor> builtFor;
     std::vector<TypedRow> rows;
     std::vector<TickedOption> options;
   };
-  // The aircraft and units the rows were last built for.
-  QString rowsAircraft_;
-  int rowsMetricUnits_ = 0;
   TypedRows typedRows() const;
+  // The entries a rebuild could not keep, by why.
+  struct ReplacedRows {
+    QStringList conditions;  // the field conditions or the configuration offer otherwise
+    QStringList loading;     // a weight the loading now outweighs
+    QStringList choices;     // a choice the row no longer shows
+  };
+  static QString replacedRowsMessage(const ReplacedRows& replaced);
   // Puts the typed entries and the choices ticked back into the rebuilt
-  // rows; the names of those a changed offer replaced.
-  QStringList keepTypedRows(const TypedRows& typed);
-  void keepTickedOptions(const TypedRows& typed);
+  // rows; those it could not keep.
+  ReplacedRows keepTypedRows(const TypedRows& typed);
+  void keepTickedOptions(const TypedRows& typed, ReplacedRows& replaced);
 };
 
 }  // namespace xev

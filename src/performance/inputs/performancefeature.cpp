@@ -193,7 +193,10 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
       return;
     case kNextKey:
       if (frameShown("FirstFrame")) {
-        step("ShowDP", [&] { ShowDP(); });
+        step("ShowDP", [&] {
+          ShowDP();
+          fieldConditionsLeft();
+        });
       } else if (frameShown("Departure")) {
         step("CalcTO", [&] { configurationPage->CalcTO(); });
       } else if (frameShown("Main")) {
@@ -339,6 +342,7 @@ PerfBasis PerformanceFeature::perfBasisNow() {
   b.reqGradient = e.ReqGradient;
   b.altimeter = e.Altimeter;
   b.pressAlt = e.PressAlt;
+  if (weatherPage) b.fieldEntries = weatherPage->fieldEntries();
   return b;
 }
 
@@ -364,6 +368,16 @@ void PerformanceFeature::keepComputation(const PerfInputs& in, const CalcPerfEnt
     const InputRowTexts& row = entries.rows[std::size_t(g)];
     c.grossWeightTyped =
         row.text != p.HandedText[std::size_t(g)] && !conditionText(row, in.MetricUnits == 1).isEmpty();
+  }
+  // The rows typed over in place of what the loading or the field offered.
+  const bool metric = in.MetricUnits == 1;
+  for (int s = 0; s < kInputRows; ++s) {
+    const InputRowTexts& row = entries.rows[std::size_t(s)];
+    if (row.caption.isEmpty() || row.text == p.HandedText[std::size_t(s)]) continue;
+    const QString read = conditionText(row, metric);
+    if (read.isEmpty()) continue;  // no number: no weight nor altitude given
+    if (loadingWeightForRow(row.caption, in.weights)) c.typedWeights.push_back({row.caption, Val(read)});
+    if (row.caption == QLatin1String("Pressure Altitude")) c.pressureAltitudeTyped = true;
   }
   c.loadingRead = loadingReadBy(entries);
   c.conditionsRead = out.conditions;
@@ -397,6 +411,9 @@ void PerformanceFeature::keepComputation(const PerfInputs& in, const CalcPerfEnt
   computation_.held = true;
   c.basis = perfBasisNow();
   c.basis.weights = in.weights;
+  // The field conditions the figures are for: those the environment was
+  // made from, whatever the weather page's boxes hold by now.
+  c.basis.fieldEntries = perf.env.madeFrom;
   computation_ = std::move(c);
 }
 
@@ -457,6 +474,21 @@ void PerformanceFeature::HighlightLowest() {
 QString PerformanceFeature::weightsUsedNote() {
   if (!computation_.held || !weatherPage) return {};
   return weightsUsedText(computation_, perfInputs().weights);
+}
+
+QString PerformanceFeature::typedWeightWarning() {
+  if (!computation_.held || !weatherPage) return {};
+  return typedWeightWarnings(computation_, perfInputs().weights);
+}
+
+void PerformanceFeature::fieldConditionsLeft() {
+  if (!computation_.held || !weatherPage || !computation_.basis.fieldEntries) return;
+  if (*computation_.basis.fieldEntries == weatherPage->fieldEntries()) return;
+  shell_.CheckAlerts();
+}
+
+void PerformanceFeature::forgetTypedRows() {
+  if (PerfInputsPage* inputs = perfInputsPage.ifBuilt()) inputs->forgetTypedRows();
 }
 
 CardEntries PerformanceFeature::cardEntries() const {

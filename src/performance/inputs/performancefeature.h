@@ -113,6 +113,17 @@ class PerformanceFeature : public BezelKeys {
   // The weights the kept figures were computed with, where the results page
   // names them (a weight typed in place of the loading's); empty when none.
   QString weightsUsedNote();
+  // The warning the results page gives of a weight typed lighter than the
+  // loading's for its row; empty when none was.
+  QString typedWeightWarning();
+  // The crew leaves the field conditions (Next to the departure page, or
+  // Main while it or the departure page is shown): a box changed since the
+  // figures makes them not current at once, on the lamp and the results
+  // page.
+  void fieldConditionsLeft();
+  // Another aircraft was selected: what was typed or ticked on the inputs
+  // page is no entry of its trip (nor of this one's when selected back).
+  void forgetTypedRows();
 
   // ---- what the rest of the program asks -------------------------------------
   CardEntries cardEntries() const;

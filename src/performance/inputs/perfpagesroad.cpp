@@ -63,34 +63,52 @@ void PerfInputsPage::fInput() {
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
   if (!res.haveRows) {
-    // The configuration page stays; a damaged directory is why, told when
-    // the page was opened.
-    pages_.feature.configurationPage->tellDirectoryProblem();
+    // The configuration page stays, and the crew is told why: a damaged
+    // directory (told when the page was opened), or no chart for a choice.
+    pages_.feature.configurationPage->tellWhyNoChart();
     return;
   }
   ParameterSlots& p = pages_.perf.params;
   p.ParamIdx = 0;
   button2assignment();
-  const QStringList replaced = keepTypedRows(typed);
-  rowsAircraft_ = pages_.shell.common().aircraft.currentName();
-  rowsMetricUnits_ = pages_.shell.common().settings.MetricUnits;
+  const ReplacedRows replaced = keepTypedRows(typed);
+  rowsBuiltFor_ = rowsBuiltNow();
   ShowParameters(0);
   p.ParamIdxStart = p.ParamIdx;
   pages_.shell.showAtPagePosition(Chart4Frame);
   pages_.feature.configurationPage->Main->hide();
   if (p.GrossWeightSlot >= 0 && p.GrossWeightSlot < kInputPageRows)
     giveFocus(TCondition[std::size_t(p.GrossWeightSlot)]);
-  if (!replaced.isEmpty())
-    MsgBox(QStringLiteral("The field conditions or the configuration changed since these entries were typed: the "
-                          "inputs page now offers ") +
-           replaced.join(QStringLiteral(", ")) + QStringLiteral("."));
+  if (const QString message = replacedRowsMessage(replaced); !message.isEmpty()) MsgBox(message);
+}
+
+PerfInputsPage::RowsBuiltFor PerfInputsPage::rowsBuiltNow() const {
+  const CommonState& common = pages_.shell.common();
+  return {common.aircraft.currentName(), common.settings.MetricUnits, pages_.perf.config.Segment,
+          common.settings.Landing80 == 1};
+}
+
+QString PerfInputsPage::replacedRowsMessage(const ReplacedRows& replaced) {
+  QStringList sentences;
+  const QString offers = QStringLiteral(": the inputs page now offers ");
+  auto say = [&](const QString& why, const QStringList& rows) {
+    if (!rows.isEmpty()) sentences << why + offers + rows.join(QStringLiteral(", ")) + QLatin1Char('.');
+  };
+  say(QStringLiteral("The field conditions or the configuration changed since these entries were typed"),
+      replaced.conditions);
+  say(QStringLiteral("The loading is now heavier than the weight typed"), replaced.loading);
+  say(QStringLiteral("A choice ticked is no longer offered"), replaced.choices);
+  return sentences.join(QLatin1Char(' '));
 }
 
 PerfInputsPage::TypedRows PerfInputsPage::typedRows() const {
   const ParameterSlots& p = pages_.perf.params;
   TypedRows out;
-  out.aircraft = rowsAircraft_;
-  out.metricUnits = rowsMetricUnits_;
+  // Rows never built, or built before another aircraft was selected, hold
+  // nothing of this trip's.
+  out.builtFor = rowsBuiltFor_;
+  if (!rowsBuiltFor_) return out;
+  const bool metric = rowsBuiltFor_->metricUnits == 1;
   const double basicWeight = ValComma(pages_.stations().StaWgt[stationslot::BasicWeight]);
   for (int i = 0; i < kInputRows; ++i) {
     const auto s = std::size_t(i);
@@ -100,64 +118,88 @@ PerfInputsPage::TypedRows PerfInputsPage::typedRows() const {
     if (text == p.HandedText[s]) continue;
     // An emptied row, or an entry the row refuses, gave nothing to keep: it
     // is offered again.
-    if (weightRefusal(caption, text, basicWeight, rowsMetricUnits_ == 1) || inputRowRefusal(caption, text)) continue;
-    out.rows.push_back({caption, text, p.HandedText[s]});
+    if (weightRefusal(caption, text, basicWeight, metric) || inputRowRefusal(caption, text)) continue;
+    out.rows.push_back({caption, text, p.HandedText[s], Val(conditionText({caption, text}, metric)),
+                        offeredLoading_[s]});
   }
   // The choices, by the chart input each row was built for, as the keyword
-  // table captions them.
-  out.landing80 = pages_.shell.common().settings.Landing80 == 1;
+  // table captioned them under the rule the rows were built with.
   for (int i = 0; i < kInputPageRows; ++i) {
     const QString& name = builtName_[std::size_t(i)];
     if (!rowOfChartSet(i) || !isOptionRow(name)) continue;
-    for (const GroupAssignment& a : groupAssignments(name, out.landing80)) {
-      TickedOption kept{name, a.group, {}, a.withAI115 && AI115->isChecked()};
-      for (int k = 0; k <= optionGroupHighestMember(a.group); ++k)
-        if (const QCheckBox* m = member(a.group, k)) kept.ticked[std::size_t(k)] = m->isChecked();
+    for (const GroupAssignment& a : groupAssignments(name, rowsBuiltFor_->landing80)) {
+      TickedOption kept{name, a.group, {}, {}, a.withAI115 && AI115->isChecked()};
+      for (int k = 0; k <= optionGroupHighestMember(a.group); ++k) {
+        if (const QCheckBox* m = member(a.group, k)) {
+          kept.ticked[std::size_t(k)] = m->isChecked();
+          kept.captions[std::size_t(k)] = m->text();
+        }
+      }
       out.options.push_back(kept);
     }
   }
   return out;
 }
 
-void PerfInputsPage::keepTickedOptions(const TypedRows& typed) {
-  // A group captioned otherwise (the 80 % rule switched) offers other
-  // choices: its default stands.
-  if (typed.landing80 != (pages_.shell.common().settings.Landing80 == 1)) return;
+void PerfInputsPage::keepTickedOptions(const TypedRows& typed, ReplacedRows& replaced) {
+  const bool landing80 = pages_.shell.common().settings.Landing80 == 1;
   for (const TickedOption& kept : typed.options) {
     const bool rowThere = std::find(builtName_.begin(), builtName_.end(), kept.row) != builtName_.end();
     const auto ticked = std::find(kept.ticked.begin(), kept.ticked.end(), true);
     if (!rowThere || ticked == kept.ticked.end()) continue;
     const int index = int(ticked - kept.ticked.begin());
-    // The same row under the same rule offers the same members.
-    if (!member(kept.group, index)) continue;
-    tickMember(kept.group, index);
-    if (kept.ai115) AI115->setChecked(true);
+    // A tick is put back only onto a member the rebuilt row shows: a member
+    // the crew cannot see is never computed ("80%" once the 80 % rule is
+    // off). Its row then keeps the default the rebuild gave it, 115 % box
+    // and all, and the crew is told.
+    if (memberShownOnRow(kept.row, kept.group, index, landing80) && member(kept.group, index)) {
+      tickMember(kept.group, index);
+      if (kept.ai115) AI115->setChecked(true);
+      continue;
+    }
+    int defaultMember = -1;
+    for (const GroupAssignment& a : groupAssignments(kept.row, landing80))
+      if (a.group == kept.group) defaultMember = a.defaultMember;
+    // The default itself was ticked: nothing the crew chose is lost.
+    if (defaultMember < 0 || defaultMember == index) continue;
+    const QCheckBox* now = member(kept.group, defaultMember);
+    QString item = kept.row + QLatin1Char(' ') + (now ? now->text() : QString()) + QStringLiteral(" in place of the ") +
+                   kept.captions[std::size_t(index)] + QStringLiteral(" ticked");
+    if (kept.group == OptionGroup::AP && !landing80) item += QStringLiteral(" (the 80 % landing rule is off)");
+    replaced.choices << item;
   }
 }
 
-QStringList PerfInputsPage::keepTypedRows(const TypedRows& typed) {
-  QStringList replaced;
-  // Entries typed for another aircraft, or in the other units, are no
-  // entries for these rows.
-  if (typed.aircraft != pages_.shell.common().aircraft.currentName() ||
-      typed.metricUnits != pages_.shell.common().settings.MetricUnits)
+PerfInputsPage::ReplacedRows PerfInputsPage::keepTypedRows(const TypedRows& typed) {
+  ReplacedRows replaced;
+  // Entries typed for another aircraft (selected since, even if selected
+  // back), for the other segment, or in the other units, are no entries for
+  // these rows: every row is offered afresh.
+  if (!typed.builtFor) return replaced;
+  const RowsBuiltFor now = rowsBuiltNow();
+  if (typed.builtFor->aircraft != now.aircraft || typed.builtFor->segment != now.segment ||
+      typed.builtFor->metricUnits != now.metricUnits)
     return replaced;
-  keepTickedOptions(typed);
+  keepTickedOptions(typed, replaced);
   const ParameterSlots& p = pages_.perf.params;
   const PerfInputs in = perfInputs(pages_);
   for (const TypedRow& row : typed.rows) {
     for (int i = 0; i < kInputRows; ++i) {
       const auto s = std::size_t(i);
       if (!rowOfChartSet(i) || LCondition[s]->text() != row.caption) continue;
+      const QString offer = row.caption + QLatin1Char(' ') + p.HandedText[s] + QStringLiteral(" in place of the ") +
+                            row.text + QStringLiteral(" typed");
       // A weight typed in place of the loading's is what the figures are
-      // for, whatever the loading has become (as Back from the results
-      // keeps it); a condition whose offer changed takes the new offer.
-      if (p.HandedText[s] == row.offered || loadingSlotValue(row.caption, in)) {
+      // for (as Back from the results keeps it), until the loading's weight
+      // has changed to one above it; a condition whose offer changed takes
+      // the new offer.
+      const std::optional<double> weightNow = loadingWeightForRow(row.caption, in.weights);
+      if (weightNow && row.loadingThen && loadingOutweighsTyped(row.typedLb, *row.loadingThen, *weightNow))
+        replaced.loading << offer;
+      else if (p.HandedText[s] == row.offered || loadingSlotValue(row.caption, in))
         TCondition[s]->setText(row.text);
-      } else {
-        replaced << row.caption + QLatin1Char(' ') + p.HandedText[s] + QStringLiteral(" in place of the ") + row.text +
-                        QStringLiteral(" typed");
-      }
+      else
+        replaced.conditions << offer;
       break;
     }
   }
@@ -171,8 +213,12 @@ CalcPerfEntries PerfInputsPage::calcEntries() const {
     const auto s = std::size_t(i);
     out.rows[s] = {LCondition[s]->text(), TCondition[s]->text()};
   }
-  // "80%" counts only while the factor row shows it (the 80 % rule on).
-  out.boxes.ap2Available = !AP_[2]->isHidden();
+  // "80%" counts only while the factor row shows it (the 80 % rule on), on
+  // whichever page of rows is on view: the crew may page on to another
+  // row before Next, and the member ticked is the one computed.
+  const bool landing80 = pages_.shell.common().settings.Landing80 == 1;
+  for (int i = 0; i < kInputPageRows && !out.boxes.ap2Available; ++i)
+    out.boxes.ap2Available = rowOfChartSet(i) && memberShownOnRow(builtName_[std::size_t(i)], OptionGroup::AP, 2, landing80);
   out.boxes.ap2Checked = AP_[2]->isChecked();
   out.boxes.ai115 = AI115->isChecked();
   return out;
@@ -195,8 +241,9 @@ void PerfInputsPage::fBack3() {
     // A loading changed since (the fuel page's plan, the weight and
     // balance) is offered in its rows, the crew's other entries kept, so
     // that Next computes with it.
-    offerLoading();
+    const QStringList outweighed = offerLoading();
     pages_.shell.showAtPagePosition(Chart4Frame);
+    if (const QString message = replacedRowsMessage({{}, outweighed, {}}); !message.isEmpty()) MsgBox(message);
   } else {
     fInput();
     pages_.perf.search.WeightLimit = 0;

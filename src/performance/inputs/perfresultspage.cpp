@@ -20,7 +20,6 @@ constexpr int kPageWidth = 5550, kPageHeight = 3855;  // twips, the standard pag
 constexpr int kGridMargin = 60;
 constexpr double kGridFontPoints = 9.75;
 constexpr VbColor kGridBack = RGB(255, 255, 255);
-constexpr VbColor kNotCurrentColor = RGB(192, 0, 0), kInfoColor = RGB(0, 0, 0);
 constexpr int kNoteGapPixels = 2;
 // Pixels a cell's text is given beyond its own width, besides the margins
 // the style draws it within: a text measured to the pixel is not cut by
@@ -108,9 +107,18 @@ void PerfResultsPage::fitColumnsToText() {
   g.setColWidth(2, widths.unit);
 }
 
-void PerfResultsPage::showCurrency(const QString& notCurrent, const QString& info) {
-  const QString text = notCurrent.isEmpty() ? info : notCurrent;
-  setForeColor(CurrencyNote, notCurrent.isEmpty() ? kInfoColor : kNotCurrentColor);
+void PerfResultsPage::showCurrency(const QString& notCurrent, const QString& warning, const QString& info) {
+  QString text = notCurrent;
+  VbColor colour = kNotCurrentColor;
+  if (text.isEmpty()) {
+    text = warning.isEmpty() || info.isEmpty() ? warning + info : warning + QLatin1Char('\n') + info;
+    colour = warning.isEmpty() ? kInfoNoteColor : kWarningNoteColor;
+  }
+  // A warning stands out from the figures' small note.
+  QFont font = CurrencyNote->font();
+  font.setBold(notCurrent.isEmpty() && !warning.isEmpty());
+  CurrencyNote->setFont(font);
+  setForeColor(CurrencyNote, colour);
   if (CurrencyNote->text() != text) CurrencyNote->setText(text);
   CurrencyNote->setVisible(!text.isEmpty());
   placeCurrencyNote();

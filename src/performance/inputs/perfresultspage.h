@@ -42,9 +42,10 @@ class PerfResultsPage {
   void HighlightLowest(double weightLimitLb, int rwyLengthFt, bool metric);
 
   // The note under the grid: `notCurrent` (red) when the results no longer
-  // answer for the aircraft, its loading or the inputs, else `info`; the
-  // grid gives up the room the note takes, and takes it back without one.
-  void showCurrency(const QString& notCurrent, const QString& info);
+  // answer for the aircraft, its loading or the inputs; else `warning`
+  // (bold, amber) above `info`, or `info` alone in plain black; the grid
+  // gives up the room the note takes, and takes it back without one.
+  void showCurrency(const QString& notCurrent, const QString& warning, const QString& info);
   QString currencyText() const { return CurrencyNote->isHidden() ? QString() : CurrencyNote->text(); }
 
   static QString designCaption() { return QStringLiteral("Performance"); }
@@ -58,6 +59,11 @@ class PerfResultsPage {
   int gridHeightWithNote_ = -1;  // the grid's height while the note takes room; -1 when it takes none
   int gridFullHeight_ = 0;
 };
+
+// The colours of the note under the grid.
+inline constexpr VbColor kNotCurrentColor = RGB(192, 0, 0);
+inline constexpr VbColor kWarningNoteColor = RGB(176, 88, 0);
+inline constexpr VbColor kInfoNoteColor = RGB(0, 0, 0);
 
 // The colours HighlightLowest paints.
 inline constexpr VbColor kLimitingValueColor = RGB(255, 0, 0);

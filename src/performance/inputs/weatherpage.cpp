@@ -247,10 +247,43 @@ bool WeatherPage::ShowMain() {
 
   Barometric->show();
   baroLabel->show();
+  // What the environment was made from, so that a box changed since is
+  // told from one left as it was.
+  env.madeFrom = fieldEntries();
   pages_.feature.configurationPage->Main->show();
   pages_.shell.SetNavButton("A1B1B7");  // Main, Back, Next
   pages_.feature.configurationPage->Perfstartup();
   return true;
+}
+
+FieldEntries WeatherPage::fieldEntries() const {
+  FieldEntries out;
+  if (!pages_.feature.departurePage) return out;
+  const SettingsState& settings = pages_.shell.common().settings;
+  const DeparturePage& departure = *pages_.feature.departurePage;
+  const HeightValues heights =
+      departureHeights({Slope->text(), Elevation->text(), departure.FtNMGradient->text(), departure.DPtop->text(),
+                        departure.RequiredGradient->text(), departure.obstacleMode(), settings.MetricUnits,
+                        departure.GrossGradient->text()});
+  if (heights.refusal) return out;
+  const WeatherValues v =
+      weatherValues({departure.RequiredGradient->text(), RLength->text(), RNumber->text(), WindSpeed->text(),
+                     WindDirection->text(), Barometric->text(), OAT->text(), DP->text(), TempScale[1]->isChecked(),
+                     settings.MetricUnits});
+  if (v.refusal || v.altimeter.maintenance) return out;
+  out.given = true;
+  out.RwySlope = heights.RwySlope;
+  out.DPTop = heights.DPTop;
+  out.ReqGradient = v.ReqGradient;
+  out.FieldElev = heights.FieldElev;
+  out.RwyLength = v.RwyLength;
+  out.RwyNumber = v.RwyNumber;
+  out.WindDir = v.WindDir;
+  out.WindSpd = v.WindSpd;
+  out.Altimeter = v.altimeter.inHg;
+  out.OATC = v.OATC;
+  out.DewPointC = v.DewPointC;
+  return out;
 }
 
 void WeatherPage::RWcond_Click() { pages_.feature.configurationPage->fRWcond(); }

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <array>
 
+#include "performance/engine/perfstate.h"
+
 namespace xev {
 
 class Designer;
@@ -66,6 +68,10 @@ class WeatherPage {
   // entry cannot be used: the crew is taken to that entry with a message,
   // the "Configuration" page stays closed and the caller goes no further.
   bool ShowMain();
+  // The field conditions this page's and the departure page's boxes give
+  // now, read as ShowMain reads them (nothing is written or refused on
+  // screen); not given while an entry is one ShowMain would refuse.
+  FieldEntries fieldEntries() const;
   void RWcond_Click();
   // The temperature-scale options: the one chosen sets the unit temperatures
   // are read in (-1 Fahrenheit, 0 Celsius) at once; each computation reads

@@ -135,8 +135,8 @@ const LandingCase kLandings[] = {
 
 // What the computation read of the loading decides which of its changes
 // make the figures not current: a takeoff whose gross weight row was left as
-// the loading offered it reads the takeoff weight (and the ramp weight and
-// fuel behind it), not the landing weight or a CG.
+// the loading offered it reads the takeoff weight (and whether there are
+// weights and fuel at all behind it), not the landing weight or a CG.
 struct ReadCase {
   const char* name;
   LoadingValuesRead read;
@@ -145,7 +145,7 @@ struct ReadCase {
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-const LoadingValuesRead kTakeoffRead{.takeoff = true, .ramp = true, .fuel = true};
+const LoadingValuesRead kTakeoffRead{.takeoff = true, .weighed = true, .fuelAboard = true};
 const LoadingValuesRead kNothingRead{};
 
 const ReadCase kReads[] = {
@@ -154,8 +154,19 @@ const ReadCase kReads[] = {
      ""},
     {"TheTakeoffWeightItRead", kTakeoffRead, [](PerfBasis& b) { b.weights.TakeoffWgt = 15120; },
      "the takeoff weight is now 15120 lb (14920 lb computed)"},
-    {"TheFuelBehindTheTakeoffWeight", kTakeoffRead, [](PerfBasis& b) { b.weights.FuelLoadWgt = 3900; },
+    // Fuel traded for bags at the same takeoff weight offers the same gross
+    // weight: only fuel coming or going counts.
+    {"FuelTradedAtTheSameTakeoffWeight", kTakeoffRead,
+     [](PerfBasis& b) { b.weights.FuelLoadWgt = 3600, b.weights.CalculatedWgt = 15220; }, ""},
+    {"AllTheFuelGone", kTakeoffRead, [](PerfBasis& b) { b.weights.FuelLoadWgt = 0; },
+     "the fuel on board is now none (3700 lb computed)"},
+    {"TheWeightsGone", kTakeoffRead, [](PerfBasis& b) { b.weights.CalculatedWgt = 0; },
+     "the ramp weight is now none (15120 lb computed)"},
+    // Read whole, the fuel counts by its figure.
+    {"TheFuelOfAFuelLoadAxis", LoadingValuesRead{.fuel = true}, [](PerfBasis& b) { b.weights.FuelLoadWgt = 3900; },
      "the fuel on board is now 3900 lb (3700 lb computed)"},
+    {"TheRampWeightOfARunwayLengthAxis", LoadingValuesRead{.ramp = true},
+     [](PerfBasis& b) { b.weights.CalculatedWgt = 15220; }, "the ramp weight is now 15220 lb (15120 lb computed)"},
     {"ATypedGrossWeightReadsNoTakeoffWeight", kNothingRead, [](PerfBasis& b) { b.weights.TakeoffWgt = 15120; }, ""},
     {"TheCGOfACGAxis", LoadingValuesRead{.takeoffCG = true}, [](PerfBasis& b) { b.weights.TOCG = 291.06f; },
      "the takeoff CG is now 291.1 in (290.0 in computed)"},
@@ -255,6 +266,110 @@ TEST_P(LandingWeightUsed, IsSaidOnTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingWeightUsed, ::testing::ValuesIn(kLandings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A weight the crew typed over a row the loading feeds reads none of the
+// loading, until the loading's weight for that row changes to one above it:
+// the aircraft is then heavier than the figures. N303XJ computed with the
+// loading's takeoff weight at 14920 lb and landing weight at 13420 lb.
+struct TypedCase {
+  const char* name;
+  TypedWeight typed;
+  float computedWith;  // the loading's weight for the row when computed
+  float now;           // and now
+  const char* what;    // empty: still current
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+const TypedCase kTyped[] = {
+    {"HeavierThanTheGrossWeightTyped", {"Gross Weight", 15500}, 14920, 16420,
+     "the takeoff weight is now 16420 lb, above the 15500 lb typed"},
+    {"StillLighterThanTheGrossWeightTyped", {"Gross Weight", 15500}, 14920, 15420, ""},
+    {"AsHeavyAsTheGrossWeightTyped", {"Gross Weight", 15500}, 14920, 15500, ""},
+    // Typed lighter than the loading: the figures are for the typed weight
+    // (warned of) until the loading changes.
+    {"TypedLighterAndTheLoadingAsItWas", {"Gross Weight", 15500}, 16420, 16420, ""},
+    {"TypedLighterAndTheLoadingHeavierStill", {"Gross Weight", 15500}, 16420, 16500,
+     "the takeoff weight is now 16500 lb, above the 15500 lb typed"},
+    {"HeavierThanATakeoffWeightTyped", {"T/O Weight", 15000}, 14920, 15100,
+     "the takeoff weight is now 15100 lb, above the 15000 lb typed"},
+    {"HeavierThanALandingWeightTyped", {"Landing Weight", 13000}, 12920, 13420,
+     "the landing weight is now 13420 lb, above the 13000 lb typed"},
+    {"ALandingWeightNoneAnyMore", {"Landing Weight", 13000}, 13420, 0, ""},
+};
+
+class TypedWeights : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedWeights, AreOutweighedOnlyByALoadingChangedToAHeavierWeight) {
+  const TypedCase& c = GetParam();
+  PerfComputation done = computed();
+  done.loadingRead = {};  // the typed row read none of the loading
+  done.typedWeights = {c.typed};
+  const bool landing = QString(c.typed.row).startsWith("Landing");
+  (landing ? done.basis.weights.LandingWgt : done.basis.weights.TakeoffWgt) = c.computedWith;
+  PerfBasis now = done.basis;
+  (landing ? now.weights.LandingWgt : now.weights.TakeoffWgt) = c.now;
+  const PerfCurrency currency = perfCurrency(done, now);
+  EXPECT_EQ(currency.what, c.what);
+  EXPECT_EQ(currency.kind, QString(c.what).isEmpty() ? PerfCurrency::Current : PerfCurrency::Loading);
+  if (!currency.current()) {
+    EXPECT_TRUE(notCurrentText(currency).contains("Back then Next computes them again"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedWeights, ::testing::ValuesIn(kTyped),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A weight typed lighter than the loading's is warned of, not noted in
+// passing; a heavier one keeps its note.
+TEST(TypedWeights, ALighterTypedWeightIsWarnedOfAndNotNoted) {
+  PerfComputation done = computed();
+  done.hasGrossWeightRow = true;
+  done.grossWeightTyped = true;
+  done.grossWeightLb = 14000;
+  done.typedWeights = {{"Gross Weight", 14000}};
+  EXPECT_EQ(typedWeightWarnings(done, done.basis.weights),
+            "Warning: these figures are for the Gross Weight typed, 14000 lb, lighter than the takeoff weight of "
+            "the loading, 14920 lb.");
+  EXPECT_EQ(weightsUsedText(done, done.basis.weights), "");
+
+  done.grossWeightLb = 15500;
+  done.typedWeights = {{"Gross Weight", 15500}};
+  EXPECT_EQ(typedWeightWarnings(done, done.basis.weights), "");
+  EXPECT_EQ(weightsUsedText(done, done.basis.weights),
+            "Gross weight 15500 lb as typed (the loading's takeoff weight: 14920 lb)");
+
+  // The landing weight alike, each on its line.
+  done.hasLandingWeightRow = true;
+  done.landingWeightTyped = true;
+  done.landingWgt = 13000;
+  done.typedWeights.push_back({"Landing Weight", 13000});
+  EXPECT_EQ(typedWeightWarnings(done, done.basis.weights),
+            "Warning: these figures are for the Landing Weight typed, 13000 lb, lighter than the landing weight of "
+            "the loading, 13420 lb.");
+  EXPECT_EQ(weightsUsedText(done, done.basis.weights),
+            "Gross weight 15500 lb as typed (the loading's takeoff weight: 14920 lb)");
+}
+
+// The weather page's boxes, read as the environment step reads them: a box
+// changed since the environment was made is a field condition not computed
+// yet; the same conditions typed otherwise are none.
+TEST(Currency, TheWeatherPagesBoxesChangedSinceTheEnvironmentWasMade) {
+  PerfComputation done = computed();
+  FieldEntries entries;
+  entries.given = true;
+  entries.OATC = 15;
+  entries.FieldElev = 500;
+  done.basis.fieldEntries = entries;
+  PerfBasis now = done.basis;
+  EXPECT_TRUE(perfCurrency(done, now).current());
+  now.fieldEntries->OATC = 30;
+  EXPECT_EQ(perfCurrency(done, now).what, "the field conditions");
+  now.fieldEntries = FieldEntries{};  // an entry the step would refuse
+  EXPECT_EQ(perfCurrency(done, now).what, "the field conditions");
+  // Nothing known to compare with: nothing to doubt.
+  now.fieldEntries.reset();
+  EXPECT_TRUE(perfCurrency(done, now).current());
+}
 
 }  // namespace
 }  // namespace xev

@@ -293,5 +293,58 @@ TEST(ClearCharts, EmptiesTheListAndTheWorkingStateUpToPosition20) {
   EXPECT_EQ(perf.config.FlapList[0], "15");  // the choice is not the chart state
 }
 
+// ---- the choice that lists no chart ------------------------------------------------
+
+// A takeoff directory of flap 15, dry, ice off only; a landing of flap 35.
+const std::vector<ChartDirRecord> kDryOnly = {record("T/O Distance", 0, 15), record("V1", 0, 15),
+                                              record("Landing Distance", 2, 35)};
+
+struct UnmatchedCase {
+  const char* name;
+  SelectionChoice choice;
+  QString flap;
+  UnmatchedChoice unmatched;
+  const char* message;
+};
+void PrintTo(const UnmatchedCase& c, std::ostream* os) { *os << c.name; }
+
+class Unmatched : public ::testing::TestWithParam<UnmatchedCase> {};
+
+TEST_P(Unmatched, NamesTheChoiceThatListsNoChart) {
+  const UnmatchedCase& c = GetParam();
+  const UnmatchedChoice u = unmatchedChoice(kDryOnly, c.choice, c.flap);
+  EXPECT_EQ(u, c.unmatched);
+  EXPECT_EQ(noChartMessage(u, {"Takeoff", "Flaps " + c.flap, "Ice On", "Wet Runway"}, "N303XJ"), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Unmatched,
+    ::testing::Values(
+        UnmatchedCase{"AllFourMatch", choice(0), "15", UnmatchedChoice::None, ""},
+        UnmatchedCase{"TheRunwayCondition", choice(0, 0, 0, 1), "15", UnmatchedChoice::RunwayCondition,
+                      "No chart for a wet runway for N303XJ: choose another runway condition."},
+        UnmatchedCase{"TheIceOption", choice(0, 0, 1, 0), "15", UnmatchedChoice::Ice,
+                      "No chart for ice on for N303XJ: choose another ice option."},
+        // The ice and the runway condition both list none: the ice is named,
+        // as the choice the list narrows on first.
+        UnmatchedCase{"TheIceBeforeTheRunway", choice(0, 0, 1, 1), "15", UnmatchedChoice::Ice,
+                      "No chart for ice on for N303XJ: choose another ice option."},
+        UnmatchedCase{"ADefaultFlapNoChartHas", choice(0), "20", UnmatchedChoice::Flap,
+                      "No chart for flaps 20 for N303XJ: choose another flap setting."},
+        UnmatchedCase{"ASegmentWithoutCharts", choice(1), "15", UnmatchedChoice::Segment,
+                      "No chart for the Takeoff segment for N303XJ: choose another segment."},
+        UnmatchedCase{"AnotherAircraftsCharts", {"XT200", 0, 0, 0, 0}, "15", UnmatchedChoice::Segment,
+                      "No chart for the Takeoff segment for N303XJ: choose another segment."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A runway condition not captioned as a runway is quoted as the key shows
+// it; a choice without a caption is named by its key.
+TEST(Unmatched, CaptionsThatAreNoRunwayOrNone) {
+  EXPECT_EQ(noChartMessage(UnmatchedChoice::RunwayCondition, {"", "", "", "Standing Water"}, "N202XT"),
+            "No chart for the runway condition \"Standing Water\" for N202XT: choose another runway condition.");
+  EXPECT_EQ(noChartMessage(UnmatchedChoice::Ice, {"", "", "", ""}, "N202XT"),
+            "No chart for this ice option for N202XT: choose another ice option.");
+}
+
 }  // namespace
 }  // namespace xev

@@ -144,5 +144,21 @@ TEST(ResultColumns, HalfThirtyFiveAndFifteenPercentOfTheUsableWidth) {
   EXPECT_EQ(e.name, 3252);
 }
 
+// Which members a row shows once placed: the factor's "80%" only under the
+// 80 % landing rule; a member hidden by a later placement, or captioned but
+// never placed, is not shown.
+TEST(MemberShown, AsThePlacementsLeaveIt) {
+  EXPECT_TRUE(memberShownOnRow("FACTOR", OptionGroup::AP, 2, true));
+  EXPECT_FALSE(memberShownOnRow("FACTOR", OptionGroup::AP, 2, false));
+  EXPECT_TRUE(memberShownOnRow("FACTOR", OptionGroup::AP, 1, false));
+  EXPECT_TRUE(memberShownOnRow("FACTOR", OptionGroup::AP, 0, true));
+  EXPECT_FALSE(memberShownOnRow("ANTI-ICE SYS", OptionGroup::AI, 0, false));
+  EXPECT_TRUE(memberShownOnRow("ANTI-ICE SYS", OptionGroup::AI, 2, false));
+  EXPECT_FALSE(memberShownOnRow("ICE PREVENTION", OptionGroup::AI, 2, false));
+  EXPECT_FALSE(memberShownOnRow("CTOT", OptionGroup::AA, 1, false));
+  EXPECT_TRUE(memberShownOnRow("CTOT", OptionGroup::BA, 1, false));
+  EXPECT_FALSE(memberShownOnRow("SPOILERS", OptionGroup::AP, 0, true));
+}
+
 }  // namespace
 }  // namespace xev
