@@ -243,6 +243,21 @@ QString WebPane::BodyText(int timeoutMs) {
   return evaluate(QStringLiteral("document.body ? document.body.innerText : ''"), timeoutMs);
 }
 
+std::optional<QString> WebPane::BodyTextWithin(qsizetype maxChars, qsizetype& length, int timeoutMs) {
+  // One mark before the answer tells the text from the length of a body
+  // too long to send.
+  const QString answer = evaluate(QStringLiteral("(function(){var t=document.body ? document.body.innerText : '';"
+                                                 "return t.length > %1 ? 'L' + t.length : 'T' + t;})()")
+                                      .arg(maxChars),
+                                  timeoutMs);
+  if (answer.startsWith(QLatin1Char('T'))) {
+    length = answer.size() - 1;
+    return answer.mid(1);
+  }
+  length = answer.startsWith(QLatin1Char('L')) ? answer.mid(1).toLongLong() : 0;
+  return std::nullopt;
+}
+
 QString WebPane::BodyHtml(int timeoutMs) {
   return evaluate(QStringLiteral("document.body ? document.body.innerHTML : ''"), timeoutMs);
 }
