@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -245,11 +246,27 @@ QString WebPane::BodyText(int timeoutMs) {
 
 std::optional<QString> WebPane::BodyTextWithin(qsizetype maxChars, qsizetype& length, int timeoutMs) {
   // One mark before the answer tells the text from the length of a body
-  // too long to send.
-  const QString answer = evaluate(QStringLiteral("(function(){var t=document.body ? document.body.innerText : '';"
-                                                 "return t.length > %1 ? 'L' + t.length : 'T' + t;})()")
-                                      .arg(maxChars),
-                                  timeoutMs);
+  // too long to send, and from a document still being parsed (a page of
+  // megabytes may say it has loaded before its body is whole). The length
+  // is the body's text content, which needs no layout (the reader's text
+  // of a page of megabytes takes the renderer seconds), and is never
+  // shorter than the reader's text.
+  const QString script = QStringLiteral("(function(){var b=document.body;"
+                                        "if (document.readyState !== 'complete') return 'W';"
+                                        "if (!b) return 'T';"
+                                        "var n=b.textContent.length;"
+                                        "return n > %1 ? 'L' + n : 'T' + b.innerText;})()")
+                             .arg(maxChars);
+  constexpr int kParsingPauseMs = 50;
+  QElapsedTimer waited;
+  waited.start();
+  QString answer = evaluate(script, timeoutMs);
+  while (answer == QLatin1String("W") && waited.elapsed() < timeoutMs) {
+    QEventLoop pause;
+    QTimer::singleShot(kParsingPauseMs, &pause, &QEventLoop::quit);
+    pause.exec();
+    answer = evaluate(script, int(std::max<qint64>(1, timeoutMs - waited.elapsed())));
+  }
   if (answer.startsWith(QLatin1Char('T'))) {
     length = answer.size() - 1;
     return answer.mid(1);
