@@ -3,7 +3,6 @@
 // owns the pages (each a class holding its controls), the bezel, the timers
 // and the shared state; its procedures are in form1_*.cpp, one concept each.
 #pragma once
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -134,12 +133,13 @@ class Form1 : public QWidget, public Shell {
   void connectFocusHandlers(), Text1_KeyPress(int Index, QChar& KeyAscii);
   // The keypads, and the right-side arrows (form1_arrows.cpp).
   void NumButton_Click(int Index), AlphaButton_Click(int Index), RightSide_Click(int Index);
-  // The box the crew selected last (by pointer, keyboard or a focus move),
-  // which the keypads type into while its page is in front; the key-capture
-  // box selects none. Any text box of the window counts, and a control
-  // that takes the keypad's keys (the risk answers).
+  // Records the box the crew selected (by pointer, keyboard or a focus
+  // move) as FocusIndex, the one record of it; the keypads type into it
+  // while its page is in front. The key-capture box parks the record: the
+  // keypads then type nowhere. Any text box of the window counts, and a
+  // control that takes the keypad's keys (the risk answers).
   void boxSelected(QWidget* w);
-  QWidget* keypadBox() const { return keypadBox_; }
+  QWidget* keypadBox() const;
   // Lays out the option panel's input rows from a first row: the performance inputs page installs it.
   std::function<void(int StartButton)> ShowParameters;
 
@@ -204,7 +204,6 @@ class Form1 : public QWidget, public Shell {
   bool starting_ = false;              // Form_Load runs
   bool endRequested_ = false;          // ended at once during start-up; start-up stops waiting
   ServerLink* server_ = nullptr;       // made on first use, a child of the window
-  QPointer<QWidget> keypadBox_;        // boxSelected
   // What the lamp test lit, as it was before (form1_pages.cpp).
   struct LampTest {
     bool on = false;

@@ -28,7 +28,7 @@ constexpr int kCrewBoxLast = 5;  // Text1 0..5: crew and flight boxes of the W&B
 // A typed key acts on the page in front, never on one another page lies over.
 bool inFront(Form1& f, const char* name) { return isInFront(f.controls.widget(name)); }
 
-bool dataEntryPageShown(Form1& f) {
+bool dataEntryPageInFront(Form1& f) {
   for (const char* page : {"CompanyInfo", "FirstFrame", "Chart4Frame", "Departure", "WBCalcFrame"})
     if (inFront(f, page)) return true;
   return false;
@@ -50,20 +50,10 @@ class KeyPreview : public QObject {
  public:
   explicit KeyPreview(Form1* f) : QObject(f), form_(f) { setObjectName(Form1::kWindowFilterName); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
-        event->type() != QEvent::InputMethod)
-      return false;
-    // A box or button keeps the focus when a page is shown over it (the
-    // clock over the weather page, the address page over the stations):
-    // typed there, a key would change what the crew cannot see. The
-    // window's own keys above still act on the page in front.
-    // The summary is a part of the stations page it lies over or beside,
-    // as its keys are.
-    if (watched->isWidgetType()) {
-      const auto* w = static_cast<const QWidget*>(watched);
-      return w->window() == form_ && isShown(w) && !isInFront(w, form_->controls.widget(QStringLiteral("WBFrame")));
-    }
-    if (event->type() == QEvent::InputMethod) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    // A key typed into a control of a covered page is kept from it by the
+    // window's guard (refuseInputToCoveredPages); the window's own keys
+    // here still act on the page in front.
     if (!watched->isWindowType() || watched != form_->windowHandle()) return false;
     const auto* ke = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(ke->key(), ke->modifiers());
@@ -82,6 +72,7 @@ class KeyPreview : public QObject {
 
 void Form1::connectKeyboard() {
   qApp->installEventFilter(new KeyPreview(this));
+  refuseInputToCoveredPages(this, kWindowFilterName);
   // The box the crew selects is the one the keypads type into. Told by the
   // application, which names only widgets: focus also moves among the
   // browser engine's own items, some of them half torn down.
@@ -175,13 +166,13 @@ void Form1::Form_KeyDown(int KeyCode, int Shift) {
     case vk::kUp:
       stepGrid(*this, "PerformGrid", -1);
       stepGrid(*this, "SeatsGrid", -1);
-      if (KeyCode == vk::kUp && dataEntryPageShown(*this)) EnterButton(-1);
+      if (KeyCode == vk::kUp && dataEntryPageInFront(*this)) EnterButton(-1);
       break;
     case vk::kPageDown:
     case vk::kDown:
       stepGrid(*this, "PerformGrid", 1);
       stepGrid(*this, "SeatsGrid", 1);
-      if (KeyCode == vk::kDown && dataEntryPageShown(*this)) EnterButton(0);
+      if (KeyCode == vk::kDown && dataEntryPageInFront(*this)) EnterButton(0);
       break;
     case vk::kLeft:
       NavButton_Click(foreColor(NavButton[kBackKey]) == kVbYellow ? kBackKey : 0);
@@ -205,7 +196,7 @@ bool Form1::Form_KeyUp(int KeyCode, int) {
 }
 
 void Form1::EnterButton(int Index) {
-  if (!dataEntryPageShown(*this)) return;
+  if (!dataEntryPageInFront(*this)) return;
   const int f = st.shell.FocusIndex;
   const int n = controls.count();
   auto candidate = [&](int i) {

@@ -71,10 +71,12 @@ void Form1::buildKeypads(Designer& d) {
     stylePadKey(key);
     AlphaButton[std::size_t(i)] = key;
   }
+  // A crew on a touch screen taps faster than the double-click time: each
+  // tap types.
   for (int i = 0; i < kNumPadCount; ++i)
-    onLabelMouse(NumButton[std::size_t(i)], {nullptr, nullptr, [this, i] { NumButton_Click(i); }});
+    onLabelMouse(NumButton[std::size_t(i)], {nullptr, nullptr, [this, i] { NumButton_Click(i); }, true});
   for (int i = 0; i < kAlphaPadCount; ++i)
-    onLabelMouse(AlphaButton[std::size_t(i)], {nullptr, nullptr, [this, i] { AlphaButton_Click(i); }});
+    onLabelMouse(AlphaButton[std::size_t(i)], {nullptr, nullptr, [this, i] { AlphaButton_Click(i); }, true});
 }
 
 void Form1::NumButton_Click(int Index) {
@@ -119,16 +121,23 @@ void Form1::boxSelected(QWidget* w) {
   if (!w || w->window() != this) return;
   // The caret parked in the key-capture box: no box is the crew's now.
   if (w == Text14) {
-    keypadBox_ = nullptr;
+    st.shell.FocusParked = true;
     return;
   }
   const int i = controls.indexOf(w);
   const bool textBox = i >= 0 && controls.at(i).kind == ControlKind::TextBox && qobject_cast<QLineEdit*>(w);
-  if (!textBox && !takesKeypadKeys(w)) return;
-  keypadBox_ = w;
+  if (!textBox && !(i >= 0 && takesKeypadKeys(w))) return;
   // The box coloured as the one being edited is no longer the crew's: left
   // cyan, it would say the keys go there.
   if (i != st.shell.FocusIndex) hadfocus();
+  st.shell.FocusIndex = i;
+  st.shell.FocusParked = false;
+}
+
+QWidget* Form1::keypadBox() const {
+  const int i = st.shell.FocusIndex;
+  if (st.shell.FocusParked || i < 0 || i >= controls.count()) return nullptr;
+  return controls.at(i).widget;
 }
 
 }  // namespace xev

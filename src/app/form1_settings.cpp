@@ -225,10 +225,12 @@ void Form1::loadAfterCompanySave() {
   // not for the ones before.
   CheckAlerts();
 
-  // 7. Back to the main menu.
+  // 7. Back to the main menu, with the keys Main gives it: its Test key
+  //    lit, and HOT while the holdover clock runs. (No key at all would
+  //    leave the menu without its lamp test until the next Main.)
   Framesoff();
-  SetNavButton("0");
   showAtPagePosition(NewFirstFrame);
+  ResetMainButtons();
   if (!replaced.isEmpty()) MsgBox(replaced, kOkOnly, QStringLiteral("W&B"));
 }
 

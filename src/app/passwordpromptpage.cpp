@@ -5,6 +5,7 @@
 #include "ui/forecolor.h"
 #include "ui/shell.h"
 #include "datafiles/settingspassword.h"
+#include "ui/focusevents.h"
 
 namespace xev {
 
@@ -22,6 +23,14 @@ PasswordPromptPage::PasswordPromptPage(Designer& d, Shell& shell, QWidget* windo
   Text4 = d.textBox(PasswordFrame, "Text4", -1, "", 300, 465, 2790, 540, kPromptFontPoints);
   Text4->setEchoMode(QLineEdit::Password);
   Command3 = d.button(PasswordFrame, "Command3", -1, "Submit", 345, 1260, 2745, 525, kPromptFontPoints);
+  // Put away by Submit, Main or any page shown over it.
+  onEvent(PasswordFrame, QEvent::Hide, [this] { enablePagesUnder(); });
+}
+
+void PasswordPromptPage::enablePagesUnder() {
+  for (const QPointer<QWidget>& page : disabled_)
+    if (page) page->setEnabled(true);
+  disabled_.clear();
 }
 
 bool PasswordPromptPage::showIfNeeded() {
@@ -33,6 +42,14 @@ bool PasswordPromptPage::showIfNeeded() {
   PasswordFrame->show();
   Text4->setFocus();
   mainMenu_->setEnabled(false);
+  // The page behind the prompt takes no pointer either, as the main menu
+  // does not: a report chosen behind it would change before the password
+  // is given. Its own state is given back when the prompt goes.
+  for (QWidget* page : pagesUnder(PasswordFrame)) {
+    if (!page->isEnabled()) continue;
+    page->setEnabled(false);
+    disabled_.emplace_back(page);
+  }
   return true;
 }
 

@@ -1,12 +1,15 @@
 // The settings password prompt (frame "PasswordFrame"): while a settings
 // password is stored and has not been given in this run, the protected pages
 // open only through it. It is centred over the main menu, which it disables
-// until Submit.
+// until Submit, as it disables every page it lies over (the risk reports
+// behind their prompt) until it is put away.
 #pragma once
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <vector>
 
 namespace xev {
 
@@ -40,8 +43,11 @@ class PasswordPromptPage {
   std::function<void()> enableLibrary;
 
  private:
+  // Gives back the pointer to the pages the prompt lay over.
+  void enablePagesUnder();
   Shell& shell_;
   QWidget* mainMenu_;
+  std::vector<QPointer<QWidget>> disabled_;  // the pages the prompt took the pointer from
 };
 
 }  // namespace xev

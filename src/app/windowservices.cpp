@@ -69,7 +69,7 @@ void WindowServices::showAgain() {
   results->raise();
   results->show();
 }
-bool WindowServices::shown() const {
+bool WindowServices::inFront() const {
   const PerfResultsPage* results = f_.performance->perfResultsPage.ifBuilt();
   return results && isInFront(results->PerfFrame);
 }

@@ -54,7 +54,7 @@ class WindowServices final : public MainMenu,
   void recordFocus(const QWidget* box) override;
   // PerformanceResults
   void showAgain() override;
-  bool shown() const override;
+  bool inFront() const override;
   // AirportEntry
   QString airportId() const override;
   // HiddenPageReader

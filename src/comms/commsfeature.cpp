@@ -93,11 +93,11 @@ void CommsFeature::leaveBoardIfGone() {
 // The keys act on the pages in front: a page another lies over takes none.
 bool CommsFeature::boardInFront() const { return msgBoardPage && isInFront(msgBoardPage->Msgboard[1]); }
 
-bool CommsFeature::mailSetupShown() const {
+bool CommsFeature::mailSetupInFront() const {
   return mailSetupPage.ifBuilt() && isInFront(mailSetupPage.ifBuilt()->WBMailSetup);
 }
 
-bool CommsFeature::linksSetupShown() const {
+bool CommsFeature::linksSetupInFront() const {
   return setupLinksPage.ifBuilt() && isInFront(setupLinksPage.ifBuilt()->SetupLinks);
 }
 
@@ -106,7 +106,8 @@ bool CommsFeature::browserInFront() const { return webBrowserPane && isInFront(w
 bool CommsFeature::browserShown() const { return webBrowserPane && isShown(webBrowserPane->WebBrowser1); }
 
 bool CommsFeature::linkPagesShown() const {
-  return (websiteMenuPage.ifBuilt() && isShown(websiteMenuPage.ifBuilt()->WebsiteMenu)) || linksSetupShown();
+  return (websiteMenuPage.ifBuilt() && isShown(websiteMenuPage.ifBuilt()->WebsiteMenu)) ||
+         (setupLinksPage.ifBuilt() && isShown(setupLinksPage.ifBuilt()->SetupLinks));
 }
 
 bool CommsFeature::takesKey(int key) const {
@@ -116,11 +117,11 @@ bool CommsFeature::takesKey(int key) const {
     case kNosKey:
     case kNavKeyPrint:
     case kEmailKey: return true;
-    case kNavKeySave: return mailSetupShown() || linksSetupShown();
+    case kNavKeySave: return mailSetupInFront() || linksSetupInFront();
     case kBackKey:
     case kNextKey: return browserInFront();
     // The link set-up page lights Close.
-    case kNavKeyClose: return linksSetupShown();
+    case kNavKeyClose: return linksSetupInFront();
     case kNavKeyEnter: return boardInFront();
     default: return false;
   }
@@ -134,9 +135,9 @@ void CommsFeature::NavKey(int key, KeySteps& step) {
     case kNavKeySave:
       // Every set-up page of these shown is saved, each tested after the
       // saving before it.
-      if (mailSetupShown())
+      if (mailSetupInFront())
         step("SaveMail", [&] { mailSetupPage->SaveMail(MailSetupPage::SavedFrom::SettingsPage); });
-      if (linksSetupShown()) step("SaveLinks", [&] { setupLinksPage->SaveLinks(); });
+      if (linksSetupInFront()) step("SaveLinks", [&] { setupLinksPage->SaveLinks(); });
       break;
     case kBackKey:
       if (browserInFront()) step("GoBack", [&] { webBrowserPane->GoBack(); });
@@ -157,7 +158,7 @@ void CommsFeature::NavKey(int key, KeySteps& step) {
       break;
     case kNavKeyClose:
       // Back to the library, even when no browser pane was opened in this run.
-      if (linksSetupShown()) step("AccessButton5_Click", [&] { openLibrary(); });
+      if (linksSetupInFront()) step("AccessButton5_Click", [&] { openLibrary(); });
       break;
     case kNavKeyEnter:
       if (boardInFront()) step("PostMessage", [&] { msgBoardPage->PostMessage(); });

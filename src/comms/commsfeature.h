@@ -100,7 +100,7 @@ class CommsFeature : public BrowserPane, public ResultMail, public RiskSummaryMa
  private:
   bool boardInFront() const;    // the board itself, where SEND posts
   bool browserInFront() const;  // the pane no page lies over
-  bool mailSetupShown() const, linksSetupShown() const;
+  bool mailSetupInFront() const, linksSetupInFront() const;
   CommsPages pages_;
 };
 

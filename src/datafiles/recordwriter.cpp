@@ -9,7 +9,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,24 +74,14 @@ std::function<void(const QString&)> g_onTemporary;
 // again a little later. A lock still held after that is no start-up's: the
 // save fails rather than go on unprotected (that start-up would take the
 // temporary for a killed save's leftover and remove it). A file system that
-// keeps no locks leaves the temporary to be told by its age.
-constexpr std::chrono::milliseconds kLockPatience{500};
-constexpr std::chrono::milliseconds kLockRetryPause{5};
+// keeps no locks leaves the temporary to be told by its age. The waits of
+// all the files of one save share this patience: the save runs on the
+// window's thread, which must not stand still for long.
+constexpr std::chrono::milliseconds kSaveLockPatience{150};
 
-bool lockTemporary(int fd) {
-  const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
-  for (;;) {
-    switch (takeFileLock(fd)) {
-      case FileLockTake::Taken:
-      case FileLockTake::NotKept:
-        return true;
-      case FileLockTake::HeldElsewhere:
-        break;
-    }
-    if (std::chrono::steady_clock::now() >= giveUp) return false;
-    std::this_thread::sleep_for(kLockRetryPause);
-  }
-}
+using Deadline = std::chrono::steady_clock::time_point;
+
+bool lockTemporary(int fd, Deadline giveUp) { return takeFileLockBy(fd, giveUp) != FileLockTake::HeldElsewhere; }
 
 // One file written to its temporary file, not yet renamed over the old one.
 struct Prepared {
@@ -105,7 +94,7 @@ void discard(std::vector<Prepared>& prepared) {
     if (p.tmp) p.tmp->remove();
 }
 
-Prepared prepare(const FileToWrite& f) {
+Prepared prepare(const FileToWrite& f, Deadline lockGiveUp) {
   const QString target = QString(f.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QFileInfo info(target);
   const QString folder = info.absolutePath();
@@ -133,7 +122,7 @@ Prepared prepare(const FileToWrite& f) {
   // another copy's start-up leaves it alone.
   if (tmp.fileName().isEmpty()) fail(0);
   if (g_onTemporary) g_onTemporary(tmp.fileName());
-  if (!lockTemporary(tmp.handle())) {
+  if (!lockTemporary(tmp.handle(), lockGiveUp)) {
     const QString reason = QStringLiteral("its temporary file stays locked by another program");
     tmp.remove();
     throw FileWriteError(kErrPathFileAccess, target, reason);
@@ -223,8 +212,9 @@ void writeWholeFile(const QString& path, const QString& contents, bool ownerOnly
 
 void writeWholeFiles(const std::vector<FileToWrite>& files) {
   std::vector<Prepared> prepared;
+  const Deadline lockGiveUp = std::chrono::steady_clock::now() + kSaveLockPatience;
   try {
-    for (const FileToWrite& f : files) prepared.push_back(prepare(f));
+    for (const FileToWrite& f : files) prepared.push_back(prepare(f, lockGiveUp));
   } catch (const FileWriteError&) {
     discard(prepared);
     throw;

@@ -24,7 +24,7 @@ constexpr int kBackKey = 7, kNextKey = 13;
 // A page of the holdover times is the crew's: built, and its frame in front
 // (a page shown over it takes the keys).
 template <typename Page>
-bool frameShown(const LatePage<Page>& page) {
+bool frameInFront(const LatePage<Page>& page) {
   const Page* built = page.ifBuilt();
   return built && isInFront(built->HOT);
 }
@@ -48,15 +48,15 @@ void HoldoverFeature::build(Designer& d) {
 
 void HoldoverFeature::HOTCalculate_Click() { seasonPage->HOTCalculate_Click(); }
 
-bool HoldoverFeature::inputsShown() const { return frameShown(inputPage); }
-bool HoldoverFeature::resultShown() const { return frameShown(resultPage); }
-bool HoldoverFeature::seasonShown() const { return frameShown(seasonPage); }
+bool HoldoverFeature::inputsInFront() const { return frameInFront(inputPage); }
+bool HoldoverFeature::resultInFront() const { return frameInFront(resultPage); }
+bool HoldoverFeature::seasonInFront() const { return frameInFront(seasonPage); }
 
 bool HoldoverFeature::takesKey(int key) const {
   switch (key) {
-    case kBackKey: return inputsShown() || seasonShown() || resultShown();
+    case kBackKey: return inputsInFront() || seasonInFront() || resultInFront();
     case kNavKeyHot: return true;
-    case kNextKey: return inputsShown();
+    case kNextKey: return inputsInFront();
     default: return false;
   }
 }
@@ -64,12 +64,12 @@ bool HoldoverFeature::takesKey(int key) const {
 void HoldoverFeature::NavKey(int key, KeySteps& step) {
   switch (key) {
     case kBackKey:
-      if (inputsShown() || seasonShown()) {
+      if (inputsInFront() || seasonInFront()) {
         step.mainMenu();
         // While the holdover clock is on, the HOT key stays the way back to it.
         if (keys_.HOTClockOn == 0)
           step("HOT key inert", [&] { shell_.setKeyColour(kNavKeyHot, kVbWindowText); });
-      } else if (resultShown()) {
+      } else if (resultInFront()) {
         step("stop the holdover clock", [&] { resultPage->BackToInputs(); });
       }
       break;
@@ -79,7 +79,7 @@ void HoldoverFeature::NavKey(int key, KeySteps& step) {
       step("SetNavButton", [&] { shell_.SetNavButton(resultPage->Timer1->isActive() ? "A1B1B5" : "A1B1"); });
       break;
     case kNextKey:
-      if (inputsShown()) step("DeiceCheck", [&] { inputPage->DeiceCheck(); });
+      if (inputsInFront()) step("DeiceCheck", [&] { inputPage->DeiceCheck(); });
       break;
     default: break;
   }

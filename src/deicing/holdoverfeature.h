@@ -45,7 +45,7 @@ class HoldoverFeature : public BezelKeys {
   void NavKey(int key, KeySteps& step) override;
 
  private:
-  bool inputsShown() const, resultShown() const, seasonShown() const;
+  bool inputsInFront() const, resultInFront() const, seasonInFront() const;
 
   Shell& shell_;
   DataFiles& files_;

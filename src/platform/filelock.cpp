@@ -4,19 +4,32 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace xev {
 
-bool holdFileLock(int fd) { return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
-
 FileLockTake takeFileLock(int fd) {
   if (fd < 0) return FileLockTake::NotKept;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLockTake::Taken;
   return errno == EWOULDBLOCK ? FileLockTake::HeldElsewhere : FileLockTake::NotKept;
+}
+
+FileLockTake takeFileLockBy(int fd, std::chrono::steady_clock::time_point deadline) {
+  // Another start-up's asking holds the lock for the moment of an open and
+  // a close: a few milliseconds apart is soon enough.
+  constexpr std::chrono::milliseconds kRetryPause{5};
+  for (;;) {
+    const FileLockTake taken = takeFileLock(fd);
+    if (taken != FileLockTake::HeldElsewhere) return taken;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return taken;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryPause, deadline - now));
+  }
 }
 
 FileLockState fileLockState(const QString& path) {

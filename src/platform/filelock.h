@@ -5,19 +5,23 @@
 // program, however it ends, so a file nobody holds is a leftover.
 #pragma once
 #include <QString>
+#include <chrono>
 
 namespace xev {
 
-// Takes an exclusive lock on the open file `fd` without waiting. False when
-// the file system keeps no locks (the file is then told apart by its age
-// alone) or another holds one.
-bool holdFileLock(int fd);
-
 // Takes an exclusive lock on the open file `fd` without waiting, and says
 // how it went: taken, held by another (who may let it go in a moment), or
-// not kept by the file system at all.
+// not kept by the file system at all (the file is then told apart by its
+// age alone).
 enum class FileLockTake { Taken, HeldElsewhere, NotKept };
 FileLockTake takeFileLock(int fd);
+
+// As takeFileLock, taking it again every few milliseconds while another
+// holds it, until `deadline`: another copy's start-up asks whether a file
+// is held by taking its lock for an instant. The wait sleeps on the
+// caller's thread; the deadline is what bounds it (the window's thread
+// must not stand still long).
+FileLockTake takeFileLockBy(int fd, std::chrono::steady_clock::time_point deadline);
 
 enum class FileLockState {
   Held,     // a running program holds the file

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -241,6 +242,37 @@ QString WebPane::evaluate(const QString& script, int timeoutMs) {
 
 QString WebPane::BodyText(int timeoutMs) {
   return evaluate(QStringLiteral("document.body ? document.body.innerText : ''"), timeoutMs);
+}
+
+std::optional<QString> WebPane::BodyTextWithin(qsizetype maxChars, qsizetype& length, int timeoutMs) {
+  // One mark before the answer tells the text from the length of a body
+  // too long to send, and from a document still being parsed (a page of
+  // megabytes may say it has loaded before its body is whole). The length
+  // is the body's text content, which needs no layout (the reader's text
+  // of a page of megabytes takes the renderer seconds), and is never
+  // shorter than the reader's text.
+  const QString script = QStringLiteral("(function(){var b=document.body;"
+                                        "if (document.readyState !== 'complete') return 'W';"
+                                        "if (!b) return 'T';"
+                                        "var n=b.textContent.length;"
+                                        "return n > %1 ? 'L' + n : 'T' + b.innerText;})()")
+                             .arg(maxChars);
+  constexpr int kParsingPauseMs = 50;
+  QElapsedTimer waited;
+  waited.start();
+  QString answer = evaluate(script, timeoutMs);
+  while (answer == QLatin1String("W") && waited.elapsed() < timeoutMs) {
+    QEventLoop pause;
+    QTimer::singleShot(kParsingPauseMs, &pause, &QEventLoop::quit);
+    pause.exec();
+    answer = evaluate(script, int(std::max<qint64>(1, timeoutMs - waited.elapsed())));
+  }
+  if (answer.startsWith(QLatin1Char('T'))) {
+    length = answer.size() - 1;
+    return answer.mid(1);
+  }
+  length = answer.startsWith(QLatin1Char('L')) ? answer.mid(1).toLongLong() : 0;
+  return std::nullopt;
 }
 
 QString WebPane::BodyHtml(int timeoutMs) {

@@ -15,6 +15,7 @@ class QLabel;
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/webengine.h"
@@ -63,6 +64,13 @@ class WebPane : public QWidget {
   // `timeoutMs` of real time.
   QString BodyText(int timeoutMs = 3000);
   QString BodyHtml(int timeoutMs = 3000);
+  // The body's text as BodyText reads it, when its text content holds at
+  // most `maxChars` characters. A longer body is not sent over at all: a
+  // page of megabytes holds the window while it comes, and the engine drops
+  // one of a few megabytes without a word. Nothing then, with `length` the
+  // length of its text content; also nothing, with `length` 0, when the
+  // page does not answer.
+  std::optional<QString> BodyTextWithin(qsizetype maxChars, qsizetype& length, int timeoutMs = 3000);
   // The name (or id when it has no name) of the focused element of the page.
   QString ActiveElementName(int timeoutMs = 3000);
 

@@ -88,11 +88,27 @@ QString completedTypedValue(const RiskLine& line, const QString& text) {
   return text;
 }
 
-QString typedKeyRefusal(const RiskLine& line, const QString& text, int keyAscii) {
-  if (!isTypedLine(line) || !hasLimits(line) || typedValueAfterKey(line, text, keyAscii)) return {};
-  if (keyAscii < 0x20 || keyAscii == 0x7F || keyAscii == '"') return {};
+namespace {
+// One way of saying that a line does not take a value, whatever the reason:
+// no number, above the maximum, below the minimum.
+QString notTakenMessage(const RiskLine& line, const QString& value) {
   return QStringLiteral("The answer to \"%1\" takes a number from %2 to %3: \"%4\" is not one.")
-      .arg(line.FRATText.trimmed(), CStr(line.FRATNo), CStr(line.FRATYes), quotedEntry(text + QChar(keyAscii)));
+      .arg(line.FRATText.trimmed(), CStr(line.FRATNo), CStr(line.FRATYes), quotedEntry(value));
+}
+}  // namespace
+
+QString typedKeyRefusal(const RiskLine& line, const QString& text, int keyAscii) {
+  if (!isTypedLine(line) || !hasLimits(line) || keyAscii == kBackspaceKey) return {};
+  if (keyAscii < 0x20 || keyAscii == 0x7F || keyAscii == '"') return {};
+  const std::optional<QString> after = typedValueAfterKey(line, text, keyAscii);
+  // Taken: said only when the value went above the maximum and was emptied.
+  if (after && !after->isEmpty()) return {};
+  return notTakenMessage(line, text + QChar(keyAscii));
+}
+
+QString completedValueRefusal(const RiskLine& line, const QString& text) {
+  if (!isTypedLine(line) || text.isEmpty() || !completedTypedValue(line, text).isEmpty()) return {};
+  return notTakenMessage(line, text);
 }
 
 }  // namespace xev

@@ -36,12 +36,19 @@ std::vector<int> clickAnswerCell(RiskLineTable& lines, int r, int lastRow, const
 // with limits, a character that makes the value no number).
 std::optional<QString> typedValueAfterKey(const RiskLine& line, const QString& text, int keyAscii);
 
-// The message for a key refused on a line with limits because the value
-// would be no number ("2a"), naming the line; empty for any other key.
+// What the crew is told of a key on a line with limits that the line does
+// not take: refused because the value would be no number ("2a"), or taking
+// the value above the line's maximum, which empties it ("20" on a line of 8
+// to 16). Names the line and the value; empty for any other key.
 QString typedKeyRefusal(const RiskLine& line, const QString& text, int keyAscii);
 
 // A typed value once its entry is complete: with limits, a value below the
 // minimum is emptied; otherwise the text stays.
 QString completedTypedValue(const RiskLine& line, const QString& text);
+
+// What the crew is told of a completed value that completedTypedValue
+// empties ("6" on a line of 8 to 16), in the words of a refused key; empty
+// when the value stands.
+QString completedValueRefusal(const RiskLine& line, const QString& text);
 
 }  // namespace xev

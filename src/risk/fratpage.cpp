@@ -3,7 +3,9 @@
 // in fratpage_answers.cpp.
 #include "risk/fratpage.h"
 
+#include <QFontMetrics>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/controls.h"
@@ -97,6 +99,9 @@ FRATPage::FRATPage(RiskPages& pages, Designer& d, int left, int top) : pages_(pa
                         kScoreDesign.height(), kScorePoints);
   RiskScore->setAlignment(Qt::AlignCenter);
   RiskScore->setReadOnly(true);  // the score is the questionnaire's, never typed
+  // The box holds its whole text: "Pending" is wider than the design's box
+  // at its font, and a score cut to "Pendi" reads as neither.
+  QObject::connect(RiskScore, &QLineEdit::textChanged, FRATFrame, [this] { fitScoreBox(); });
   RiskApproval = d.label(FRATFrame, "RiskApproval", -1, pendingApproval(), kApprovalDesign.x(), kApprovalDesign.y(),
                          kApprovalDesign.width(), kApprovalDesign.height(), kApprovalPoints);
   RiskApproval->setTextFormat(Qt::PlainText);
@@ -164,6 +169,11 @@ void FRATPage::RebuildFRAT() {
   setPageKeys();
   if (!loadQuestionnaire()) return;
   sizeRows();
+  // A damaged range or approval table is named now, before the crew types:
+  // said later, when a total first reaches it, it would come in the middle
+  // of an answer.
+  const RiskScoreResult tables = checkRiskTables(pages_.risk.lines, lastRow(), pages_.files, name);
+  reportTableDamage(tables.unreadableTables, tables.tableDamage);
   RiskCalc();
 }
 
@@ -453,23 +463,43 @@ void FRATPage::RiskCalc() {
                                                waiting.join(QStringLiteral(", ")) + QStringLiteral(".");
   RiskScore->setToolTip(wait);
   RiskApproval->setToolTip(wait);
-  const QString approvals = fratName + QStringLiteral("Result.qtz");
-  for (qsizetype i = 0; i < s.unreadableTables.size(); ++i) {
-    const QString& table = s.unreadableTables[i];
-    const QString damage = i < s.tableDamage.size() ? s.tableDamage[i] : QString();
+  reportTableDamage(s.unreadableTables, s.tableDamage);
+  RiskApproval->move(RiskScore->x() + RiskScore->width(), RiskApproval->y());
+}
+
+void FRATPage::reportTableDamage(const QStringList& tables, const QStringList& damages) {
+  const QString approvals = pages_.common().settings.FRATName + QStringLiteral("Result.qtz");
+  for (qsizetype i = 0; i < tables.size(); ++i) {
+    const QString& table = tables[i];
+    const QString damage = i < damages.size() ? damages[i] : QString();
     reportOnce(QStringLiteral("The risk table \"") + table +
                (damage.isEmpty() ? QStringLiteral("\" is missing or damaged in the data folder: ")
                                  : QStringLiteral("\" in the data folder is damaged (") + damage + QStringLiteral("): ")) +
                (table == approvals ? QStringLiteral("the score or its approval may be incomplete.")
                                    : QStringLiteral("no score is given and the assessment stays Pending.")));
   }
+}
+
+void FRATPage::fitScoreBox() {
+  const int frame = RiskScore->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, RiskScore);
+  const QMargins text = RiskScore->textMargins();
+  // The line box's own margin each side and the caret's room, as it draws them.
+  constexpr int kBoxMargin = 2, kCaretRoom = 2;
+  const int needed = QFontMetrics(RiskScore->font()).horizontalAdvance(RiskScore->text()) + 2 * frame +
+                     2 * kBoxMargin + text.left() + text.right() + kCaretRoom;
+  // A minimum, so that a later layout pass keeps it too.
+  RiskScore->setMinimumWidth(needed);
+  if (RiskScore->width() < needed) RiskScore->resize(needed, RiskScore->height());
   RiskApproval->move(RiskScore->x() + RiskScore->width(), RiskApproval->y());
 }
 
 void FRATPage::reportOnce(const QString& message) {
   if (reported_.contains(message)) return;
   reported_.insert(message);
-  MsgBox(message, kOkOnly, kTitle);
+  // Met while the crew answers (a table changed since the page was built):
+  // said on the page, so that the keys typed next reach the grid.
+  if (answering_) showRiskMessage(message);
+  else MsgBox(message, kOkOnly, kTitle);
 }
 
 // ---- buttons ------------------------------------------------------------------------

@@ -130,15 +130,26 @@ class FRATPage {
 
   static QString pendingApproval() { return QStringLiteral("Pending"); }
 
+  // Says `text` in the page's message pop-up ("Risk Message"), over the
+  // page area: a line's help, or what the crew's answering met (a key or
+  // value a line does not take, a table found damaged while answering). It
+  // takes no keys: the next key typed reaches the grid.
+  void showRiskMessage(const QString& text);
+
  private:
+  struct Answering;  // marks the crew answering while it lives
+
   WebPane* routeWeatherPane();
   void writeLine(int n);
   void showAnswerCell(int n);
   void showNoScore();
+  void fitScoreBox();  // wide enough for its text, the approval right of it
   QPixmap picture(AnswerPicture p) const;
 
   void connectAnswering();
   void reportOnce(const QString& message);
+  // Each table named once per build, missing or with what is damaged.
+  void reportTableDamage(const QStringList& tables, const QStringList& damages);
   QString legPath() const;
 
   RiskPages& pages_;
@@ -147,6 +158,7 @@ class FRATPage {
   bool holdsReport_ = false;
   std::array<QPixmap, 5> pictures_;  // by AnswerPicture, loaded at each build
   QSet<QString> reported_;           // messages shown during this build
+  bool answering_ = false;           // a click or key on the grid is being answered
   // The questionnaire of this build did not read whole (lines missing or
   // junk), or did not read at all: no total is made from the lines that
   // did, nor from none.

@@ -39,22 +39,40 @@ void FRATPage::connectAnswering() {
   onLabelMouse(RiskMessage, {{}, {}, [this] { RiskMessage_Click(); }});
 }
 
+// The crew answering: what is said meanwhile goes on the page, never in a
+// box that would take the keys typed next.
+struct FRATPage::Answering {
+  explicit Answering(FRATPage& page) : page_(page), was_(page.answering_) { page_.answering_ = true; }
+  ~Answering() { page_.answering_ = was_; }
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+
+ private:
+  FRATPage& page_;
+  bool was_;
+};
+
+void FRATPage::showRiskMessage(const QString& text) {
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  const double width = pixelsToTwips(RiskAlert->width(), tx), height = pixelsToTwips(RiskAlert->height(), ty);
+  RiskAlert->move(twipsToPixels((kPageAreaWidth - width) / 2 + kPageAreaLeft, tx),
+                  twipsToPixels((kPageAreaHeight - height) / 2 + kPageAreaTop, ty));
+  RiskAlert->raise();
+  RiskAlert->show();
+  RiskMessage->setText(text);
+}
+
 void FRATPage::FRATGrid_Click() {
   // A report's cells are no answers: its rows are months, not lines.
   if (holdsReport_) return;
+  const Answering answering(*this);
   const QString stamp = answerTimeStamp(clock().utcNow());
   const int r = FRATGrid->Row();
   if (r != editingRow_) completeTypedEntry();
   if (r < kFirstRiskLine || r > kLastRiskLine) return;
   RiskLineTable& lines = pages_.risk.lines;
   if (FRATGrid->Col() == 0) {
-    const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
-    const double width = pixelsToTwips(RiskAlert->width(), tx), height = pixelsToTwips(RiskAlert->height(), ty);
-    RiskAlert->move(twipsToPixels((kPageAreaWidth - width) / 2 + kPageAreaLeft, tx),
-                    twipsToPixels((kPageAreaHeight - height) / 2 + kPageAreaTop, ty));
-    RiskAlert->raise();
-    RiskAlert->show();
-    RiskMessage->setText(lines[r].FRATHelp);
+    showRiskMessage(lines[r].FRATHelp);
   } else {
     for (int row : clickAnswerCell(lines, r, lastRow(), stamp)) showAnswerCell(row);
     FRATGrid->setRow(r);
@@ -67,14 +85,17 @@ void FRATPage::FRATGrid_Click() {
 
 void FRATPage::FRATGrid_KeyPress(int KeyAscii) {
   if (holdsReport_) return;
+  const Answering answering(*this);
   const int r = FRATGrid->Row();
   RiskLineTable& lines = pages_.risk.lines;
   if (r >= kFirstRiskLine && r <= kLastRiskLine && isTypedLine(lines[r])) {
     // Keys edit the answer cell, also while the item cell is current.
     const QString before = FRATGrid->TextMatrix(r, 1);
     const std::optional<QString> text = typedValueAfterKey(lines[r], before, KeyAscii);
+    // A key refused, or a value emptied above the maximum, is said on the
+    // page: the next key typed still reaches the grid.
     if (const QString refusal = typedKeyRefusal(lines[r], before, KeyAscii); !refusal.isEmpty())
-      MsgBox(refusal, kOkOnly, kTitle);
+      showRiskMessage(refusal);
     if (text) {
       FRATGrid->setTextMatrix(r, 1, *text);
       FRATGrid->setRow(r);
@@ -95,8 +116,11 @@ void FRATPage::completeTypedEntry() {
   if (!isTypedLine(line)) return;
   const QString done = completedTypedValue(line, line.FRATAnswer);
   if (done == line.FRATAnswer) return;
+  // A value below the minimum is emptied, and the crew told which.
+  const QString refusal = completedValueRefusal(line, line.FRATAnswer);
   line.FRATAnswer = done;
   FRATGrid->setTextMatrix(r, 1, done);
+  if (!refusal.isEmpty()) showRiskMessage(refusal);
   RiskCalc();
 }
 

@@ -51,6 +51,11 @@ void RiskFeature::build(Designer& d) {
   reportsPage = ownedByFrame(pages.reports, pages.reports->RiskReports);
   pages.frat = new FRATPage(pages, d, kDesignLeft, kFratPageTop);
   fratPage = ownedByFrame(pages.frat, pages.frat->FRATFrame);
+  // The questionnaire stands beside (or, docked, over) the trip page, and
+  // the report view beside the report page: a page brought over either (the
+  // holdover clock, the board) takes the questionnaire out of reach too.
+  showTogether(pages.frat->FRATFrame, pages.trip->Risk);
+  showTogether(pages.frat->FRATFrame, pages.reports->RiskReports);
 }
 
 void RiskFeature::RiskButton_Click() {
@@ -81,20 +86,20 @@ void RiskFeature::RiskReport() {
 
 // The keys act on the risk pages in front: the board or the holdover clock
 // shown over one takes its keys.
-bool RiskFeature::tripShown() const { return tripPage.ifBuilt() && isInFront(tripPage.ifBuilt()->Risk); }
-bool RiskFeature::fratShown() const { return fratPage.ifBuilt() && isInFront(fratPage.ifBuilt()->FRATFrame); }
-bool RiskFeature::reportsShown() const {
+bool RiskFeature::tripInFront() const { return tripPage.ifBuilt() && isInFront(tripPage.ifBuilt()->Risk); }
+bool RiskFeature::fratInFront() const { return fratPage.ifBuilt() && isInFront(fratPage.ifBuilt()->FRATFrame); }
+bool RiskFeature::reportsInFront() const {
   return reportsPage.ifBuilt() && isInFront(reportsPage.ifBuilt()->RiskReports);
 }
 
 bool RiskFeature::takesKey(int key) const {
   switch (key) {
     case kNavKeySave:
-    case kNavKeyPrint: return fratShown();
+    case kNavKeyPrint: return fratInFront();
     // ENTER sends the leg, but not while the questionnaire's grid holds a
     // report.
-    case kNavKeyEnter: return fratShown() && !fratPage.ifBuilt()->holdsReport();
-    case kNextKey: return tripShown() || reportsShown();
+    case kNavKeyEnter: return fratInFront() && !fratPage.ifBuilt()->holdsReport();
+    case kNextKey: return tripInFront() || reportsInFront();
     case kMakeDefaultKey: return shell_.keyCaption(kMakeDefaultKey) == QLatin1String("Risk Report");
     default: return false;
   }
@@ -103,10 +108,10 @@ bool RiskFeature::takesKey(int key) const {
 void RiskFeature::NavKey(int key, KeySteps& step) {
   switch (key) {
     case kNavKeySave:
-      if (fratShown()) step("SaveRisk", [&] { fratPage->SaveRisk(); });
+      if (fratInFront()) step("SaveRisk", [&] { fratPage->SaveRisk(); });
       break;
     case kNavKeyPrint:
-      if (!fratShown()) break;
+      if (!fratInFront()) break;
       // A typed answer being entered is complete once the leg is printed.
       step("complete the typed answer", [&] { fratPage->completeTypedEntry(); });
       step("PrintRiskReport", [&] { fratPage->PrintRiskReport(); });
@@ -115,10 +120,10 @@ void RiskFeature::NavKey(int key, KeySteps& step) {
       if (takesKey(key)) step("send risk leg", [&] { fratPage->SendRiskLeg(); });
       break;
     case kNextKey:
-      if (tripShown()) {
+      if (tripInFront()) {
         step("Next key inert", [&] { shell_.setKeyColour(kNextKey, kVbWindowText); });
         step("RebuildFRAT", [&] { fratPage->RebuildFRAT(); });
-      } else if (reportsShown()) {
+      } else if (reportsInFront()) {
         step("Next key inert", [&] { shell_.setKeyColour(kNextKey, kVbWindowText); });
         step("FRATreports", [&] { reportsPage->FRATreports(); });
       }

@@ -55,7 +55,7 @@ class RiskFeature : public BezelKeys {
   void NavKey(int key, KeySteps& step) override;
 
  private:
-  bool tripShown() const, fratShown() const, reportsShown() const;
+  bool tripInFront() const, fratInFront() const, reportsInFront() const;
 
   Shell& shell_;
   DataFiles& files_;

@@ -216,6 +216,25 @@ RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& fi
   return out;
 }
 
+RiskScoreResult checkRiskTables(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName) {
+  RiskScoreResult out;
+  const auto none = [](const auto&) { return false; };
+  const int last = std::min(lastRow, kLastRiskLine);
+  for (int i = kFirstRiskLine; i <= last; ++i) {
+    const RiskLine& line = lines[i];
+    // A line whose formula names no two lines adds nothing and reads no table.
+    if (riskLineKind(line.FRATCode) != RiskLineKind::Computed || !formulaSources(line.FRATFormula)) continue;
+    const QString table = QStringLiteral("C") + CStr(line.FRATGroup) + QStringLiteral(".qtz");
+    if (out.unreadableTables.contains(table)) continue;
+    const auto scan = scanTable<RangeRecord>(files, table, readRange, none);
+    if (!scan.readable) noteUnreadable(out, table, scan.damage);
+  }
+  const QString approvals = fratName + QStringLiteral("Result.qtz");
+  const auto scan = scanTable<ApprovalRecord>(files, approvals, readApproval, none);
+  if (!scan.readable) noteUnreadable(out, approvals, scan.damage);
+  return out;
+}
+
 QString plainDecimal(Single value) {
   const QString text = CStr(value);
   if (!text.contains(QLatin1Char('E'))) return text;

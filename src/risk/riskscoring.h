@@ -50,6 +50,14 @@ struct RiskScoreResult {
 // pending); every other line nothing.
 RiskScoreResult scoreRisk(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName);
 
+// The range tables of the computed lines among grid rows 1..lastRow and the
+// approval table, read whatever the answers: those missing, empty or not
+// read whole, in unreadableTables and tableDamage as scoreRisk gives them
+// (the other members stay empty). Asked when the page is built, so that a
+// damaged table is named before the crew answers, not when a total first
+// reaches it.
+RiskScoreResult checkRiskTables(const RiskLineTable& lines, int lastRow, DataFiles& files, const QString& fratName);
+
 // The difference a computed line looks up: the leading number of line a's
 // answer less that of line b's, a and b from the formula "a:b" (before the
 // first colon, after the last), rounded halves to even. Empty when the

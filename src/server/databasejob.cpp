@@ -18,15 +18,18 @@ const char* const kSqlDriver = "QODBC";
 // ends its wait at once.
 constexpr int kPauseSliceMs = 20;
 
-// One attempt; the open connection, or an invalid one and the driver's words.
-bool openOnce(QSqlDatabase& conn, QString& failure) {
+// One attempt; the open connection, or an invalid one and the driver's
+// words, and whether no connection answered at all.
+bool openOnce(QSqlDatabase& conn, QString& failure, bool& lost) {
   if (!conn.open()) {
     failure = databaseErrorText(conn.lastError());
+    lost = isConnectionLoss(conn.lastError().nativeErrorCode().toInt());
     return false;
   }
   QSqlQuery zone(conn);
   if (!zone.exec(QStringLiteral("SET time_zone = '+00:00'"))) {
     failure = databaseErrorText(zone.lastError());
+    lost = isConnectionLoss(zone.lastError().nativeErrorCode().toInt());
     conn.close();
     return false;
   }
@@ -41,7 +44,7 @@ void pause(const DatabaseJobControl& control) {
 DatabaseOutcome runWork(QSqlDatabase& conn, const DatabaseWork& work, DatabaseJobControl& control) {
   try {
     if (work) work(conn, control);
-    return {true, false, 0, QString()};
+    return {true, false, 0, QString(), false};
   } catch (const VbError& e) {
     return DatabaseOutcome::error(e.code(), e.description());
   } catch (const std::exception& e) {
@@ -88,6 +91,7 @@ DatabaseOutcome runDatabaseJob(const QString& connectionString, const QString& c
                                const std::function<void(QSqlDatabase&)>& afterOpen) {
   DatabaseOutcome outcome;
   QString failure;
+  bool lost = false;
   QElapsedTimer elapsed;
   elapsed.start();
   {
@@ -96,12 +100,13 @@ DatabaseOutcome runDatabaseJob(const QString& connectionString, const QString& c
     bool open = false;
     for (;;) {
       if (control.givenUp()) break;
-      open = openOnce(conn, failure);
+      open = openOnce(conn, failure, lost);
       if (open || elapsed.elapsed() > kOpenRetryLimitMs) break;
       pause(control);
     }
     if (!open) {
       outcome = DatabaseOutcome::notReached(failure);
+      outcome.connectionLost = lost;
     } else {
       control.startWork();
       if (afterOpen) afterOpen(conn);

@@ -23,6 +23,10 @@ struct DatabaseOutcome {
   bool failed = false;   // the work (or the wait for it) ended in an error
   int errorNumber = 0;   // VbError's number of that error; 3709 for a lost connection
   QString description;   // why it failed or could not be reached
+  // Not reached because no connection was answered (refused, lost or never
+  // made: the client library's connection-loss numbers), rather than
+  // refused by the database itself (a login, a database name).
+  bool connectionLost = false;
   bool ok() const { return reached && !failed; }
   // The description, or what is known when there is none.
   QString reason() const {
@@ -31,8 +35,8 @@ struct DatabaseOutcome {
                    : QStringLiteral("The company server could not be reached.");
   }
 
-  static DatabaseOutcome notReached(const QString& why) { return {false, false, 0, why}; }
-  static DatabaseOutcome error(int number, const QString& why) { return {true, true, number, why}; }
+  static DatabaseOutcome notReached(const QString& why) { return {false, false, 0, why, false}; }
+  static DatabaseOutcome error(int number, const QString& why) { return {true, true, number, why, false}; }
 };
 
 // Shared by the work's thread and the window: the window may give the work

@@ -42,6 +42,21 @@ QString sshNoAnswerText(const QString& server) {
   return QStringLiteral("The company's SSH server %1 did not answer.").arg(server);
 }
 
+// ssh said why a connection through its forward failed (the server refused
+// the forward, or lost the connection): its words, with the server named,
+// rather than the database driver's about a connection cut short.
+QString sshSaysText(const QString& server, const QString& line) {
+  return QStringLiteral("The connection through the company's SSH server %1 failed: ssh says \"%2\".").arg(server, line);
+}
+
+// The forward stood and ssh said nothing, yet no database answered behind it.
+QString databaseNoAnswerText(const TunnelSettings& t, const QString& server) {
+  return QStringLiteral("The database server %1 (port %2) did not answer through the company's SSH server %3.")
+      .arg(t.remoteHost)
+      .arg(t.remotePort)
+      .arg(server);
+}
+
 }  // namespace
 
 // A work on its way: its thread, what it came to (written by the thread
@@ -54,6 +69,9 @@ struct ServerLink::Job {
   bool background = false;
   std::function<void(const DatabaseOutcome&)> done;
   QPointer<QEventLoop> loop;
+  // What ssh had said when the work started, and the tunnel it goes through.
+  int tunnelLinesBefore = 0;
+  TunnelSettings tunnel;
 };
 
 ServerLink::ServerLink(QObject* parent) : QObject(parent) {}
@@ -73,7 +91,9 @@ TunnelStart ServerLink::OpenTunnel(TunnelReport report) {
   if (result != TunnelStart::Failed) return result;
   failure_ = tunnel_.failureReason();
   if (report == TunnelReport::Box) {
-    MsgBox(tunnelFailedText(), kOkOnly);
+    // Said with why, as the board says it: a folder another program holds,
+    // a client that cannot start.
+    MsgBox(failure_.isEmpty() ? tunnelFailedText() : tunnelFailedText() + QLatin1Char(' ') + failure_, kOkOnly);
   } else if (report == TunnelReport::NoticeOnce && !tunnelFailureNoticed_) {
     tunnelFailureNoticed_ = true;
     Notice(tunnelFailedText());
@@ -99,6 +119,8 @@ int ServerLink::operationLimitMs() const {
 std::shared_ptr<ServerLink::Job> ServerLink::start(const ServerSettings& s,
                                                    std::shared_ptr<TunnelSocket> socket, DatabaseWork work) {
   auto job = std::make_shared<Job>();
+  job->tunnelLinesBefore = tunnel_.linesWritten();
+  job->tunnel = s.tunnel;
   const QString connection = connectionString(s.database, socket->path(), DBName);
   const QString name = QStringLiteral("xev-work-%1-%2").arg(quintptr(this), 0, 16).arg(++jobCount_);
   std::function<void(QSqlDatabase&)> opened = afterOpen;
@@ -198,17 +220,24 @@ DatabaseOutcome ServerLink::wait(const std::shared_ptr<Job>& job) {
   // The tunnel's end is the reason even where the work, told to give up,
   // ended before this line with the refused local port the tunnel left.
   if (tunnelGone) return DatabaseOutcome::notReached(tunnel_.failureReason());
-  if (job->ended && !job->outcome.reached && tunnel_.running() && !tunnel_.forwardUp())
-    return DatabaseOutcome::notReached(sshNoAnswerText(tunnel_.serverName()));
+  // Not reached through a tunnel that runs: the side that failed is named.
+  const bool opening = (job->ended && !job->outcome.reached) || openingWhenTimedOut;
+  if (opening && tunnel_.running()) {
+    if (!tunnel_.forwardUp()) return DatabaseOutcome::notReached(sshNoAnswerText(tunnel_.serverName()));
+    // The SSH server when ssh said why (a refused forward, a lost
+    // connection); else the database behind it, when none answered there.
+    if (tunnel_.linesWritten() > job->tunnelLinesBefore)
+      return DatabaseOutcome::notReached(sshSaysText(tunnel_.serverName(), tunnel_.lastLine()));
+    if (openingWhenTimedOut || job->outcome.connectionLost)
+      return DatabaseOutcome::notReached(databaseNoAnswerText(job->tunnel, tunnel_.serverName()));
+  }
   if (job->ended) return job->outcome;
-  if (openingWhenTimedOut && tunnel_.running() && !tunnel_.forwardUp())
-    return DatabaseOutcome::notReached(sshNoAnswerText(tunnel_.serverName()));
   if (openingWhenTimedOut) return DatabaseOutcome::notReached(noAnswerText(limitMs));
   return DatabaseOutcome::error(kErrConnectionUnusable, noAnswerText(limitMs));
 }
 
 DatabaseOutcome ServerLink::run(int selector, DatabaseWork work, const QString& doing) {
-  if (selector != 0 && selector != 1) return {true, false, 0, QString()};
+  if (selector != 0 && selector != 1) return {true, false, 0, QString(), false};
   if (busy()) return DatabaseOutcome::notReached(QStringLiteral("Another operation with the company server is running."));
   const ServerSettings s = settingsSource();
   DBName = selector == 0 ? s.database.messageDatabase : s.database.riskDatabase;

@@ -7,16 +7,9 @@
 
 namespace xev {
 
-namespace {
-
-// The client library's numbers for a connection that is lost or was never
-// there: can't connect (2002, 2003), server gone away (2006), lost during a
-// query (2013), lost while reading a packet (2055).
 bool isConnectionLoss(int native) {
   return native == 2002 || native == 2003 || native == 2006 || native == 2013 || native == 2055;
 }
-
-}  // namespace
 
 QString plainDriverSentence(const QString& words) {
   // The driver and the driver manager name themselves in brackets right

@@ -21,6 +21,11 @@ inline constexpr int kErrNoSuchColumn = 3265;
 // with a terminating NUL as part of the value.
 void addTextValue(QSqlQuery& q, const QString& text);
 
+// The client library's numbers for a connection that is lost or was never
+// there: can't connect (2002, 2003), server gone away (2006), lost during a
+// query (2013), lost while reading a packet (2055).
+bool isConnectionLoss(int native);
+
 // The number a failed statement is reported with: 3709 when the connection
 // is gone (closed, lost, refused by the server mid-way), else the server's
 // own error number (0 when it gave none).

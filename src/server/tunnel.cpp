@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <utility>
 
 #include "platform/filelock.h"
@@ -55,6 +57,12 @@ constexpr qsizetype kLongestSocketPath = 107;
 // A tunnel folder is locked a moment after it is made; one nobody holds
 // that is older than this is a killed program's.
 constexpr double kUnlockedHelperFreshSeconds = 60;
+// Another copy's start-up asks whether a tunnel folder is held by taking
+// its lock for an instant: the lock of a new folder is taken again for this
+// long, as a save's is, before the folder is given up.
+constexpr std::chrono::milliseconds kFolderLockPatience{150};
+// The temporary folder the tunnel falls back to.
+const char* const kSystemTemporaryFolder = "/tmp";
 // A server that stops answering after the login is noticed after this many
 // keep-alives left unanswered, this many seconds apart.
 constexpr int kKeepAliveSeconds = 5;
@@ -87,6 +95,8 @@ bool socketFolderFits(const QString& folder) {
                          QLatin1String(kSocketName);
   return QFile::encodeName(socket).size() <= kLongestSocketPath;
 }
+
+std::function<void(const QString&)> g_onFolderLock;
 
 // What keeps these settings from starting a tunnel, in the crew's words;
 // empty when they can be used. Each setting is named by its key in the
@@ -193,6 +203,7 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   close();
   errors_.clear();
   failure_.clear();
+  lastLine_.clear();
   auto fail = [&](const QString& why) {
     failure_ = ended.isEmpty() ? why : QStringLiteral("The tunnel to the company server ended: %1\n%2").arg(ended, why);
     dropFolder();
@@ -200,7 +211,7 @@ TunnelStart Tunnel::open(const TunnelSettings& s) {
   };
   if (const QString problem = settingsProblem(s); !tunnelNamesUsable(s) || !problem.isEmpty())
     return fail(problem.isEmpty() ? QStringLiteral("The server settings cannot be used.") : problem);
-  if (!makeFolder()) return fail(QStringLiteral("The tunnel's folder could not be made in the temporary folder."));
+  if (const QString why = makeFolder(); !why.isEmpty()) return fail(why + QStringLiteral(" No tunnel was opened."));
   const QStringList args = tunnelArguments(s, folder_->filePath(QLatin1String(kSocketName)));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QString::fromLatin1(kOldSecretVariable));
@@ -297,10 +308,15 @@ void Tunnel::collectErrors() {
   for (qsizetype end = errorLine_.indexOf('\n'); end >= 0; end = errorLine_.indexOf('\n')) {
     const QByteArray line = errorLine_.left(end);
     errorLine_.remove(0, end + 1);
-    if (line.trimmed() == kPasswordAsked)
+    if (line.trimmed() == kPasswordAsked) {
       answerPasswordPrompt();
-    else
+    } else {
       errors_ += line + '\n';
+      if (!line.trimmed().isEmpty()) {
+        ++linesWritten_;
+        lastLine_ = QString::fromLocal8Bit(line.trimmed());
+      }
+    }
   }
   // A line that never ends is kept as it came, within the same bound.
   if (errorLine_.size() > kMaxErrorBytes) {
@@ -308,6 +324,11 @@ void Tunnel::collectErrors() {
     errorLine_.clear();
   }
   if (errors_.size() > kMaxErrorBytes) errors_ = errors_.right(kMaxErrorBytes);
+}
+
+int Tunnel::linesWritten() {
+  collectErrors();  // what ssh wrote since the window last looked
+  return linesWritten_;
 }
 
 QString Tunnel::failureReason() {
@@ -320,20 +341,41 @@ QString Tunnel::failureReason() {
   return QStringLiteral("ssh ended with exit code %1").arg(process_->exitCode());
 }
 
-bool Tunnel::makeFolder() {
+QString tunnelFolderBase() {
+  // The temporary folder as the environment names it, when it is one: an
+  // empty or relative answer (TMPDIR naming a folder that does not exist)
+  // would put the socket and the password helper in the current folder,
+  // which others may be able to write.
+  const QString temp = QDir::tempPath();
+  const QFileInfo info(temp);
+  if (!temp.isEmpty() && QDir::isAbsolutePath(temp) && info.isDir() && socketFolderFits(temp)) return temp;
+  return QString::fromLatin1(kSystemTemporaryFolder);
+}
+
+void setOnTunnelFolderLockForTests(std::function<void(const QString&)> hook) { g_onFolderLock = std::move(hook); }
+
+QString Tunnel::makeFolder() {
   dropFolder();
   // Made for the owner only.
-  const QString base = socketFolderFits(QDir::tempPath()) ? QDir::tempPath() : QStringLiteral("/tmp");
+  const QString base = tunnelFolderBase();
+  const QString notMade = QStringLiteral("The tunnel's folder could not be made in the temporary folder %1.").arg(base);
   folder_ = std::make_unique<QTemporaryDir>(QDir(base).filePath(QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX")));
-  if (!folder_->isValid()) return false;
+  if (!folder_->isValid()) return notMade;
   // Held open and locked while this program uses the folder: a later start
   // removes only the folders of programs that have ended.
-  const QByteArray lock = QFile::encodeName(folder_->filePath(QLatin1String(kLockName)));
-  folderLock_ = ::open(lock.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (folderLock_ < 0) return false;
-  holdFileLock(folderLock_);
+  const QString lockPath = folder_->filePath(QLatin1String(kLockName));
+  folderLock_ = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (folderLock_ < 0) return notMade;
+  if (g_onFolderLock) g_onFolderLock(lockPath);
+  // A folder this program cannot hold would be taken for a killed program's
+  // by the next start-up and removed under the running tunnel: it is not
+  // used. (A file system that keeps no locks leaves it to its age.)
+  if (takeFileLockBy(folderLock_, std::chrono::steady_clock::now() + kFolderLockPatience) ==
+      FileLockTake::HeldElsewhere)
+    return QStringLiteral("The tunnel's folder %1 could not be held for this program: another program holds its lock.")
+        .arg(folder_->path());
   socket_ = std::make_shared<TunnelSocket>(folder_->path());
-  return socket_->valid();
+  return socket_->valid() ? QString() : notMade;
 }
 
 bool Tunnel::writeAskpassHelper() {
@@ -356,7 +398,7 @@ void Tunnel::dropFolder() {
 }
 
 void removeStaleTunnelHelpers(const QString& folder) {
-  const QString where = folder.isEmpty() ? QDir::tempPath() : folder;
+  const QString where = folder.isEmpty() ? tunnelFolderBase() : folder;
   // Each kind of folder by the file its program holds locked.
   const std::pair<const char*, const char*> kinds[] = {{kFolderPrefix, kLockName}, {kOldFolderPrefix, kHelperName}};
   for (const auto& [prefix, heldFile] : kinds) {

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "server/serversettings.h"
@@ -31,11 +32,20 @@ QStringList tunnelArguments(const TunnelSettings& s, const QString& socketPath);
 // gives arguments).
 bool tunnelNamesUsable(const TunnelSettings& s);
 
+// Where the tunnel's folders are made: the temporary folder, when it is an
+// existing absolute folder whose path a socket's fits; /tmp otherwise.
+QString tunnelFolderBase();
+
 // Removes the tunnel folders (the forward's socket, the password helper)
-// that programs killed outright left in `folder` (the temporary folder when
+// that programs killed outright left in `folder` (tunnelFolderBase() when
 // empty): the user's own folders of the tunnel's name that no running
 // program holds. A running copy's folder is held and stays. Run at start-up.
 void removeStaleTunnelHelpers(const QString& folder = {});
+
+// Tests only: runs `hook` with the path of a new tunnel folder's lock file
+// once it is made, before the tunnel takes its lock (another holder
+// meeting it at that moment).
+void setOnTunnelFolderLockForTests(std::function<void(const QString&)> hook);
 
 // The forward's socket as this process reaches it: through a descriptor of
 // the tunnel's folder held open, so the path leads into that very folder for
@@ -80,6 +90,12 @@ class Tunnel {
   // Why the client ended or could not start: the last line ssh wrote to its
   // error output, else its exit status.
   QString failureReason();
+  // How many lines of its own ssh has written to its error output so far
+  // (the password helper's asking aside), and the last of them: a running
+  // client says so when the server refuses or loses a connection through
+  // the forward ("channel 2: open failed: administratively prohibited").
+  int linesWritten();
+  QString lastLine() const { return lastLine_; }
   qint64 processId() const { return process_ ? process_->processId() : 0; }
 
   // The forward listens: ssh has logged in and made its socket.
@@ -92,7 +108,8 @@ class Tunnel {
   QString serverName() const { return serverName_; }
 
  private:
-  bool makeFolder();
+  // Makes and holds the tunnel's folder; why it could not, else empty.
+  QString makeFolder();
   bool writeAskpassHelper();
   void dropFolder();
   // Reads what ssh wrote to its error output: a line the password helper
@@ -111,6 +128,8 @@ class Tunnel {
   int secretsGiven_ = 0;
   QByteArray errorLine_;  // the start of a line of ssh's error output not yet ended
   QByteArray errors_;
+  int linesWritten_ = 0;
+  QString lastLine_;
   QString failure_;
   QString serverName_;
   QElapsedTimer started_;

@@ -77,7 +77,14 @@ struct ShellState {
   int SettingsOK = 0;
   std::array<int, 6> WBAlert{};
   int PerfAlert = 0;
+  // The box the crew selected last, by its place in the window's control
+  // list: the one record of it, which the keypads type into and Up and Down
+  // step on from. Any text box counts, and a control that takes the
+  // keypad's keys. Parked: no box is the crew's (none selected yet, or the
+  // caret parked in the key-capture box): the keypads type nowhere, while
+  // Up and Down still step on from the box recorded.
   int FocusIndex = 0;
+  bool FocusParked = true;
   bool PortalSubmitted = false;
   QString StartURL;
   QString BrowserURL;  // the address last handed to a browser pane

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -12,6 +14,7 @@ namespace {
 // over another.
 constexpr const char* kPageProperty = "xevPage";
 constexpr const char* kPopUpProperty = "xevPopUp";
+constexpr const char* kTogetherProperty = "xevShownTogether";
 
 bool isPage(const QWidget* w) { return w->property(kPageProperty).toBool(); }
 bool isPopUp(const QWidget* w) { return w->property(kPopUpProperty).toBool(); }
@@ -83,28 +86,118 @@ bool isShown(const QWidget* w) {
 
 void markPopUp(QWidget* frame) { frame->setProperty(kPopUpProperty, true); }
 
-bool isInFront(const QWidget* w, const QWidget* partOfIt) {
-  if (!isShown(w)) return false;
-  // The page that holds w: its outermost frame below the window. Frames
-  // nested in a page are the page's own business.
+void showTogether(QWidget* page, QWidget* with) {
+  // The pages share the key of the first of them that has one.
+  QVariant key = with->property(kTogetherProperty);
+  if (!key.isValid()) key = page->property(kTogetherProperty);
+  if (!key.isValid()) key = QVariant::fromValue(quintptr(with));
+  page->setProperty(kTogetherProperty, key);
+  with->setProperty(kTogetherProperty, key);
+}
+
+namespace {
+// The page that holds w: its outermost frame below the window. Frames
+// nested in a page are the page's own business. Null for a control on no
+// page (the bezel, the keypads).
+const QWidget* pageOf(const QWidget* w) {
   const QWidget* page = nullptr;
   for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
     if (isPage(p)) page = p;
-  // A pop-up lies over the page it was opened on; a page raised after it
-  // lies over the pop-up in turn (the holdover clock over the screen-fit
-  // page), and takes its keys.
-  if (!page) return true;
+  return page;
+}
+
+bool together(const QWidget* a, const QWidget* b) {
+  if (a == b) return true;
+  const QVariant key = a->property(kTogetherProperty);
+  return key.isValid() && key == b->property(kTogetherProperty);
+}
+
+// Whether a shown page that is not shown together with `page` lies over it:
+// raised after it (later among its siblings), not a pop-up, meeting its area.
+bool coveredBesideItsOwn(const QWidget* page) {
   const QWidget* holder = page->parentWidget();
-  if (!holder) return true;
-  // Siblings later in the list lie over it.
+  if (!holder) return false;
   const QObjectList& stack = holder->children();
   const QRect area = page->geometry();
   for (qsizetype i = stack.indexOf(const_cast<QWidget*>(page)) + 1; i < stack.size(); ++i) {
     const auto* over = qobject_cast<const QWidget*>(stack.at(i));
-    if (!over || over == partOfIt || over->isHidden() || !isPage(over) || isPopUp(over)) continue;
-    if (over->geometry().intersects(area)) return false;
+    if (!over || over->isHidden() || !isPage(over) || isPopUp(over) || together(over, page)) continue;
+    if (over->geometry().intersects(area)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool isInFront(const QWidget* w) {
+  if (!isShown(w)) return false;
+  const QWidget* page = pageOf(w);
+  if (!page || !page->parentWidget()) return true;
+  // A pop-up lies over the page it was opened on; a page raised after it
+  // lies over the pop-up in turn (the holdover clock over the screen-fit
+  // page), and takes its keys. The pages shown with this one are out of
+  // reach with it: the questionnaire beside a trip page the clock covers.
+  for (const QObject* o : page->parentWidget()->children()) {
+    const auto* member = qobject_cast<const QWidget*>(o);
+    if (!member || member->isHidden() || !isPage(member) || !together(member, page)) continue;
+    if (coveredBesideItsOwn(member)) return false;
   }
   return true;
+}
+
+std::vector<QWidget*> pagesUnder(const QWidget* popUp) {
+  std::vector<QWidget*> under;
+  QWidget* holder = popUp->parentWidget();
+  if (!holder) return under;
+  for (QObject* o : holder->children()) {
+    auto* page = qobject_cast<QWidget*>(o);
+    if (!page || page == popUp || page->isHidden() || !isPage(page) || isPopUp(page)) continue;
+    if (page->geometry().intersects(popUp->geometry())) under.push_back(page);
+  }
+  return under;
+}
+
+namespace {
+// What the crew does to a control: press, release or click it, turn the
+// wheel over it, open its menu, type into it, drop onto it, touch it.
+bool crewInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class CoveredPageGuard : public QObject {
+ public:
+  CoveredPageGuard(QWidget* window, const char* name) : QObject(window), window_(window) { setObjectName(name); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!crewInput(event->type()) || !watched->isWidgetType()) return false;
+    // A box or button keeps the focus when a page is shown over it (the
+    // clock over the weather page, the address page over the stations):
+    // typed or clicked there, it would change what the crew cannot see.
+    const auto* w = static_cast<const QWidget*>(watched);
+    return w->window() == window_ && isShown(w) && !isInFront(w);
+  }
+
+ private:
+  const QWidget* window_;
+};
+}  // namespace
+
+void refuseInputToCoveredPages(QWidget* window, const char* name) {
+  qApp->installEventFilter(new CoveredPageGuard(window, name));
 }
 
 }  // namespace xev

@@ -87,14 +87,33 @@ bool isShown(const QWidget* w);
 // the page under it keeps its keys.
 void markPopUp(QWidget* frame);
 
+// Pages shown together, one beside or over the other (the questionnaire
+// beside its trip page or the risk reports, the weight summary beside or
+// over its stations page), work as one page: neither lies over the other,
+// and a page brought over either of them takes both out of the crew's
+// reach. Pages joined to the same page are all shown together.
+void showTogether(QWidget* page, QWidget* with);
+
 // "In front": shown, and the page that holds it (a frame or browser pane
 // placed on the window) lies under no other page shown over it, pop-ups
-// aside. A page shown over another, as the holdover clock over the message
-// board, leaves it on screen but out of the crew's reach: a bezel key, a
-// keypad key or a typed key acts only on a page in front. `partOfIt`, a
-// page shown over it as a part of it (the summary over its stations page),
-// does not count as lying over it. A pop-up is itself covered by a page
-// raised after it (the holdover clock over the screen-fit page).
-bool isInFront(const QWidget* w, const QWidget* partOfIt = nullptr);
+// aside; nor does any page shown together with it. A page shown over
+// another, as the holdover clock over the message board, leaves it on
+// screen but out of the crew's reach: a bezel key, a keypad key, a typed
+// key or the pointer acts only on a page in front. A pop-up is itself
+// covered by a page raised after it (the holdover clock over the screen-fit
+// page).
+bool isInFront(const QWidget* w);
+
+// The pages a pop-up lies over: shown pages of its window, not pop-ups,
+// that its area meets.
+std::vector<QWidget*> pagesUnder(const QWidget* popUp);
+
+// Keeps the crew's pointer, keys and drops from every control of `window`
+// that is shown on a page not in front: a box, grid or choice of a covered
+// page, or of a page beside one, changes nothing, whatever the crew points
+// at or types there. The window's own keys (the bezel, the keypads) lie on
+// no page and are untouched. The guard is an application event filter made
+// a child of the window, named `name`.
+void refuseInputToCoveredPages(QWidget* window, const char* name);
 
 }  // namespace xev

@@ -10,7 +10,8 @@ namespace xev {
 namespace {
 constexpr const char* kFilterName = "xevFocusIn";
 
-// The focus arriving at (FocusIn) or leaving (FocusOut) one widget.
+// An event of one type arriving at one widget: the focus arriving (FocusIn)
+// or leaving (FocusOut), the widget hidden.
 class FocusFilter : public QObject {
  public:
   FocusFilter(QWidget* w, QEvent::Type type, std::function<void()> h, const char* name = "")
@@ -71,8 +72,10 @@ void onSelected(QWidget* w, std::function<void()> handler) {
   w->installEventFilter(new SelectedFilter(w, std::move(handler)));
 }
 
-void onFocusOut(QWidget* w, std::function<void()> handler) {
-  w->installEventFilter(new FocusFilter(w, QEvent::FocusOut, std::move(handler)));
+void onFocusOut(QWidget* w, std::function<void()> handler) { onEvent(w, QEvent::FocusOut, std::move(handler)); }
+
+void onEvent(QWidget* w, QEvent::Type type, std::function<void()> handler) {
+  w->installEventFilter(new FocusFilter(w, type, std::move(handler)));
 }
 
 void onKeyPress(QWidget* w, std::function<void(QChar& KeyAscii)> handler) {

@@ -3,6 +3,7 @@
 // window is not the active one (then no focus event arrives, but the program
 // still counts the box as the one being edited).
 #pragma once
+#include <QEvent>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +19,10 @@ void onSelected(QWidget* w, std::function<void()> handler);
 
 // Installs `handler` as the handler of `w` losing the focus ("LostFocus").
 void onFocusOut(QWidget* w, std::function<void()> handler);
+
+// Installs `handler`, run whenever `w` receives an event of `type` (a page
+// hidden, shown), after which the event goes on as usual.
+void onEvent(QWidget* w, QEvent::Type type, std::function<void()> handler);
 
 // The window's teardown closes every handler installed here with the rest
 // (ui/teardown.h): none runs while the window is destroyed.

@@ -11,7 +11,9 @@ class LabelMouseFilter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != widget_) return false;
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       (h_.everyPress && event->type() == QEvent::MouseButtonDblClick);
+    if (press) {
       pressedInside_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       if (h_.pressed) h_.pressed();
     } else if (event->type() == QEvent::MouseButtonRelease) {

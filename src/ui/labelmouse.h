@@ -13,6 +13,11 @@ struct LabelMouseHandlers {
   std::function<void()> pressed;
   std::function<void()> released;
   std::function<void()> clicked;
+  // Every press is a press, however quick: the second press of a quick pair
+  // arrives as a double-click, and a key that types (the keypads) takes it
+  // as a press and its release as a click. Other keys leave it, so a quick
+  // double tap on Send or Print acts once.
+  bool everyPress = false;
 };
 
 // Installs an event filter, owned by `w`, that calls the given handlers.

@@ -10,8 +10,9 @@ class PerformanceResults {
   virtual ~PerformanceResults() = default;
   // Shows the results page again, under its bezel keys as they are.
   virtual void showAgain() = 0;
-  // Whether the results page is on screen; asking never builds it.
-  virtual bool shown() const = 0;
+  // Whether the results page is in front (on screen, no page over it);
+  // asking never builds it.
+  virtual bool inFront() const = 0;
 };
 
 }  // namespace xev

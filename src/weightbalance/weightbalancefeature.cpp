@@ -87,6 +87,9 @@ void WeightBalanceFeature::buildSummaryPage(Designer& d) {
   auto* page = new SummaryPage(d, *wbPages);
   wbPages->summary = ownedByFrame(page, page->c.WBFrame);
   summaryPage = page;
+  // A page brought over the stations page (the holdover clock, the address
+  // page) takes the summary beside it out of the crew's reach too.
+  if (wbCalcPage) showTogether(page->c.WBFrame, wbCalcPage->WBCalcFrame);
 }
 
 FuelPages& WeightBalanceFeature::fuelPagesNow() {
@@ -121,22 +124,20 @@ struct WeightBalanceFeature::KeyRoute {
 
 // Whether the page a route names is the crew's: in front, no other page
 // shown over it.
-bool WeightBalanceFeature::frameShown(const char* frame) const {
+bool WeightBalanceFeature::frameInFront(const char* frame) const {
   const QLatin1String name(frame);
   if (name.isEmpty()) return true;
   // The results page is the performance's: it says whether it is in front.
-  if (name == QLatin1String("PerfFrame")) return services_.performanceResults.shown();
+  if (name == QLatin1String("PerfFrame")) return services_.performanceResults.inFront();
   const QWidget* summary = summaryPage.ifBuilt() ? summaryPage.ifBuilt()->c.WBFrame : nullptr;
   const QWidget* w = nullptr;
   if (name == QLatin1String("Pax")) w = paxPage ? paxPage->Pax : nullptr;
   else if (name == QLatin1String("SeatsGrid")) w = paxPage ? paxPage->SeatsGrid : nullptr;
-  else if (name == QLatin1String("WBCalcFrame")) {
-    // The summary lies over or beside the stations page it was opened from,
-    // and their keys are the stations page's (Next closes the summary): the
-    // page is the crew's unless another page lies over it.
-    w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
-    return w && isInFront(w, summary) && (!summary || summary->isHidden() || isInFront(summary));
-  } else if (name == QLatin1String("WBFrame")) w = summary;
+  // The summary lies over or beside the stations page it was opened from,
+  // shown together with it (buildSummaryPage), and their keys are the
+  // stations page's (Next closes the summary).
+  else if (name == QLatin1String("WBCalcFrame")) w = wbCalcPage ? wbCalcPage->WBCalcFrame : nullptr;
+  else if (name == QLatin1String("WBFrame")) w = summary;
   else if (name == QLatin1String("Tankering"))
     w = tankeringPage.ifBuilt() ? tankeringPage.ifBuilt()->Tankering : nullptr;
   else if (name == QLatin1String("GridTankered"))
@@ -200,7 +201,7 @@ const WeightBalanceFeature::KeyRoute* WeightBalanceFeature::keyRoute(int key) co
        }},
   };
   for (const KeyRoute& route : kRoutes)
-    if (route.key == key && frameShown(route.frame)) return &route;
+    if (route.key == key && frameInFront(route.frame)) return &route;
   return nullptr;
 }
 

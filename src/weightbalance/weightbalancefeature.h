@@ -126,7 +126,7 @@ class WeightBalanceFeature : public BezelKeys {
   FuelPages& fuelPagesNow();  // made by whichever fuel page is built first
   // Whether the frame (or grid) of that name is on screen: a page built on
   // first use that has not been built is not.
-  bool frameShown(const char* frame) const;
+  bool frameInFront(const char* frame) const;
   // The first route of `key` whose page is on screen, or none.
   struct KeyRoute;
   const KeyRoute* keyRoute(int key) const;

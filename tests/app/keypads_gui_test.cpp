@@ -101,6 +101,73 @@ TEST_F(KeysFixture, KeypadKeysSitAtTheirDesignPlacesWithoutOverlap) {
   }
 }
 
+// Taps that come faster than the double-click time, as the window system
+// delivers them to a key: press, release, then a double-click and its
+// release for the second tap of the pair.
+void quickPair(QWidget* key) {
+  QTest::mousePress(key, Qt::LeftButton);
+  QTest::mouseRelease(key, Qt::LeftButton);
+  QTest::mouseDClick(key, Qt::LeftButton);
+  QTest::mouseRelease(key, Qt::LeftButton);
+}
+
+// A crew on a touch screen taps faster than the double-click time: every
+// tap of a keypad key types, the second of each pair too.
+TEST_F(KeysFixture, EveryQuickTapOnAKeypadKeyTypes) {
+  openUserInformation();
+  QLineEdit* box = form->companyInfoPage->Text1[12];
+  box->clear();
+  box->setFocus();
+  quickPair(form->NumButton[1]);
+  quickPair(form->NumButton[1]);
+  EXPECT_EQ(box->text(), "1111");
+  box->clear();
+  quickPair(form->NumButton[1]);
+  quickPair(form->NumButton[0]);
+  EXPECT_EQ(box->text(), "1100");
+  box->setText("KDKASE");
+  quickPair(form->AlphaButton[0]);  // BS, BS
+  EXPECT_EQ(box->text(), "KDKA");
+  // Through the window: two presses within the double-click time, which
+  // the window system turns into a press and a double-click.
+  box->clear();
+  QLabel* seven = form->NumButton[7];
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, seven->mapTo(form.get(), seven->rect().center()));
+  EXPECT_EQ(box->text(), "77");
+}
+
+// One record of the box selected: the focus index is the box the keypads
+// type into; the key-capture box parks it, so that the keypads type
+// nowhere, while Up and Down still step on from the box recorded.
+TEST_F(KeysFixture, TheFocusIndexIsTheOneRecordOfTheBoxSelected) {
+  openUserInformation();
+  QLineEdit* name = form->companyInfoPage->Text1[12];
+  name->setFocus();
+  EXPECT_EQ(form->st.shell.FocusIndex, positionOf(name));
+  EXPECT_EQ(form->keypadBox(), name);
+  form->Text14->setFocus();
+  EXPECT_EQ(form->st.shell.FocusIndex, positionOf(name));
+  EXPECT_EQ(form->keypadBox(), nullptr);
+  name->clear();
+  form->NumButton_Click(4);
+  EXPECT_TRUE(name->text().isEmpty()) << "typed through the key-capture box";
+  name->setFocus();
+  form->NumButton_Click(4);
+  EXPECT_EQ(name->text(), "4");
+}
+
+// The other bezel keys keep a quick double tap as one press: ENTER on the
+// User Information page steps to the next box once, not twice.
+TEST_F(KeysFixture, AQuickDoubleTapOnABezelKeyActsOnce) {
+  openUserInformation();
+  ASSERT_NE(foreColor(form->NavButton[14]), kVbWindowText);
+  QStringList steps;
+  form->dispatchRecorder = [&](const char* step) { steps << QString::fromLatin1(step); };
+  quickPair(form->NavButton[14]);
+  form->dispatchRecorder = nullptr;
+  EXPECT_EQ(steps.count("EnterButton(0)"), 1) << steps.join(" | ").toStdString();
+}
+
 struct CaseRow {
   const char* name;
   int box;

@@ -36,6 +36,7 @@
 #include "risk/fratpage.h"
 #include "risk/risklines.h"
 #include "risk/riskpage.h"
+#include "risk/riskreportspage.h"
 #include "ui/navprofile.h"
 
 namespace xev {
@@ -112,6 +113,45 @@ class PageInFront : public testing::LoadingRoad {
   void expectPlaced(QWidget* page) {
     QWidget* menu = form->NewFirstFrame;
     EXPECT_EQ(page->pos(), menu->pos()) << page->objectName().toStdString();
+  }
+
+  // What the crew has given and sees on every page but `front` (or only
+  // within `only`): box texts, ticks, choices, list and grid rows, which
+  // pages are shown, the font offsets.
+  using Entries = std::map<const QWidget*, QString>;
+  Entries entries(const QWidget* front, const QWidget* only = nullptr) const {
+    Entries out;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+      if (w == form->Text14 || (front && (front == w || front->isAncestorOf(w)))) continue;
+      if (only && only != w && !only->isAncestorOf(w)) continue;
+      QString state;
+      if (const auto* box = qobject_cast<const QLineEdit*>(w)) state = box->text();
+      else if (const auto* tick = qobject_cast<const QAbstractButton*>(w); tick && tick->isCheckable())
+        state = QString::number(tick->isChecked());
+      else if (const auto* combo = qobject_cast<const QComboBox*>(w)) state = QString::number(combo->currentIndex());
+      else if (const auto* list = qobject_cast<const QListWidget*>(w)) state = QString::number(list->currentRow());
+      else if (const auto* grid = qobject_cast<const QTableWidget*>(w)) {
+        QStringList cells;
+        for (int r = 0; r < grid->rowCount(); ++r)
+          for (int c = 0; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem* item = grid->item(r, c)) cells << item->text();
+        state = cells.join(QLatin1Char('|'));
+      }
+      if (w->property("xevPage").toBool()) state += w->isHidden() ? " hidden" : " shown";
+      if (!state.isEmpty()) out[w] = state;
+    }
+    out[form.get()] = QString("fonts %1 %2").arg(form->st.layout.FontAdjust).arg(form->st.layout.GridFontAdjust);
+    return out;
+  }
+  void expectUnchanged(const Entries& before, const Entries& after, const char* keys) {
+    for (const auto& [w, state] : before) {
+      const auto at = after.find(w);
+      EXPECT_EQ(at == after.end() ? QString("<none>") : at->second, state) << w->objectName().toStdString() << ": " << keys;
+    }
+    EXPECT_EQ(after.size(), before.size()) << keys;
+  }
+  void expectUnchanged(const Entries& before, const QWidget* front, const char* keys) {
+    expectUnchanged(before, entries(front), keys);
   }
 };
 
@@ -529,6 +569,62 @@ TEST_P(BehindThePrompt, TheMainMenuKeepsItsKeysAndAWrongPasswordIsSaid) {
 INSTANTIATE_TEST_SUITE_P(Launchers, BehindThePrompt, ::testing::ValuesIn(kGated),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the main menu after a settings save ------------------------------------------
+
+struct SavedRow {
+  const char* name;
+  bool clock;
+  std::function<void(PageInFront&)> save;
+};
+
+class SettingsSaved : public PageInFront, public ::testing::WithParamInterface<SavedRow> {
+ public:
+  using PageInFront::click;
+  using PageInFront::key;
+  using PageInFront::selectAircraft;
+  using PageInFront::typeOver;
+  Form1& window() { return *form; }
+};
+
+SettingsSaved& saved(PageInFront& t) { return static_cast<SettingsSaved&>(t); }
+
+void saveUserInformation(PageInFront& t) {
+  Form1& f = saved(t).window();
+  saved(t).click(f.AccessButton0);
+  saved(t).typeOver(f.passwordPage->Text4, "Pilot7");
+  saved(t).click(f.passwordPage->Command3);
+  ASSERT_TRUE(isInFront(f.companyInfoPage->CompanyInfo));
+  saved(t).typeOver(f.companyInfoPage->Text1[12], "Captain Example");
+  saved(t).key(testing::kRoadSave);
+}
+
+const SavedRow kSavedRows[] = {
+    {"UserInformation", false, saveUserInformation},
+    {"UserInformationClockRunning", true, saveUserInformation},
+    {"SelectAircraft", false, [](PageInFront& t) { saved(t).selectAircraft("N101XJ"); }},
+    {"SelectAircraftClockRunning", true, [](PageInFront& t) { saved(t).selectAircraft("N101XJ"); }},
+};
+
+// After Save on User Information or on Select Aircraft the main menu has the
+// keys Main gives it: its last key reads Test, lit, and runs the lamp test;
+// HOT is lit while the holdover clock runs. The same keys as Main's.
+TEST_P(SettingsSaved, TheMainMenuHasTheKeysMainGivesIt) {
+  if (GetParam().clock) clockRunning();
+  toMainMenu();
+  key(kRoadMain);
+  const std::vector<VbColor> mainsKeys = keyColours();
+  GetParam().save(*this);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  ASSERT_TRUE(isInFront(form->NewFirstFrame));
+  EXPECT_EQ(form->NavButton[kTestKey]->text(), "Test");
+  EXPECT_EQ(litKeys(), GetParam().clock ? (Keys{kHotKey, kTestKey}) : (Keys{kTestKey}));
+  EXPECT_EQ(keyColours(), mainsKeys);
+  expectLampTest(*form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SettingsSaved, ::testing::ValuesIn(kSavedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The features are made in an order where each is handed only features
 // already made: the risk feature is handed the communications.
 TEST_F(PageInFront, TheFeaturesHandedToAnotherAreMadeBeforeIt) {
@@ -579,44 +675,6 @@ class UnderCover : public PageInFront, public ::testing::WithParamInterface<Cove
   Form1& window() { return *form; }
 
  protected:
-  // What the crew has given and sees on every page but `front` (or only
-  // within `only`): box texts, ticks, choices, list and grid rows, which
-  // pages are shown, the font offsets.
-  using Entries = std::map<const QWidget*, QString>;
-  Entries entries(const QWidget* front, const QWidget* only = nullptr) const {
-    Entries out;
-    for (const QWidget* w : form->findChildren<QWidget*>()) {
-      if (w == form->Text14 || (front && (front == w || front->isAncestorOf(w)))) continue;
-      if (only && only != w && !only->isAncestorOf(w)) continue;
-      QString state;
-      if (const auto* box = qobject_cast<const QLineEdit*>(w)) state = box->text();
-      else if (const auto* tick = qobject_cast<const QAbstractButton*>(w); tick && tick->isCheckable())
-        state = QString::number(tick->isChecked());
-      else if (const auto* combo = qobject_cast<const QComboBox*>(w)) state = QString::number(combo->currentIndex());
-      else if (const auto* list = qobject_cast<const QListWidget*>(w)) state = QString::number(list->currentRow());
-      else if (const auto* grid = qobject_cast<const QTableWidget*>(w)) {
-        QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-          for (int c = 0; c < grid->columnCount(); ++c)
-            if (const QTableWidgetItem* item = grid->item(r, c)) cells << item->text();
-        state = cells.join(QLatin1Char('|'));
-      }
-      if (w->property("xevPage").toBool()) state += w->isHidden() ? " hidden" : " shown";
-      if (!state.isEmpty()) out[w] = state;
-    }
-    out[form.get()] = QString("fonts %1 %2").arg(form->st.layout.FontAdjust).arg(form->st.layout.GridFontAdjust);
-    return out;
-  }
-  void expectUnchanged(const Entries& before, const Entries& after, const char* keys) {
-    for (const auto& [w, state] : before) {
-      const auto at = after.find(w);
-      EXPECT_EQ(at == after.end() ? QString("<none>") : at->second, state) << w->objectName().toStdString() << ": " << keys;
-    }
-    EXPECT_EQ(after.size(), before.size()) << keys;
-  }
-  void expectUnchanged(const Entries& before, const QWidget* front, const char* keys) {
-    expectUnchanged(before, entries(front), keys);
-  }
   void typed(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(form->windowHandle(), k, mods); }
   bool sideLit(int i) const { return foreColor(form->LeftSide[std::size_t(i)]) != kVbWindowText; }
 };
@@ -798,6 +856,196 @@ TEST_F(PageInFront, TheMainMenusFontArrowsStayWithIt) {
   EXPECT_TRUE(form->RightSide[0]->isHidden());
   EXPECT_TRUE(form->RightSide[5]->isHidden());
   EXPECT_EQ(form->st.layout.FontAdjust, fonts);
+}
+
+// ---- pages beside a covered page -------------------------------------------------
+
+// Pages shown together (the questionnaire beside its trip page, the weight
+// summary beside its stations page) take nothing once a page is brought
+// over either: a click, a keypad key, typing and ENTER on the covered side
+// change no answer, no box and no key role and send nothing, and the page
+// in front keeps its keys. So does the page behind a password prompt.
+struct BesideRow {
+  const char* name;
+  // From the main menu: the pages, a box or answer selected on the side
+  // that is then covered, and the page brought over it.
+  std::function<void(PageInFront&)> road;
+  std::function<QWidget*(PageInFront&)> front;
+  std::function<QWidget*(PageInFront&)> covered;
+  // The crew's hands on the covered side: a click, then typing.
+  std::function<void(PageInFront&)> clickThere;
+  std::function<void(PageInFront&)> typeThere;
+  // A key the page in front lights, and the page that key brings to the front.
+  int frontKey;
+  std::function<QWidget*(PageInFront&)> afterFrontKey;
+};
+
+class BesideACover : public PageInFront, public ::testing::WithParamInterface<BesideRow> {
+ public:
+  using PageInFront::click;
+  using PageInFront::clickAnswer;
+  using PageInFront::clockRunning;
+  using PageInFront::frat;
+  using PageInFront::input;
+  using PageInFront::key;
+  using PageInFront::result;
+  using PageInFront::riskLeg;
+  using PageInFront::summary;
+  using PageInFront::toMainMenu;
+  using PageInFront::trip;
+  using PageInFront::weightAndBalance;
+  Form1& window() { return *form; }
+
+ protected:
+  QStringList answers() const {
+    QStringList out;
+    for (int n = 1; n <= kLastRiskLine; ++n) out << form->st.risk.lines[n].FRATAnswer;
+    return out;
+  }
+};
+
+BesideACover& beside(PageInFront& t) { return static_cast<BesideACover&>(t); }
+
+void questionnaireSelected(PageInFront& t) {
+  beside(t).riskLeg();
+  beside(t).clickAnswer(kDutyRow);
+}
+void summarySelected(PageInFront& t) {
+  beside(t).weightAndBalance(tripWithoutBurn());
+  beside(t).click(beside(t).summary().Text3);
+}
+QWidget* clockPage(PageInFront& t) { return beside(t).result().HOT; }
+QWidget* clockInputs(PageInFront& t) { return beside(t).input().HOT; }
+QWidget* questionnaire(PageInFront& t) { return beside(t).frat().FRATFrame; }
+QWidget* summaryPage(PageInFront& t) { return beside(t).summary().WBFrame; }
+QWidget* mainMenu(PageInFront& t) { return beside(t).window().NewFirstFrame; }
+void clickMarginalVfr(PageInFront& t) { beside(t).clickAnswer(9); }
+void typeIntoTheGrid(PageInFront& t) { QTest::keyClicks(beside(t).frat().FRATGrid, "7"); }
+void clickTheCrew(PageInFront& t) { beside(t).click(beside(t).window().companyInfoPage->Text1[0]); }
+void typeBurnAndPic(PageInFront& t) {
+  QTest::keyClicks(beside(t).summary().Text3, "250");
+  QTest::keyClicks(beside(t).window().companyInfoPage->Text1[0], "smith");
+}
+
+const BesideRow kBesideRows[] = {
+    {"QuestionnaireBesideTheTripPageUnderTheClock",
+     [](PageInFront& t) {
+       beside(t).clockRunning();
+       questionnaireSelected(t);
+       beside(t).key(kHotKey);
+     },
+     clockPage, questionnaire, clickMarginalVfr, typeIntoTheGrid, kRoadBack, clockInputs},
+    {"QuestionnaireBesideTheTripPageUnderTheBoard",
+     [](PageInFront& t) {
+       questionnaireSelected(t);
+       setForeColor(beside(t).window().MsgBrd[0], kMsgTabLit);
+       beside(t).click(beside(t).window().MsgBrd[0]);
+     },
+     [](PageInFront& t) -> QWidget* { return beside(t).window().comms.msgBoardPage->Msgboard[0]; }, questionnaire,
+     clickMarginalVfr, typeIntoTheGrid, kRoadMain, mainMenu},
+    {"SummaryBesideItsStationsPageUnderTheClock",
+     [](PageInFront& t) {
+       beside(t).clockRunning();
+       summarySelected(t);
+       beside(t).key(kHotKey);
+     },
+     clockPage, summaryPage, clickTheCrew, typeBurnAndPic, kRoadBack, clockInputs},
+    {"SummaryBesideTheClocksInputsAfterBack",
+     [](PageInFront& t) {
+       beside(t).clockRunning();
+       summarySelected(t);
+       beside(t).key(kHotKey);
+       beside(t).key(kRoadBack);
+     },
+     clockInputs, summaryPage, clickTheCrew, typeBurnAndPic, kRoadMain, mainMenu},
+    // The risk reports behind their password prompt: no report chosen before
+    // the password is given.
+    {"ReportsBehindTheirPasswordPrompt",
+     [](PageInFront& t) {
+       beside(t).toMainMenu();
+       beside(t).window().st.settings.FRATName = QStringLiteral("ACME");
+       beside(t).click(beside(t).window().RiskButton);
+       ASSERT_EQ(beside(t).window().NavButton[15]->text(), "Risk Report");
+       beside(t).key(15);
+     },
+     [](PageInFront& t) -> QWidget* { return beside(t).window().passwordPage->PasswordFrame; },
+     [](PageInFront& t) -> QWidget* { return beside(t).window().risk.reportsPage->RiskReports; },
+     [](PageInFront& t) { beside(t).click(beside(t).window().risk.reportsPage->Option2[2]); },
+     [](PageInFront& t) { QTest::keyClick(beside(t).window().risk.reportsPage->Option2[0], Qt::Key_Down); }, kRoadMain,
+     mainMenu},
+};
+
+TEST_P(BesideACover, TakesNothingAndThePageInFrontKeepsItsKeys) {
+  const BesideRow& row = GetParam();
+  row.road(*this);
+  QWidget* front = row.front(*this);
+  QWidget* covered = row.covered(*this);
+  ASSERT_TRUE(isShown(front));
+  ASSERT_TRUE(isShown(covered));
+  // Out of reach: a page over it, or (behind a prompt) the pointer taken.
+  EXPECT_TRUE(!isInFront(covered) || !covered->isEnabled());
+  messages.shown.clear();
+  const Entries before = entries(front);
+  const QStringList answersBefore = answers();
+  const std::vector<VbColor> keysBefore = keyColours();
+  const QString profile = form->st.shell.NavCodeString;
+  QStringList steps;
+  form->dispatchRecorder = [&](const char* step) { steps << QString::fromLatin1(step); };
+
+  row.clickThere(*this);
+  keypad("5");
+  letters("A");
+  row.typeThere(*this);
+  key(kEnterKey);
+
+  expectUnchanged(before, front, "a click, the keypads, typing and ENTER");
+  EXPECT_EQ(answers(), answersBefore);
+  EXPECT_EQ(keyColours(), keysBefore) << "a key role changed";
+  EXPECT_EQ(form->st.shell.NavCodeString, profile);
+  for (const char* sent : {"send risk leg", "SaveRisk", "PrintRiskReport", "SaveAC"})
+    EXPECT_FALSE(steps.contains(sent)) << sent;
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  form->dispatchRecorder = nullptr;
+
+  // The page in front keeps its keys, and they act on it.
+  ASSERT_TRUE(lit(row.frontKey));
+  key(row.frontKey);
+  EXPECT_TRUE(isInFront(row.afterFrontKey(*this)));
+  // A page the prompt lay over takes the pointer again once it is gone.
+  EXPECT_TRUE(covered->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BesideACover, ::testing::ValuesIn(kBesideRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What must not change: pages shown together with nothing over them take
+// the crew's pointer, keyboard and keypad, and the main menu beside the
+// screen-fit page opens its pages.
+TEST_F(PageInFront, PagesShownTogetherTakeTheCrewsHandsWhileNothingCoversThem) {
+  weightAndBalance(tripWithoutBurn());
+  QLineEdit* burn = summary().Text3;
+  typeOver(burn, "250");
+  EXPECT_EQ(burn->text(), "250");
+  keypad("0");
+  EXPECT_EQ(burn->text(), "2500");
+  EXPECT_EQ(form->st.wb.burnText, "2500") << "the burn the summary computes with";
+  QLineEdit* pic = form->companyInfoPage->Text1[0];
+  typeOver(pic, "smith");
+  EXPECT_EQ(pic->text(), "SMITH");
+
+  riskLeg();
+  clickAnswer(9);
+  EXPECT_EQ(form->st.risk.lines[9].FRATAnswer, "1") << "Marginal VFR chosen";
+  clickAnswer(kDutyRow);
+  keypad("9");
+  EXPECT_EQ(form->st.risk.lines[kDutyRow].FRATAnswer, "9");
+
+  toMainMenu();
+  key(kRoadMain);
+  click(form->Image1);  // the screen-fit page beside the main menu
+  ASSERT_TRUE(isShown(form->screenFitPage->MoveControls));
+  click(form->AccessButton10);  // Field Conditions
+  EXPECT_TRUE(isInFront(form->performance->weatherPage->FirstFrame));
 }
 
 }  // namespace

@@ -393,7 +393,8 @@ TEST_F(WalkThrough, EveryMainMenuButtonAndItsPagesThenOff) {
 
   // The message board's tab under the menu: the roles page.
   click(f.MsgBrd[0]);
-  stop("message_board", f.comms.msgBoardPage->Msgboard[0], {"Connection with server Failed!"});
+  stop("message_board", f.comms.msgBoardPage->Msgboard[0],
+       {"Connection with server Failed! The server settings name no company server (no Host)."});
   toMenu();
 
   // The WARN lamp, lit by the walk's alerts: its pop-up, closed by a click.

@@ -502,7 +502,10 @@ TEST_P(LoadFaults, SayWhyOnTheNextLineAndTheNextTryWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Server, LoadFaults,
     ::testing::Values(
-        LoadFault{"DatabaseStopped", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, "Lost connection"},
+        // ssh says the SSH server could not reach the database, and the
+        // SSH server is named with its words.
+        LoadFault{"DatabaseStopped", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); },
+                  "failed: ssh says \"channel"},
         LoadFault{"SshServerStopped", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); }, "Connection refused"},
         LoadFault{"SshServerThatNeverAnswers",
                   [](ServerSettings& s) {

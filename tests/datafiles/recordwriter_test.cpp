@@ -3,6 +3,7 @@
 #include "datafiles/recordwriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -351,6 +352,43 @@ TEST(WriteWholeFileTest, ASaveTakesItsLockAgainAfterAStartUpsCheckAndFailsWhenIt
   check.reset();
   EXPECT_EQ(dftest::readBytes(settings), "new settings\r\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CIinfo.qtz"});
+}
+
+// The lock waits of all the files of one save share one short patience:
+// the save runs on the window's thread. With each temporary held 450 ms by
+// another (longer than any start-up's check), the save gives up before the
+// first hold ends, rather than wait out each file in turn; the old files stay.
+TEST(WriteWholeFileTest, TheLockWaitsOfOneSaveEndTogetherWellBeforeAHoldOf450Ms) {
+  ScratchDir dir;
+  const QString settings = dir.write("CIinfo.qtz", "old settings\r\n");
+  const QString password = dir.write("XEVPassword.qtz", "old password\r\n");
+  std::vector<std::thread> letGo;
+  setOnSaveTemporaryForTests([&](const QString& temporary) {
+    // The thread alone holds it, and lets it go 450 ms on.
+    auto held = std::make_shared<HeldByAnotherSave>(temporary);
+    letGo.emplace_back([held]() mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(450));
+      held.reset();
+    });
+  });
+  QElapsedTimer took;
+  took.start();
+  bool failed = false;
+  try {
+    writeWholeFiles({{password, "new password\r\n", true}, {settings, "new settings\r\n"}});
+  } catch (const FileWriteError& e) {
+    failed = true;
+    EXPECT_EQ(e.path(), QFileInfo(password).absoluteFilePath());
+  }
+  const qint64 ms = took.elapsed();
+  setOnSaveTemporaryForTests({});
+  for (std::thread& t : letGo) t.join();
+  EXPECT_TRUE(failed) << "saved after waiting out the holds";
+  EXPECT_LT(ms, 450) << "a wait ran to the end of a hold";
+  EXPECT_EQ(dftest::readBytes(settings), "old settings\r\n");
+  EXPECT_EQ(dftest::readBytes(password), "old password\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({"CIinfo.qtz", "XEVPassword.qtz"}));
 }
 
 TEST(WriteWholeFileTest, SaveOrReportShowsOneMessageAndTellsTheCaller) {

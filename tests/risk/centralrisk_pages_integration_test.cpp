@@ -244,7 +244,13 @@ TEST_F(CentralRiskPages, ExportFailuresLeaveNoFileAndSayWhyOnce) {
   const QStringList lines = message().split('\n');
   ASSERT_EQ(lines.size(), 2) << message().toStdString();
   EXPECT_EQ(lines[0], "The connection was not established. Please press MAIN and try again");
-  EXPECT_TRUE(lines[1].startsWith("Lost connection")) << lines[1].toStdString();
+  // ssh says the SSH server could not reach the database: its words, the
+  // SSH server named.
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("The connection through the company's SSH server 127.0.0.1 (port %1) "
+                                                 "failed: ssh says \"channel")
+                                      .arg(port("sshd"))))
+      << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains("Connection refused")) << lines[1].toStdString();
   EXPECT_EQ(messages.shown[0].title, "Error = 3709");
   EXPECT_FALSE(QFile::exists(dir.filePath(name)));
   EXPECT_EQ(QDir(dir.path()).entryList({"RiskExp-*"}, QDir::Files | QDir::Hidden).size(), 0);

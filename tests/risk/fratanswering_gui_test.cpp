@@ -2,6 +2,7 @@
 // values with their limits, the help pop-up, and the leg answer file that
 // Save writes and the next build reads back.
 #include <QFile>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "platform/clock.h"
@@ -67,6 +68,19 @@ class FratAnswering : public testing::RiskShell {
     click(4, 0);
   }
   QString legFile() const { return dir.filePath("RA-T12-3.qtz"); }
+  // What the page said (its message pop-up shown with a text) after each
+  // key typed one at a time into line `row`, in order.
+  QStringList typeListening(int row, const QString& keys) {
+    QStringList said;
+    grid().setRow(row);
+    for (QChar k : keys) {
+      frat().RiskAlert->hide();
+      frat().RiskMessage->clear();
+      frat().FRATGrid_KeyPress(k == QLatin1Char('\b') ? 8 : k.unicode());
+      if (!frat().RiskAlert->isHidden() && !frat().RiskMessage->text().isEmpty()) said << frat().RiskMessage->text();
+    }
+    return said;
+  }
 
   ManualClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC)};
 };
@@ -185,8 +199,9 @@ TEST_F(FratAnswering, SaveCompletesTheTypedValueBeforeWriting) {
 }
 
 // A line with limits takes a number key by key: what makes its value no
-// number is refused with a message naming the line, and the answer and
-// score stay as they were.
+// number is refused, and a value above the maximum emptied, each said on
+// the page in words naming the line; no message box takes the keys typed
+// next, and the answer and score stay as they were.
 TEST_F(FratAnswering, ALimitedLineRefusesWhatIsNoNumberAndNamesTheLine) {
   struct Typed {
     const char* name;
@@ -199,22 +214,82 @@ TEST_F(FratAnswering, ALimitedLineRefusesWhatIsNoNumberAndNamesTheLine) {
       {"letters", testing::lettersEntry(), "", 3},
       {"a decimal comma", "1,5", "15", 1},
       {"a fraction", testing::fractionEntry(), "", 1},
-      {"an exponent", testing::beyondADoubleEntry(), "0", 1},  // "1", "e" refused, "140" beyond 24, then "0"
-      {"eleven nines", testing::elevenNinesEntry(), "9", 0},  // each 99 beyond 24 empties it again
+      {"an exponent", testing::beyondADoubleEntry(), "0", 2},  // "1", "e" refused, "140" beyond 24, then "0"
+      {"eleven nines", testing::elevenNinesEntry(), "9", 5},  // each 99 beyond 24 empties it again
   };
   for (const Typed& t : rows) {
     SCOPED_TRACE(t.name);
     type(4, QString(8, QLatin1Char('\b')));
     messages.shown.clear();
-    type(4, t.keys);
+    const QStringList said = typeListening(4, t.keys);
     EXPECT_EQ(line(4).FRATAnswer, t.answer);
     EXPECT_EQ(grid().TextMatrix(4, 1), t.answer);
-    EXPECT_EQ(int(messages.shown.size()), t.refusals);
-    if (!messages.shown.empty()) {
-      EXPECT_TRUE(messages.shown[0].text.startsWith("The answer to \"Duty hours at arrival\" takes a number from 0 to 24: "))
-          << messages.shown[0].text.toStdString();
-    }
+    EXPECT_EQ(int(said.size()), t.refusals) << said.join(" | ").toStdString();
+    for (const QString& text : said)
+      EXPECT_TRUE(text.startsWith("The answer to \"Duty hours at arrival\" takes a number from 0 to 24: \""))
+          << text.toStdString();
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
   }
+}
+
+// A value the line's limits do not take is emptied, as the line's rule
+// says, and never without a word: above the maximum as it is typed, below
+// the minimum once the entry is complete. The page says it in the words of
+// a refused key; the leg keeps the empty answer and the score waits.
+TEST_F(FratAnswering, AValueClearedOutsideItsLimitsIsSaidOnThePage) {
+  struct Cleared {
+    const char* name;
+    QString keys;
+    bool completed;  // the cell leaves the line after the keys
+    const char* said;
+  };
+  const std::vector<Cleared> rows = {
+      {"above the maximum", "20", false, "\"20\" is not one."},
+      {"after a value in range", "85", false, "\"85\" is not one."},
+      {"completed below the minimum", "6", true, "\"6\" is not one."},
+  };
+  for (const Cleared& c : rows) {
+    SCOPED_TRACE(c.name);
+    type(5, QString(8, QLatin1Char('\b')));
+    click(5, 0);
+    frat().RiskAlert->hide();
+    frat().RiskMessage->clear();
+    type(5, c.keys);
+    if (c.completed) {
+      EXPECT_EQ(line(5).FRATAnswer, c.keys) << "below the minimum is no refusal while it is typed";
+      click(1, 1);  // the heading's answer cell: the cell leaves the line
+    }
+    EXPECT_TRUE(line(5).FRATAnswer.isEmpty());
+    EXPECT_TRUE(grid().TextMatrix(5, 1).isEmpty());
+    EXPECT_FALSE(frat().RiskAlert->isHidden());
+    EXPECT_EQ(frat().RiskMessage->text(),
+              QStringLiteral("The answer to \"Duty limit today\" takes a number from 10 to 16: ") + c.said);
+    EXPECT_EQ(score(), "Pending");
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  }
+  // What must not change: a value in range stays, and nothing is said.
+  type(5, QString(8, QLatin1Char('\b')));
+  frat().RiskAlert->hide();
+  type(5, "12");
+  click(1, 1);  // the heading's answer cell: the cell leaves the line
+  EXPECT_EQ(line(5).FRATAnswer, "12");
+  EXPECT_TRUE(frat().RiskAlert->isHidden());
+}
+
+// The score box holds its whole text: "Pending" is wider than the design's
+// box at its font. The approval stands right of the box, over none of it.
+TEST_F(FratAnswering, TheScoreBoxShowsPendingWhole) {
+  ASSERT_EQ(score(), "Pending");  // the duty hours not typed yet
+  const QLineEdit* box = frat().RiskScore;
+  const QMargins margins = box->textMargins();
+  constexpr int kLineEditMargin = 2;  // each side, as the box draws its text
+  const int room = box->contentsRect().width() - 2 * kLineEditMargin - margins.left() - margins.right();
+  EXPECT_GE(room, QFontMetrics(box->font()).horizontalAdvance("Pending"));
+  EXPECT_GE(frat().RiskApproval->x(), box->x() + box->width());
+  // A score keeps the box's place and width as designed or wider.
+  typeDutyHours("16", "8");
+  EXPECT_EQ(score(), "0");
+  EXPECT_GE(frat().RiskApproval->x(), box->x() + box->width());
 }
 
 TEST_F(FratAnswering, LimitsOfZeroTakeAnyTextButNoQuote) {

@@ -1,8 +1,14 @@
 // The FRAT page on a questionnaire or approval table that cannot be read
 // whole (empty, cut in half, random bytes, junk records): one message names
 // the file, and no score or approval is shown as if the file were sound.
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <functional>
+
+#include "app/crewkeys.h"
 
 #include "support/crewinputs.h"
 #include "risk/fratanswers.h"
@@ -191,6 +197,86 @@ TEST_F(FratDamaged, ADamagedApprovalTableIsNamedAndApprovesNothing) {
     EXPECT_EQ(frat().RiskApproval->text(), "Pending");
     EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
   }
+}
+
+// Closes and notes every message box the program raises while it lives,
+// as a crew reading each and pressing OK: the program's own dialogs, no
+// recording seam.
+class DialogWatch {
+ public:
+  DialogWatch() {
+    setMessages(nullptr);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || box->isHidden()) continue;
+        seen << box->text();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    timer_.start(20);
+  }
+  ~DialogWatch() { timer_.stop(); }
+  DialogWatch(const DialogWatch&) = delete;
+  DialogWatch& operator=(const DialogWatch&) = delete;
+  QStringList seen;
+
+ private:
+  QTimer timer_;
+};
+
+// With the program's own dialogs and a damaged approval table, the damage
+// is told once as the page is built, before the crew types; nothing raised
+// while the crew types is a modal box: "1", "0" and Return typed one at a
+// time into the duty hours store 10, every key reaching the grid. An answer
+// cleared above its maximum, and one completed below its minimum, are said
+// on the page.
+TEST_F(FratDamaged, TypingOnADamagedApprovalTableRaisesNoBoxAndLosesNoKey) {
+  copyDemoRisk();
+  writeBytes("FRATResult.qtz", demo("FRATResult.qtz") + "\"0x00000000\",\"0x0000\",\"low\",\"high\",\"x\",\"y\"\r\n");
+  DialogWatch dialogs;
+  buildLeg("T1", "1");
+  ASSERT_EQ(dialogs.seen.size(), 1) << dialogs.seen.join(" | ").toStdString();
+  EXPECT_TRUE(dialogs.seen[0].startsWith("The risk table \"FRATResult.qtz\" in the data folder is damaged ("))
+      << dialogs.seen[0].toStdString();
+  dialogs.seen.clear();
+
+  testing::activate(*form);
+  FlexGrid& g = grid();
+  auto select = [&](int row) {
+    g.scrollToItem(g.item(row, 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, 1)).center());
+  };
+  auto typeOneAtATime = [&](const std::vector<Qt::Key>& keys) {
+    for (Qt::Key k : keys) {
+      QTest::keyClick(form->windowHandle(), k);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "after key " << k;
+      EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join(" | ").toStdString();
+    }
+  };
+  select(4);  // the longest duty allowed today, 8 to 16
+  typeOneAtATime({Qt::Key_1, Qt::Key_2});
+  select(5);  // the duty hours at planned arrival, 0 to 16: the total reaches the approval table
+  typeOneAtATime({Qt::Key_1, Qt::Key_0, Qt::Key_Return});
+  EXPECT_EQ(line(5).FRATAnswer, "10");
+  EXPECT_EQ(g.TextMatrix(5, 1), "10");
+  EXPECT_EQ(frat().RiskApproval->text(), "Pending") << "no approval from a damaged table";
+
+  // Above the maximum: emptied as typed, and said.
+  typeOneAtATime({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_2, Qt::Key_0});
+  EXPECT_TRUE(line(5).FRATAnswer.isEmpty());
+  EXPECT_FALSE(frat().RiskAlert->isHidden());
+  EXPECT_EQ(frat().RiskMessage->text(),
+            "The answer to \"Duty hours at planned arrival\" takes a number from 0 to 16: \"20\" is not one.");
+  // Below the minimum once complete: emptied when the cell leaves the line, and said.
+  select(4);
+  typeOneAtATime({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_6});
+  select(2);
+  EXPECT_TRUE(line(4).FRATAnswer.isEmpty());
+  EXPECT_EQ(frat().RiskMessage->text(),
+            "The answer to \"Longest duty allowed today (hours)\" takes a number from 8 to 16: \"6\" is not one.");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(dialogs.seen.isEmpty()) << dialogs.seen.join(" | ").toStdString();
 }
 
 }  // namespace

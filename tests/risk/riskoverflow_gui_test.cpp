@@ -77,15 +77,19 @@ TEST_F(RiskOverflow, AnAnswerThatTakesTheTotalBeyondAnyNumberLeavesItPending) {
   EXPECT_EQ(score(), "Pending");
   EXPECT_EQ(approval(), "Pending");
   EXPECT_TRUE(form->st.risk.RiskMailTo.isEmpty());
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(message(), "The risk score cannot be held: the points of line 4 (from \"C1.qtz\") take the total beyond "
-                       "any number. The assessment stays Pending.");
+  // Met while the crew types: said on the page, and the next key still
+  // reaches the grid.
+  EXPECT_TRUE(messages.shown.empty()) << message().toStdString();
+  const QString overflow = "The risk score cannot be held: the points of line 4 (from \"C1.qtz\") take the total "
+                           "beyond any number. The assessment stays Pending.";
+  EXPECT_EQ(form->risk.fratPage->RiskMessage->text(), overflow);
+  EXPECT_FALSE(form->risk.fratPage->RiskAlert->isHidden());
 
   QTest::keyClick(&g, Qt::Key_Backspace);
   EXPECT_EQ(score(), plainDecimal(3e38f));
   EXPECT_EQ(approval(), "Go");
   EXPECT_EQ(form->st.risk.RiskMailTo, "ops@example.com");
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

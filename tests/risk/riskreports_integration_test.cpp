@@ -238,8 +238,14 @@ TEST_P(ReportFaults, StopBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReportFaults,
+    // ssh says the SSH server could not reach the database: its words, the
+    // SSH server named.
     ::testing::Values(ReportFault{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); },
-                                  [] { return QStringLiteral("Lost connection"); }},
+                                  [] {
+                                    return QStringLiteral("The connection through the company's SSH server 127.0.0.1 "
+                                                          "(port %1) failed: ssh says \"channel")
+                                        .arg(port("sshd"));
+                                  }},
                       ReportFault{"SshServerDown", [](ServerSettings& s) { s.tunnel.port = freeLocalPort(); },
                                   [] { return QStringLiteral("Connection refused"); }},
                       ReportFault{"SshServerThatNeverAnswers",

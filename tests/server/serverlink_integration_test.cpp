@@ -21,12 +21,15 @@
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -370,10 +373,145 @@ INSTANTIATE_TEST_SUITE_P(
                     s.tunnel.password = QStringLiteral("not the passphrase");
                   },
                   true, "Permission denied"},
-        FaultCase{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, false, ""},
+        // ssh says why: the SSH server could not reach the port, or would
+        // not forward to the host (it forwards to 127.0.0.1 only).
+        FaultCase{"DatabaseDown", [](ServerSettings& s) { s.tunnel.remotePort = freeLocalPort(); }, false,
+                  "failed: ssh says \"channel"},
+        FaultCase{"ForwardRefusedBySshServer", [](ServerSettings& s) { s.tunnel.remoteHost = QStringLiteral("localhost"); },
+                  false, "administratively prohibited"},
         FaultCase{"WrongDatabasePassword", [](ServerSettings& s) { s.database.password = QStringLiteral("kx0000"); },
                   false, "Access denied"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The side that failed is named. A forward the SSH server refuses: ssh's
+// own line, with the SSH server named, never the driver's words about a
+// handshake cut short. A database behind a tunnel that stands and about
+// which ssh says nothing (one that takes the connection and never answers):
+// named as not answering through the SSH server.
+TEST_F(CentralServer, TheFailingSideIsNamed) {
+  const QString sshServer = QStringLiteral("127.0.0.1 (port %1)").arg(port("sshd"));
+  settings.tunnel.remoteHost = QStringLiteral("localhost");
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  const DatabaseOutcome refused = runNothing();
+  EXPECT_FALSE(refused.reached);
+  EXPECT_TRUE(refused.description.startsWith("The connection through the company's SSH server " + sshServer +
+                                             " failed: ssh says \"channel "))
+      << refused.description.toStdString();
+  EXPECT_TRUE(refused.description.contains("administratively prohibited")) << refused.description.toStdString();
+  EXPECT_FALSE(refused.description.contains("handshake")) << refused.description.toStdString();
+  link.CloseTunnel();
+
+  if (port("silent") == 0) GTEST_SKIP() << "needs the silent fixture: run through ctest";
+  settings.tunnel.remoteHost = QStringLiteral("127.0.0.1");
+  settings.tunnel.remotePort = port("silent");
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  const DatabaseOutcome silent = runNothing();
+  EXPECT_FALSE(silent.reached);
+  EXPECT_EQ(silent.description, QStringLiteral("The database server 127.0.0.1 (port %1) did not answer through the "
+                                               "company's SSH server %2.")
+                                    .arg(port("silent"))
+                                    .arg(sshServer));
+  link.CloseTunnel();
+
+  // What must not change: a database that answers and refuses the login is
+  // the database's own word.
+  settings.tunnel.remotePort = port("mariadb");
+  settings.database.password = QStringLiteral("kx0000");
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  const DatabaseOutcome denied = runNothing();
+  EXPECT_TRUE(denied.description.contains("Access denied")) << denied.description.toStdString();
+}
+
+// TMPDIR naming a folder that does not exist leaves the temporary folder
+// unknown: the tunnel's folder (the socket, the password helper) goes in
+// /tmp, never in the current folder, and a start-up's clean-up looks there.
+TEST_F(CentralServer, WithTmpdirMissingTheTunnelFolderIsInTmpAndCleanedThere) {
+  settings.tunnel.keyFile = fixtureFile("sshd", "client_key_locked");
+  settings.tunnel.password = fixtureText("sshd", "client_key_locked.passphrase");
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", "/nonexistent-xev-tmp/none");
+  struct Restore {
+    QByteArray old;
+    ~Restore() {
+      if (old.isNull()) qunsetenv("TMPDIR");
+      else qputenv("TMPDIR", old);
+    }
+  } restore{oldTmp};
+  EXPECT_EQ(tunnelFolderBase(), "/tmp");
+  const QStringList hereBefore = QDir::current().entryList({"xevpro-tunnel-*"}, QDir::Dirs);
+  ASSERT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  ASSERT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+  const QString folder = QFileInfo(QFileInfo(link.tunnelSocket()->path()).canonicalFilePath()).absolutePath();
+  EXPECT_TRUE(folder.startsWith("/tmp/xevpro-tunnel-")) << folder.toStdString();
+  EXPECT_EQ(QDir::current().entryList({"xevpro-tunnel-*"}, QDir::Dirs), hereBefore) << "made in the current folder";
+
+  // A killed program's folder in /tmp, an hour old: the clean-up finds it
+  // there; the running tunnel's folder, held, stays.
+  QTemporaryDir killed(QStringLiteral("/tmp/xevpro-tunnel-XXXXXX"));
+  ASSERT_TRUE(killed.isValid());
+  killed.setAutoRemove(false);
+  QFile lock(killed.filePath("lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(killed.path()).constData(), hourAgo, 0), 0);
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), hourAgo, 0), 0);
+  removeStaleTunnelHelpers();
+  EXPECT_FALSE(QFileInfo::exists(killed.path())) << "left in /tmp";
+  EXPECT_TRUE(QFileInfo::exists(folder)) << "a running tunnel's folder was removed";
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+}
+
+// The tunnel's folder is held by its lock, so that another copy's start-up
+// never takes it for a killed program's. A lock another copy's check holds
+// for a moment is taken a moment later; one held elsewhere for good opens
+// no tunnel, the folder is removed and the crew is told why.
+TEST_F(CentralServer, ATunnelFolderHeldByAnotherOpensNoTunnel) {
+  struct Holder {
+    int fd = -1;
+    ~Holder() { release(); }
+    void hold(const QString& path) {
+      fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
+    void release() {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+  };
+  Holder held;
+  QString folder;
+  setOnTunnelFolderLockForTests([&](const QString& lockPath) {
+    folder = QFileInfo(lockPath).absolutePath();
+    held.hold(lockPath);
+  });
+  EXPECT_EQ(link.OpenTunnel(), TunnelStart::Failed);
+  setOnTunnelFolderLockForTests({});
+  held.release();
+  EXPECT_FALSE(link.tunnelRunning());
+  EXPECT_FALSE(folder.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(folder)) << "the folder was left";
+  EXPECT_EQ(link.failureReason(), "The tunnel's folder " + folder +
+                                      " could not be held for this program: another program holds its lock. "
+                                      "No tunnel was opened.");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Connection with server Failed! " + link.failureReason());
+
+  // Held for a moment, as another start-up's check holds it: taken after.
+  std::thread letGo;
+  setOnTunnelFolderLockForTests([&](const QString& lockPath) {
+    held.hold(lockPath);
+    letGo = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      held.release();
+    });
+  });
+  EXPECT_EQ(link.OpenTunnel(), TunnelStart::Started);
+  setOnTunnelFolderLockForTests({});
+  letGo.join();
+  EXPECT_TRUE(runNothing().ok()) << link.failureReason().toStdString();
+}
 
 struct StartFailure {
   const char* name;
@@ -385,7 +523,8 @@ TEST_P(TunnelStartFailures, SayConnectionWithServerFailed) {
   GetParam().breakIt(settings);
   EXPECT_EQ(link.OpenTunnel(), TunnelStart::Failed);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Connection with server Failed!");
+  // Said with why, as the board says it.
+  EXPECT_EQ(messages.shown[0].text, "Connection with server Failed! " + link.failureReason());
   EXPECT_EQ(messages.shown[0].title, "");
   EXPECT_EQ(messages.shown[0].buttons, kOkOnly);
   EXPECT_FALSE(link.tunnelRunning());

@@ -6,12 +6,14 @@ from the file named after the path and the query joined by "@" when it
 exists (for example "mgetmetar.php@cccc=KDEN"), otherwise from the path's
 own file. A request for "/to-host/HOST/REST" is redirected (302) to
 "http://HOST:PORT/REST" with the same query, PORT being this server's: a
-server that sends its pages elsewhere. The chosen port is written to
---port-file once the server listens. With --cert and --key it speaks https
-with that certificate.
+server that sends its pages elsewhere. A request for "/long-line/N/REST"
+answers a page whose one line is the query's station (cccc) and N nines.
+The chosen port is written to --port-file once the server listens. With
+--cert and --key it speaks https with that certificate.
 """
 import argparse
 import http.server
+import io
 import os
 import ssl
 import urllib.parse
@@ -35,6 +37,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return None
+        if len(parts) == 4 and parts[1] == "long-line" and parts[2].isdigit():
+            # A weather page whose report line is as long as asked: a page
+            # gone wrong, or one made to hold the window that shows it.
+            station = urllib.parse.parse_qs(parsed.query).get("cccc", ["KXYZ"])[0]
+            body = ("<html><body><pre>%s %s\n</pre></body></html>" % (station, "9" * int(parts[2]))).encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            return io.BytesIO(body)
         return super().send_head()
 
     def translate_path(self, path):

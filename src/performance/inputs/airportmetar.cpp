@@ -118,9 +118,20 @@ void AirportSelectPage::readMetarPage() {
   WebBrowser2->show();
   if (metarNotTaken()) return;
   const QString id = AirportID->text();
-  if (const auto line = reportLine(WebBrowser2->BodyText(), id)) {
-    Label9->setText(*line);
-    MetarFound = 1;
+  // A page too long for any weather page is refused by name, unread.
+  qsizetype pageLength = 0;
+  const std::optional<QString> page = WebBrowser2->BodyTextWithin(kLongestMetarPage, pageLength);
+  if (!page && pageLength > 0) {
+    Label9->setText(metarPageTooLongText(pageLength));
+  } else if (const auto line = reportLine(page.value_or(QString()), id)) {
+    // A line no report could be is refused by name, neither shown nor
+    // decoded; the page is not searched again.
+    if (line->size() > kLongestMetarLine) {
+      Label9->setText(metarLineTooLongText(id, line->size()));
+    } else {
+      Label9->setText(*line);
+      MetarFound = 1;
+    }
   } else if (Label9->text().contains(QLatin1String("Searching")) || searchingEarlier_) {
     Label9->setText(noMetarText(id));
     pages_.shell.common().shell.BrowserURL = metarCycleUrl(metarServer(), cycleFile[std::size_t(laterCycleHour(now.hour(), now.minute()))])

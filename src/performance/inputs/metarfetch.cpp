@@ -81,6 +81,21 @@ QString metarAddressRefusedText(const QUrl& address) {
       .arg(address.toString(QUrl::FullyEncoded), webAddressRefusal(address));
 }
 
+QString metarLineTooLongText(const QString& id, qsizetype length) {
+  return QStringLiteral("METAR Unavailable: the weather page's line for %1 holds %2 characters, more than the %3 a "
+                        "report may hold: it is not shown.")
+      .arg(id)
+      .arg(length)
+      .arg(kLongestMetarLine);
+}
+
+QString metarPageTooLongText(qsizetype length) {
+  return QStringLiteral("METAR Unavailable: the weather page holds %1 characters, more than the %2 a weather page may "
+                        "hold: it is not read.")
+      .arg(length)
+      .arg(kLongestMetarPage);
+}
+
 QString metarServerRefusedText(const QString& refusal) { return QStringLiteral("METAR Unavailable: ") + refusal; }
 
 QString metarDesignText() { return QStringLiteral("METAR"); }

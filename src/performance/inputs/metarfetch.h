@@ -38,6 +38,18 @@ int laterCycleHour(int hour, int minute);
 // says it has no observation, or its text could not be read at all.
 std::optional<QString> reportLine(const QString& pageText, const QString& id);
 
+// The longest line taken for a report: a METAR is a line of a few dozen
+// groups. A longer one is no report (a page gone wrong, or one made to
+// hold the window while the label lays out megabytes) and is not shown.
+inline constexpr qsizetype kLongestMetarLine = 1000;
+// The label's text for the line of station `id` refused for its `length`.
+QString metarLineTooLongText(const QString& id, qsizetype length);
+// The longest page read for a report: the hourly cycle file of every
+// station is a few hundred thousand characters. A longer page is not read.
+inline constexpr qsizetype kLongestMetarPage = 1000000;
+// The label's text for a weather page refused for its `length`.
+QString metarPageTooLongText(qsizetype length);
+
 // The reading time shown beside "Zulu Time": two-digit hour and minute.
 QString zuluTimeText(const QTime& utc);
 

@@ -129,7 +129,7 @@ void PerformanceFeature::openDeparture() {
 
 // ---- the bezel -------------------------------------------------------------------
 
-bool PerformanceFeature::frameShown(const char* frame) const {
+bool PerformanceFeature::frameInFront(const char* frame) const {
   // A page another lies over (the airport list over the weather page, the
   // holdover clock or the address page over any) takes no key.
   return isInFront(frameWidget(frame));
@@ -154,15 +154,15 @@ bool PerformanceFeature::takesKey(int key) const {
     case kMakeDefaultKey:
       return true;
     case kBackKey:
-      return frameShown("Departure") || frameShown("Main") || frameShown("Chart4Frame") || frameShown("PerfFrame");
+      return frameInFront("Departure") || frameInFront("Main") || frameInFront("Chart4Frame") || frameInFront("PerfFrame");
     case kCloseKey:
     case kEnterKey:
-      return frameShown("AirportSelect");
+      return frameInFront("AirportSelect");
     case kNextKey:
-      return frameShown("FirstFrame") || frameShown("Departure") || frameShown("Main") || frameShown("Chart4Frame");
+      return frameInFront("FirstFrame") || frameInFront("Departure") || frameInFront("Main") || frameInFront("Chart4Frame");
     case kTestClrKey:
-      return frameShown("AirportSelect") || frameShown("FirstFrame") || frameShown("Departure") ||
-             frameShown("Chart4Frame");
+      return frameInFront("AirportSelect") || frameInFront("FirstFrame") || frameInFront("Departure") ||
+             frameInFront("Chart4Frame");
     default:
       return false;
   }
@@ -176,32 +176,32 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
       step("FetchMetar", [&] { airportSelectPage->FetchMetar(); });
       return;
     case kBackKey:
-      if (frameShown("Departure"))
+      if (frameInFront("Departure"))
         step("Weather", [&] { weatherPage->Weather(); });
-      else if (frameShown("Main"))
+      else if (frameInFront("Main"))
         step("ShowDP", [&] { ShowDP(); });
-      else if (frameShown("Chart4Frame"))
+      else if (frameInFront("Chart4Frame"))
         step("fBack2Perf", [&] { perfInputsPage->fBack2Perf(); });
-      else if (frameShown("PerfFrame"))
+      else if (frameInFront("PerfFrame"))
         step("fBack3", [&] { perfInputsPage->fBack3(); });
       return;
     case kCloseKey:
-      if (frameShown("AirportSelect")) step("ExitArptSelect(0)", [&] { airportSelectPage->ExitArptSelect(0); });
+      if (frameInFront("AirportSelect")) step("ExitArptSelect(0)", [&] { airportSelectPage->ExitArptSelect(0); });
       return;
     case kEnterKey:
-      if (frameShown("AirportSelect")) step("ExitArptSelect(1)", [&] { airportSelectPage->ExitArptSelect(1); });
+      if (frameInFront("AirportSelect")) step("ExitArptSelect(1)", [&] { airportSelectPage->ExitArptSelect(1); });
       return;
     case kNextKey:
-      if (frameShown("FirstFrame")) {
+      if (frameInFront("FirstFrame")) {
         step("ShowDP", [&] {
           ShowDP();
           fieldConditionsLeft();
         });
-      } else if (frameShown("Departure")) {
+      } else if (frameInFront("Departure")) {
         step("CalcTO", [&] { configurationPage->CalcTO(); });
-      } else if (frameShown("Main")) {
+      } else if (frameInFront("Main")) {
         step("fInput", [&] { perfInputsPage->fInput(); });
-      } else if (frameShown("Chart4Frame")) {
+      } else if (frameInFront("Chart4Frame")) {
         if (perf_.rows.ResultsValid == 1 && performanceCurrency().current()) {
           // The results still match the inputs: shown again, not recomputed.
           step("show PerfFrame", [&] {
@@ -244,8 +244,8 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
 // CLR: the boxes of the page shown emptied.
 void PerformanceFeature::clearBoxesShown(KeySteps& step) {
   // The airport list lies over the weather page it was opened from.
-  if (frameShown("FirstFrame") || frameShown("AirportSelect")) {
-    if (frameShown("AirportSelect")) {
+  if (frameInFront("FirstFrame") || frameInFront("AirportSelect")) {
+    if (frameInFront("AirportSelect")) {
       AirportSelectPage* airport = airportSelectPage;
       step("AirportID", [&] { setBoxText(airport->AirportID, ""); });
       step("RunwayID", [&] { setBoxText(airport->RunwayID, ""); });
@@ -267,10 +267,10 @@ void PerformanceFeature::clearBoxesShown(KeySteps& step) {
     step("Slope", [&] { setBoxText(w->Slope, ""); });
     step("RLength", [&] { setBoxText(w->RLength, ""); });
     step("RNumber", [&] { setBoxText(w->RNumber, ""); });
-  } else if (frameShown("Departure")) {
+  } else if (frameInFront("Departure")) {
     step("FtNMGradient", [&] { setBoxText(departurePage->FtNMGradient, ""); });
     step("DPtop", [&] { setBoxText(departurePage->DPtop, ""); });
-  } else if (frameShown("Chart4Frame")) {
+  } else if (frameInFront("Chart4Frame")) {
     PerfInputsPage* inputs = perfInputsPage.ifBuilt();
     for (int i = 0; i < perf_.params.ParamIdx; ++i)
       step("TCondition", [&] {

@@ -139,7 +139,7 @@ class PerformanceFeature : public BezelKeys {
   // What the computation read of the loading: the values the rows it feeds
   // were offered, where they were left as offered.
   LoadingValuesRead loadingReadBy(const CalcPerfEntries& entries) const;
-  bool frameShown(const char* frame) const;            // in front: the crew's
+  bool frameInFront(const char* frame) const;            // in front: the crew's
   const QWidget* frameWidget(const char* frame) const;  // the page's frame, null until built
   void clearBoxesShown(KeySteps& step);
 

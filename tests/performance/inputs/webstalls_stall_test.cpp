@@ -49,6 +49,27 @@ class WebStalls : public WebStartupFixture {
                                       "\nVersionPage=" + versionPage + "\n")
                                          .toUtf8());
   }
+  // A window started anew on `metarServer`, its browser's engine started
+  // (the browser's first page starts it, which is no server's doing), then
+  // the airport page's Rwy pressed: the longest stall until 600 ms after
+  // the fetch, measured with a heartbeat of `heartbeatMs`. `before` runs
+  // just before the key, with the airport page.
+  qint64 fetchMetarMeasured(const QString& metarServer, int heartbeatMs,
+                            const std::function<void(AirportSelectPage&)>& before = {}) {
+    writeWeb(metarServer, QString());
+    form.reset();
+    start();
+    AirportSelectPage& page = *form->performance->airportSelectPage;
+    QSignalSpy loaded(page.WebBrowser2, &WebPane::DocumentComplete);
+    page.WebBrowser2->Navigate(QUrl(server() + "/index.html"));
+    EXPECT_TRUE(loaded.wait(60000));
+    if (before) before(page);
+    testfixtures::Ticker ticker(heartbeatMs);
+    setForeColor(form->NavButton[kNavKeyRwy], kVbYellow);
+    form->NavButton_Click(kNavKeyRwy);
+    QTest::qWait(600);
+    return ticker.longestGapMs();
+  }
   static void report(const char* name, qint64 wellMs, qint64 faultMs, qint64 tookMs) {
     std::cout << "[ stall    ] " << name << ": servers well " << wellMs << " ms, with the fault " << faultMs
               << " ms (the operation took " << tookMs << " ms)" << std::endl;
@@ -117,24 +138,14 @@ TEST_F(WebStalls, AMetarServerThatNeverAnswersIsUnavailableNotAMissingReport) {
   // with the crew typing a runway meanwhile: every text the report label
   // showed, and the longest stall.
   auto fetch = [&](const QString& metarServer, QSet<QString>& shown) {
-    writeWeb(metarServer, QString());
-    form.reset();
-    start();
-    AirportSelectPage& page = *form->performance->airportSelectPage;
-    // The browser's first page starts its engine, which is no server's doing.
-    QSignalSpy loaded(page.WebBrowser2, &WebPane::DocumentComplete);
-    page.WebBrowser2->Navigate(QUrl(server() + "/index.html"));
-    EXPECT_TRUE(loaded.wait(60000));
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { shown << page.Label9->text(); });
-    sampler.start(20);
-    QTimer::singleShot(500, [&] { QTest::keyClicks(page.RunwayID, QStringLiteral("27")); });
-    testfixtures::Ticker ticker;
-    setForeColor(form->NavButton[kNavKeyRwy], kVbYellow);
-    form->NavButton_Click(kNavKeyRwy);
-    QTest::qWait(600);
-    shown << page.Label9->text();
-    return ticker.longestGapMs();
+    const qint64 stall = fetchMetarMeasured(metarServer, 50, [&](AirportSelectPage& page) {
+      QObject::connect(&sampler, &QTimer::timeout, [&] { shown << page.Label9->text(); });
+      sampler.start(20);
+      QTimer::singleShot(500, [&] { QTest::keyClicks(page.RunwayID, QStringLiteral("27")); });
+    });
+    shown << form->performance->airportSelectPage->Label9->text();
+    return stall;
   };
   QSet<QString> wellShown;
   const qint64 wellMs = fetch(server(), wellShown);
@@ -157,6 +168,43 @@ TEST_F(WebStalls, AMetarServerThatNeverAnswersIsUnavailableNotAMissingReport) {
   EXPECT_LT(wellMs, kStallLimitMs);
   EXPECT_LT(silentMs, kStallLimitMs);
   report("MetarServerThatNeverAnswers", wellMs, silentMs, tookMs);
+}
+
+// A weather page whose report line runs to 3 MB, from an address the rule
+// takes: the page is refused by name, unread and not shown, and the window
+// stands still no longer than 250 ms while it is fetched (measured with a
+// 5 ms heartbeat; reading a sound page is the yardstick). A line of 2,000
+// characters on a page of ordinary size is refused by name the same way.
+TEST_F(WebStalls, AMetarLineOfThreeMegabytesIsRefusedByNameWithoutAStall) {
+  constexpr int kLongLine = 3 * 1024 * 1024;
+  constexpr qint64 kWindowAnswersMs = 250;
+  auto fetch = [&](const QString& metarServer) { return fetchMetarMeasured(metarServer, 5); };
+  const qint64 wellMs = fetch(server());
+  const QString id = form->performance->airportSelectPage->AirportID->text();
+  ASSERT_TRUE(form->performance->airportSelectPage->Label9->text().startsWith(id + " "));
+
+  QElapsedTimer took;
+  took.start();
+  const qint64 longMs = fetch(server() + QStringLiteral("/long-line/%1").arg(kLongLine));
+  const qint64 tookMs = took.elapsed();
+  const QString refused = form->performance->airportSelectPage->Label9->text();
+  EXPECT_TRUE(refused.startsWith("METAR Unavailable: the weather page holds 31457")) << refused.toStdString();
+  EXPECT_TRUE(refused.endsWith(" characters, more than the 1000000 a weather page may hold: it is not read."))
+      << refused.toStdString();
+  EXPECT_NE(form->performance->airportSelectPage->MetarFound, 1);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().join(" | ").toStdString();
+  EXPECT_LT(wellMs, kWindowAnswersMs);
+  EXPECT_LT(longMs, kWindowAnswersMs);
+  report("MetarLineOfThreeMegabytes", wellMs, longMs, tookMs);
+
+  const qint64 lineMs = fetch(server() + QStringLiteral("/long-line/2000"));
+  EXPECT_EQ(form->performance->airportSelectPage->Label9->text(),
+            QStringLiteral("METAR Unavailable: the weather page's line for %1 holds %2 characters, more than the 1000 "
+                           "a report may hold: it is not shown.")
+                .arg(id)
+                .arg(2000 + id.size() + 1));
+  EXPECT_NE(form->performance->airportSelectPage->MetarFound, 1);
+  EXPECT_LT(lineMs, kWindowAnswersMs);
 }
 
 }  // namespace
