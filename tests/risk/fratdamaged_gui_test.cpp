@@ -141,7 +141,7 @@ TEST_F(FratDamaged, ADamagedScoreTableOrQuestionnaireLeavesTheScorePending) {
 // 10; with lines 2 and 9 true the demo's scores 17, the damaged one 10.
 TEST_F(FratDamaged, EmptyPointsAreNamedAndScoreZero) {
   QByteArray questionnaire = demo("FRAT.qtz");
-  for (const QByteArray line : {QByteArray(",2,\"Q\","), QByteArray(",9,\"R1\",")}) {
+  for (const QByteArray& line : {QByteArray(",2,\"Q\","), QByteArray(",9,\"R1\",")}) {
     const qsizetype at = questionnaire.indexOf(line);
     ASSERT_GE(at, 0);
     // The points follow the item text: its closing quote and a comma.
