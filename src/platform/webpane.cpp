@@ -250,12 +250,14 @@ std::optional<QString> WebPane::BodyTextWithin(qsizetype maxChars, qsizetype& le
   // megabytes may say it has loaded before its body is whole). The length
   // is the body's text content, which needs no layout (the reader's text
   // of a page of megabytes takes the renderer seconds), and is never
-  // shorter than the reader's text.
+  // shorter than the reader's text. A body already too long while it is
+  // still being parsed is too long whole: it is refused then, not waited
+  // for, so a slow computer refuses it as a quick one does.
   const QString script = QStringLiteral("(function(){var b=document.body;"
+                                        "var n=b ? b.textContent.length : 0;"
+                                        "if (n > %1) return 'L' + n;"
                                         "if (document.readyState !== 'complete') return 'W';"
-                                        "if (!b) return 'T';"
-                                        "var n=b.textContent.length;"
-                                        "return n > %1 ? 'L' + n : 'T' + b.innerText;})()")
+                                        "return b ? 'T' + b.innerText : 'T';})()")
                              .arg(maxChars);
   constexpr int kParsingPauseMs = 50;
   QElapsedTimer waited;
