@@ -98,7 +98,7 @@ bool DataFiles::openForReading(Channel& ch, const QString& filename, int fileNum
     if (!isInsideFolder(folder, path)) return false;
     const int err = resumeNext([&] { ch.open(path); });
     if (err != kErrPathNotFound) {
-      unreadable.note(path, ch);
+      unreadable.noteOpen(path, ch);
       return err == 0;
     }
     folders.ACFolder = folders.programFolder;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "datafiles/channel.h"
+#include "platform/vberror.h"
 
 namespace xev {
 
@@ -34,10 +35,14 @@ QString heldBackMessage(const QStringList& paths, const Rereading& rereading) {
          rereading.how + QLatin1Char('.');
 }
 
-bool UnreadableFiles::note(const QString& path, const Channel& ch) {
-  if (ch.isOpen() || !ch.openFailedOnExistingFile()) return false;
-  reasons_.insert(pathKey(path), ch.openErrorReason());
-  return true;
+bool UnreadableFiles::noteOpen(const QString& path, const Channel& ch) {
+  if (ch.isOpen()) return false;
+  if (ch.openFailedOnExistingFile()) {
+    reasons_.insert(pathKey(path), ch.openErrorReason());
+    return true;
+  }
+  if (ch.openError() == kErrFileNotFound || ch.openError() == kErrPathNotFound) forget(path);
+  return false;
 }
 
 void UnreadableFiles::forget(const QString& path) { reasons_.remove(pathKey(path)); }

@@ -45,9 +45,11 @@ QString heldBackMessage(const QStringList& paths, const Rereading& rereading);
 // forgotten.
 class UnreadableFiles {
  public:
-  // Notes `path` when the last open of `ch` failed on a file that is there;
-  // true when it did.
-  bool note(const QString& path, const Channel& ch);
+  // Takes what the last open of `ch` (on `path`) found: a file that is
+  // there but could not be opened is noted, with why (true then); no file
+  // at all is forgotten, as there is nothing a save could lose. A file
+  // opened is forgotten only by the reading that takes what it holds.
+  bool noteOpen(const QString& path, const Channel& ch);
   // A reading has taken what `path` holds: saves may replace it again.
   void forget(const QString& path);
   // Why `path` could not be read when it was last opened; none when it was
