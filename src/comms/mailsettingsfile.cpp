@@ -60,7 +60,7 @@ std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFo
 }
 
 Rereading mailSettingsRereading() {
-  return {QStringLiteral("when the mail settings were last read"), QStringLiteral("open the Email page again")};
+  return {QStringLiteral("when it was last loaded"), QStringLiteral("open the Email page again")};
 }
 
 void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings) {

@@ -30,13 +30,13 @@ std::optional<QString> seatArmFileName(const QString& acName, int currentAC, int
 }
 
 std::optional<QString> seatAssignmentFileName(const QString& acName) { return named("XEVSD", byName(acName)); }
-
-Rereading seatAssignmentRereading() {
-  return {QStringLiteral("when the seat map was last opened"), QStringLiteral("open the weight and balance again")};
-}
 std::optional<QString> removableSeatArmFileName(const QString& acName) { return named("XEVXA", byName(acName)); }
 std::optional<QString> removableSeatWeightFileName(const QString& acName) {
   return named("XEVXW", byName(acName));
+}
+
+Rereading seatAssignmentRereading() {
+  return {QStringLiteral("when the seat map was last opened"), QStringLiteral("open the weight and balance again")};
 }
 
 bool hasSeatMap(const QString& dataFolder, const QString& acName, int currentAC) {

@@ -119,7 +119,7 @@ DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, Station
 }
 
 Rereading definitionRereading() {
-  return {QStringLiteral("when the aircraft's definition was last read"), QStringLiteral("open Setup again")};
+  return {QStringLiteral("when it was last loaded"), QStringLiteral("open Setup again")};
 }
 
 namespace {
