@@ -18,8 +18,6 @@
 #include "platform/messagebox.h"
 #include "platform/vbtext.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace xev {
@@ -123,28 +121,17 @@ std::vector<FileToWrite> passwordFiles(Form1& f, const QString& stored) {
   return out;
 }
 
-bool samePath(const QString& a, const QString& b) {
-  return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
 // A settings file that could not be read at start-up is never replaced: what
 // it holds was never read, and a save would put the program's defaults in
 // its place. Takes such files out of `toWrite` and returns their paths.
-QStringList holdBackUnreadable(std::vector<FileToWrite>& toWrite, const QStringList& unreadable) {
+QStringList holdBackUnreadable(std::vector<FileToWrite>& toWrite, const UnreadableFiles& unreadable) {
   QStringList held;
   std::erase_if(toWrite, [&](const FileToWrite& file) {
-    const bool hold = std::any_of(unreadable.begin(), unreadable.end(),
-                                  [&](const QString& path) { return samePath(path, file.path); });
+    const bool hold = unreadable.holds(file.path);
     if (hold) held << file.path;
     return hold;
   });
   return held;
-}
-
-QString heldBackMessage(const QStringList& held) {
-  return QStringLiteral("%1 could not be read when the program started, so this save does not replace it: what it "
-                        "holds would be lost. Have its owner or rights mended, then start the program again.")
-      .arg(held.join(QStringLiteral(" and ")));
 }
 
 }  // namespace
@@ -180,11 +167,11 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
     std::vector<FileToWrite> settings = takeCompanySettings(*this);
     const QString settingsFile = settings.front().path;
     for (FileToWrite& f : settings) toWrite.push_back(std::move(f));
-    held = holdBackUnreadable(toWrite, s.unreadableSettingsFiles);
+    held = holdBackUnreadable(toWrite, files.unreadable);
     // Without its company settings file the save stores nothing: the
     // settings the crew changed would not be kept.
     if (held.contains(settingsFile)) {
-      MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held) +
+      MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held, readAtStart()) +
                  (afterMessage.isEmpty() ? QString() : QLatin1Char(' ') + afterMessage),
              kOkOnly, failedWriteTitle());
       written = false;
@@ -200,7 +187,7 @@ bool Form1::writeCompanySettings(const QString& afterMessage) {
   files.channel(files.FileNumber("CIinfo")).close();
   if (!written) return false;  // the page stays, Save lit, for another try
   if (!held.isEmpty())
-    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
+    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held, readAtStart()), kOkOnly, failedWriteTitle());
   // A password the file could not take is not the one stored.
   if (passwordWritten) s.settingsPasswordStored = stored;
   companyInfoPage->showSettingsPasswordState();
@@ -237,16 +224,16 @@ void Form1::loadAfterCompanySave() {
 bool Form1::CompanyInfoSave() {
   std::vector<FileToWrite> toWrite = takeCompanySettings(*this);
   const QString settingsFile = toWrite.front().path;
-  const QStringList held = holdBackUnreadable(toWrite, st.settings.unreadableSettingsFiles);
+  const QStringList held = holdBackUnreadable(toWrite, files.unreadable);
   if (held.contains(settingsFile)) {
     files.channel(files.FileNumber("CIinfo")).close();
-    MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
+    MsgBox(QStringLiteral("The settings were not saved. ") + heldBackMessage(held, readAtStart()), kOkOnly, failedWriteTitle());
     return false;
   }
   const bool written = saveOrReport([&] { writeWholeFiles(toWrite); });
   files.channel(files.FileNumber("CIinfo")).close();
   if (written && !held.isEmpty())
-    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held), kOkOnly, failedWriteTitle());
+    MsgBox(QStringLiteral("The other settings were saved. ") + heldBackMessage(held, readAtStart()), kOkOnly, failedWriteTitle());
   return written;
 }
 

@@ -83,19 +83,16 @@ void nameDamagedSettingsFile(StartupStatements& run, const SettingsFileCheck& ch
 
 // A settings file that is there but cannot be read (no rights to it) is
 // named once, with why, in place of an "Err = 52" for each read of it;
-// nothing is read from it, and no save replaces it in this run: what it
-// holds was never read, and would be lost. True for such a file.
-bool settingsFileCannotBeRead(Form1& f, StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
+// nothing is read from it, and no save replaces it in this run (the
+// data-file layer noted it when it refused the open): what it holds was
+// never read, and would be lost. True for such a file.
+bool settingsFileCannotBeRead(StartupStatements& run, const SettingsFileCheck& check, const QString& kind,
                               const QString& consequence) {
   if (check.cannotBeRead.isEmpty()) return false;
-  QStringList& unreadable = f.st.settings.unreadableSettingsFiles;
-  if (!unreadable.contains(check.path)) unreadable << check.path;
   if (run.damagedFilesNamed.contains(check.path)) return true;
   run.damagedFilesNamed << check.path;
-  MsgBox(QStringLiteral("The ") + kind + QStringLiteral(" ") + check.path + QStringLiteral(" cannot be read (") +
-             check.cannotBeRead + QStringLiteral("). ") + consequence +
-             QStringLiteral(" No save replaces the file while the program runs; have its owner or rights mended."),
-         kOkOnly, QStringLiteral("Settings"));
+  MsgBox(cannotBeReadMessage(kind, check.path, check.cannotBeRead, consequence, readAtStart()), kOkOnly,
+         QStringLiteral("Settings"));
   return true;
 }
 
@@ -175,7 +172,7 @@ void readSettingsRecordOf(Form1& f, StartupStatements& run, int channel, Setting
   const SettingsRecord before = rec;
   SettingsFileCheck check;
   run([&] { check = checkSettingsFile(f.files, kSettingsFile, channel, before); });
-  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("company settings file"),
+  if (settingsFileCannotBeRead(run, check, QStringLiteral("company settings file"),
                                sharedCopy ? QStringLiteral("The settings keep the program folder's values.")
                                           : QStringLiteral("The settings start as a new installation has them.")))
     return;
@@ -198,7 +195,7 @@ void readPasswordFileFirst(Form1& f, StartupStatements& run) {
   const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
   // A settings password that cannot be read locks the set-up pages, as a
   // damaged one does: a file the crew may not read is no file without one.
-  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("settings-password file"),
+  if (settingsFileCannotBeRead(run, check, QStringLiteral("settings-password file"),
                                QStringLiteral("The set-up pages stay locked behind the password prompt until it can "
                                               "be read."))) {
     s.settingsPasswordStored = unmatchableSettingsPassword();
@@ -417,7 +414,7 @@ void readPasswordFileSecond(Form1& f, StartupStatements& run) {
   QString& pw = run.PwFileValue;
   const PasswordFileValues before = passwordFileValues(f);
   const SettingsFileCheck check = checkPasswordFileAtStart(f, run);
-  if (settingsFileCannotBeRead(f, run, check, QStringLiteral("settings-password file"),
+  if (settingsFileCannotBeRead(run, check, QStringLiteral("settings-password file"),
                                QStringLiteral("The home airport and screen fit it holds are not used.")))
     return;
   const auto pwFile = openPasswordFile(f, run);

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "datafiles/unreadablefiles.h"
+
 namespace xev {
 
 class Channel;
@@ -44,5 +46,11 @@ QString linksFileContents(const UserLinks& links);
 // Replaces the file at `path` whole (atomically); throws VbError when it
 // cannot be written, the old file then stays as it was.
 void writeLinksFile(const QString& path, const UserLinks& links);
+
+// The links file is read whenever the library opens: one that could not be
+// read is kept from Save until the library has read it.
+inline Rereading linksFileRereading() {
+  return {QStringLiteral("when the library was opened"), QStringLiteral("open the library again")};
+}
 
 }  // namespace xev

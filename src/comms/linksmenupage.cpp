@@ -57,8 +57,27 @@ void WebsiteMenuPage::AccessButton5_Click() {
   shell.placeAtPagePosition(WebsiteMenu);
   shell.Framesoff();
   const QString path = joinPath(files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
-  if (FileExists(path)) {
-    const LinksFileRead read = readLinksFile(files.channel(files.FileNumber("Links")), path);
+  // A file that is there but cannot be read (no rights to it, a folder in
+  // its place) gives no link, as a missing one, and is named once, as a
+  // damaged one; Save leaves it as it is.
+  Channel& ch = files.channel(files.FileNumber("Links"));
+  const bool there = anythingAt(path);
+  const LinksFileRead read = there ? readLinksFile(ch, path) : LinksFileRead{};
+  if (there && !read.found && files.unreadable.noteOpen(path, ch)) {
+    const QString why = *files.unreadable.reason(path);
+    if (unreadableNamed_.value(path) != why) {
+      unreadableNamed_.insert(path, why);
+      MsgBox(cannotBeReadMessage(QStringLiteral("user links file"), path, why,
+                                 QStringLiteral("The library buttons keep the links they had."), linksFileRereading()),
+             kOkOnly, QStringLiteral("Library"));
+    }
+  }
+  // Read, or gone: nothing a save could lose.
+  if (read.found || !there) {
+    files.unreadable.forget(path);
+    unreadableNamed_.remove(path);
+  }
+  if (read.found) {
     SetupLinksPage& setup = *pages_.feature.setupLinksPage;
     for (int k = 0; k < kUserLinkCount; ++k) {
       const std::optional<UserLink>& link = read.links[std::size_t(k)];

@@ -3,6 +3,7 @@
 // the right column, captioned from the links file of the current aircraft.
 #pragma once
 #include <QFrame>
+#include <QHash>
 #include <QPushButton>
 #include <QSet>
 #include <QString>
@@ -24,7 +25,8 @@ class WebsiteMenuPage {
 
   // ---- procedures and event handlers --------------------------------------------
   // The main menu's "Library": the menu with the links read afresh. A
-  // damaged links file is named once; its good lines still give links.
+  // damaged links file is named once; its good lines still give links. One
+  // that is there but cannot be read is named once too, and gives none.
   void AccessButton5_Click();
   void Command14_Click(int Index);
 
@@ -33,6 +35,8 @@ class WebsiteMenuPage {
  private:
   CommsPages& pages_;
   QSet<QString> damageNamed_;  // the damaged links files already named (path, damage, size, time)
+  // The links files named as not to be read, with why, until one is read.
+  QHash<QString, QString> unreadableNamed_;
 };
 
 }  // namespace xev

@@ -62,6 +62,12 @@ void SetupLinksPage::SaveLinks() {
   DataFiles& files = pages_.files;
   const QString path = joinPath(files.folders.ACFolder, QString::fromLatin1(kLinksFileName));
   files.channel(files.FileNumber("Links")).close();
+  // What a links file the library could not read holds was never shown:
+  // seven boxes written over it would lose it.
+  if (files.unreadable.holds(path)) {
+    MsgBox(QStringLiteral("The links were not saved. ") + heldBackMessage({path}, linksFileRereading()));
+    return;
+  }
   try {
     writeLinksFile(path, links());
   } catch (const VbError& e) {

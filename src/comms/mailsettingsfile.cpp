@@ -11,11 +11,23 @@ int mailChannel(DataFiles& files) { return files.FileNumber(QStringLiteral("WBma
 }  // namespace
 
 bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings, QString* damage) {
-  if (!FileExists(joinPath(settingsFolder, kMailSettingsFileName))) return false;
+  if (const QString there = joinPath(settingsFolder, kMailSettingsFileName); !anythingAt(there)) {
+    files.unreadable.forget(there);  // gone: nothing a save could lose
+    return false;
+  }
   const int fnum = mailChannel(files);
+  const QString path = joinPath(files.folderFor(kMailSettingsFileName, fnum), kMailSettingsFileName);
   files.StripJunk(kMailSettingsFileName, fnum);
   Channel& ch = files.channel(fnum);
-  const QString path = ch.path();
+  // A file that is there but cannot be read is named as a damaged one is,
+  // and nothing is taken from it; SaveMail leaves it as it is.
+  if (const std::optional<QString> why = ch.isOpen() ? std::nullopt : files.unreadable.reason(path)) {
+    if (damage)
+      *damage = cannotBeReadMessage(QStringLiteral("mail settings file"), path, *why,
+                                    QStringLiteral("Its settings are not used."), mailSettingsRereading());
+    return true;
+  }
+  if (ch.isOpen()) files.unreadable.forget(path);
   // A damaged file is not used: the settings keep what they hold, and the
   // crew's next Save on the Email page writes the file whole again.
   const QString why = ch.isOpen() ? mailSettingsDamage(ch, settings) : QString();
@@ -45,6 +57,10 @@ std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFo
   loadMailSettingsFile(files, settingsFolder, mail.settings, &settingsDamage);
   if (settingsDamage.isEmpty()) return problem;
   return problem ? *problem + QStringLiteral("\n\n") + settingsDamage : settingsDamage;
+}
+
+Rereading mailSettingsRereading() {
+  return {QStringLiteral("when it was last loaded"), QStringLiteral("open the Email page again")};
 }
 
 void writeMailSettingsFile(const QString& settingsFolder, const MailSettings& settings) {

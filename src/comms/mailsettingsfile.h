@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "comms/mailsettings.h"
+#include "datafiles/unreadablefiles.h"
 
 namespace xev {
 
@@ -14,7 +15,8 @@ class DataFiles;
 
 // When `settingsFolder`/WBmail.qtz exists: reads its record into `settings`
 // and returns true. Otherwise `settings` keeps what it holds; so does a
-// damaged file, whose message naming it goes to `damage`.
+// damaged file, or one that is there but cannot be read (no rights to it, a
+// folder in its place), whose message naming it goes to `damage`.
 bool loadMailSettingsFile(DataFiles& files, const QString& settingsFolder, MailSettings& settings,
                           QString* damage = nullptr);
 
@@ -25,6 +27,10 @@ std::optional<QString> loadMailServiceFile(DataFiles& files, MailService& servic
 // Both of the above: the operator's service, then the crew's settings; the
 // messages of a damaged service or settings file.
 std::optional<QString> loadMailState(DataFiles& files, const QString& settingsFolder, MailState& mail);
+
+// WBmail.qtz is read whenever the mail settings are needed: one that could
+// not be read is kept from saves until it has been.
+Rereading mailSettingsRereading();
 
 // Writes `settingsFolder`/WBmail.qtz whole and owner-only. Throws VbError
 // when it cannot be written; the old file then stays as it was.

@@ -179,6 +179,12 @@ bool MailSetupPage::SaveMail(SavedFrom from) {
     EmailPW->setText(maskedMailValue());
   }
   const QString folder = pages_.settingsFolder();
+  // What a mail settings file that could not be read holds was never shown:
+  // the boxes written over it would lose the crew's account.
+  if (const QString path = joinPath(folder, kMailSettingsFileName); pages_.files.unreadable.holds(path)) {
+    MsgBox(QStringLiteral("The mail settings were not saved. ") + heldBackMessage({path}, mailSettingsRereading()));
+    return false;
+  }
   try {
     writeMailSettingsFile(folder, s);
   } catch (const VbError& e) {

@@ -175,7 +175,9 @@ void Channel::openFile(const QString& path) {
   if (!info.absoluteDir().exists()) throw VbError(kErrPathNotFound, QStringLiteral("Path not found"));
   if (!info.exists()) throw VbError(kErrFileNotFound, QStringLiteral("File not found"));
   // Folders, pipes and devices are no data files (a pipe would block the
-  // window until something writes to it).
+  // window until something writes to it). A folder is named as the system
+  // names it, for the message that says why the file cannot be read.
+  if (info.isDir()) throw VbError(kErrPathFileAccess, QStringLiteral("Is a directory"));
   if (!info.isFile()) throw VbError(kErrPathFileAccess, QStringLiteral("Path/File access error"));
   if (info.size() > kMaxDataFileBytes) throw VbError(kErrPathFileAccess, QStringLiteral("File too large"));
   QFile file(name);

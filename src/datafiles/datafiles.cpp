@@ -97,7 +97,10 @@ bool DataFiles::openForReading(Channel& ch, const QString& filename, int fileNum
     // A name from data must not climb out of its folder ("..\..\x").
     if (!isInsideFolder(folder, path)) return false;
     const int err = resumeNext([&] { ch.open(path); });
-    if (err != kErrPathNotFound) return err == 0;
+    if (err != kErrPathNotFound) {
+      unreadable.noteOpen(path, ch);
+      return err == 0;
+    }
     folders.ACFolder = folders.programFolder;
   }
   return false;
@@ -130,6 +133,10 @@ bool FileExists(const QString& Fname) {
     return !dir.entryList({name}, QDir::Files | QDir::CaseSensitive).isEmpty();
   }
   return info.isFile() && !info.isHidden();
+}
+
+bool anythingAt(const QString& path) {
+  return !path.isEmpty() && QFileInfo::exists(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 }  // namespace xev

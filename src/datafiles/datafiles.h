@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "datafiles/channel.h"
+#include "datafiles/unreadablefiles.h"
 
 namespace xev {
 
@@ -24,6 +25,10 @@ constexpr int kChannelCount = 24;  // channels 1..23 are used; 0 means "no kind"
 class DataFiles {
  public:
   Folders folders;
+  // Files StripJunk found there but could not open (no rights to them, a
+  // folder in their place), and those the kinds opened by their full path
+  // note: a save must not replace them (see unreadablefiles.h).
+  UnreadableFiles unreadable;
   // The current aircraft's type (ACType(CurrentAC)). Asked only when a name
   // matched none of the first six kinds; may throw VbError 9 when the
   // current aircraft index is outside the list.
@@ -61,6 +66,13 @@ class DataFiles {
 // "*" and "?" in the last part search its folder as a directory search does
 // (case-sensitive, as the file system is).
 bool FileExists(const QString& Fname);
+
+// True when anything stands at `path`: an ordinary file, or something a
+// reading must name rather than take for no file (a folder, a device).
+// The readers that look before they open use it, so that a file that is
+// there but cannot be read is named, and kept from saves, rather than
+// read as missing.
+bool anythingAt(const QString& path);
 
 // Joins a folder and a file name with one separator ("\" in a name is read as
 // "/"; a name that already starts with a separator is accepted).

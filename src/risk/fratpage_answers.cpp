@@ -144,6 +144,13 @@ void FRATPage::SaveRisk() {
            kOkOnly, kTitle);
     return;
   }
+  // A leg file that could not be read gave this page none of its answers:
+  // the page's written over it would lose them.
+  if (pages_.files.unreadable.holds(path)) {
+    MsgBox(QStringLiteral("The answers of this leg were not saved. ") + heldBackMessage({path}, legFileRereading()),
+           kOkOnly, kTitle);
+    return;
+  }
   try {
     writeLegFile(path, pages_.risk.lines, lastRow());
   } catch (const VbError& e) {
@@ -163,11 +170,22 @@ void FRATPage::readLegAnswers() {
     reportOnce(unnamedLegMessage(trip.field(kTripNumber), trip.field(kLegNumber)));
     return;
   }
-  if (!FileExists(path)) return;
+  if (!anythingAt(path)) {
+    pages_.files.unreadable.forget(path);  // gone: nothing a save could lose
+    return;
+  }
   Channel& ch = pages_.files.channel(pages_.files.FileNumber(QStringLiteral("TRIPRA")));
   LegFileRead read;
   const int err = resumeNext([&] { read = readLegFile(ch, path, pages_.risk.lines); });
   ch.close();
+  // There but not to be read: no answer is taken, as from no file, and
+  // Save does not write over it.
+  if (err != 0 && pages_.files.unreadable.noteOpen(path, ch)) {
+    reportOnce(cannotBeReadMessage(QStringLiteral("leg answer file"), path, *pages_.files.unreadable.reason(path),
+                                   QStringLiteral("None of its answers is taken."), legFileRereading()));
+    return;
+  }
+  if (err == 0) pages_.files.unreadable.forget(path);
   if (err != 0 || read.damaged)
     reportOnce(QStringLiteral("The saved answers of this leg in \"") + path + QStringLiteral("\" ") +
                (err != 0 ? QStringLiteral("could not be read") : QStringLiteral("are damaged (") + read.why + ')') +

@@ -31,6 +31,10 @@ QString legFileContents(const RiskLineTable& lines, int lastRow) {
   return w.contents();
 }
 
+Rereading legFileRereading() {
+  return {QStringLiteral("when the leg was last opened"), QStringLiteral("open the leg again")};
+}
+
 void writeLegFile(const QString& path, const RiskLineTable& lines, int lastRow) {
   writeWholeFile(path, legFileContents(lines, lastRow));
 }

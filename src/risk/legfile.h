@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "datafiles/channel.h"
+#include "datafiles/unreadablefiles.h"
 #include "risk/risklines.h"
 
 namespace xev {
@@ -19,6 +20,10 @@ QString legFilePath(const QString& acFolder, const QString& trip, const QString&
 
 // The file's text: records for rows 1..lastRow (at most 60).
 QString legFileContents(const RiskLineTable& lines, int lastRow);
+
+// The leg's file is read whenever its page is built: one that could not be
+// read is kept from saves until it has been.
+Rereading legFileRereading();
 
 // Replaces the file whole (a temporary file renamed over the old one).
 // Throws the data-file layer's errors when it cannot be written; the old

@@ -4,7 +4,6 @@
 // each subsystem's own state); a page reaches it through its shell.
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <array>
 
 #include "platform/vbtext.h"
@@ -55,10 +54,6 @@ struct SettingsState {
   // The stored settings password (a salted hash, or a legacy clear text
   // until the next save replaces it).
   QString settingsPasswordStored;
-  // Settings files that were there at start-up but could not be read (no
-  // rights to them): no save replaces them in this run, since what they
-  // hold was never read and would be lost.
-  QStringList unreadableSettingsFiles;
 };
 
 // Screen fit and fonts.

@@ -107,11 +107,23 @@ void PaxPage::SeatsStartup() {
     applyLayout(map, layout.records);
     map.LayoutLoaded = true;
     const auto assignName = seatAssignmentFileName(ac.currentName());
-    if (assignName && FileExists(joinPath(p_.files.folders.DataFolder, *assignName))) {
+    const QString assignPath = assignName ? joinPath(p_.files.folders.DataFolder, *assignName) : QString();
+    if (assignName && anythingAt(assignPath)) {
       const SeatFileRead assigned = readSeatFile(p_.files, *assignName, p_.files.FileNumber(QStringLiteral("XEVSD")));
-      layoutNote_ = assignmentTrouble(*assignName, assigned);
-      if (layoutNote_.isEmpty()) applyAssignments(map, assigned.records);
-      else clearAssignments(map);
+      if (const auto why = assigned.opened ? std::nullopt : p_.files.unreadable.reason(assignPath)) {
+        // There but not to be read: nothing is taken from it, as from no
+        // file; the occupants stay as they are, and leaving the seat map
+        // does not write over it.
+        layoutNote_ = cannotBeReadMessage(QStringLiteral("seat assignments file"), assignPath, *why,
+                                          QStringLiteral("No seat is taken from it."), seatAssignmentRereading());
+      } else {
+        if (assigned.opened) p_.files.unreadable.forget(assignPath);
+        layoutNote_ = assignmentTrouble(*assignName, assigned);
+        if (layoutNote_.isEmpty()) applyAssignments(map, assigned.records);
+        else clearAssignments(map);
+      }
+    } else if (assignName) {
+      p_.files.unreadable.forget(assignPath);  // gone: nothing a save could lose
     }
     rebuildPictures(map);
   }
@@ -134,6 +146,9 @@ void PaxPage::fSeatsDone() {
     if (!name)
       MsgBox(QStringLiteral("The aircraft name \"") + acName +
              QStringLiteral("\" cannot name a file: the seat assignments were not saved."));
+    else if (const QString path = joinPath(folder, *name); p_.files.unreadable.holds(path))
+      MsgBox(QStringLiteral("The seat assignments were not saved. ") +
+             heldBackMessage({path}, seatAssignmentRereading()));
     else if (resumeNext([&] { writeWholeFile(joinPath(folder, *name), text); }) != 0)
       MsgBox(QStringLiteral("The seat assignments could not be saved to ") + joinPath(folder, *name) +
              QStringLiteral(". The file there is unchanged."));

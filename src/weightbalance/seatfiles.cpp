@@ -35,6 +35,10 @@ std::optional<QString> removableSeatWeightFileName(const QString& acName) {
   return named("XEVXW", byName(acName));
 }
 
+Rereading seatAssignmentRereading() {
+  return {QStringLiteral("when the seat map was last opened"), QStringLiteral("open the weight and balance again")};
+}
+
 bool hasSeatMap(const QString& dataFolder, const QString& acName, int currentAC) {
   for (const auto& name : {seatArmFileName(acName, currentAC, 1), seatArmFileName(acName, currentAC, 0)})
     if (name && FileExists(joinPath(dataFolder, *name))) return true;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "datafiles/unreadablefiles.h"
 #include "weightbalance/seatmap.h"
 
 namespace xev {
@@ -21,6 +22,9 @@ class DataFiles;
 std::optional<QString> seatLayoutFileName(const QString& acName, int currentAC, int haveACInfo);
 std::optional<QString> seatArmFileName(const QString& acName, int currentAC, int haveACInfo);
 std::optional<QString> seatAssignmentFileName(const QString& acName);
+// The assignments are read whenever the seat map opens: a file that could
+// not be read is kept from saves until it has been.
+Rereading seatAssignmentRereading();
 std::optional<QString> removableSeatArmFileName(const QString& acName);
 std::optional<QString> removableSeatWeightFileName(const QString& acName);
 

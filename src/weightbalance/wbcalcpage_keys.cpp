@@ -156,6 +156,9 @@ void WBCalcPage::enterSetup(int mode) {
   wbpages(wb.WBBasePage + wb.WBPage, wb.WBSetupMode);
   p_.shell.showAtPagePosition(WBCalcFrame);  // over the main menu it replaces
   wb.WBPageLive = 1;
+  // The pages edit a definition its file could not give: the crew is told
+  // why they are empty, and that Save will not replace the file.
+  if (wb.definitionUnreadable) MsgBox(wb.definitionFileProblem, kOkOnly, QStringLiteral("W&B"));
   if (!note.isEmpty()) MsgBox(note, kOkOnly, QStringLiteral("W&B"));
 }
 

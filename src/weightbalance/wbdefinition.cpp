@@ -98,9 +98,11 @@ DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, Station
   table.clear();
   DefinitionLoad out;
   constexpr int kFields = 4;  // key, name, weight, arm
+  const int channel = files.FileNumber(QStringLiteral("XEV_AC"));
+  out.path = joinPath(files.folderFor(fileName, channel), fileName);
   // A record cut short is not stored: half a record could put a station's
   // name beside another station's weight, or a cut weight in its place.
-  const RecordsRead read = readRecords(files, fileName, files.FileNumber(QStringLiteral("XEV_AC")), kFields,
+  const RecordsRead read = readRecords(files, fileName, channel, kFields,
                                        [&](const QStringList& f) {
                                          if (placeStationRecord(table, {f[0], f[1], f[2], f[3]}))
                                            ++out.placed;
@@ -109,7 +111,15 @@ DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, Station
                                        });
   out.opened = read.opened;
   out.damaged = read.cutShort;
+  if (out.opened)
+    files.unreadable.forget(out.path);
+  else
+    out.cannotBeRead = files.unreadable.reason(out.path).value_or(QString());
   return out;
+}
+
+Rereading definitionRereading() {
+  return {QStringLiteral("when it was last loaded"), QStringLiteral("open Setup again")};
 }
 
 namespace {
@@ -163,6 +173,9 @@ std::optional<QString> definitionEntryProblem(const StationTable& table) {
 
 std::optional<QString> definitionProblem(const QString& fileName, const DefinitionLoad& load,
                                          const StationTable& table) {
+  if (!load.cannotBeRead.isEmpty())
+    return cannotBeReadMessage(QStringLiteral("weight and balance definition"), load.path, load.cannotBeRead,
+                               QStringLiteral("No weight or CG is computed for this aircraft."), definitionRereading());
   if (!load.opened)
     return QStringLiteral("The weight and balance definition ") + fileName +
            QStringLiteral(" is missing. No weight or CG is computed for this aircraft; its set-up pages can make it.");

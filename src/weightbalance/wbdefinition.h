@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "datafiles/unreadablefiles.h"
 #include "weightbalance/stationtable.h"
 
 namespace xev {
@@ -46,17 +47,27 @@ struct DefinitionLoad {
   bool damaged = false;  // a record was cut short or unreadable; the reading stopped there
   int placed = 0;        // records stored
   int skipped = 0;       // records whose key names no station
+  QString path;          // the file read, or looked for
+  // The file is there but could not be opened (no rights to it, a folder in
+  // its place): the system's words for why; empty otherwise.
+  QString cannotBeRead;
 };
 
 // Empties the whole table, then fills it from the definition file through
 // the data-file layer (its folder is the one StripJunk takes for the name).
-// A missing file leaves the table empty. A record cut short by the end of
-// the file or by damage is not stored, nor is a last record whose file broke
-// off inside a quoted field.
+// A missing file leaves the table empty, as does one that is there but
+// cannot be read. A record cut short by the end of the file or by damage is
+// not stored, nor is a last record whose file broke off inside a quoted
+// field. A file read is one a save may replace again (UnreadableFiles).
 DefinitionLoad loadDefinition(DataFiles& files, const QString& fileName, StationTable& table);
 
+// The definition file is read at start-up, when an aircraft is saved as the
+// current one and when Setup opens: one that could not be read is kept
+// from saves until it has been.
+Rereading definitionRereading();
+
 // Why a definition just loaded cannot be used for a trip's weights and CG:
-// the file missing, a record cut short or naming no station (random bytes,
+// the file missing or not to be read, a record cut short or naming no station (random bytes,
 // junk), no basic weight with its arm and no maximum takeoff weight (a file
 // cut before its weight records, or empty), or a value the set-up pages
 // would refuse (stationTableEntryProblem). None when it can be used. Every

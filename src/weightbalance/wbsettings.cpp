@@ -56,6 +56,7 @@ void load(WeightBalancePages& p) {
   StationTable& table = p.wb.stations;
   QString& problem = p.wb.definitionProblem;
   const auto name = definitionFileName(ac.currentName(), ac.CurrentAC, ac.HaveACInfo);
+  p.wb.definitionUnreadable = false;
   if (!name) {
     table.clear();
     p.wb.definitionRead.clear();
@@ -74,6 +75,7 @@ void load(WeightBalancePages& p) {
     read.opened = true;
     read.damaged = true;
   }
+  p.wb.definitionUnreadable = !read.cannotBeRead.isEmpty();
   problem = definitionProblem(*name, read, table).value_or(QString());
   p.wb.definitionFileProblem = problem;
   rememberDefinition(p, *name, table);
@@ -85,6 +87,16 @@ bool save(WeightBalancePages& p) {
   if (!name) {
     MsgBox(QStringLiteral("The aircraft name \"") + ac.currentName() +
            QStringLiteral("\" cannot name a file: its weight and balance definition was not saved."));
+    return false;
+  }
+  const int channel = p.files.FileNumber(QStringLiteral("XEV_AC"));
+  const QString path = joinPath(p.files.folderFor(*name, channel), *name);
+  // A definition file that could not be read was never shown: the set-up
+  // pages' table written over it would lose the aircraft's definition.
+  if (p.files.unreadable.holds(path)) {
+    MsgBox(QStringLiteral("The weight and balance definition was not saved. ") +
+               heldBackMessage({path}, definitionRereading()),
+           kOkOnly, QStringLiteral("W&B"));
     return false;
   }
   // The aircraft set-up pages edit the aircraft's weights, limits and rates
@@ -101,8 +113,6 @@ bool save(WeightBalancePages& p) {
     refreshDefinitionProblem(p);
     return false;
   }
-  const int channel = p.files.FileNumber(QStringLiteral("XEV_AC"));
-  const QString path = joinPath(p.files.folderFor(*name, channel), *name);
   const QString text = definitionFileText(toWrite);
   if (resumeNext([&] { writeWholeFile(path, text); }) != 0) {
     MsgBox(QStringLiteral("The weight and balance definition could not be saved to ") + path +

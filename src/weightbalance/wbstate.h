@@ -56,6 +56,9 @@ struct WeightBalanceState {
   // Why the definition file, as last read or written, cannot be used;
   // edits on the set-up pages do not clear it, only a save does.
   QString definitionFileProblem;
+  // The definition file was there when last read but could not be (no
+  // rights to it): the set-up pages, which would edit and save it, say so.
+  bool definitionUnreadable = false;
   // The definition as last read from its file or written to it, the file's
   // name and the aircraft (name and type) it was read for: what the trip's
   // loading was entered over. Reading the same definition again keeps the

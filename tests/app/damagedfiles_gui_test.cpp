@@ -9,8 +9,10 @@
 // the page says what it is missing) with the value at fault, never as an
 // error number, shows no figure made from it, and goes on. The whole file,
 // undamaged, reads on the same road without a word about it, as does a
-// field the kind reads past or takes empty. Last, files as a company may
-// well write them (numbers quoted, texts bare) give the demo's figures.
+// field the kind reads past or takes empty. The files the program writes
+// itself, there but not to be read, are named as well, and kept from the
+// saves that would replace them. Last, files as a company may well write
+// them (numbers quoted, texts bare) give the demo's figures.
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -19,11 +21,16 @@
 #include <functional>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "app/aircraftselectpage.h"
 #include "weightbalance/weightbalancefeature.h"
 #include "app/crewkeys.h"
 #include "app/startupfixture.h"
 #include "comms/linksmenupage.h"
+#include "comms/linkssetuppage.h"
+#include "comms/mailsetuppage.h"
+#include "datafiles/channel.h"
 #include "deicing/holdoverinputpage.h"
 #include "deicing/holdoverresultpage.h"
 #include "deicing/holdoverseasonpage.h"
@@ -767,6 +774,217 @@ TEST_P(DamagedFiles, IsNamedOnceAndGivesNoFigure) {
 
 INSTANTIATE_TEST_SUITE_P(KindAndDamage, DamagedFiles, ::testing::ValuesIn(damageCases()),
                          [](const auto& info) { return caseName(info.param); });
+
+
+// ---- files there but not to be read -----------------------------------------------------
+
+// How a file the program reads and later writes stands when the crew's road
+// reads it: as the program left it, deleted, refused to the user (a seam
+// refuses the open: the suite may run as root, whom no file mode keeps
+// out), or a folder in its place.
+enum class Standing { Readable, Missing, Refused, Folder };
+
+const char* standingName(Standing s) {
+  switch (s) {
+    case Standing::Readable: return "Readable";
+    case Standing::Missing: return "Missing";
+    case Standing::Refused: return "Refused";
+    case Standing::Folder: return "Folder";
+  }
+  return "";
+}
+
+// One kind of file the program reads and later writes whole: the road that
+// has the program write it first (for one the demo does not ship), the road
+// that reads it, the save after it, and the words of the reading ("The
+// <what> <path> cannot be read") and of a save that leaves it.
+struct RewrittenKind {
+  const char* name;
+  const char* file;  // in the program folder
+  std::function<void(CrewRoads&)> prepare;
+  std::function<void(CrewRoads&)> read;
+  std::function<void(CrewRoads&)> save;
+  const char* what;
+  const char* notSaved;
+  // Where the page, not a box, names it.
+  std::function<QString(CrewRoads&)> note = {};
+};
+
+struct UnreadableCase {
+  RewrittenKind kind;
+  Standing standing;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.kind.name << "_" << standingName(c.standing); }
+
+std::vector<RewrittenKind> rewrittenKinds() {
+  // A key of the main menu, pressed from the main menu.
+  auto fromMainMenu = [](QPushButton* Form1::*button) {
+    return [button](CrewRoads& t) {
+      t.toMainMenu();
+      t.click(t.f().*button);
+    };
+  };
+  // `text` typed into the box, then Save.
+  auto typeAndSave = [](std::function<QLineEdit*(Form1&)> box, const char* text) {
+    return [box, text](CrewRoads& t) {
+      t.typeOver(box(t.f()), text);
+      t.key(kNavKeySave);
+    };
+  };
+  return {
+      {"MailSettings", "WBmail.qtz",
+       [](CrewRoads& t) {
+         t.write(t.programFile("WBmail.qtz"),
+                 "\"0x00000000\",\"0x0000\",\"smtp.example.com\",\"crew@example.com\",\"secret\","
+                 "\"crew@example.com\",\"ops@example.com\",\"\",\"-5\",\"465\"\r\n");
+       },
+       fromMainMenu(&Form1::AccessButton6),
+       typeAndSave([](Form1& f) { return f.comms.mailSetupPage->receiver_text; }, "dispatch@example.org"),
+       "mail settings file", "The mail settings were not saved. "},
+      // Setup Links from the library, a caption typed.
+      {"Links", "Links.qtz", {}, fromMainMenu(&Form1::AccessButton5),
+       [typeAndSave](CrewRoads& t) {
+         t.click(t.f().comms.websiteMenuPage->Command14[WebsiteMenuPage::kSetupLinksButton]);
+         typeAndSave([](Form1& f) { return f.comms.setupLinksPage->LinkLabel[0]; }, "Ops Wiki")(t);
+       },
+       "user links file", "The links were not saved. "},
+      // The aircraft's set-up pages, the basic weight's arm typed.
+      {"WBDefinition", "XEV_AC_N101XJ.qtz", {}, fromMainMenu(&Form1::AccessButton1),
+       typeAndSave([](Form1& f) { return f.weightBalance->wbCalcPage->txtStaArm[1]; }, "287.5"),
+       "weight and balance definition", "The weight and balance definition was not saved. "},
+      // Read when the seat map opens, written when the crew leaves it.
+      {"SeatAssignments", "XEVSD_N101XJ.qtz", [](CrewRoads& t) { t.weightAndBalance(); },
+       fromMainMenu(&Form1::Button1320),
+       [](CrewRoads& t) {
+         t.click(t.f().LeftSide[0]);  // male
+         FlexGrid& g = *t.f().weightBalance->paxPage->SeatsGrid;
+         if (QTableWidgetItem* seat = g.Rows() > 1 ? g.item(1, 1) : nullptr)
+           t.click(g.viewport(), g.visualItemRect(seat).center());
+         t.key(kNextKey);
+       },
+       "seat assignments file", "The seat assignments were not saved. ",
+       [](CrewRoads& t) { return t.f().weightBalance->paxPage->SeatNote->text(); }},
+      // Trip T1, leg 1: read when its page is built, written by Save.
+      {"LegAnswers", "RA-T1-1.qtz",
+       [](CrewRoads& t) {
+         t.riskLeg();
+         t.tickAndSaveLeg();
+       },
+       [](CrewRoads& t) { t.riskLeg(); }, [](CrewRoads& t) { t.tickAndSaveLeg(); }, "leg answer file",
+       "The answers of this leg were not saved. "},
+  };
+}
+
+std::vector<UnreadableCase> unreadableCases() {
+  std::vector<UnreadableCase> out;
+  for (const RewrittenKind& k : rewrittenKinds())
+    for (Standing s : {Standing::Readable, Standing::Missing, Standing::Refused, Standing::Folder})
+      out.push_back({k, s});
+  return out;
+}
+
+class FilesNotToBeRead : public CrewRoads, public ::testing::WithParamInterface<UnreadableCase> {
+ protected:
+  void TearDown() override {
+    setOpenRefusalForTests({});
+    CrewRoads::TearDown();
+  }
+  static ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+  }
+  // What names the file now: the boxes shown since the last clear, or the
+  // page's note.
+  QStringList naming(const RewrittenKind& kind, const QString& fileName) {
+    QStringList out = messages.texts().filter(fileName);
+    if (kind.note && kind.note(*this).contains(fileName)) out << kind.note(*this);
+    return out;
+  }
+};
+
+// A file the program reads and later writes, there but not to be read (no
+// rights to it, a folder in its place): its reading names it once with its
+// path and why, as the settings files are named, never as an error number;
+// nothing is taken from it; the save that would replace it says it was not
+// made and why, and the file stays as it was, its content and its inode.
+// Once its rights are mended, the page read again and the save replace it.
+// The guards: the same road on the file as the program left it, and on no
+// file at all, is today's: no word about it, and the save writes it.
+TEST_P(FilesNotToBeRead, IsNamedOnceAndNoSaveReplacesIt) {
+  const UnreadableCase& c = GetParam();
+  const QString path = programFile(c.kind.file);
+  const QString fileName = QString::fromLatin1(c.kind.file);
+  copyWholeDemo();
+  if (c.kind.prepare) {
+    start();
+    activate(*form);
+    c.kind.prepare(*this);
+    form.reset();
+  }
+  ASSERT_TRUE(QFileInfo(path).isFile()) << fileName.toStdString();
+  if (c.standing == Standing::Missing || c.standing == Standing::Folder) {
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  if (c.standing == Standing::Folder) {
+    ASSERT_TRUE(QDir().mkdir(path));
+  }
+  if (c.standing == Standing::Refused)
+    setOpenRefusalForTests([path](const QString& p) { return QFileInfo(p) == QFileInfo(path); });
+  const QByteArray before = read(path);
+  const ino_t inodeBefore = inodeOf(path);
+
+  messages.shown.clear();
+  start();
+  activate(*form);
+  c.kind.read(*this);
+  EXPECT_EQ(messages.texts().filter(QRegularExpression("Err = \\d+")), QStringList{});
+  const QStringList named = naming(c.kind, fileName);
+  messages.shown.clear();
+  c.kind.save(*this);
+  const QStringList saveSaid = messages.texts().filter(fileName);
+
+  if (c.standing == Standing::Readable || c.standing == Standing::Missing) {
+    // Today's: no word about the file, and the save writes it anew.
+    EXPECT_EQ(named, QStringList{});
+    EXPECT_EQ(saveSaid, QStringList{});
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_NE(inodeOf(path), inodeBefore);
+    return;
+  }
+  const QString why = c.standing == Standing::Refused ? "Permission denied" : "Is a directory";
+  const QString reading = "The " + QString::fromLatin1(c.kind.what) + " " + path + " cannot be read (" + why + ").";
+  ASSERT_EQ(named.size(), 1) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(named[0].contains(reading)) << named[0].toStdString();
+  EXPECT_TRUE(named[0].contains("No save replaces the file until it has been read; have its owner or rights mended."))
+      << named[0].toStdString();
+  ASSERT_EQ(saveSaid.size(), 1) << messages.texts().join(" | ").toStdString();
+  EXPECT_TRUE(saveSaid[0].startsWith(QString::fromLatin1(c.kind.notSaved) + path + " could not be read when "))
+      << saveSaid[0].toStdString();
+  EXPECT_TRUE(saveSaid[0].contains(", so this save does not replace it: what it holds would be lost. Have its owner or "
+                                   "rights mended, then "))
+      << saveSaid[0].toStdString();
+  if (c.standing == Standing::Folder) {
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    return;
+  }
+  EXPECT_EQ(read(path), before);
+  EXPECT_EQ(inodeOf(path), inodeBefore);
+
+  // The rights mended: the page read again takes the file, and its save
+  // replaces it without a word.
+  setOpenRefusalForTests({});
+  messages.shown.clear();
+  c.kind.read(*this);
+  c.kind.save(*this);
+  EXPECT_EQ(messages.texts().filter(fileName), QStringList{});
+  EXPECT_NE(inodeOf(path), inodeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindAndStanding, FilesNotToBeRead, ::testing::ValuesIn(unreadableCases()),
+                         [](const auto& info) {
+                           return std::string(info.param.kind.name) + "_" + standingName(info.param.standing);
+                         });
 
 
 // ---- plausible company files ------------------------------------------------------------

@@ -294,6 +294,40 @@ TEST_F(FoldersFixture, AFailedOpenTellsWhy) {
   EXPECT_EQ(ch.openError(), 0);
 }
 
+// A file that is there but cannot be opened is noted by the opener, with
+// why, under whatever spelling of its path a save uses; it stays noted
+// until a reading forgets it, or it is found gone, and a file opened, or
+// never there, is never noted.
+TEST_F(FoldersFixture, AFileThereButNotToBeReadIsNotedUntilReadOrGone) {
+  const QString path = dir.file("data/ACInfo.qtz");
+  const QString otherSpelling = dir.file("data") + "//./ACInfo.qtz";
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_FALSE(files.unreadable.holds(path));  // not there
+  dir.write("data/ACInfo.qtz", kCommentedFile);
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_FALSE(files.unreadable.holds(path));  // opened
+
+  setOpenRefusalForTests([](const QString& p) { return p.endsWith("/ACInfo.qtz"); });
+  files.StripJunk("ACInfo.qtz", 4);
+  setOpenRefusalForTests({});
+  EXPECT_EQ(files.unreadable.reason(otherSpelling), "Permission denied");
+  files.StripJunk("ACInfo.qtz", 4);  // opened again: only a reading that takes it forgets it
+  EXPECT_TRUE(files.unreadable.holds(path));
+  files.unreadable.forget(otherSpelling);
+  EXPECT_FALSE(files.unreadable.holds(path));
+
+  QFile::remove(path);
+  QDir().mkpath(path);
+  files.StripJunk("ACInfo.qtz", 4);
+  EXPECT_EQ(files.unreadable.reason(path), "Is a directory");
+  EXPECT_TRUE(anythingAt(path));
+  EXPECT_FALSE(FileExists(path));
+  QDir().rmdir(path);
+  files.StripJunk("ACInfo.qtz", 4);  // gone: nothing a save could lose
+  EXPECT_FALSE(files.unreadable.holds(path));
+  EXPECT_FALSE(anythingAt(path));
+}
+
 TEST_F(FoldersFixture, AMissingFileLeavesTheChannelClosed) {
   dir.write("data/ACInfo.qtz", kCommentedFile);
   files.StripJunk("ACInfo.qtz", 4);
