@@ -107,11 +107,10 @@ void ConfigurationPage::Perfstartup() {
   static const std::vector<ChartDirRecord> kNoRecords;
   listed_ = selectCharts(directoryProblem_.isEmpty() ? dir.records : kNoRecords,
                          {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
-  const std::vector<QString>& titles = listed_;
-  for (std::size_t k = 0; k < titles.size(); ++k) {
+  for (std::size_t k = 0; k < listed_.size(); ++k) {
     const std::size_t slot = k + kFirstChartPosition;
-    c.ChartTitle[slot] = titles[k];
-    Yes_[slot]->setText(titles[k]);
+    c.ChartTitle[slot] = listed_[k];
+    Yes_[slot]->setText(listed_[k]);
   }
 
   Flap->setText(flapKeyCaption(c.Segment, c.flapText()));

@@ -73,8 +73,9 @@ void PerfInputsPage::fInput() {
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
   if (!res.haveRows) {
-    // The configuration page stays, and the crew is told why: a damaged
-    // directory (told when the page was opened), or no chart for a choice.
+    // The configuration page stays, and the crew is told why: a damaged or
+    // missing directory, no chart for a choice, or charts listed of which
+    // none is computed.
     pages_.feature.configurationPage->tellWhyNoChart();
     return;
   }
