@@ -8,6 +8,7 @@
 #include "startupfixture.h"
 #include "app/aircraftselectpage.h"
 #include "performance/inputs/configurationpage.h"
+#include "ui/navprofile.h"
 
 namespace xev::testing {
 namespace {

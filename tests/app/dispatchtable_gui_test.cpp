@@ -232,6 +232,9 @@ const std::vector<Row> kRows = {
     {"NextOnTheHoldoverInputs", on({holdoverInputs}), 13, {"DeiceCheck"}, nullptr, std::nullopt},
     {"NextOnTheTripPage", on({trip}), 13, {"Next key inert", "RebuildFRAT"}, nullptr, std::nullopt},
     {"NextInTheBrowserPane", on({mainMenu, browser}), 13, {"GoForward"}, nullptr, std::nullopt},
+    // The airport list lights Next as the weather page beneath it does: the
+    // departure page, the runway picked on the list left unaccepted.
+    {"NextOnTheAirportList", on({weather, airportList}), 13, {"ShowDP"}, page(departure), std::nullopt},
     {"NextTakesTheFirstMatchOnly", on({departure, weather}), 13, {"ShowDP"}, page(departure), std::nullopt},
     {"NextOnTheMainMenuDoesNothing", on({mainMenu}), 13, {}, page(mainMenu), std::nullopt},
     // ENTER's first step.

@@ -18,6 +18,7 @@
 #include "comms/mailaddresspage.h"
 #include "comms/resultmailer.h"
 #include "support/pdfread.h"
+#include "ui/navprofile.h"
 #include "weightbalance/stationtotals.h"
 
 namespace xev::testing {

@@ -15,6 +15,7 @@ namespace xev {
 namespace {
 
 using testing::HoldoverFixture;
+using testing::kMainKey;
 
 class HoldoverDemo : public HoldoverFixture {
  protected:

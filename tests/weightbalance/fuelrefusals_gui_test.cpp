@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fuelshell.h"
+#include "performance/inputs/perfresultspage.h"
 #include "weightbalance/uplift.h"
 
 namespace xev::testing {

@@ -4,6 +4,7 @@
 // shows the table, Back puts it away, a changed price and Calc again; on
 // the jet and on the turboprop, each from its own fuel flow.
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 
 #include "ui/forecolor.h"

@@ -53,11 +53,6 @@ void writeFixedList(ResultRows& rows, const FixedList& l) {
   for (int k = r + 1; k <= l.clearedTo && k < kRowArraySize; ++k) rows.RowName[std::size_t(k)].clear();
 }
 
-bool isPageKind(const QString& title) {
-  return title == QLatin1String("TAB DATA") || title == QLatin1String("T/O DATA") ||
-         title == QLatin1String("Landing DATA");
-}
-
 void emptySlots(PerfState& perf) {
   for (int i = 0; i <= kFreeSlotLimit; ++i) {
     perf.params.ParamName[std::size_t(i)].clear();
@@ -191,6 +186,11 @@ void addAxis(PerfState& perf, const QString& n, const PerfInputs& in) {
 QString tooManyRowsMessage() {
   return QStringLiteral("Too many charts are selected: the results page holds 21 results. "
                         "The charts beyond the 21st result were left out.");
+}
+
+bool isPageKind(const QString& title) {
+  return title == QLatin1String("TAB DATA") || title == QLatin1String("T/O DATA") ||
+         title == QLatin1String("Landing DATA");
 }
 
 bool appendRow(ResultRows& rows, const QString& name) {

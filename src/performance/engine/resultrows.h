@@ -22,6 +22,10 @@ QString tooManyRowsMessage();
 // Appends one row; false (the row list unchanged) when all 21 rows are used.
 bool appendRow(ResultRows& rows, const QString& name);
 
+// "TAB DATA", "T/O DATA" and "Landing DATA": titles that stand for a fixed
+// list of rows rather than a row of their own.
+bool isPageKind(const QString& title);
+
 // The fixed row list of a page-kind title for an aircraft; none when the
 // title is no page kind or the list does not apply to that aircraft.
 std::optional<std::vector<QString>> fixedRowList(const QString& title, const QString& acType);

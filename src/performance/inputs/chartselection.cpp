@@ -2,6 +2,9 @@
 // the reset of the chart state and the runway values.
 #include "performance/inputs/chartselection.h"
 
+#include <QDir>
+
+#include "performance/engine/resultrows.h"
 #include "performance/inputs/entrynumbers.h"
 #include "platform/vberror.h"
 #include "platform/vbtext.h"
@@ -121,7 +124,15 @@ UnmatchedChoice unmatchedChoice(const std::vector<ChartDirRecord>& records, cons
   return ice ? UnmatchedChoice::RunwayCondition : UnmatchedChoice::Ice;
 }
 
-QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions, const QString& aircraftName) {
+namespace {
+
+// A choice as a message names it: what was chosen ("a wet runway", "flaps
+// 20") and which key chooses another ("runway condition").
+struct NamedChoice {
+  QString what, other;
+};
+
+NamedChoice namedChoice(UnmatchedChoice unmatched, const ChoiceCaptions& captions) {
   // A condition captioned as a runway ("Wet Runway") reads as one; any
   // other caption is quoted as the key shows it.
   auto runway = [](const QString& caption) {
@@ -129,32 +140,111 @@ QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions
                ? QStringLiteral("a ") + caption.toLower()
                : QStringLiteral("the runway condition \"") + caption + QLatin1Char('"');
   };
-  QString what, other;
+  NamedChoice n;
   // A choice without a caption is named by its key's place.
   auto named = [&](const QString& caption, const QString& spelled) {
-    return caption.isEmpty() ? QStringLiteral("this ") + other : spelled;
+    return caption.isEmpty() ? QStringLiteral("this ") + n.other : spelled;
   };
   switch (unmatched) {
-    case UnmatchedChoice::None: return {};
+    case UnmatchedChoice::None:
+      // Every choice has a chart of the kind asked, yet none is listed:
+      // more than the list holds are, and the list is full of others.
+      n.what = QStringLiteral("these choices");
+      n.other = QStringLiteral("flap setting, ice option or runway condition");
+      break;
     case UnmatchedChoice::Segment:
-      what = QStringLiteral("the ") + captions.segment + QStringLiteral(" segment");
-      other = QStringLiteral("segment");
+      n.what = QStringLiteral("the ") + captions.segment + QStringLiteral(" segment");
+      n.other = QStringLiteral("segment");
       break;
     case UnmatchedChoice::Flap:
-      other = QStringLiteral("flap setting");
-      what = named(captions.flap, captions.flap.toLower());
+      n.other = QStringLiteral("flap setting");
+      n.what = named(captions.flap, captions.flap.toLower());
       break;
     case UnmatchedChoice::Ice:
-      other = QStringLiteral("ice option");
-      what = named(captions.ice, captions.ice.toLower());
+      n.other = QStringLiteral("ice option");
+      n.what = named(captions.ice, captions.ice.toLower());
       break;
     case UnmatchedChoice::RunwayCondition:
-      other = QStringLiteral("runway condition");
-      what = named(captions.runwayCondition, runway(captions.runwayCondition));
+      n.other = QStringLiteral("runway condition");
+      n.what = named(captions.runwayCondition, runway(captions.runwayCondition));
       break;
   }
-  return QStringLiteral("No chart for ") + what + QStringLiteral(" for ") + aircraftName + QStringLiteral(": choose another ") +
-         other + QLatin1Char('.');
+  return n;
+}
+
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// Why a chart of this use gives no result, as a message says it.
+QString whyNotComputed(ChartUse use, const QString& title, const QString& acType) {
+  switch (use) {
+    case ChartUse::Tabulated: return quoted(title) + QStringLiteral(" is tabulated data, not computed");
+    case ChartUse::PathWithoutGradient:
+      return QStringLiteral("the takeoff path is computed only for a required gradient");
+    case ChartUse::NoRowList: return quoted(title) + QStringLiteral(" lists no results for the ") + acType;
+    case ChartUse::Untitled: return QStringLiteral("a chart has no title");
+    case ChartUse::Computed: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions, const QString& aircraftName) {
+  if (unmatched == UnmatchedChoice::None) return {};
+  const NamedChoice n = namedChoice(unmatched, captions);
+  return QStringLiteral("No chart for ") + n.what + QStringLiteral(" for ") + aircraftName +
+         QStringLiteral(": choose another ") + n.other + QLatin1Char('.');
+}
+
+ChartUse chartUse(const QString& title, const QString& acType, RequiredClimb climb) {
+  if (title.isEmpty()) return ChartUse::Untitled;
+  if (title == tabularDataTitle()) return ChartUse::Tabulated;
+  // Ticked with a gradient and a height that are not 0; computed only for
+  // a gradient above 0.
+  if (title == takeoffPathTitle())
+    return climb.ReqGradient > 0 && climb.DPTop != 0 ? ChartUse::Computed : ChartUse::PathWithoutGradient;
+  if (isPageKind(title) && !fixedRowList(title, acType)) return ChartUse::NoRowList;
+  return ChartUse::Computed;
+}
+
+QString noRowsMessage(const std::vector<ChartDirRecord>& records, const std::vector<QString>& listed,
+                      const SelectionAsked& asked) {
+  const SelectionChoice& choice = asked.choice;
+  if (listed.empty())
+    return noChartMessage(unmatchedChoice(records, choice, asked.flapText), asked.captions, asked.aircraftName);
+  QStringList reasons;
+  bool wantsGradient = false;
+  for (const QString& title : listed) {
+    const ChartUse use = chartUse(title, choice.acType, asked.climb);
+    if (use == ChartUse::Computed) return {};
+    wantsGradient = wantsGradient || use == ChartUse::PathWithoutGradient;
+    const QString why = whyNotComputed(use, title, choice.acType);
+    if (!reasons.contains(why)) reasons << why;
+  }
+  // The choice named is the one that leaves no chart to compute, as for a
+  // choice that lists none.
+  std::vector<ChartDirRecord> computed;
+  for (const ChartDirRecord& rec : records)
+    if (chartUse(rec.DirChartName, choice.acType, asked.climb) == ChartUse::Computed) computed.push_back(rec);
+  const NamedChoice n = namedChoice(unmatchedChoice(computed, choice, asked.flapText), asked.captions);
+  const QString remedy = wantsGradient ? QStringLiteral("enter a required gradient on the departure page, or choose another ")
+                                       : QStringLiteral("choose another ");
+  return QStringLiteral("No chart to compute for ") + n.what + QStringLiteral(" for ") + asked.aircraftName +
+         QStringLiteral(" (") + reasons.join(QStringLiteral("; ")) + QStringLiteral("): ") + remedy + n.other +
+         QLatin1Char('.');
+}
+
+QString damagedDirectoryNextMessage(const QString& aircraftName) {
+  return QStringLiteral("No chart for ") + aircraftName +
+         QStringLiteral(": its chart directory is damaged; select another aircraft.");
+}
+
+QString missingDirectoryMessage(const QString& aircraftName, const QStringList& fileNames, const QString& folder) {
+  QStringList names;
+  for (const QString& name : fileNames) names << quoted(name);
+  return QStringLiteral("No chart for ") + aircraftName + QStringLiteral(": its chart directory ") +
+         names.join(QStringLiteral(" or ")) + QStringLiteral(" is not in ") + QDir::toNativeSeparators(folder) +
+         QStringLiteral("; select another aircraft.");
 }
 
 std::array<int, kChartPositions> chartTicks(const std::array<QString, kChartPositions>& ChartTitle,

@@ -6,6 +6,7 @@
 // (feet, percent) the selection hands to the engine.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -105,6 +106,54 @@ struct ChoiceCaptions {
   QString segment, flap, ice, runwayCondition;
 };
 QString noChartMessage(UnmatchedChoice unmatched, const ChoiceCaptions& captions, const QString& aircraftName);
+
+// ---- charts listed that give no result ------------------------------------------
+
+// The climb a departure requires, as the takeoff path reads it: the
+// required gradient (percent) and the height it is required to (feet).
+struct RequiredClimb {
+  Single ReqGradient = 0;
+  int DPTop = 0;
+};
+
+// What a chart listed under `title` gives the computation once the page
+// ticks its charts: result rows, or none and why. "TAB DATA" is listed but
+// never ticked; the takeoff path is ticked only with a required gradient
+// and a height, and computed only for a gradient above 0; "T/O DATA" and
+// "Landing DATA" stand for rows only on the types the engine has a list
+// for; a chart without a title is passed over.
+enum class ChartUse { Computed, Tabulated, PathWithoutGradient, NoRowList, Untitled };
+ChartUse chartUse(const QString& title, const QString& acType, RequiredClimb climb);
+
+// What Next on the configuration page is asked to compute.
+struct SelectionAsked {
+  SelectionChoice choice;
+  QString flapText;         // FlapList(FlapIndex), as the selection reads it
+  ChoiceCaptions captions;  // the keys as the crew reads them
+  QString aircraftName;
+  RequiredClimb climb;
+};
+
+// What Next on the configuration page says when the charts listed for the
+// choices (`listed`, in list order) give no result row: with none listed,
+// the choice that lists none (noChartMessage); with charts listed of which
+// none is computed, the choice that leaves none computed and why ("No chart
+// to compute for a wet runway for N303XJ ("TAB DATA" is tabulated data, not
+// computed): choose another runway condition."), a takeoff path that wants
+// a gradient naming the departure page. Empty when a listed chart is
+// computed.
+QString noRowsMessage(const std::vector<ChartDirRecord>& records, const std::vector<QString>& listed,
+                      const SelectionAsked& asked);
+
+// Next on the configuration page with a chart directory that is damaged (named
+// when the page opened): "No chart for N101XJ: its chart directory is
+// damaged; select another aircraft."
+QString damagedDirectoryNextMessage(const QString& aircraftName);
+
+// No chart directory for the aircraft under any of `fileNames` in `folder`:
+// "No chart for N202XT: its chart directory "XEVCharts_XT200.qtz" or
+// "XEVCharts.qtz" is not in /path; select another aircraft."
+QString missingDirectoryMessage(const QString& aircraftName, const QStringList& fileNames, const QString& folder);
 
 // The ticks of positions 1..19 for the titles of positions 0..21 (SelectAll):
 // every position is ticked except "TAB DATA", and "Takeoff Path" unless a

@@ -96,45 +96,59 @@ void ConfigurationPage::Perfstartup() {
   // damaged one, whose records after the damage would be missing without a
   // word: it is named when the crew comes to this page.
   const QString acType = aircraft.currentType();
-  const ChartDirectory dir = readChartDirectory(
-      pages_.files, chartDirectoryFileName(aircraft.HaveACInfo == 1, aircraft.CurrentAC, acType));
+  directoryName_ = chartDirectoryFileName(aircraft.HaveACInfo == 1, aircraft.CurrentAC, acType);
+  directory_ = readChartDirectory(pages_.files, directoryName_);
+  const ChartDirectory& dir = directory_;
   const QString problemBefore = directoryProblem_;
   directoryProblem_ = unusableDirectoryMessage(dir);
   // Another damage (another aircraft's directory, or the file changed) is
   // news to the crew.
   if (directoryProblem_ != problemBefore) directoryProblemTold_ = false;
   static const std::vector<ChartDirRecord> kNoRecords;
-  const std::vector<QString> titles =
-      selectCharts(directoryProblem_.isEmpty() ? dir.records : kNoRecords,
-                   {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
-  for (std::size_t k = 0; k < titles.size(); ++k) {
+  listed_ = selectCharts(directoryProblem_.isEmpty() ? dir.records : kNoRecords,
+                         {acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex}, c.FlapList);
+  for (std::size_t k = 0; k < listed_.size(); ++k) {
     const std::size_t slot = k + kFirstChartPosition;
-    c.ChartTitle[slot] = titles[k];
-    Yes_[slot]->setText(titles[k]);
+    c.ChartTitle[slot] = listed_[k];
+    Yes_[slot]->setText(listed_[k]);
   }
 
   Flap->setText(flapKeyCaption(c.Segment, c.flapText()));
   Ice->setVisible(!Ice->text().isEmpty());
-  // Which choice lists no chart, for Next to say; a damaged directory says
-  // its own.
-  noChartMessage_.clear();
-  if (titles.empty() && directoryProblem_.isEmpty()) {
-    const SelectionChoice choice{acType, c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex};
-    noChartMessage_ = xev::noChartMessage(unmatchedChoice(dir.records, choice, c.flapText()),
-                                          {Seg[0]->text(), Flap->text(), Ice->text(), weather.RWcond->text()},
-                                          aircraft.currentName());
-  }
   Seg[0]->show();
   Flap->show();
   SelectAll();
 }
 
 void ConfigurationPage::tellWhyNoChart() {
+  const QString aircraft = pages_.shell.common().aircraft.currentName();
   if (!directoryProblem_.isEmpty()) {
-    tellDirectoryProblem();
+    // Named once for each opening of the page; each Next after says why it
+    // does not go on.
+    if (directoryProblemTold_) MsgBox(damagedDirectoryNextMessage(aircraft));
+    else tellDirectoryProblem();
     return;
   }
-  if (!noChartMessage_.isEmpty()) MsgBox(noChartMessage_);
+  // The page opens on either of two names, while the selection reads the
+  // one the aircraft list gives (its number without a list).
+  if (!directory_.found) {
+    MsgBox(missingDirectoryMessage(aircraft, {directoryName_}, pages_.files.folders.ACFolder));
+    return;
+  }
+  if (const QString why = noRowsMessage(); !why.isEmpty()) MsgBox(why);
+}
+
+QString ConfigurationPage::noRowsMessage() const {
+  if (!directoryProblem_.isEmpty() || !directory_.found) return {};
+  const PerfState& perf = pages_.perf;
+  const PerfConfiguration& c = perf.config;
+  const AircraftState& aircraft = pages_.shell.common().aircraft;
+  const SelectionAsked asked{{aircraft.currentType(), c.Segment, c.FlapIndex, c.IceIndex, c.RwyCondIndex},
+                             c.flapText(),
+                             {Seg[0]->text(), Flap->text(), Ice->text(), pages_.feature.weatherPage->RWcond->text()},
+                             aircraft.currentName(),
+                             {perf.env.ReqGradient, perf.env.DPTop}};
+  return xev::noRowsMessage(directory_.records, listed_, asked);
 }
 
 void ConfigurationPage::clearcharts() {

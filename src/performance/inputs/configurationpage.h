@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "performance/engine/chartdirectory.h"
 #include "performance/engine/perfstate.h"
 
 namespace xev {
@@ -38,7 +39,8 @@ class ConfigurationPage {
   void Perfstartup();
   // Opens this page with the weather page's entries taken, for an aircraft
   // with performance charts (the "Performance" key, Next on the departure
-  // page, Back from the inputs page).
+  // page, Back from the inputs page); for one without, says so and leaves
+  // the page in front as it is.
   void CalcTO();
   // Empties the chart list and the engine's working state of a computation.
   void clearcharts();
@@ -60,25 +62,31 @@ class ConfigurationPage {
   // none), naming it; empty when it could be used or there is none.
   const QString& directoryProblem() const { return directoryProblem_; }
   // Names a damaged directory in a message box, once for each opening of
-  // the page: opening it tells the crew, and Next on it, which cannot go
-  // on without charts, tells nothing more. A page reached without being
+  // the page: opening it tells the crew. A page reached without being
   // opened (Next from the inputs page's Back road) tells it then.
   void tellDirectoryProblem();
-  // Next found no chart to build inputs from: a damaged directory is told
-  // as above; a choice that lists no chart is named with what to do, at
-  // every Next ("No chart for a wet runway for N303XJ: choose another
-  // runway condition."), and the page stays.
+  // Next found nothing to build inputs from, and the page stays: at every
+  // Next the crew is told why and what to do. A damaged directory is named
+  // as above, and once named, Next says only that it is damaged; a missing
+  // one is named; a choice that lists no chart is named ("No chart for a
+  // wet runway for N303XJ: choose another runway condition."), and so are
+  // charts listed of which none is computed, with why.
   void tellWhyNoChart();
-  // The message tellWhyNoChart gives for the choices selected last; empty
-  // while a chart is listed or the directory is damaged.
-  const QString& noChartMessage() const { return noChartMessage_; }
+  // What tellWhyNoChart says of the choices selected last, the directory
+  // read whole; empty while a listed chart is computed, or the directory
+  // is damaged or missing.
+  QString noRowsMessage() const;
 
  private:
   void connectEvents();
   PerfPages& pages_;
   QString directoryProblem_;
   bool directoryProblemTold_ = false;
-  QString noChartMessage_;
+  // The directory the last selection read, and under which name.
+  ChartDirectory directory_;
+  QString directoryName_;
+  // The charts it listed, in list order; a chart without a title among them.
+  std::vector<QString> listed_;
 };
 
 }  // namespace xev

@@ -159,7 +159,10 @@ bool PerformanceFeature::takesKey(int key) const {
     case kEnterKey:
       return frameInFront("AirportSelect");
     case kNextKey:
-      return frameInFront("FirstFrame") || frameInFront("Departure") || frameInFront("Main") || frameInFront("Chart4Frame");
+      // The airport list lights Next as the field conditions' own: it lies
+      // over the page it was opened from, and Next leaves both.
+      return frameInFront("FirstFrame") || frameInFront("AirportSelect") || frameInFront("Departure") ||
+             frameInFront("Main") || frameInFront("Chart4Frame");
     case kTestClrKey:
       return frameInFront("AirportSelect") || frameInFront("FirstFrame") || frameInFront("Departure") ||
              frameInFront("Chart4Frame");
@@ -192,7 +195,7 @@ void PerformanceFeature::NavKey(int key, KeySteps& step) {
       if (frameInFront("AirportSelect")) step("ExitArptSelect(1)", [&] { airportSelectPage->ExitArptSelect(1); });
       return;
     case kNextKey:
-      if (frameInFront("FirstFrame")) {
+      if (frameInFront("FirstFrame") || frameInFront("AirportSelect")) {
         step("ShowDP", [&] {
           ShowDP();
           fieldConditionsLeft();

@@ -14,6 +14,7 @@
 #include "performance/engine/chartdirectory.h"
 #include "performance/engine/resultrows.h"
 #include "performance/engine/slotvalues.h"
+#include "performance/inputs/chartselection.h"
 #include "performance/inputs/configurationpage.h"
 #include "performance/inputs/perfinputspage.h"
 #include "performance/inputs/weatherpage.h"
@@ -31,8 +32,17 @@ constexpr int kLowerArrow = 5;
 
 void ConfigurationPage::CalcTO() {
   // Only these two names: an aircraft whose directory is named by its
-  // number has no configuration page.
-  if (!aircraftHasCharts(pages_.files.folders.ACFolder, pages_.shell.common().aircraft.currentType())) return;
+  // number has no configuration page. The key cannot go on, and the crew
+  // is told why rather than left pressing it.
+  const AircraftState& aircraft = pages_.shell.common().aircraft;
+  const QString& folder = pages_.files.folders.ACFolder;
+  if (!aircraftHasCharts(folder, aircraft.currentType())) {
+    MsgBox(missingDirectoryMessage(aircraft.currentName(),
+                                   {chartDirectoryFileName(true, aircraft.CurrentAC, aircraft.currentType()),
+                                    chartDirectoryFileName(false, 0, {})},
+                                   folder));
+    return;
+  }
   if (!pages_.feature.weatherPage->ShowMain()) return;  // an entry was refused; its page is shown
   pages_.shell.Framesoff();
   pages_.shell.showAtPagePosition(Main);
@@ -63,8 +73,9 @@ void PerfInputsPage::fInput() {
   if (res.rowsRefused) MsgBox(res.refusedMessage);
   if (!res.pathNote.isEmpty()) MsgBox(res.pathNote);
   if (!res.haveRows) {
-    // The configuration page stays, and the crew is told why: a damaged
-    // directory (told when the page was opened), or no chart for a choice.
+    // The configuration page stays, and the crew is told why: a damaged or
+    // missing directory, no chart for a choice, or charts listed of which
+    // none is computed.
     pages_.feature.configurationPage->tellWhyNoChart();
     return;
   }

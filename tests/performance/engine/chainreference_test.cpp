@@ -19,6 +19,7 @@
 #include "chartfixtures.h"
 #include "performance/engine/chartchain.h"
 #include "performance/engine/stepreader.h"
+#include "platform/vberror.h"
 
 using namespace xev;
 

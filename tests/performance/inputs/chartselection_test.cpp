@@ -346,5 +346,117 @@ TEST(Unmatched, CaptionsThatAreNoRunwayOrNone) {
             "No chart for this ice option for N202XT: choose another ice option.");
 }
 
+// ---- charts listed of which none is computed ----------------------------------------
+
+TEST(ChartUse, TellsWhichListedChartsGiveResults) {
+  const RequiredClimb none{0, 0}, climb{2.5f, 1500};
+  struct Row {
+    const char* title;
+    const char* acType;
+    RequiredClimb climb;
+    ChartUse use;
+  };
+  const Row rows[] = {
+      {"V1", "XJ100", none, ChartUse::Computed},
+      {"TAB DATA", "XJ100", climb, ChartUse::Tabulated},  // never ticked, with a gradient or without
+      {"Takeoff Path", "XJ100", climb, ChartUse::Computed},
+      {"Takeoff Path", "XJ100", none, ChartUse::PathWithoutGradient},
+      {"Takeoff Path", "XJ100", {2.5f, 0}, ChartUse::PathWithoutGradient},  // no height: not ticked
+      {"Takeoff Path", "XJ100", {-1, 1500}, ChartUse::PathWithoutGradient},  // ticked, never run
+      {"T/O DATA", "HS1000", none, ChartUse::Computed},
+      {"T/O DATA", "XJ100", none, ChartUse::NoRowList},
+      {"Landing DATA", "L39C", none, ChartUse::Computed},
+      {"Landing DATA", "GIII", none, ChartUse::NoRowList},
+      {"", "XJ100", climb, ChartUse::Untitled},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(chartUse(r.title, r.acType, r.climb), r.use) << r.title << " " << r.acType << " " << r.climb.ReqGradient;
+}
+
+// An XJ100 directory whose choices list charts of every kind: a dry
+// takeoff that computes beside its tabulated data; a wet one of tabulated
+// data alone; with ice on, the takeoff path alone, and with both the path
+// and tabulated data; a wet landing of a page kind the XJ100 has no rows
+// for; a landing with ice on whose chart has no title; in flight, tabulated
+// data in every choice. An L39C lands with its own page kind.
+const std::vector<ChartDirRecord> kEveryKind = {
+    record("T/O Distance", 0, 15),          record("TAB DATA", 0, 15),
+    record("TAB DATA", 0, 15, 0, 1),        record("Takeoff Path", 0, 15, 1, 0),
+    record("Takeoff Path", 0, 15, 1, 1),    record("TAB DATA", 0, 15, 1, 1),
+    record("Landing Distance", 2, 35),      record("Landing DATA", 2, 35, 0, 1),
+    record("", 2, 35, 1, 0),                record("TAB DATA", 1, 0),
+    record("TAB DATA", 1, 0, 1, 1),         record("Landing DATA", 2, 35, 0, 0, "L39C")};
+
+struct NoRowsCase {
+  const char* name;
+  SelectionChoice choice;
+  QString flap;
+  RequiredClimb climb;
+  const char* message;  // empty: a listed chart is computed
+};
+void PrintTo(const NoRowsCase& c, std::ostream* os) { *os << c.name; }
+
+class NoRows : public ::testing::TestWithParam<NoRowsCase> {};
+
+TEST_P(NoRows, SaysWhyTheChartsListedGiveNoResult) {
+  const NoRowsCase& c = GetParam();
+  FlapList flaps{};
+  flaps[std::size_t(c.choice.flapIndex)] = c.flap;
+  const std::vector<QString> listed = selectCharts(kEveryKind, c.choice, flaps);
+  const int ice = c.choice.iceIndex, rwy = c.choice.rwyCondIndex;
+  const ChoiceCaptions captions{segmentCaption(c.choice.segment), flapKeyCaption(c.choice.segment, c.flap),
+                                ice ? "Ice On" : "Ice Off",
+                                rwy == 0 ? "Dry Runway" : rwy == 1 ? "Wet Runway" : "Standing Water"};
+  EXPECT_EQ(noRowsMessage(kEveryKind, listed, {c.choice, c.flap, captions, "N303XJ", c.climb}), c.message);
+}
+
+const RequiredClimb kNoClimb{0, 0};
+const RequiredClimb kClimb{2.5f, 1500};
+SelectionChoice l39c(int rwyCond) { return {"L39C", 2, 0, 0, rwyCond}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, NoRows,
+    ::testing::Values(
+        // What goes on as it did: a chart beside the tabulated data, the
+        // takeoff path with a gradient, a page kind the type has rows for.
+        NoRowsCase{"TabDataBesideAChart", choice(0), "15", kNoClimb, ""},
+        NoRowsCase{"TheTakeoffPathWithAGradient", choice(0, 0, 1), "15", kClimb, ""},
+        NoRowsCase{"ThePathAndTabDataWithAGradient", choice(0, 0, 1, 1), "15", kClimb, ""},
+        NoRowsCase{"APageKindOfTheType", l39c(0), "35", kNoClimb, ""},
+        NoRowsCase{"TabDataAlone", choice(0, 0, 0, 1), "15", kClimb,
+                   "No chart to compute for a wet runway for N303XJ (\"TAB DATA\" is tabulated data, not computed): "
+                   "choose another runway condition."},
+        NoRowsCase{"TheTakeoffPathWithoutAGradient", choice(0, 0, 1), "15", kNoClimb,
+                   "No chart to compute for ice on for N303XJ (the takeoff path is computed only for a required "
+                   "gradient): enter a required gradient on the departure page, or choose another ice option."},
+        NoRowsCase{"ThePathAndTabDataWithoutAGradient", choice(0, 0, 1, 1), "15", kNoClimb,
+                   "No chart to compute for ice on for N303XJ (the takeoff path is computed only for a required "
+                   "gradient; \"TAB DATA\" is tabulated data, not computed): enter a required gradient on the "
+                   "departure page, or choose another ice option."},
+        NoRowsCase{"APageKindTheTypeHasNoRowsFor", choice(2, 0, 0, 1), "35", kNoClimb,
+                   "No chart to compute for a wet runway for N303XJ (\"Landing DATA\" lists no results for the "
+                   "XJ100): choose another runway condition."},
+        NoRowsCase{"AChartWithoutATitle", choice(2, 0, 1), "35", kNoClimb,
+                   "No chart to compute for ice on for N303XJ (a chart has no title): choose another ice option."},
+        // Tabulated data in every choice of the segment: the segment is
+        // the choice to change.
+        NoRowsCase{"ASegmentOfTabDataOnly", choice(1, 0, 1, 1), "0", kNoClimb,
+                   "No chart to compute for the InFlight segment for N303XJ (\"TAB DATA\" is tabulated data, not "
+                   "computed): choose another segment."},
+        // Nothing listed at all: the choice that lists none.
+        NoRowsCase{"NothingListed", choice(2, 0, 0, 2), "35", kNoClimb,
+                   "No chart for the runway condition \"Standing Water\" for N303XJ: choose another runway "
+                   "condition."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Next with a directory that cannot be used: the aircraft and what to do.
+TEST(NoRows, DirectoryDamagedOrMissing) {
+  EXPECT_EQ(damagedDirectoryNextMessage("N101XJ"),
+            "No chart for N101XJ: its chart directory is damaged; select another aircraft.");
+  EXPECT_EQ(missingDirectoryMessage("N202XT", {"XEVCharts_XT200.qtz", "XEVCharts.qtz"}, "/opt/xev/XT200"),
+            "No chart for N202XT: its chart directory \"XEVCharts_XT200.qtz\" or \"XEVCharts.qtz\" is not in "
+            "/opt/xev/XT200; select another aircraft.");
+}
+
 }  // namespace
 }  // namespace xev

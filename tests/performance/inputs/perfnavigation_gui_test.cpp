@@ -1,7 +1,8 @@
 // The road through the performance pages by the keys: Next from the
 // departure page and the main menu's "Performance" key open
 // "Configuration" only for an aircraft with a chart directory of one of the
-// two names; Next there builds the inputs page; Back from the results shows
+// two names, and otherwise say so; Next there builds the inputs page, or
+// names the directory the selection could not find; Back from the results shows
 // the old inputs page, or rebuilds it when an input changed; the results
 // grid's layout.
 #include <QApplication>
@@ -194,6 +195,10 @@ struct DirectoryCase {
   const char* file;
   int haveACInfo;
   bool opens;
+  // What the key says when it does not open the page, or what Next on the
+  // page says when the selection finds no directory (%1 the folder);
+  // empty: no word, and Next goes on to the inputs page.
+  const char* said;
 };
 
 void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.test; }
@@ -209,18 +214,40 @@ TEST_P(PerformanceKey, OpensConfigurationOnlyForTheTwoDirectoryNames) {
   ac.CurrentAC = 1;
   ac.HaveACInfo = c.haveACInfo;
   writeDirectory({{"T/O Distance", 0, 15}}, c.file);
+  messages.shown.clear();
   form->AccessButton11->click();
   EXPECT_EQ(isShown(configuration().Main), c.opens);
   EXPECT_EQ(isShown(form->NewFirstFrame), !c.opens);
   // CLR comes with the page; the main menu left in front keeps its lamp test.
   EXPECT_EQ(form->NavButton[16]->text(), c.opens ? "CLR" : "Test");
+  const QStringList said = QString(c.said).isEmpty() ? QStringList{}
+                                                     : QStringList{QString(c.said).arg(QDir::toNativeSeparators(dir.path()))};
+  if (!c.opens) {
+    // The key says why it does nothing, each time it is pressed.
+    EXPECT_EQ(messages.texts(), said);
+    messages.shown.clear();
+    form->AccessButton11->click();
+    EXPECT_EQ(messages.texts(), said);
+    return;
+  }
+  EXPECT_EQ(messages.texts(), QStringList{});
+  // Without an aircraft list the selection reads the directory named by the
+  // aircraft's number, whichever name opened the page.
+  form->NavButton_Click(kNextKey);
+  EXPECT_EQ(messages.texts(), said);
+  EXPECT_EQ(isShown(inputs().Chart4Frame), said.isEmpty());
+  EXPECT_EQ(isShown(configuration().Main), !said.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PerformanceKey,
-    ::testing::Values(DirectoryCase{"ByType", "XEVCharts_XJ100.qtz", 1, true},
-                      DirectoryCase{"Plain", "XEVCharts.qtz", 0, true},
-                      DirectoryCase{"ByAircraftNumber", "XEVCharts_1.qtz", 0, false}),
+    ::testing::Values(DirectoryCase{"ByType", "XEVCharts_XJ100.qtz", 1, true, ""},
+                      DirectoryCase{"Plain", "XEVCharts.qtz", 0, true,
+                                    "No chart for N102XJ: its chart directory \"XEVCharts_1.qtz\" is not in %1; "
+                                    "select another aircraft."},
+                      DirectoryCase{"ByAircraftNumber", "XEVCharts_1.qtz", 0, false,
+                                    "No chart for N102XJ: its chart directory \"XEVCharts_XJ100.qtz\" or "
+                                    "\"XEVCharts.qtz\" is not in %1; select another aircraft."}),
     [](const auto& info) { return std::string(info.param.test); });
 
 TEST_F(Navigation, ResultsLayoutRoundsTheColumnsAndAlignsThem) {
